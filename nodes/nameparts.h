@@ -86,6 +86,13 @@ class TLzRowFields {
   ~TLzRowFields() = default;
 };
 
+// The parts list of a name (TLz_Attr::attrs): most qualified names have one
+// part after their first name (t.c, s.t), held without its list.
+struct TLzNamePartsPlace {
+  static TLz_Node* Node(const void* Field);
+};
+using TLzNameParts = TLzOneItemList<TLzNamePartsPlace>;
+
 // A name where a database object or a column can stand: t, a.b, db..t, ...
 class TLz_Attr : public TLz_Node {
   LZ_NODE_CLASS(TLz_Attr, TLz_Node)
@@ -189,7 +196,7 @@ class TLz_Attr : public TLz_Node {
   TSourceToken* DatabasePlaceholder() const { return Placeholder(phDatabase); }
   TSourceToken* ServerPlaceholder() const { return Placeholder(phServer); }
   TSourceToken* relname = nullptr;
-  TLz_List* attrs = nullptr;
+  TLzNameParts attrs;
   TSourceToken* NameSeparator = nullptr;
   // Small whole numbers (the forms and states above): a byte each, so that
   // they share one word with the bytes below.

@@ -29,6 +29,19 @@ TLz_List* Append(TLzCustomParser& Parser, TLz_List* L, TLzVisitedAbs* Item, TSou
   return Parser.AppendToList(L, Item, false);
 }
 
+void SetNameParts(TLzCustomParser& Parser, TLz_Attr* Name, TLz_List* List, TSourceToken* One) {
+  if (List != nullptr || One == nullptr)
+    Name->attrs = List;
+  else if (Parser.Statement != nullptr)
+    Name->attrs.HoldOne(One);
+  else
+    Name->attrs = Parser.NewList(One, false);
+}
+
+TLz_List* PartList(TLzCustomParser& Parser, TLz_List* List, TSourceToken* One) {
+  return List != nullptr ? List : Parser.NewList(One, false);
+}
+
 TLz_Node* ExprWithTokens(TLzCustomParser& Parser, int32_t Op, TSourceToken* Token, TLz_Node* Left,
                          TLz_Node* Right, std::initializer_list<TSourceToken*> Tokens) {
   TLz_Node* e = Parser.NewExpression(Op, Token, Left, Right);

@@ -8,6 +8,7 @@
 #include "core/u_nodes.h"
 
 class TLzCustomParser;
+class TLz_Attr;
 class TLz_TableRef;
 class TSourceToken;
 
@@ -20,6 +21,14 @@ void AddTokens(TLz_Node* Node, std::initializer_list<TSourceToken*> Tokens);
 // Adds Item to L (a new list when nil) after Separator, stored as the item's
 // separator (a token's or a node's; nil clears it).
 TLz_List* Append(TLzCustomParser& Parser, TLz_List* L, TLzVisitedAbs* Item, TSourceToken* Separator);
+// The parts of Name after its first name: List, or when that is nil the one
+// part One. One part alone is held in the name's field, its list made at the
+// first read of the field (see TLzNameParts), while the parse has a statement
+// to keep that list; otherwise the list is made now. Both nil: no parts.
+void SetNameParts(TLzCustomParser& Parser, TLz_Attr* Name, TLz_List* List, TSourceToken* One);
+// The list of a part-list rule that holds one part in One while List is nil
+// (made now, as the next part is appended).
+TLz_List* PartList(TLzCustomParser& Parser, TLz_List* List, TSourceToken* One);
 // A table reference over Source (a name, a query, or a collection's
 // expression) with its alias clause.
 TLz_TableRef* TableRef(TLzCustomParser& Parser, TLz_Node* Source, TLz_Node* Alias);

@@ -49,6 +49,11 @@ class TLzSqlGrammarParser : public TLzGrammarParser<YYSType> {
   TLz_List* Append(TLz_List* L, TLzVisitedAbs* Item, TSourceToken* Separator) {
     return grammarbuilders::Append(*this, L, Item, Separator);
   }
+  // The list of a name's part-list rule whose value holds one part in token
+  // while its list is nil (grammarbuilders::PartList).
+  TLz_List* PartList(const YYSType& Parts) {
+    return grammarbuilders::PartList(*this, Parts.list, Parts.token);
+  }
   // A holder of one clause: its keywords, Node1 and List1.
   TLz_DummyNode* ClauseHolder(std::initializer_list<TSourceToken*> Keywords, TLz_Node* Node,
                               TLz_List* List) {

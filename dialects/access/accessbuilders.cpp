@@ -23,10 +23,10 @@ TLz_Attr* Name(TLzCustomParser& P, TSourceToken* Token) {
 }
 
 TLz_Attr* Qualified(TLzCustomParser& P, TSourceToken* First, TSourceToken* Dot, TLz_List* Parts,
-                    bool RecordDot) {
+                    bool RecordDot, TSourceToken* OnePart) {
   TLz_Attr* a = Name(P, First);
   a->NameSeparator = Dot;
-  a->attrs = Parts;
+  grammarbuilders::SetNameParts(P, a, Parts, OnePart);
   if (RecordDot) AddTokens(a, {First, Dot});
   return a;
 }

@@ -68,6 +68,12 @@ TLz_Attr* Attr(TLzCustomParser* P, TSourceToken* Name, TSourceToken* Separator, 
   return a;
 }
 
+TLz_Attr* DottedAttr(TLzCustomParser* P, TSourceToken* Name, TSourceToken* Separator, TSourceToken* Part) {
+  TLz_Attr* a = Attr(P, Name, Separator, nullptr);
+  grammarbuilders::SetNameParts(*P, a, nullptr, Part);
+  return a;
+}
+
 TLz_Node* Paren(TLzCustomParser* P, TLz_Node* Inner, TSourceToken* Open, TSourceToken* Close) {
   return grammarbuilders::Paren(*P, Inner, Open, Close);
 }

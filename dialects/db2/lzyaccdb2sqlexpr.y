@@ -255,7 +255,7 @@ primary
     | keyword_column                    { $$.node = HandOnName(NewAttr($1.token)); }
     | first_part '.' '*'
         { $$.node = NewExpression(Expr_Attr, nullptr,
-                                  db2sql::Attr(this, $1.token, $2.token, NewList($3.token, false)), nullptr); }
+                                  db2sql::DottedAttr(this, $1.token, $2.token, $3.token), nullptr); }
     | constant_expr                     { $$.node = $1.operand; }
     | '(' expr ')'                      { $$.node = db2sql::Paren(this, $2.node, $1.token, $3.token); }
     | case_expr                         { $$ = $1; }

@@ -233,6 +233,12 @@ TLz_Attr* TLzParserMssqlSql::Attr(TSourceToken* Name, TSourceToken* Dot, TLz_Lis
   return a;
 }
 
+TLz_Attr* TLzParserMssqlSql::DottedAttr(TSourceToken* Name, TSourceToken* Dot, TSourceToken* Part) {
+  TLz_Attr* a = Attr(Name, Dot);
+  grammarbuilders::SetNameParts(*this, a, nullptr, Part);
+  return a;
+}
+
 TLz_Attr* TLzParserMssqlSql::AttrForm(int32_t Form, TSourceToken* Name, TSourceToken* Dot1,
                                       TSourceToken* Dot2, TSourceToken* Dot3, TLz_List* Parts) {
   auto* a = NewNode<TLz_Attr>();

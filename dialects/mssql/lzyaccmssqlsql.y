@@ -1129,7 +1129,7 @@ scalar_expr
 // other rule that reads it gets its name expression.
 primary_expr
     : function_name             { $$.node = HandOnName($1.node); }
-    | identifier '.' '*'        { $$.node = HandOnName(Attr($1.token, $2.token, List($3.token))); }
+    | identifier '.' '*'        { $$.node = HandOnName(DottedAttr($1.token, $2.token, $3.token)); }
     | constant                  { $$.node = $1.operand; }
     | function_call             { $$.node = Expr(Expr_FuncCall, nullptr, $1.operand, nullptr); }
     | '(' expr ')'              { $$.node = Paren($2.node, $1.token, $3.token); }
@@ -1172,7 +1172,7 @@ extract_field
 contains_column_spec
     : identifier                { $$.node = NewAttrExpression($1.token); }
     | '*'                       { $$.node = NewAttrExpression($1.token); }
-    | identifier '.' identifier { $$.node = Expr(Expr_Attr, nullptr, Attr($1.token, $2.token, List($3.token)), nullptr); }
+    | identifier '.' identifier { $$.node = Expr(Expr_Attr, nullptr, DottedAttr($1.token, $2.token, $3.token), nullptr); }
     | '(' in_value_list ')'     { $$.node = Paren($2.list, $1.token, $3.token); }
     ;
 
@@ -1292,11 +1292,11 @@ language_clause
 function_name
     : function_keyword          { $$.node = Attr($1.token); }
     | GEOMETRY DOUBLE_COLON identifier
-        { $3.token->AddFlags(TSourceToken::tfKeepFunctionCase); $$.node = Attr($1.token, $2.token, List($3.token)); }
+        { $3.token->AddFlags(TSourceToken::tfKeepFunctionCase); $$.node = DottedAttr($1.token, $2.token, $3.token); }
     | GEOGRAPHY DOUBLE_COLON identifier
-        { $3.token->AddFlags(TSourceToken::tfKeepFunctionCase); $$.node = Attr($1.token, $2.token, List($3.token)); }
+        { $3.token->AddFlags(TSourceToken::tfKeepFunctionCase); $$.node = DottedAttr($1.token, $2.token, $3.token); }
     | HIERARCHYID DOUBLE_COLON identifier
-        { $3.token->AddFlags(TSourceToken::tfKeepFunctionCase); $$.node = Attr($1.token, $2.token, List($3.token)); }
+        { $3.token->AddFlags(TSourceToken::tfKeepFunctionCase); $$.node = DottedAttr($1.token, $2.token, $3.token); }
     | table_or_variable         { $$ = $1; }
     ;
 
@@ -1330,7 +1330,7 @@ named_type
     | type_identifier '(' integer_literal ',' integer_literal ')'
         { $$.typeNode = Size(Type(2, $1.token), $2.token, $3.token, $4.token, $5.token, $6.token); }
     | IDENT '.' type_identifier
-        { auto* t = Type(100, $3.token); t->EditRare().TypeNameNode = Attr($1.token, $2.token, List($3.token)); $$.typeNode = t; }
+        { auto* t = Type(100, $3.token); t->EditRare().TypeNameNode = DottedAttr($1.token, $2.token, $3.token); $$.typeNode = t; }
     ;
 
 numeric_type
@@ -1434,8 +1434,8 @@ lob_type
 object_name
     : identifier                { $$.node = Attr($1.token); }
     | '*'                       { $$.node = Attr($1.token); }
-    | identifier '.' name_part  { $$.node = Attr($1.token, $2.token, List($3.token)); }
-    | keyword_name_part '.' name_part  { $$.node = Attr($1.token, $2.token, List($3.token)); }
+    | identifier '.' name_part  { $$.node = DottedAttr($1.token, $2.token, $3.token); }
+    | keyword_name_part '.' name_part  { $$.node = DottedAttr($1.token, $2.token, $3.token); }
     | identifier '.' name_part '.' name_part_list
         { $$.node = Attr($1.token, $2.token, DottedParts($3.token, $4.token, $5.list)); }
     | identifier '.' name_part '.' '*'
@@ -1519,7 +1519,7 @@ table_or_variable
     : object_name               { $$ = $1; }
     | VARIABLE                  { $$.node = Attr($1.token); }
     | VARIABLE '.' method_name
-        { $3.token->AddFlags(TSourceToken::tfKeepFunctionCase); $$.node = Attr($1.token, $2.token, List($3.token)); }
+        { $3.token->AddFlags(TSourceToken::tfKeepFunctionCase); $$.node = DottedAttr($1.token, $2.token, $3.token); }
     ;
 
 transaction_name : IDENT { $$ = $1; } | method_name_keyword { $$ = $1; } ;

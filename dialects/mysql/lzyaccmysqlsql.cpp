@@ -36,6 +36,13 @@ TLz_Attr* TLzParserMySQLSql::Attr(TSourceToken* Name, TSourceToken* Dot, TLz_Lis
   return a;
 }
 
+TLz_Attr* TLzParserMySQLSql::DottedAttr(TSourceToken* Name, TSourceToken* Dot, TLz_List* Parts,
+                                        TSourceToken* OnePart) {
+  TLz_Attr* a = Attr(Name, Dot);
+  grammarbuilders::SetNameParts(*this, a, Parts, OnePart);
+  return a;
+}
+
 TLz_Const* TLzParserMySQLSql::Const(int32_t Kind, TSourceToken* Value,
                                     std::initializer_list<TSourceToken*> Tokens) {
   auto* c = NewNode<TLz_Const>();

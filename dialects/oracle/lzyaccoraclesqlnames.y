@@ -104,8 +104,8 @@ number_literal : NUMBER_LIT { $$ = $1; } ;
 column_ref
     : identifier                        { $$.attr = oracleexpr::Attr(this, $1.token, nullptr, nullptr); }
     | '*'                               { $$.attr = oracleexpr::Attr(this, $1.token, nullptr, nullptr); }
-    | identifier '.' name_part          { $$.attr = oracleexpr::Attr(this, $1.token, $2.token, List($3.token)); }
-    | keyword_name_part '.' name_part   { $$.attr = oracleexpr::Attr(this, $1.token, $2.token, List($3.token)); }
+    | identifier '.' name_part          { $$.attr = oracleexpr::DottedAttr(this, $1.token, $2.token, $3.token); }
+    | keyword_name_part '.' name_part   { $$.attr = oracleexpr::DottedAttr(this, $1.token, $2.token, $3.token); }
     | identifier '.' name_part '.' '*'
         { $$.attr = oracleexpr::Attr(this, $1.token, $2.token,
                                      Append(List($3.token), $5.token, $4.token)); }

@@ -108,6 +108,12 @@ TLz_Attr* Attr(TLzCustomParser* P, TSourceToken* Name, TSourceToken* Dot, TLz_Li
   return a;
 }
 
+TLz_Attr* DottedAttr(TLzCustomParser* P, TSourceToken* Name, TSourceToken* Dot, TSourceToken* Part) {
+  TLz_Attr* a = Attr(P, Name, Dot, nullptr);
+  grammarbuilders::SetNameParts(*P, a, nullptr, Part);
+  return a;
+}
+
 TLz_Attr* DbLink(TLz_Node* Name, TSourceToken* At, TLz_Node* Link) {
   TLz_Attr* a = AsAttr(Name);
   a->EditRare().DbLinkMarker = At;
