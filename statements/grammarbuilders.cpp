@@ -29,17 +29,15 @@ TLz_List* Append(TLzCustomParser& Parser, TLz_List* L, TLzVisitedAbs* Item, TSou
   return Parser.AppendToList(L, Item, false);
 }
 
-void SetNameParts(TLzCustomParser& Parser, TLz_Attr* Name, TLz_List* List, TSourceToken* One) {
-  if (List != nullptr || One == nullptr)
-    Name->attrs = List;
-  else if (Parser.Statement != nullptr)
-    Name->attrs.HoldOne(One);
-  else
-    Name->attrs = Parser.NewList(One, false);
+bool HoldsItemAlone(TLzCustomParser& Parser, TLz_List*& List, TLzVisitedAbs* One) {
+  if (List != nullptr || One == nullptr) return false;
+  if (Parser.Statement != nullptr) return true;
+  List = Parser.NewList(One, false);
+  return false;
 }
 
-TLz_List* PartList(TLzCustomParser& Parser, TLz_List* List, TSourceToken* One) {
-  return List != nullptr ? List : Parser.NewList(One, false);
+TLz_List* ListOf(TLzCustomParser& Parser, TLz_List* List, TLzVisitedAbs* One) {
+  return List != nullptr || One == nullptr ? List : Parser.NewList(One, false);
 }
 
 TLz_Node* ExprWithTokens(TLzCustomParser& Parser, int32_t Op, TSourceToken* Token, TLz_Node* Left,
@@ -121,6 +119,10 @@ void SetQueryClauses(TLz_Node* Select, TLz_Node* Into, TSourceToken* FromKeyword
     s->HavingKeyword = having;
     s->HavingCond = having->Node1;
   }
+}
+
+void SetFromItems(TLzCustomParser& Parser, TLz_Node* Select, TLz_List* List, TLz_Node* One) {
+  SetListField(Parser, static_cast<TLz_SelectStmt*>(Select)->FromList, List, One);
 }
 
 TLz_DummyNode* ClauseHolder(TLzCustomParser& Parser, std::initializer_list<TSourceToken*> Keywords,

@@ -26,7 +26,7 @@ TLz_Attr* Qualified(TLzCustomParser& P, TSourceToken* First, TSourceToken* Dot, 
                     bool RecordDot, TSourceToken* OnePart) {
   TLz_Attr* a = Name(P, First);
   a->NameSeparator = Dot;
-  grammarbuilders::SetNameParts(P, a, Parts, OnePart);
+  grammarbuilders::SetListField(P, a->attrs, Parts, OnePart);
   if (RecordDot) AddTokens(a, {First, Dot});
   return a;
 }

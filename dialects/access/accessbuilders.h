@@ -29,7 +29,7 @@ using grammarbuilders::AddTokens;
 TLz_Attr* Name(TLzCustomParser& P, TSourceToken* Token);
 // First Dot part ...: Parts holds the part tokens, each after the first with
 // its separator; a nil Parts and one part OnePart: the name holds the part
-// without a list (grammarbuilders::SetNameParts). With a '.' (not '..') the
+// without a list (grammarbuilders::SetListField). With a '.' (not '..') the
 // first token and the dot also go to the name's own token list.
 TLz_Attr* Qualified(TLzCustomParser& P, TSourceToken* First, TSourceToken* Dot, TLz_List* Parts,
                     bool RecordDot, TSourceToken* OnePart = nullptr);

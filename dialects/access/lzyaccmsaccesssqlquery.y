@@ -26,6 +26,7 @@
 %type <dummy> into_clause order_by join_type group_having
 %type <list> from_clause select_list from_list sort_list group_list alias_names bare_alias_names
 %type <token> from_clause where_clause opt_all
+%type <node> from_clause from_list
 %%
 
 // ---- Query structure ----
@@ -59,8 +60,9 @@ opt_all
 
 subselect
     : SELECT opt_distinct opt_top select_list into_clause from_clause where_clause group_having
-        { $$.node = Subselect(*this, $1.token, $2.node, $3.node, $4.list, $5.dummy, $6.token, $6.list, $7.token,
-                              $7.node, $8.dummy, $8.node); }
+        { TLz_Node* s = Subselect(*this, $1.token, $2.node, $3.node, $4.list, $5.dummy, $6.token, $6.list, $7.token,
+                                  $7.node, $8.dummy, $8.node);
+          grammarbuilders::SetFromItems(*this, s, $6.list, $6.node); $$.node = s; }
     ;
 
 // Always a node: DistinctType 1 DISTINCT, 3 ALL, 4 UNIQUE, 5 DISTINCTROW, 0 none.
@@ -87,8 +89,8 @@ into_clause
 
 // FROM in token, its list in list (both nil without the clause).
 from_clause
-    : FROM from_list            { $$.token = $1.token; $$.list = $2.list; }
-    | %empty                    { $$.token = nullptr; $$.list = nullptr; }
+    : FROM from_list            { $$.token = $1.token; $$.list = $2.list; $$.node = $2.node; }
+    | %empty                    { $$.token = nullptr; $$.list = nullptr; $$.node = nullptr; }
     ;
 
 // WHERE in token, the condition in node (both nil without the clause).
@@ -174,9 +176,10 @@ alias_names
 
 // ---- FROM ----
 
+// One table in node (list nil): the query holds it without a list.
 from_list
-    : table_ref                 { $$.list = List($1.node); }
-    | from_list ',' table_ref   { $$.list = Append($1.list, $3.node, $2.token); }
+    : table_ref                 { $$.list = nullptr; $$.node = $1.node; }
+    | from_list ',' table_ref   { $$.list = Append(TableList($1), $3.node, $2.token); $$.node = nullptr; }
     ;
 
 table_ref

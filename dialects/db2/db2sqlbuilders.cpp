@@ -70,7 +70,7 @@ TLz_Attr* Attr(TLzCustomParser* P, TSourceToken* Name, TSourceToken* Separator, 
 
 TLz_Attr* DottedAttr(TLzCustomParser* P, TSourceToken* Name, TSourceToken* Separator, TSourceToken* Part) {
   TLz_Attr* a = Attr(P, Name, Separator, nullptr);
-  grammarbuilders::SetNameParts(*P, a, nullptr, Part);
+  grammarbuilders::SetListField(*P, a->attrs, nullptr, Part);
   return a;
 }
 

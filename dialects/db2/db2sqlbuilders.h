@@ -38,7 +38,7 @@ int32_t DecimalOrZero(TSourceToken* Token);
 
 // ---- Names and expressions
 TLz_Attr* Attr(TLzCustomParser* P, TSourceToken* Name, TSourceToken* Separator, TLz_List* Parts);
-// Name, separator and one part, held without its list (grammarbuilders::SetNameParts).
+// Name, separator and one part, held without its list (grammarbuilders::SetListField).
 TLz_Attr* DottedAttr(TLzCustomParser* P, TSourceToken* Name, TSourceToken* Separator, TSourceToken* Part);
 TLz_Node* Paren(TLzCustomParser* P, TLz_Node* Inner, TSourceToken* Open, TSourceToken* Close);
 TLz_Node* ExprWithTokens(TLzCustomParser* P, int32_t Op, TSourceToken* Token, TLz_Node* Left, TLz_Node* Right,

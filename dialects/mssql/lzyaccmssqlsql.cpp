@@ -235,7 +235,7 @@ TLz_Attr* TLzParserMssqlSql::Attr(TSourceToken* Name, TSourceToken* Dot, TLz_Lis
 
 TLz_Attr* TLzParserMssqlSql::DottedAttr(TSourceToken* Name, TSourceToken* Dot, TSourceToken* Part) {
   TLz_Attr* a = Attr(Name, Dot);
-  grammarbuilders::SetNameParts(*this, a, nullptr, Part);
+  grammarbuilders::SetListField(*this, a->attrs, nullptr, Part);
   return a;
 }
 

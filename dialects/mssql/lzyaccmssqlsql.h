@@ -86,7 +86,7 @@ class TLzParserMssqlSql : public TLzSqlGrammarParser<mssqlYYSType> {
                            std::initializer_list<TSourceToken*> Tokens);
   // Names and constants.
   TLz_Attr* Attr(TSourceToken* Name, TSourceToken* Dot = nullptr, TLz_List* Parts = nullptr);
-  // Name.Part: the one part held without its list (grammarbuilders::SetNameParts).
+  // Name.Part: the one part held without its list (grammarbuilders::SetListField).
   TLz_Attr* DottedAttr(TSourceToken* Name, TSourceToken* Dot, TSourceToken* Part);
   TLz_Attr* AttrForm(int32_t Form, TSourceToken* Name, TSourceToken* Dot1, TSourceToken* Dot2,
                      TSourceToken* Dot3, TLz_List* Parts);

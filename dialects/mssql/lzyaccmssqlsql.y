@@ -199,6 +199,7 @@
 %type <clause> compute_function lock_wait_option
 %type <list> from_clause
 %type <token> from_clause where_clause
+%type <node> from_clause table_source_list
 %type <node> where_clause
 %type <list> cte_list table_source_list group_item_list grouping_element_list sort_item_list
 %type <list> dotted_alias name_list name_sequence object_name_list table_hint_list
@@ -320,6 +321,7 @@ select_core
           s->DistinctNode = $2.node; if ($3.node != s->Rare().TopClause) s->EditRare().TopClause = $3.node; s->TargetList = $4.list;
           grammarbuilders::SetQueryClauses(s, $5.clause, $6.token, $6.list, WhereKeywords($7.clause, $7.token), $7.node,
                                            $8.clause, $8.node);
+          grammarbuilders::SetFromItems(*this, s, $6.list, $6.node);
           $$.node = s; }
     | query_term UNION set_all_opt query_term
         { $$.node = SetSelect($3.token != nullptr ? 2 : 1, $2.token, $3.token, $1.node, $4.node); }
@@ -382,15 +384,17 @@ into_clause
     | %empty                    { $$.clause = nullptr; }
     ;
 
-// FROM in token, its list in list (both nil without the clause).
+// FROM in token, its list in list, or its one table in node with a nil list
+// (all nil without the clause).
 from_clause
-    : FROM table_source_list    { $$.token = $1.token; $$.list = $2.list; }
-    | %empty                    { $$.token = nullptr; $$.list = nullptr; }
+    : FROM table_source_list    { $$.token = $1.token; $$.list = $2.list; $$.node = $2.node; }
+    | %empty                    { $$.token = nullptr; $$.list = nullptr; $$.node = nullptr; }
     ;
 
+// One table in node (list nil): the field it goes to holds it without a list.
 table_source_list
-    : table_source_list ',' table_source  { $$.list = Append($1.list, $3.node, $2.token); }
-    | table_source                        { $$.list = List($1.node); }
+    : table_source_list ',' table_source  { $$.list = Append(TableList($1), $3.node, $2.token); $$.node = nullptr; }
+    | table_source                        { $$.list = nullptr; $$.node = $1.node; }
     ;
 
 // WHERE in token, the condition (or the cursor) in node; for WHERE CURRENT

@@ -39,7 +39,7 @@ TLz_Attr* TLzParserMySQLSql::Attr(TSourceToken* Name, TSourceToken* Dot, TLz_Lis
 TLz_Attr* TLzParserMySQLSql::DottedAttr(TSourceToken* Name, TSourceToken* Dot, TLz_List* Parts,
                                         TSourceToken* OnePart) {
   TLz_Attr* a = Attr(Name, Dot);
-  grammarbuilders::SetNameParts(*this, a, Parts, OnePart);
+  grammarbuilders::SetListField(*this, a->attrs, Parts, OnePart);
   return a;
 }
 

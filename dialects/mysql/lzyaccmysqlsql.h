@@ -49,7 +49,7 @@ class TLzParserMySQLSql : public TLzSqlGrammarParser<mysqlYYSType> {
   // A dotted name: its first part, the '.' after it and the later parts.
   TLz_Attr* Attr(TSourceToken* Name, TSourceToken* Dot = nullptr, TLz_List* Parts = nullptr);
   // Name.Part, or the parts a part-list rule gave (a list, or one part in
-  // OnePart): one part is held without its list (grammarbuilders::SetNameParts).
+  // OnePart): one part is held without its list (grammarbuilders::SetListField).
   TLz_Attr* DottedAttr(TSourceToken* Name, TSourceToken* Dot, TSourceToken* Part) {
     return DottedAttr(Name, Dot, nullptr, Part);
   }

@@ -39,18 +39,20 @@
 %type <node> update_target set_clause delete_stmt delete_target dml_table_expr returning_clause
 %type <list> from_clause from_list dotted_alias_name column_ref_list set_clause_list
 %type <token> table_collection_keyword
+%type <node> from_clause from_list
 %%
 
 // ---- FROM ----
 
-// FROM in token, its list in list.
+// FROM in token, its list in list, or its one table in node with a nil list.
 from_clause
-    : FROM from_list            { $$.token = $1.token; $$.list = $2.list; }
+    : FROM from_list            { $$.token = $1.token; $$.list = $2.list; $$.node = $2.node; }
     ;
 
+// One table in node (list nil): the query holds it without a list.
 from_list
-    : table_ref                     { $$.list = List($1.node); }
-    | from_list ',' table_ref       { $$.list = Append($1.list, $3.node, $2.token); }
+    : table_ref                     { $$.list = nullptr; $$.node = $1.node; }
+    | from_list ',' table_ref       { $$.list = Append(TableList($1), $3.node, $2.token); $$.node = nullptr; }
     ;
 
 // A table name with its clauses in this order: PX_GRANULE, partition and

@@ -110,7 +110,7 @@ TLz_Attr* Attr(TLzCustomParser* P, TSourceToken* Name, TSourceToken* Dot, TLz_Li
 
 TLz_Attr* DottedAttr(TLzCustomParser* P, TSourceToken* Name, TSourceToken* Dot, TSourceToken* Part) {
   TLz_Attr* a = Attr(P, Name, Dot, nullptr);
-  grammarbuilders::SetNameParts(*P, a, nullptr, Part);
+  grammarbuilders::SetListField(*P, a->attrs, nullptr, Part);
   return a;
 }
 

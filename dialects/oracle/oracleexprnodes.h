@@ -68,7 +68,7 @@ TLz_Node* IsOfType(TLzCustomParser* P, TLz_Node* Tested, TSourceToken* Open, TLz
 
 // ---- Names, select targets, constants
 TLz_Attr* Attr(TLzCustomParser* P, TSourceToken* Name, TSourceToken* Dot, TLz_List* Parts);
-// Name.Part: the one part held without its list (grammarbuilders::SetNameParts).
+// Name.Part: the one part held without its list (grammarbuilders::SetListField).
 TLz_Attr* DottedAttr(TLzCustomParser* P, TSourceToken* Name, TSourceToken* Dot, TSourceToken* Part);
 // Name with its database link: the at-sign and the link's name.
 TLz_Attr* DbLink(TLz_Node* Name, TSourceToken* At, TLz_Node* Link);

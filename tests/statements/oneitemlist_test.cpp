@@ -1,7 +1,8 @@
 // Lists of one item made at the first read of their field: a name's parts
-// after its first name. Every grammar holds the one part of a.b without its
-// list; the list made when the field is first read is made as the grammar
-// makes a list of two parts (x.y.z in the same statement), and nothing the
+// after its first name, a query's FROM list. Every grammar holds the one part
+// of a.b and the one table of FROM t without their lists; a list made when
+// its field is first read is made as the grammar makes a list of two items
+// (x.y.z's parts, the select list in the same statement), and nothing the
 // statement writes changes.
 #include <gtest/gtest.h>
 
@@ -39,19 +40,32 @@ WideString XmlOf(TLz_Node* Node) {
   return out;
 }
 
+// Made as the grammar makes Eager, kept and listed by the statement.
+void ExpectMadeAs(TLz_List* Made, TLz_List* Eager, TCustomSqlStatement* S) {
+  ASSERT_NE(Made, nullptr);
+  ASSERT_NE(Eager, nullptr);
+  EXPECT_EQ(Made->ClassName(), Eager->ClassName());
+  EXPECT_EQ(Made->Nodetype, Eager->Nodetype);
+  EXPECT_EQ(Made->DbVendor, Eager->DbVendor);
+  EXPECT_EQ(Made->Statement, Eager->Statement);
+  EXPECT_EQ(Made->Owner(), Eager->Owner());
+  EXPECT_EQ(Made->TokenList.Count(), Eager->TokenList.Count());
+  EXPECT_EQ(Made->GetParentExpression(), Eager->GetParentExpression());
+  EXPECT_EQ(NodesOf<TLz_List>(S).back(), Made);
+}
+
 struct TOneItemCase {
   uint8_t Vendor;
-  // Lists the statement holds after the parse: the select list, the FROM
-  // list, x.y.z's parts and, where the grammar merges y's list and z's, z's
-  // list left empty.
+  // Lists the statement holds after the parse: the select list, x.y.z's
+  // parts and, where the grammar merges y's list and z's, z's list left empty.
   size_t ListsAfterParse;
 };
 
 const TOneItemCase kOneItemCases[] = {
-    {DbVMssql, 4}, {DbVOracle, 4}, {DbVMysql, 3}, {DbVDB2, 4}, {DbVAccess, 3},
+    {DbVMssql, 3}, {DbVOracle, 3}, {DbVMysql, 2}, {DbVDB2, 3}, {DbVAccess, 2},
 };
 
-TEST(OneItemLists, NamePartsMadeAtFirstReadAsTheGrammarMakesThem) {
+TEST(OneItemLists, MadeAtFirstReadAsTheGrammarMakesThem) {
   for (const TOneItemCase& c : kOneItemCases) {
     SCOPED_TRACE(int(c.Vendor));
     TCustomTessaro driver(c.Vendor);
@@ -65,32 +79,34 @@ TEST(OneItemLists, NamePartsMadeAtFirstReadAsTheGrammarMakesThem) {
     ASSERT_NE(one, nullptr);
     ASSERT_NE(two, nullptr);
 
-    // The parse, the analysis and the pretty print left the one part alone.
+    ASSERT_EQ(NodesOf<TLz_SelectStmt>(s).size(), 1u);
+    TLz_SelectStmt* query = NodesOf<TLz_SelectStmt>(s).front();
+    EXPECT_EQ(s->Tables->Count(), 1);  // the analysis read the one table
+
+    // The parse, the analysis and the pretty print left the one item alone.
     EXPECT_EQ(one->attrs.IfMade(), nullptr);
     ASSERT_EQ(one->PartCount(), 1);
     EXPECT_EQ(one->Part(0)->SourceCode, u"b");
+    EXPECT_EQ(query->FromList.IfMade(), nullptr);
+    ASSERT_EQ(query->FromList.Count(), 1);
+    TLzVisitedAbs* table = query->FromList.At(0);
     EXPECT_EQ(NodesOf<TLz_List>(s).size(), c.ListsAfterParse);
     const WideString xml = XmlOf(s);
     const WideString text = one->GetAsText();
     const WideString prettyName = one->GetAsPrettyText();
 
-    TLz_List* made = one->attrs;
-    ASSERT_NE(made, nullptr);
-    EXPECT_EQ(one->attrs.Get(), made);  // the same list from then on
-    ASSERT_EQ(made->GetCount(), 1);
-    EXPECT_EQ(made->GetItems(0), one->Part(0));
-    // As the grammar makes a list of parts (x.y.z's).
-    TLz_List* eager = two->attrs.IfMade();
-    ASSERT_NE(eager, nullptr);
-    EXPECT_EQ(made->ClassName(), eager->ClassName());
-    EXPECT_EQ(made->Nodetype, eager->Nodetype);
-    EXPECT_EQ(made->DbVendor, eager->DbVendor);
-    EXPECT_EQ(made->Statement, eager->Statement);
-    EXPECT_EQ(made->Owner(), eager->Owner());
-    EXPECT_EQ(made->TokenList.Count(), eager->TokenList.Count());
-    EXPECT_EQ(made->GetParentExpression(), eager->GetParentExpression());
-    // Kept by the statement, which lists it; what the statement writes stays.
-    EXPECT_EQ(NodesOf<TLz_List>(s).back(), made);
+    TLz_List* parts = one->attrs;
+    ExpectMadeAs(parts, two->attrs.IfMade(), s);
+    EXPECT_EQ(one->attrs.Get(), parts);  // the same list from then on
+    ASSERT_EQ(parts->GetCount(), 1);
+    EXPECT_EQ(parts->GetItems(0), one->Part(0));
+    TLz_List* from = query->FromList;
+    ExpectMadeAs(from, query->TargetList, s);
+    EXPECT_EQ(query->FromList.Get(), from);
+    ASSERT_EQ(from->GetCount(), 1);
+    EXPECT_EQ(from->GetItems(0), table);
+    EXPECT_EQ(NodesOf<TLz_List>(s).size(), c.ListsAfterParse + 2);
+    // What the statement writes stays.
     EXPECT_EQ(XmlOf(s), xml);
     EXPECT_EQ(one->GetAsText(), text);
     EXPECT_EQ(one->GetAsPrettyText(), prettyName);
