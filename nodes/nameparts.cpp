@@ -956,6 +956,14 @@ void TLz_AttrList::TextForm(TLzTextForm& L) {
 // TLz_AliasClause
 // ---------------------------------------------------------------------------
 
+TLz_Node* TLzAliasNamesPlace::Node(const void* Field) {
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+  constexpr size_t kAt = offsetof(TLz_AliasClause, Names);
+#pragma GCC diagnostic pop
+  return reinterpret_cast<TLz_AliasClause*>(reinterpret_cast<uintptr_t>(Field) - kAt);
+}
+
 void TLz_AliasClause::TextForm(TLzTextForm& L) {
   // The plain text is the node base's: the walk's tokens as written.
   if (L.Plain()) {
@@ -967,7 +975,8 @@ void TLz_AliasClause::TextForm(TLzTextForm& L) {
     L.Next(AliasName);
   } else if (Names != nullptr) {
     bool first = true;
-    for (TLzVisitedAbs* item : Names->Items) {
+    for (int i = 0; i < Names.Count(); ++i) {
+      TLzVisitedAbs* item = Names.At(i);
       if (item == nullptr) continue;
       if (first) {
         L.Next(item);
@@ -989,7 +998,8 @@ WideString TLz_AliasClause::GetAliasText() {
     text = AliasName->GetAsText();
   } else if (Names != nullptr) {
     bool first = true;
-    for (TLzVisitedAbs* item : Names->Items) {
+    for (int i = 0; i < Names.Count(); ++i) {
+      TLzVisitedAbs* item = Names.At(i);
       if (item == nullptr) continue;
       if (!first) text += u".";
       first = false;
@@ -1012,7 +1022,7 @@ WideString TLz_AliasClause::GetAliasText() {
 
 TSourceToken* TLz_AliasClause::GetAliasNameToken() {
   if (AliasName != nullptr) return AliasName;
-  if (Names != nullptr && !Names->Items.empty()) return AsSourceToken(Names->Items.back());
+  return AsSourceToken(Names.Back());
   return nullptr;
 }
 
@@ -1024,7 +1034,7 @@ void TLz_AliasClause::WriteXml(WideString& Out) {
   if (AliasName != nullptr)
     AliasName->WriteXml(Out);
   else
-    WriteListXml(Names, Out);
+    for (int i = 0; i < Names.Count(); ++i) WriteItemXml(Names.At(i), Out);
   if (Rare().Columns != nullptr) {
     WriteItemXml(Rare().OpenParen, Out);
     WriteListXml(Rare().Columns, Out);

@@ -291,6 +291,12 @@ class TLz_JoinExpr : public TLz_Node {
 // Alias, analytic clause, DISTINCT
 // ---------------------------------------------------------------------------
 
+// The dotted name of an alias (TLz_AliasClause::Names): mostly one word (AS
+// total), held without its list.
+struct TLzAliasNamesPlace {
+  static TLz_Node* Node(const void* Field);
+};
+
 class TLz_AliasClause : public TLz_Node {
   LZ_NODE_CLASS(TLz_AliasClause, TLz_Node)
   LZ_NO_DESTRUCTOR(TLz_AliasClause)
@@ -312,7 +318,7 @@ class TLz_AliasClause : public TLz_Node {
 
   TSourceToken* AliasName = nullptr;
   TLzOwnTokenOnUse<u"as"> AsToken{this};
-  TLz_List* Names = nullptr;
+  TLzOneItemList<TLzAliasNamesPlace> Names;
   bool WithAs = false;
   TLzRareFields<TRareFields> RareFields;
 };

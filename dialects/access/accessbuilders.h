@@ -38,7 +38,7 @@ TLz_Node* Target(TLzCustomParser& P, TLz_Node* Value, TLz_Node* Alias);
 // An alias: AS (nil: not written), a single alias token or a dotted name
 // list. With MarkAlias the alias token is marked as an alias.
 TLz_AliasClause* Alias(TLzCustomParser& P, TSourceToken* As, TSourceToken* Token, TLz_List* Names,
-                       bool MarkAlias);
+                       bool MarkAlias, TSourceToken* OneName = nullptr);
 // A constant of Kind over Token (also in its token list).
 TLz_Const* Const(TLzCustomParser& P, int32_t Kind, TSourceToken* Token);
 

@@ -25,7 +25,7 @@
 %type <node> sort_item group_item on_condition where_clause
 %type <dummy> into_clause order_by join_type group_having
 %type <list> from_clause select_list from_list sort_list group_list alias_names bare_alias_names
-%type <token> from_clause where_clause opt_all
+%type <token> from_clause where_clause opt_all alias_names bare_alias_names
 %type <node> from_clause from_list
 %%
 
@@ -157,21 +157,21 @@ select_item
 select_alias
     : AS STRING_LIT             { $$.node = Alias(*this, $1.token, $2.token, nullptr, true); }
     | STRING_LIT                { $$.node = Alias(*this, nullptr, $1.token, nullptr, true); }
-    | AS alias_names            { $$.node = Alias(*this, $1.token, nullptr, $2.list, false); }
-    | bare_alias_names          { $$.node = Alias(*this, nullptr, nullptr, $1.list, false); }
+    | AS alias_names            { $$.node = Alias(*this, $1.token, nullptr, $2.list, false, $2.token); }
+    | bare_alias_names          { $$.node = Alias(*this, nullptr, nullptr, $1.list, false, $1.token); }
     ;
 
 // Without AS the first part is a name; after AS (and after a '.') more words may stand.
 bare_alias_names
-    : name_token                { $$.list = List($1.token); }
+    : name_token                { $$.list = nullptr; $$.token = $1.token; }
     | bare_alias_names '.' alias_part
-        { $$.list = Append($1.list, $3.token, $2.token); }
+        { $$.list = Append(PartList($1), $3.token, $2.token); $$.token = nullptr; }
     ;
 
 alias_names
-    : alias_part                { $$.list = List($1.token); }
+    : alias_part                { $$.list = nullptr; $$.token = $1.token; }
     | alias_names '.' alias_part
-        { $$.list = Append($1.list, $3.token, $2.token); }
+        { $$.list = Append(PartList($1), $3.token, $2.token); $$.token = nullptr; }
     ;
 
 // ---- FROM ----
@@ -236,7 +236,7 @@ on_condition
 // A name or a string without AS is marked as an alias.
 table_alias
     : AS STRING_LIT             { $$.node = Alias(*this, $1.token, $2.token, nullptr, false); }
-    | AS alias_names            { $$.node = Alias(*this, $1.token, nullptr, $2.list, false); }
+    | AS alias_names            { $$.node = Alias(*this, $1.token, nullptr, $2.list, false, $2.token); }
     | name_token                { $$.node = Alias(*this, nullptr, $1.token, nullptr, true); }
     | STRING_LIT                { $$.node = Alias(*this, nullptr, $1.token, nullptr, true); }
     ;

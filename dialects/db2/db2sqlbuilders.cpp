@@ -133,10 +133,10 @@ TLz_Node* Target(TLzCustomParser* P, TLz_Node* Value, TLz_Node* Alias) {
   return t;
 }
 
-TLz_Node* Alias(TLzCustomParser* P, TSourceToken* As, TSourceToken* Name, TLz_List* Names) {
+TLz_Node* Alias(TLzCustomParser* P, TSourceToken* As, TSourceToken* Name, TLz_List* Names, TSourceToken* OneName) {
   auto* a = P->NewNode<TLz_AliasClause>();
   a->AliasName = Name;
-  a->Names = Names;
+  grammarbuilders::SetListField(*P, a->Names, Names, OneName);
   if (As != nullptr) a->AsToken = As;
   a->WithAs = As != nullptr;
   return a;

@@ -34,6 +34,7 @@
 %type <auxnode> group_by_having
 %type <list> cte_list group_list grouping_list sort_list update_of_list from_clause from_list values_rows
 %type <list> alias_parts
+%type <token> alias_parts
 %type <token> from_clause where_clause opt_all sort_order lock_kind
 %%
 
@@ -443,13 +444,13 @@ join_condition
 
 table_alias
     : AS STRING_LIT                     { $$.node = db2sql::Alias(this, $1.token, $2.token, nullptr); }
-    | AS alias_parts                    { $$.node = db2sql::Alias(this, $1.token, nullptr, $2.list); }
+    | AS alias_parts                    { $$.node = db2sql::Alias(this, $1.token, nullptr, $2.list, $2.token); }
     | alias_name                        { $$.node = db2sql::Alias(this, nullptr, $1.token, nullptr); }
     | STRING_LIT                        { $$.node = db2sql::Alias(this, nullptr, $1.token, nullptr); }
     | AS STRING_LIT '(' name_list ')'
         { $$.node = db2sql::AliasColumns(db2sql::Alias(this, $1.token, $2.token, nullptr), $3.token, $4.list, $5.token); }
     | AS alias_parts '(' name_list ')'
-        { $$.node = db2sql::AliasColumns(db2sql::Alias(this, $1.token, nullptr, $2.list), $3.token, $4.list, $5.token); }
+        { $$.node = db2sql::AliasColumns(db2sql::Alias(this, $1.token, nullptr, $2.list, $2.token), $3.token, $4.list, $5.token); }
     | alias_name '(' name_list ')'
         { $$.node = db2sql::AliasColumns(db2sql::Alias(this, nullptr, $1.token, nullptr), $2.token, $3.list, $4.token); }
     | STRING_LIT '(' name_list ')'
@@ -457,6 +458,6 @@ table_alias
     ;
 
 alias_parts
-    : name_part                         { $$.list = NewList($1.token, false); }
-    | alias_parts '.' name_part         { $$.list = db2sql::Append(this, $1.list, $3.token, $2.token); }
+    : name_part                         { $$.list = nullptr; $$.token = $1.token; }
+    | alias_parts '.' name_part         { $$.list = db2sql::Append(this, PartList($1), $3.token, $2.token); $$.token = nullptr; }
     ;

@@ -352,9 +352,9 @@ TLz_AliasClause* TLzParserMssqlSql::Alias(TSourceToken* Name, TSourceToken* As) 
   return a;
 }
 
-TLz_AliasClause* TLzParserMssqlSql::DottedAlias(TLz_List* Names, TSourceToken* As) {
+TLz_AliasClause* TLzParserMssqlSql::DottedAlias(TLz_List* Names, TSourceToken* As, TSourceToken* OneName) {
   auto* a = NewNode<TLz_AliasClause>();
-  a->Names = Names;
+  grammarbuilders::SetListField(*this, a->Names, Names, OneName);
   if (As != nullptr) a->AsToken = As;
   a->WithAs = As != nullptr;
   return a;

@@ -111,7 +111,8 @@ class TLzParserMssqlSql : public TLzSqlGrammarParser<mssqlYYSType> {
   TLz_TypeName* CharacterType(int32_t Ft, TSourceToken* Word, TSourceToken* National, TSourceToken* Varying);
   // Aliases.
   TLz_AliasClause* Alias(TSourceToken* Name, TSourceToken* As);
-  TLz_AliasClause* DottedAlias(TLz_List* Names, TSourceToken* As);
+  // Names, or one name OneName held without a list (grammarbuilders::SetListField).
+  TLz_AliasClause* DottedAlias(TLz_List* Names, TSourceToken* As, TSourceToken* OneName = nullptr);
   // Queries: a set operation.
   TLz_Node* SetSelect(uint8_t Kind, TSourceToken* Operator, TSourceToken* All, TLz_Node* Left,
                       TLz_Node* Right);

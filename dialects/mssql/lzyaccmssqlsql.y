@@ -202,6 +202,7 @@
 %type <node> from_clause table_source_list
 %type <node> where_clause
 %type <list> cte_list table_source_list group_item_list grouping_element_list sort_item_list
+%type <token> dotted_alias
 %type <list> dotted_alias name_list name_sequence object_name_list table_hint_list
 %type <list> schema_declaration_list bulk_option_list values_row_list multi_expr_list value_list
 %type <list> expr_list in_value_list select_item_list when_clause_list name_part_list
@@ -510,15 +511,15 @@ nulls_order
 select_item_alias
     : AS string_literal         { $$.node = Alias($2.token, $1.token); }
     | string_literal            { $$.node = Alias($1.token, nullptr); }
-    | AS dotted_alias           { $$.node = DottedAlias($2.list, $1.token); }
-    | dotted_alias              { $$.node = DottedAlias($1.list, nullptr); }
+    | AS dotted_alias           { $$.node = DottedAlias($2.list, $1.token, $2.token); }
+    | dotted_alias              { $$.node = DottedAlias($1.list, nullptr, $1.token); }
     | AS integer_literal        { $$.node = Alias($2.token, $1.token); }
     | integer_literal           { $$.node = Alias($1.token, nullptr); }
     ;
 
 dotted_alias
-    : alias_identifier                   { $$.list = List($1.token); }
-    | dotted_alias '.' alias_identifier  { $$.list = Append($1.list, $3.token, $2.token); }
+    : alias_identifier                   { $$.list = nullptr; $$.token = $1.token; }
+    | dotted_alias '.' alias_identifier  { $$.list = Append(PartList($1), $3.token, $2.token); $$.token = nullptr; }
     ;
 
 name_list
@@ -844,7 +845,7 @@ join_condition
 table_alias_clause
     : alias_name                { $$.node = $1.operand; }
     | AS dotted_alias '(' name_list ')'
-        { auto* a = DottedAlias($2.list, $1.token); a->EditRare().OpenParen = $3.token; a->EditRare().Columns = $4.list;
+        { auto* a = DottedAlias($2.list, $1.token, $2.token); a->EditRare().OpenParen = $3.token; a->EditRare().Columns = $4.list;
           a->EditRare().CloseParen = $5.token; $$.node = a; }
     | identifier '(' name_list ')'
         { auto* a = Alias($1.token, nullptr); a->EditRare().OpenParen = $2.token; a->EditRare().Columns = $3.list;
@@ -860,7 +861,7 @@ alias_name
     | integer_literal           { $$.node = Alias($1.token, nullptr); }
     | AS integer_literal        { $$.node = Alias($2.token, $1.token); }
     | AS UNION                  { $$.node = Alias($2.token, $1.token); }
-    | AS dotted_alias           { $$.node = DottedAlias($2.list, $1.token); }
+    | AS dotted_alias           { $$.node = DottedAlias($2.list, $1.token, $2.token); }
     | identifier %prec ALIAS_NAME  { $$.node = Alias($1.token, nullptr); }
     ;
 

@@ -60,10 +60,11 @@ TLz_Node* TLzParserMySQLSql::Target(TLz_Node* Value, TLz_Node* Alias) {
   return t;
 }
 
-TLz_AliasClause* TLzParserMySQLSql::Alias(TSourceToken* As, TSourceToken* Name, TLz_List* Names) {
+TLz_AliasClause* TLzParserMySQLSql::Alias(TSourceToken* As, TSourceToken* Name, TLz_List* Names,
+                                         TSourceToken* OneName) {
   auto* a = NewNode<TLz_AliasClause>();
   a->AliasName = Name;
-  a->Names = Names;
+  grammarbuilders::SetListField(*this, a->Names, Names, OneName);
   if (As != nullptr) a->AsToken = As;
   a->WithAs = As != nullptr;
   return a;

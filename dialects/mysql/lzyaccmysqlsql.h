@@ -59,7 +59,8 @@ class TLzParserMySQLSql : public TLzSqlGrammarParser<mysqlYYSType> {
   // A select-list item; Alias nil when none is written.
   TLz_Node* Target(TLz_Node* Value, TLz_Node* Alias);
   // An alias: its AS token (nil when not written), a single name token or a dotted name.
-  TLz_AliasClause* Alias(TSourceToken* As, TSourceToken* Name, TLz_List* Names);
+  // Names, or one name OneName held without a list (grammarbuilders::SetListField).
+  TLz_AliasClause* Alias(TSourceToken* As, TSourceToken* Name, TLz_List* Names, TSourceToken* OneName = nullptr);
   // A FROM item over a name or a query, with its alias and index hints.
   TLz_TableRef* TableRef(TLz_Node* Source, TLz_Node* Alias, TLz_List* IndexHints);
   // A join of the type with its keywords.

@@ -223,8 +223,8 @@ target_item
 // A quoted alias needs AS.
 col_alias
     : AS string_const                   { $$.node = Alias($1.token, $2.token, nullptr); }
-    | AS dotted_name                    { $$.node = Alias($1.token, nullptr, $2.list); }
-    | dotted_name                       { $$.node = Alias(nullptr, nullptr, $1.list); }
+    | AS dotted_name                    { $$.node = Alias($1.token, nullptr, $2.list, $2.token); }
+    | dotted_name                       { $$.node = Alias(nullptr, nullptr, $1.list, $1.token); }
     ;
 
 // ---- INTO, FROM, WHERE ----
@@ -443,7 +443,7 @@ index_name_list
 
 alias_clause
     : AS string_const           { $$.node = Alias($1.token, $2.token, nullptr); }
-    | AS dotted_name            { $$.node = Alias($1.token, nullptr, $2.list); }
+    | AS dotted_name            { $$.node = Alias($1.token, nullptr, $2.list, $2.token); }
     | ident                     { $$.node = Alias(nullptr, $1.token, nullptr); }
     | string_const              { $$.node = Alias(nullptr, $1.token, nullptr); }
     ;

@@ -32,7 +32,7 @@
 %type <token> ident alias_ident type_ident plain_name opt_index_name
 %type <token> keyword_ident type_keyword_ident func_keyword_name reserved_alias_keyword
 %type <token> integer_const decimal_const string_const
-%type <token> name_part_list
+%type <token> name_part_list dotted_name
 %type <attr> qualified_name multi_part_name
 %type <list> name_part_list dotted_name column_name_list
 %%
@@ -96,8 +96,8 @@ name_part_list
     ;
 
 dotted_name
-    : alias_ident                       { $$.list = List($1.token); }
-    | dotted_name '.' alias_ident       { $$.list = Append($1.list, $3.token, $2.token); }
+    : alias_ident                       { $$.list = nullptr; $$.token = $1.token; }
+    | dotted_name '.' alias_ident       { $$.list = Append(PartList($1), $3.token, $2.token); $$.token = nullptr; }
     ;
 
 // Names and user variables.

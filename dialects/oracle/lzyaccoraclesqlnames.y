@@ -150,8 +150,8 @@ select_target
 // Without AS, any alias word after the value is its alias.
 target_alias
     : AS string_literal                 { $$.node = oracleexpr::Alias(this, $1.token, $2.token, nullptr); }
-    | AS dotted_alias_name              { $$.node = oracleexpr::Alias(this, $1.token, nullptr, $2.list); }
-    | dotted_alias_name                 { $$.node = oracleexpr::Alias(this, nullptr, nullptr, $1.list); }
+    | AS dotted_alias_name              { $$.node = oracleexpr::Alias(this, $1.token, nullptr, $2.list, $2.token); }
+    | dotted_alias_name                 { $$.node = oracleexpr::Alias(this, nullptr, nullptr, $1.list, $1.token); }
     ;
 
 // ---- Constants ----

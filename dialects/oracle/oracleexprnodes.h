@@ -76,7 +76,9 @@ TLz_Attr* DbLink(TLz_Node* Name, TSourceToken* At, TLz_Node* Link);
 TLz_List* DottedParts(TLzCustomParser* P, TSourceToken* First, TSourceToken* Dot, TLz_List* Rest);
 TLz_Node* Target(TLzCustomParser* P, TLz_Node* Value, TLz_Node* Alias);
 // AS 'text' (Name), AS name or name (Names); As nil: the alias has no AS.
-TLz_AliasClause* Alias(TLzCustomParser* P, TSourceToken* As, TSourceToken* Name, TLz_List* Names);
+// Names, or one name OneName held without a list (grammarbuilders::SetListField).
+TLz_AliasClause* Alias(TLzCustomParser* P, TSourceToken* As, TSourceToken* Name, TLz_List* Names,
+                       TSourceToken* OneName = nullptr);
 TLz_Const* Const(TLzCustomParser* P, int32_t Kind, TSourceToken* Value,
                  std::initializer_list<TSourceToken*> Tokens);
 // INTERVAL value field [precision] [TO field]: the tokens in source order.

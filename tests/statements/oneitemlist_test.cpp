@@ -1,6 +1,7 @@
 // Lists of one item made at the first read of their field: a name's parts
-// after its first name, a query's FROM list. Every grammar holds the one part
-// of a.b and the one table of FROM t without their lists; a list made when
+// after its first name, an alias's dotted name, a query's FROM list. Every
+// grammar holds the one part of a.b, the one word of AS total and the one
+// table of FROM t without their lists; a list made when
 // its field is first read is made as the grammar makes a list of two items
 // (x.y.z's parts, the select list in the same statement), and nothing the
 // statement writes changes.
@@ -69,7 +70,7 @@ TEST(OneItemLists, MadeAtFirstReadAsTheGrammarMakesThem) {
   for (const TOneItemCase& c : kOneItemCases) {
     SCOPED_TRACE(int(c.Vendor));
     TCustomTessaro driver(c.Vendor);
-    driver.SetSqlText(u"SELECT a.b, x.y.z FROM t");
+    driver.SetSqlText(u"SELECT a.b AS total, x.y.z FROM t");
     driver.PrettyPrint();
     ASSERT_EQ(driver.SqlStatements()->Count(), 1);
     TCustomSqlStatement* s = driver.SqlStatements()->GetStatements(0);
@@ -81,6 +82,8 @@ TEST(OneItemLists, MadeAtFirstReadAsTheGrammarMakesThem) {
 
     ASSERT_EQ(NodesOf<TLz_SelectStmt>(s).size(), 1u);
     TLz_SelectStmt* query = NodesOf<TLz_SelectStmt>(s).front();
+    ASSERT_EQ(NodesOf<TLz_AliasClause>(s).size(), 1u);
+    TLz_AliasClause* alias = NodesOf<TLz_AliasClause>(s).front();
     EXPECT_EQ(s->Tables->Count(), 1);  // the analysis read the one table
 
     // The parse, the analysis and the pretty print left the one item alone.
@@ -90,6 +93,10 @@ TEST(OneItemLists, MadeAtFirstReadAsTheGrammarMakesThem) {
     EXPECT_EQ(query->FromList.IfMade(), nullptr);
     ASSERT_EQ(query->FromList.Count(), 1);
     TLzVisitedAbs* table = query->FromList.At(0);
+    EXPECT_EQ(alias->Names.IfMade(), nullptr);
+    ASSERT_EQ(alias->Names.Count(), 1);
+    EXPECT_EQ(alias->GetAliasNameToken()->SourceCode, u"total");
+    const WideString aliasText = alias->GetAliasText();
     EXPECT_EQ(NodesOf<TLz_List>(s).size(), c.ListsAfterParse);
     const WideString xml = XmlOf(s);
     const WideString text = one->GetAsText();
@@ -105,11 +112,16 @@ TEST(OneItemLists, MadeAtFirstReadAsTheGrammarMakesThem) {
     EXPECT_EQ(query->FromList.Get(), from);
     ASSERT_EQ(from->GetCount(), 1);
     EXPECT_EQ(from->GetItems(0), table);
-    EXPECT_EQ(NodesOf<TLz_List>(s).size(), c.ListsAfterParse + 2);
+    TLz_List* names = alias->Names;
+    ExpectMadeAs(names, query->TargetList, s);
+    ASSERT_EQ(names->GetCount(), 1);
+    EXPECT_EQ(names->GetItems(0), alias->GetAliasNameToken());
+    EXPECT_EQ(NodesOf<TLz_List>(s).size(), c.ListsAfterParse + 3);
     // What the statement writes stays.
     EXPECT_EQ(XmlOf(s), xml);
     EXPECT_EQ(one->GetAsText(), text);
     EXPECT_EQ(one->GetAsPrettyText(), prettyName);
+    EXPECT_EQ(alias->GetAliasText(), aliasText);
   }
 }
 
