@@ -1023,7 +1023,6 @@ WideString TLz_AliasClause::GetAliasText() {
 TSourceToken* TLz_AliasClause::GetAliasNameToken() {
   if (AliasName != nullptr) return AliasName;
   return AsSourceToken(Names.Back());
-  return nullptr;
 }
 
 void TLz_AliasClause::WriteXml(WideString& Out) {

@@ -8,7 +8,6 @@
 #include "core/u_nodes.h"
 
 class TLzCustomParser;
-class TLz_Attr;
 class TLz_TableRef;
 class TSourceToken;
 
