@@ -379,7 +379,17 @@ class TLz_Attr_AO : public TNodeWrapper<ILz_Attr, TLz_Attr, true> {
   HRESULT put_paramNo(ILz_ParamNo* Value) override {
     return Write([&](TLz_Attr& n) { StorePart(n.EditRare().paramNo, Value); });
   }
-  WRAP_OBJECT(attrs, ILz_List, TLz_List_AO, TLz_List, attrs)
+  // The parts list is made at its first read (TLzNameParts).
+  HRESULT get_attrs(ILz_List** Value) override {
+    return ReadObject<TLz_List_AO>(Value, [](TLz_Attr& n) { return n.attrs.Get(); });
+  }
+  HRESULT put_attrs(ILz_List* Value) override {
+    return Write([&](TLz_Attr& n) {
+      TLz_List* v = ArgumentNative<TLz_List>(Value, this->Keeper());
+      TLz_List* old = n.attrs;
+      AttachPart(v, [&] { n.attrs = v; }, [&] { n.attrs = old; });
+    });
+  }
   WRAP_RARE_OBJECT(indirection, ILz_List, TLz_List_AO, TLz_List, indirection)
   WRAP_FIELD(withas, VARIANT_BOOL, withas)
   WRAP_READ(lastname, BSTR, n.GetLastName())

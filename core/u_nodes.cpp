@@ -568,6 +568,24 @@ void TLz_DummyNode::GetItemsPrettyText(WideString& Text) {
 // Items and lists
 // ---------------------------------------------------------------------------
 
+TLz_List* LzMakeListOnUse(TLz_Node* Node, TLzVisitedAbs* Item) {
+  // Made as the node factory makes a list for the node's statement: the
+  // node's vendor, its printer made at its first use, kept by the statement.
+  // A node without a statement owns the list.
+  TLzPrinterDeferral deferral;
+  const bool kept = Node->Statement != nullptr && TLz_Node::AdoptLateNode != nullptr;
+  std::unique_ptr<TLz_Node> made(kept ? TLz_Node::CreateNodeOfClass(TLz_List::StaticClass())
+                                      : new TLz_List(Node));
+  auto* list = static_cast<TLz_List*>(made.get());
+  list->SetDbVendor(Node->DbVendor);
+  list->Add(Item);
+  if (kept)
+    TLz_Node::AdoptLateNode(Node->Statement, made.release());
+  else
+    made.release();
+  return list;
+}
+
 TSourceToken* ItemSeparator(TLzVisitedAbs* Item) {
   if (TSourceToken* token = AsSourceToken(Item)) return token->Layout().SeparatorToken;
   if (TLz_Node* node = AsNode(Item)) return node->SeparatorToken;

@@ -782,6 +782,11 @@ class TLz_Node : public TLzVisitedAbs {
   // token list when that is plain too); a nil Node: Objects more are counted.
   static inline void (*PlainNodeGained)(TCustomSqlStatement* Keeper, TLz_Node* Node,
                                         int32_t Objects) = nullptr;
+  // A node made after the parse in place of one the node factory would have
+  // made for a statement's node (a list made at the first read of a field):
+  // kept by that statement as the factory keeps what it makes (through this
+  // hook, which the statement model sets).
+  static inline void (*AdoptLateNode)(TCustomSqlStatement* Keeper, TLz_Node* Node) = nullptr;
   // Abandons this node (and its token list) into Batch when it needs no
   // destructor and lies in an open arena, with its token list; false when it
   // must be freed.
@@ -1017,6 +1022,62 @@ class TLz_List : public TLz_Node {
   TLzCompactVector<TLzVisitedAbs*> Items;  // one item kept without a buffer
   TLz_List* Next = nullptr;
 };
+
+// A list field that may hold its one item alone. The lists of some fields
+// mostly hold one item (the parts of a name after its first, the FROM list of
+// a query): the field then keeps the item, and the list is made at the first
+// read of the field as the node factory would have made it for the field's
+// node (that node's vendor, kept by its statement), the same object from then
+// on. Count, At and Back look without making it. Place tells the node that
+// holds the field: Place::Node(Field), Field the field's address.
+template <class Place>
+class TLzOneItemList {
+ public:
+  TLzOneItemList() = default;
+  TLzOneItemList(const TLzOneItemList&) = delete;
+  TLzOneItemList& operator=(const TLzOneItemList&) = delete;
+  TLzOneItemList& operator=(TLz_List* List) {
+    FBits = reinterpret_cast<uintptr_t>(List);
+    return *this;
+  }
+  // Holds Item (not nil) as the one item; the list is made at the first read.
+  void HoldOne(TLzVisitedAbs* Item) { FBits = reinterpret_cast<uintptr_t>(Item) | kOne; }
+
+  TLz_List* Get() const { return (FBits & kOne) != 0 ? Make() : IfMade(); }
+  operator TLz_List*() const { return Get(); }  // NOLINT: reads as the field
+  TLz_List* operator->() const { return Get(); }
+  bool operator==(std::nullptr_t) const { return FBits == 0; }
+
+  // The list when it was made (or set), else nil (makes nothing).
+  TLz_List* IfMade() const { return (FBits & kOne) != 0 ? nullptr : reinterpret_cast<TLz_List*>(FBits); }
+  int Count() const {
+    if ((FBits & kOne) != 0) return 1;
+    return FBits != 0 ? IfMade()->GetCount() : 0;
+  }
+  // The item at Index (0 <= Index < Count()) and the last item (nil for none).
+  TLzVisitedAbs* At(int Index) const {
+    return (FBits & kOne) != 0 ? Held() : IfMade()->Items[static_cast<size_t>(Index)];
+  }
+  TLzVisitedAbs* Back() const { return Count() > 0 ? At(Count() - 1) : nullptr; }
+
+ private:
+  TLzVisitedAbs* Held() const { return reinterpret_cast<TLzVisitedAbs*>(FBits & ~kOne); }
+  TLz_List* Make() const;
+  // Items and lists lie at even addresses: bit 0 marks an item held alone.
+  static constexpr uintptr_t kOne = 1;
+  mutable uintptr_t FBits = 0;
+};
+
+// The list of a TLzOneItemList field of Node, made at the field's first read
+// with its one Item.
+TLz_List* LzMakeListOnUse(TLz_Node* Node, TLzVisitedAbs* Item);
+
+template <class Place>
+TLz_List* TLzOneItemList<Place>::Make() const {
+  TLz_List* list = LzMakeListOnUse(Place::Node(this), Held());
+  FBits = reinterpret_cast<uintptr_t>(list);
+  return list;
+}
 
 // A node whose meaning each grammar rule gives it.
 class TLz_DummyNode : public TLz_Node {

@@ -49,11 +49,19 @@ using namespace nameparts_cpp;
 // One per name of a parse: the role places and small fields keep it at 16 words.
 static_assert(sizeof(void*) != 8 || sizeof(TLz_Attr) == 128, "a name fills sixteen words");
 
-int TLz_Attr::PartCount() const { return attrs != nullptr ? attrs->GetCount() : 0; }
+TLz_Node* TLzNamePartsPlace::Node(const void* Field) {
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+  constexpr size_t kAt = offsetof(TLz_Attr, attrs);
+#pragma GCC diagnostic pop
+  return reinterpret_cast<TLz_Attr*>(reinterpret_cast<uintptr_t>(Field) - kAt);
+}
+
+int TLz_Attr::PartCount() const { return attrs.Count(); }
 
 TSourceToken* TLz_Attr::Part(int Index) const {
   if (Index < 0 || Index >= PartCount()) return nullptr;
-  return AsSourceToken(attrs->Items[static_cast<size_t>(Index)]);
+  return AsSourceToken(attrs.At(Index));
 }
 
 bool TLz_Attr::PartsAreTokens() const {
@@ -63,7 +71,7 @@ bool TLz_Attr::PartsAreTokens() const {
 }
 
 TSourceToken* TLz_Attr::SeparatorBefore(int Index) const {
-  TLzVisitedAbs* item = attrs->Items[static_cast<size_t>(Index)];
+  TLzVisitedAbs* item = attrs.At(Index);
   if (TSourceToken* sep = ItemSeparator(item)) return sep;
   TSourceToken* token = AsSourceToken(item);
   if (token != nullptr && token->TokenType == ttPeriod) return nullptr;
@@ -77,7 +85,7 @@ void TLz_Attr::InitNameForm() {
 TSourceToken* TLz_Attr::GetNameToken() {
   TSourceToken* token = nullptr;
   if (attrs != nullptr)
-    token = PartCount() > 0 ? AsSourceToken(attrs->Items.back()) : nullptr;
+    token = AsSourceToken(attrs.Back());
   else
     token = relname;
   if (token != nullptr) token->SetOwnerNode(this);
@@ -198,7 +206,7 @@ void TLz_Attr::SetOtherToken(TSourceToken* Token) { SetRole(roOther, Token, -1);
 WideString TLz_Attr::PartsText(bool Pretty) {
   WideString text;
   for (int i = 0; i < PartCount(); ++i) {
-    TLzVisitedAbs* item = attrs->Items[static_cast<size_t>(i)];
+    TLzVisitedAbs* item = attrs.At(i);
     if (i > 0) text += TokenText(SeparatorBefore(i), Pretty);
     text += Pretty ? ItemAsPrettyText(item) : ItemAsText(item);
   }
@@ -309,7 +317,7 @@ void TLz_Attr::WriteXml(WideString& Out) {
   for (int i = 0; i < PartCount(); ++i) {
     if (i > 0)
       if (TSourceToken* sep = SeparatorBefore(i)) w.Line(sep);
-    w.Line(attrs->Items[static_cast<size_t>(i)]);
+    w.Line(attrs.At(i));
   }
   if (Rare().DbLinkMarker != nullptr) w.Line(Rare().DbLinkMarker);
   if (Rare().DbLink != nullptr) w.Line(Rare().DbLink);
@@ -323,7 +331,7 @@ void TLz_Attr::WalkParts(TLzVisitorAbs* Visitor) {
   for (int i = 0; i < count; ++i) {
     if (i > 0)
       if (TSourceToken* sep = SeparatorBefore(i)) sep->Accept(Visitor);
-    if (TLzVisitedAbs* item = attrs->Items[static_cast<size_t>(i)]) item->Accept(Visitor);
+    if (TLzVisitedAbs* item = attrs.At(i)) item->Accept(Visitor);
   }
 }
 
@@ -948,6 +956,14 @@ void TLz_AttrList::TextForm(TLzTextForm& L) {
 // TLz_AliasClause
 // ---------------------------------------------------------------------------
 
+TLz_Node* TLzAliasNamesPlace::Node(const void* Field) {
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+  constexpr size_t kAt = offsetof(TLz_AliasClause, Names);
+#pragma GCC diagnostic pop
+  return reinterpret_cast<TLz_AliasClause*>(reinterpret_cast<uintptr_t>(Field) - kAt);
+}
+
 void TLz_AliasClause::TextForm(TLzTextForm& L) {
   // The plain text is the node base's: the walk's tokens as written.
   if (L.Plain()) {
@@ -959,7 +975,8 @@ void TLz_AliasClause::TextForm(TLzTextForm& L) {
     L.Next(AliasName);
   } else if (Names != nullptr) {
     bool first = true;
-    for (TLzVisitedAbs* item : Names->Items) {
+    for (int i = 0; i < Names.Count(); ++i) {
+      TLzVisitedAbs* item = Names.At(i);
       if (item == nullptr) continue;
       if (first) {
         L.Next(item);
@@ -981,7 +998,8 @@ WideString TLz_AliasClause::GetAliasText() {
     text = AliasName->GetAsText();
   } else if (Names != nullptr) {
     bool first = true;
-    for (TLzVisitedAbs* item : Names->Items) {
+    for (int i = 0; i < Names.Count(); ++i) {
+      TLzVisitedAbs* item = Names.At(i);
       if (item == nullptr) continue;
       if (!first) text += u".";
       first = false;
@@ -1004,8 +1022,7 @@ WideString TLz_AliasClause::GetAliasText() {
 
 TSourceToken* TLz_AliasClause::GetAliasNameToken() {
   if (AliasName != nullptr) return AliasName;
-  if (Names != nullptr && !Names->Items.empty()) return AsSourceToken(Names->Items.back());
-  return nullptr;
+  return AsSourceToken(Names.Back());
 }
 
 void TLz_AliasClause::WriteXml(WideString& Out) {
@@ -1016,7 +1033,7 @@ void TLz_AliasClause::WriteXml(WideString& Out) {
   if (AliasName != nullptr)
     AliasName->WriteXml(Out);
   else
-    WriteListXml(Names, Out);
+    for (int i = 0; i < Names.Count(); ++i) WriteItemXml(Names.At(i), Out);
   if (Rare().Columns != nullptr) {
     WriteItemXml(Rare().OpenParen, Out);
     WriteListXml(Rare().Columns, Out);

@@ -86,6 +86,13 @@ class TLzRowFields {
   ~TLzRowFields() = default;
 };
 
+// The parts list of a name (TLz_Attr::attrs): most qualified names have one
+// part after their first name (t.c, s.t), held without its list.
+struct TLzNamePartsPlace {
+  static TLz_Node* Node(const void* Field);
+};
+using TLzNameParts = TLzOneItemList<TLzNamePartsPlace>;
+
 // A name where a database object or a column can stand: t, a.b, db..t, ...
 class TLz_Attr : public TLz_Node {
   LZ_NODE_CLASS(TLz_Attr, TLz_Node)
@@ -189,7 +196,7 @@ class TLz_Attr : public TLz_Node {
   TSourceToken* DatabasePlaceholder() const { return Placeholder(phDatabase); }
   TSourceToken* ServerPlaceholder() const { return Placeholder(phServer); }
   TSourceToken* relname = nullptr;
-  TLz_List* attrs = nullptr;
+  TLzNameParts attrs;
   TSourceToken* NameSeparator = nullptr;
   // Small whole numbers (the forms and states above): a byte each, so that
   // they share one word with the bytes below.
@@ -284,6 +291,12 @@ class TLz_JoinExpr : public TLz_Node {
 // Alias, analytic clause, DISTINCT
 // ---------------------------------------------------------------------------
 
+// The dotted name of an alias (TLz_AliasClause::Names): mostly one word (AS
+// total), held without its list.
+struct TLzAliasNamesPlace {
+  static TLz_Node* Node(const void* Field);
+};
+
 class TLz_AliasClause : public TLz_Node {
   LZ_NODE_CLASS(TLz_AliasClause, TLz_Node)
   LZ_NO_DESTRUCTOR(TLz_AliasClause)
@@ -305,7 +318,7 @@ class TLz_AliasClause : public TLz_Node {
 
   TSourceToken* AliasName = nullptr;
   TLzOwnTokenOnUse<u"as"> AsToken{this};
-  TLz_List* Names = nullptr;
+  TLzOneItemList<TLzAliasNamesPlace> Names;
   bool WithAs = false;
   TLzRareFields<TRareFields> RareFields;
 };

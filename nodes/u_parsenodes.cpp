@@ -71,6 +71,19 @@ using namespace u_parsenodes_cpp;
 // SELECT parse nodes
 // ---------------------------------------------------------------------------
 
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+TLz_Node* TLzFromListPlace::Node(const void* Field) {
+  return reinterpret_cast<TLz_SelectStmt*>(reinterpret_cast<uintptr_t>(Field) -
+                                           offsetof(TLz_SelectStmt, FromList));
+}
+
+TLz_Node* TLzUpdateTablesPlace::Node(const void* Field) {
+  return reinterpret_cast<TLz_UpdateStmt*>(reinterpret_cast<uintptr_t>(Field) -
+                                           offsetof(TLz_UpdateStmt, UpdateTables));
+}
+#pragma GCC diagnostic pop
+
 void TLz_SelectStmt::AttachTailClauses(TLz_SelectStmt* Select, TLz_List* OrderBy,
                                        TLz_Node* ForNode, TLz_Node* LimitNode) {
   if (Select == nullptr) return;

@@ -36,6 +36,15 @@ inline TSourceToken* WhereKeywordAt(TLzVisitedAbs* Keywords, int Index) {
 // SELECT parse nodes (data only)
 // ---------------------------------------------------------------------------
 
+// The FROM list of a query and the tables of an UPDATE: mostly one table,
+// held without its list (TLzOneItemList).
+struct TLzFromListPlace {
+  static TLz_Node* Node(const void* Field);
+};
+struct TLzUpdateTablesPlace {
+  static TLz_Node* Node(const void* Field);
+};
+
 // One query block or one set operation.
 class TLz_SelectStmt : public TLz_Node {
   LZ_NODE_CLASS(TLz_SelectStmt, TLz_Node)
@@ -79,7 +88,7 @@ class TLz_SelectStmt : public TLz_Node {
   TLz_Node* DistinctNode = nullptr;
   TLz_Node* IntoKeywords = nullptr;
   TLz_List* TargetList = nullptr;
-  TLz_List* FromList = nullptr;
+  TLzOneItemList<TLzFromListPlace> FromList;
   TSourceToken* FromKeyword = nullptr;
   TLz_Node* WhereCond = nullptr;
   TLzVisitedAbs* WhereKeywords = nullptr;  // see WhereKeywordCount
@@ -793,7 +802,7 @@ class TLz_UpdateStmt : public TLz_Node {
   TLzVisitedAbs* WhereKeywords = nullptr;  // see WhereKeywordCount
   TLz_Node* ReturningClause = nullptr;
   TLz_Node* TargetTable = nullptr;
-  TLz_List* UpdateTables = nullptr;
+  TLzOneItemList<TLzUpdateTablesPlace> UpdateTables;
   TLz_List* FromList = nullptr;
   TLz_Node* MysqlPart = nullptr;
   TLz_Node* OrderByPart = nullptr;

@@ -29,6 +29,17 @@ TLz_List* Append(TLzCustomParser& Parser, TLz_List* L, TLzVisitedAbs* Item, TSou
   return Parser.AppendToList(L, Item, false);
 }
 
+bool HoldsItemAlone(TLzCustomParser& Parser, TLz_List*& List, TLzVisitedAbs* One) {
+  if (List != nullptr || One == nullptr) return false;
+  if (Parser.Statement != nullptr) return true;
+  List = Parser.NewList(One, false);
+  return false;
+}
+
+TLz_List* ListOf(TLzCustomParser& Parser, TLz_List* List, TLzVisitedAbs* One) {
+  return List != nullptr || One == nullptr ? List : Parser.NewList(One, false);
+}
+
 TLz_Node* ExprWithTokens(TLzCustomParser& Parser, int32_t Op, TSourceToken* Token, TLz_Node* Left,
                          TLz_Node* Right, std::initializer_list<TSourceToken*> Tokens) {
   TLz_Node* e = Parser.NewExpression(Op, Token, Left, Right);
@@ -108,6 +119,10 @@ void SetQueryClauses(TLz_Node* Select, TLz_Node* Into, TSourceToken* FromKeyword
     s->HavingKeyword = having;
     s->HavingCond = having->Node1;
   }
+}
+
+void SetFromItems(TLzCustomParser& Parser, TLz_Node* Select, TLz_List* List, TLz_Node* One) {
+  SetListField(Parser, static_cast<TLz_SelectStmt*>(Select)->FromList, List, One);
 }
 
 TLz_DummyNode* ClauseHolder(TLzCustomParser& Parser, std::initializer_list<TSourceToken*> Keywords,

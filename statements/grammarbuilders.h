@@ -20,6 +20,21 @@ void AddTokens(TLz_Node* Node, std::initializer_list<TSourceToken*> Tokens);
 // Adds Item to L (a new list when nil) after Separator, stored as the item's
 // separator (a token's or a node's; nil clears it).
 TLz_List* Append(TLzCustomParser& Parser, TLz_List* L, TLzVisitedAbs* Item, TSourceToken* Separator);
+// A list field that may hold one item alone (TLzOneItemList) takes List, or
+// when that is nil the one item One: alone, its list made at the first read
+// of the field, while the parse has a statement to keep that list; otherwise
+// a list of One made now. Both nil: no list.
+bool HoldsItemAlone(TLzCustomParser& Parser, TLz_List*& List, TLzVisitedAbs* One);
+template <class Place>
+void SetListField(TLzCustomParser& Parser, TLzOneItemList<Place>& Field, TLz_List* List, TLzVisitedAbs* One) {
+  if (HoldsItemAlone(Parser, List, One))
+    Field.HoldOne(One);
+  else
+    Field = List;
+}
+// The list of a list rule whose value holds its one item in One while List is
+// nil: made now (as the next item is appended, or for a field that needs it).
+TLz_List* ListOf(TLzCustomParser& Parser, TLz_List* List, TLzVisitedAbs* One);
 // A table reference over Source (a name, a query, or a collection's
 // expression) with its alias clause.
 TLz_TableRef* TableRef(TLzCustomParser& Parser, TLz_Node* Source, TLz_Node* Alias);
@@ -40,6 +55,9 @@ void ShiftParens(TLz_Node* Select);
 // them.
 void SetQueryClauses(TLz_Node* Select, TLz_Node* Into, TSourceToken* FromKeyword, TLz_List* FromList,
                      TLzVisitedAbs* WhereKeywords, TLz_Node* WhereCond, TLz_Node* GroupBy, TLz_Node* Having);
+// The FROM list of a query (Select) that SetQueryClauses was given nil for:
+// List, or the one table One held alone (SetListField).
+void SetFromItems(TLzCustomParser& Parser, TLz_Node* Select, TLz_List* List, TLz_Node* One);
 // The WHERE keywords a node keeps (see WhereKeywordCount): the holder of WHERE
 // CURRENT OF that the rule made, else the WHERE token (nil without the clause).
 inline TLzVisitedAbs* WhereKeywords(TLz_Node* CurrentOf, TSourceToken* Where) {

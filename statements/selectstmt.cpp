@@ -492,9 +492,9 @@ void TSelectSqlStatement::CollectOracleHints() {
 }
 
 void TSelectSqlStatement::BuildFromList(TLz_SelectStmt* Node) {
-  if (Node->FromList == nullptr) return;
-  for (TLzVisitedAbs* entry : Node->FromList->Items) {
-    TLz_Node* item = AsNode(entry);
+  // Read item by item: a list of one table is not made for this.
+  for (int i = 0; i < Node->FromList.Count(); ++i) {
+    TLz_Node* item = AsNode(Node->FromList.At(i));
     if (item == nullptr) continue;
     TLzJoin* join = nullptr;
     if (item->Nodetype == ntJoinExpr) {

@@ -53,6 +53,7 @@ TCustomSqlStatement::TCustomSqlStatement(uint8_t Vendor, const TLzNodeClass& ACl
   TLz_Node::PlainNodeGained = [](TCustomSqlStatement* Keeper, TLz_Node* Node, int32_t Objects) {
     Keeper->NoteNodeGain(Node, Objects);
   };
+  TLz_Node::AdoptLateNode = [](TCustomSqlStatement* Keeper, TLz_Node* Node) { Keeper->AdoptNewNode(Node); };
   SetDbVendor(Vendor);
   // Oracle: substitution variables.
   const TLzDialect* dialect = TLzParserFactory::DialectOf(Vendor);

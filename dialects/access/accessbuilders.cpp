@@ -23,10 +23,10 @@ TLz_Attr* Name(TLzCustomParser& P, TSourceToken* Token) {
 }
 
 TLz_Attr* Qualified(TLzCustomParser& P, TSourceToken* First, TSourceToken* Dot, TLz_List* Parts,
-                    bool RecordDot) {
+                    bool RecordDot, TSourceToken* OnePart) {
   TLz_Attr* a = Name(P, First);
   a->NameSeparator = Dot;
-  a->attrs = Parts;
+  grammarbuilders::SetListField(P, a->attrs, Parts, OnePart);
   if (RecordDot) AddTokens(a, {First, Dot});
   return a;
 }
@@ -40,10 +40,10 @@ TLz_Node* Target(TLzCustomParser& P, TLz_Node* Value, TLz_Node* Alias) {
 }
 
 TLz_AliasClause* Alias(TLzCustomParser& P, TSourceToken* As, TSourceToken* Token, TLz_List* Names,
-                       bool MarkAlias) {
+                       bool MarkAlias, TSourceToken* OneName) {
   auto* a = P.NewNode<TLz_AliasClause>();
   a->AliasName = Token;
-  a->Names = Names;
+  grammarbuilders::SetListField(P, a->Names, Names, OneName);
   if (As != nullptr) a->AsToken = As;
   a->WithAs = As != nullptr;
   if (MarkAlias && Token != nullptr) Token->DBObjType = dotAlias;

@@ -28,16 +28,17 @@ using grammarbuilders::AddTokens;
 // A name of one token.
 TLz_Attr* Name(TLzCustomParser& P, TSourceToken* Token);
 // First Dot part ...: Parts holds the part tokens, each after the first with
-// its separator. With a '.' (not '..') the first token and the dot also go to
-// the name's own token list.
+// its separator; a nil Parts and one part OnePart: the name holds the part
+// without a list (grammarbuilders::SetListField). With a '.' (not '..') the
+// first token and the dot also go to the name's own token list.
 TLz_Attr* Qualified(TLzCustomParser& P, TSourceToken* First, TSourceToken* Dot, TLz_List* Parts,
-                    bool RecordDot);
+                    bool RecordDot, TSourceToken* OnePart = nullptr);
 // A select item; its alias flag is 1 when Alias is given.
 TLz_Node* Target(TLzCustomParser& P, TLz_Node* Value, TLz_Node* Alias);
 // An alias: AS (nil: not written), a single alias token or a dotted name
 // list. With MarkAlias the alias token is marked as an alias.
 TLz_AliasClause* Alias(TLzCustomParser& P, TSourceToken* As, TSourceToken* Token, TLz_List* Names,
-                       bool MarkAlias);
+                       bool MarkAlias, TSourceToken* OneName = nullptr);
 // A constant of Kind over Token (also in its token list).
 TLz_Const* Const(TLzCustomParser& P, int32_t Kind, TSourceToken* Token);
 

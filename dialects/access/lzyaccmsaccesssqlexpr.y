@@ -36,7 +36,7 @@
 %type <node> expr bound_expr select_expr primary in_operand case_expr case_when opt_case_operand func_call
 %type <node> constant column_ref
 %type <dummy> quantifier opt_case_else
-%type <token> comparison_operator qual_part qual_first
+%type <token> comparison_operator qual_part qual_first qual_parts
 %type <list> expr_list row_value_list case_when_list qual_parts
 %%
 expr
@@ -186,12 +186,12 @@ column_ref
     | ORDER                             { $$.node = Name(*this, $1.token); }
     | predicate_keyword                 { $$.node = Name(*this, $1.token); }
     | AT_NAME                           { $$.node = Name(*this, $1.token); }
-    | qual_first '.' qual_parts         { $$.node = Qualified(*this, $1.token, $2.token, $3.list, true); }
-    | qual_first DOUBLE_DOT qual_parts  { $$.node = Qualified(*this, $1.token, $2.token, $3.list, false); }
-    | qual_first '.' '*'                { $$.node = Qualified(*this, $1.token, $2.token, List($3.token), true); }
-    | qual_first DOUBLE_DOT '*'         { $$.node = Qualified(*this, $1.token, $2.token, List($3.token), false); }
+    | qual_first '.' qual_parts         { $$.node = Qualified(*this, $1.token, $2.token, $3.list, true, $3.token); }
+    | qual_first DOUBLE_DOT qual_parts  { $$.node = Qualified(*this, $1.token, $2.token, $3.list, false, $3.token); }
+    | qual_first '.' '*'                { $$.node = Qualified(*this, $1.token, $2.token, nullptr, true, $3.token); }
+    | qual_first DOUBLE_DOT '*'         { $$.node = Qualified(*this, $1.token, $2.token, nullptr, false, $3.token); }
     | qual_first '.' qual_parts '.' '*'
-        { $$.node = Qualified(*this, $1.token, $2.token, Append($3.list, $5.token, $4.token), true); }
+        { $$.node = Qualified(*this, $1.token, $2.token, Append(PartList($3), $5.token, $4.token), true); }
     ;
 
 qual_first
@@ -200,10 +200,14 @@ qual_first
     | ORDER                             { $$ = $1; }
     ;
 
+// One part comes in token (list nil): the name holds it without a list; the
+// list is made as the second part comes.
 qual_parts
-    : qual_part                         { $$.list = List($1.token); }
-    | qual_parts '.' qual_part          { $$.list = Append($1.list, $3.token, $2.token); }
-    | qual_parts DOUBLE_DOT qual_part   { $$.list = Append($1.list, $3.token, $2.token); }
+    : qual_part                         { $$.list = nullptr; $$.token = $1.token; }
+    | qual_parts '.' qual_part
+        { $$.list = Append(PartList($1), $3.token, $2.token); $$.token = nullptr; }
+    | qual_parts DOUBLE_DOT qual_part
+        { $$.list = Append(PartList($1), $3.token, $2.token); $$.token = nullptr; }
     ;
 
 qual_part

@@ -25,7 +25,8 @@
 %type <node> sort_item group_item on_condition where_clause
 %type <dummy> into_clause order_by join_type group_having
 %type <list> from_clause select_list from_list sort_list group_list alias_names bare_alias_names
-%type <token> from_clause where_clause opt_all
+%type <token> from_clause where_clause opt_all alias_names bare_alias_names
+%type <node> from_clause from_list
 %%
 
 // ---- Query structure ----
@@ -59,8 +60,9 @@ opt_all
 
 subselect
     : SELECT opt_distinct opt_top select_list into_clause from_clause where_clause group_having
-        { $$.node = Subselect(*this, $1.token, $2.node, $3.node, $4.list, $5.dummy, $6.token, $6.list, $7.token,
-                              $7.node, $8.dummy, $8.node); }
+        { TLz_Node* s = Subselect(*this, $1.token, $2.node, $3.node, $4.list, $5.dummy, $6.token, $6.list, $7.token,
+                                  $7.node, $8.dummy, $8.node);
+          grammarbuilders::SetFromItems(*this, s, $6.list, $6.node); $$.node = s; }
     ;
 
 // Always a node: DistinctType 1 DISTINCT, 3 ALL, 4 UNIQUE, 5 DISTINCTROW, 0 none.
@@ -87,8 +89,8 @@ into_clause
 
 // FROM in token, its list in list (both nil without the clause).
 from_clause
-    : FROM from_list            { $$.token = $1.token; $$.list = $2.list; }
-    | %empty                    { $$.token = nullptr; $$.list = nullptr; }
+    : FROM from_list            { $$.token = $1.token; $$.list = $2.list; $$.node = $2.node; }
+    | %empty                    { $$.token = nullptr; $$.list = nullptr; $$.node = nullptr; }
     ;
 
 // WHERE in token, the condition in node (both nil without the clause).
@@ -155,28 +157,29 @@ select_item
 select_alias
     : AS STRING_LIT             { $$.node = Alias(*this, $1.token, $2.token, nullptr, true); }
     | STRING_LIT                { $$.node = Alias(*this, nullptr, $1.token, nullptr, true); }
-    | AS alias_names            { $$.node = Alias(*this, $1.token, nullptr, $2.list, false); }
-    | bare_alias_names          { $$.node = Alias(*this, nullptr, nullptr, $1.list, false); }
+    | AS alias_names            { $$.node = Alias(*this, $1.token, nullptr, $2.list, false, $2.token); }
+    | bare_alias_names          { $$.node = Alias(*this, nullptr, nullptr, $1.list, false, $1.token); }
     ;
 
 // Without AS the first part is a name; after AS (and after a '.') more words may stand.
 bare_alias_names
-    : name_token                { $$.list = List($1.token); }
+    : name_token                { $$.list = nullptr; $$.token = $1.token; }
     | bare_alias_names '.' alias_part
-        { $$.list = Append($1.list, $3.token, $2.token); }
+        { $$.list = Append(PartList($1), $3.token, $2.token); $$.token = nullptr; }
     ;
 
 alias_names
-    : alias_part                { $$.list = List($1.token); }
+    : alias_part                { $$.list = nullptr; $$.token = $1.token; }
     | alias_names '.' alias_part
-        { $$.list = Append($1.list, $3.token, $2.token); }
+        { $$.list = Append(PartList($1), $3.token, $2.token); $$.token = nullptr; }
     ;
 
 // ---- FROM ----
 
+// One table in node (list nil): the query holds it without a list.
 from_list
-    : table_ref                 { $$.list = List($1.node); }
-    | from_list ',' table_ref   { $$.list = Append($1.list, $3.node, $2.token); }
+    : table_ref                 { $$.list = nullptr; $$.node = $1.node; }
+    | from_list ',' table_ref   { $$.list = Append(TableList($1), $3.node, $2.token); $$.node = nullptr; }
     ;
 
 table_ref
@@ -233,7 +236,7 @@ on_condition
 // A name or a string without AS is marked as an alias.
 table_alias
     : AS STRING_LIT             { $$.node = Alias(*this, $1.token, $2.token, nullptr, false); }
-    | AS alias_names            { $$.node = Alias(*this, $1.token, nullptr, $2.list, false); }
+    | AS alias_names            { $$.node = Alias(*this, $1.token, nullptr, $2.list, false, $2.token); }
     | name_token                { $$.node = Alias(*this, nullptr, $1.token, nullptr, true); }
     | STRING_LIT                { $$.node = Alias(*this, nullptr, $1.token, nullptr, true); }
     ;

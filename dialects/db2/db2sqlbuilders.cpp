@@ -68,6 +68,12 @@ TLz_Attr* Attr(TLzCustomParser* P, TSourceToken* Name, TSourceToken* Separator, 
   return a;
 }
 
+TLz_Attr* DottedAttr(TLzCustomParser* P, TSourceToken* Name, TSourceToken* Separator, TSourceToken* Part) {
+  TLz_Attr* a = Attr(P, Name, Separator, nullptr);
+  grammarbuilders::SetListField(*P, a->attrs, nullptr, Part);
+  return a;
+}
+
 TLz_Node* Paren(TLzCustomParser* P, TLz_Node* Inner, TSourceToken* Open, TSourceToken* Close) {
   return grammarbuilders::Paren(*P, Inner, Open, Close);
 }
@@ -127,10 +133,10 @@ TLz_Node* Target(TLzCustomParser* P, TLz_Node* Value, TLz_Node* Alias) {
   return t;
 }
 
-TLz_Node* Alias(TLzCustomParser* P, TSourceToken* As, TSourceToken* Name, TLz_List* Names) {
+TLz_Node* Alias(TLzCustomParser* P, TSourceToken* As, TSourceToken* Name, TLz_List* Names, TSourceToken* OneName) {
   auto* a = P->NewNode<TLz_AliasClause>();
   a->AliasName = Name;
-  a->Names = Names;
+  grammarbuilders::SetListField(*P, a->Names, Names, OneName);
   if (As != nullptr) a->AsToken = As;
   a->WithAs = As != nullptr;
   return a;

@@ -38,6 +38,8 @@ int32_t DecimalOrZero(TSourceToken* Token);
 
 // ---- Names and expressions
 TLz_Attr* Attr(TLzCustomParser* P, TSourceToken* Name, TSourceToken* Separator, TLz_List* Parts);
+// Name, separator and one part, held without its list (grammarbuilders::SetListField).
+TLz_Attr* DottedAttr(TLzCustomParser* P, TSourceToken* Name, TSourceToken* Separator, TSourceToken* Part);
 TLz_Node* Paren(TLzCustomParser* P, TLz_Node* Inner, TSourceToken* Open, TSourceToken* Close);
 TLz_Node* ExprWithTokens(TLzCustomParser* P, int32_t Op, TSourceToken* Token, TLz_Node* Left, TLz_Node* Right,
                          std::initializer_list<TSourceToken*> Tokens);
@@ -51,7 +53,9 @@ TLz_Node* Case(TLzCustomParser* P, TSourceToken* CaseWord, TLz_Node* Operand, TL
 TLz_Const* Const(TLzCustomParser* P, int32_t Kind, TSourceToken* Value, std::initializer_list<TSourceToken*> Tokens);
 TLz_Node* Target(TLzCustomParser* P, TLz_Node* Value, TLz_Node* Alias);
 // AS 'text' or a correlation name (Name), AS dotted name (Names).
-TLz_Node* Alias(TLzCustomParser* P, TSourceToken* As, TSourceToken* Name, TLz_List* Names);
+// Names, or one name OneName held without a list (grammarbuilders::SetListField).
+TLz_Node* Alias(TLzCustomParser* P, TSourceToken* As, TSourceToken* Name, TLz_List* Names,
+                TSourceToken* OneName = nullptr);
 TLz_Node* AliasColumns(TLz_Node* Alias, TSourceToken* Open, TLz_List* Columns, TSourceToken* Close);
 
 // ---- Calls

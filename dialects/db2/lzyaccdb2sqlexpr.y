@@ -72,6 +72,7 @@
 %type <auxnode> quantifier
 %type <token> comparison_op extract_field
 %type <list> expr_list row_list type_list case_when_list select_list dotted_alias
+%type <token> dotted_alias
 %type <node> item_alias
 %%
 // ---- Expressions ----
@@ -255,7 +256,7 @@ primary
     | keyword_column                    { $$.node = HandOnName(NewAttr($1.token)); }
     | first_part '.' '*'
         { $$.node = NewExpression(Expr_Attr, nullptr,
-                                  db2sql::Attr(this, $1.token, $2.token, NewList($3.token, false)), nullptr); }
+                                  db2sql::DottedAttr(this, $1.token, $2.token, $3.token), nullptr); }
     | constant_expr                     { $$.node = $1.operand; }
     | '(' expr ')'                      { $$.node = db2sql::Paren(this, $2.node, $1.token, $3.token); }
     | case_expr                         { $$ = $1; }
@@ -431,13 +432,13 @@ select_item
 
 item_alias
     : AS STRING_LIT                     { $$.node = db2sql::Alias(this, $1.token, $2.token, nullptr); }
-    | AS dotted_alias                   { $$.node = db2sql::Alias(this, $1.token, nullptr, $2.list); }
-    | dotted_alias                      { $$.node = db2sql::Alias(this, nullptr, nullptr, $1.list); }
+    | AS dotted_alias                   { $$.node = db2sql::Alias(this, $1.token, nullptr, $2.list, $2.token); }
+    | dotted_alias                      { $$.node = db2sql::Alias(this, nullptr, nullptr, $1.list, $1.token); }
     ;
 
 dotted_alias
-    : name_part                         { $$.list = NewList($1.token, false); }
-    | dotted_alias '.' name_part        { $$.list = db2sql::Append(this, $1.list, $3.token, $2.token); }
+    : name_part                         { $$.list = nullptr; $$.token = $1.token; }
+    | dotted_alias '.' name_part        { $$.list = db2sql::Append(this, PartList($1), $3.token, $2.token); $$.token = nullptr; }
     ;
 
 // ---- Constants ----

@@ -116,7 +116,7 @@ keyword_column
 // its separator.
 qualified_name
     : simple_name                       { $$.attr = db2sql::Attr(this, $1.token, nullptr, nullptr); }
-    | first_part separator second_part  { $$.attr = db2sql::Attr(this, $1.token, $2.token, NewList($3.token, false)); }
+    | first_part separator second_part  { $$.attr = db2sql::DottedAttr(this, $1.token, $2.token, $3.token); }
     | first_part separator second_part later_parts
         { $$.attr = db2sql::Attr(this, $1.token, $2.token, MergeLists(NewList($3.token, false), $4.list)); }
     ;

@@ -29,11 +29,12 @@
 %type <node> query query_body subquery select_query select_term select_or_set subselect values_query
 %type <node> where_clause with_query cte opt_distinct group_by_having group_item grouping_element sort_item
 %type <node> fetch_first optimize_for isolation for_clause opt_for_clause values table_ref joined_table join_condition
-%type <node> table_alias table_sample data_change_ref
+%type <node> table_alias table_sample data_change_ref from_clause from_list
 %type <auxnode> order_by into_clause where_clause wait_clause join_type opt_outer nulls_order
 %type <auxnode> group_by_having
 %type <list> cte_list group_list grouping_list sort_list update_of_list from_clause from_list values_rows
 %type <list> alias_parts
+%type <token> alias_parts
 %type <token> from_clause where_clause opt_all sort_order lock_kind
 %%
 
@@ -147,6 +148,7 @@ subselect
           s->DistinctNode = $2.node; s->TargetList = $3.list;
           db2sql::SetQueryClauses(s, $4.auxnode, $5.token, $5.list, grammarbuilders::WhereKeywords($6.auxnode, $6.token),
                                   $6.node, $7.auxnode, $7.node);
+          grammarbuilders::SetFromItems(*this, s, $5.list, $5.node);
           $$.node = s; }
     ;
 
@@ -168,14 +170,15 @@ into_clause
     | %empty                            { $$.auxnode = db2sql::Holder(this); }
     ;
 
-// FROM in token, its list in list.
+// FROM in token, its list in list, or its one table in node with a nil list.
 from_clause
-    : FROM from_list                    { $$.token = $1.token; $$.list = $2.list; }
+    : FROM from_list                    { $$.token = $1.token; $$.list = $2.list; $$.node = $2.node; }
     ;
 
+// One table in node (list nil): the query holds it without a list.
 from_list
-    : table_ref                         { $$.list = NewList($1.node, false); }
-    | from_list ',' table_ref           { $$.list = db2sql::Append(this, $1.list, $3.node, $2.token); }
+    : table_ref                         { $$.list = nullptr; $$.node = $1.node; }
+    | from_list ',' table_ref           { $$.list = db2sql::Append(this, TableList($1), $3.node, $2.token); $$.node = nullptr; }
     ;
 
 // WHERE in token, the condition (or the cursor) in node; for WHERE CURRENT
@@ -441,13 +444,13 @@ join_condition
 
 table_alias
     : AS STRING_LIT                     { $$.node = db2sql::Alias(this, $1.token, $2.token, nullptr); }
-    | AS alias_parts                    { $$.node = db2sql::Alias(this, $1.token, nullptr, $2.list); }
+    | AS alias_parts                    { $$.node = db2sql::Alias(this, $1.token, nullptr, $2.list, $2.token); }
     | alias_name                        { $$.node = db2sql::Alias(this, nullptr, $1.token, nullptr); }
     | STRING_LIT                        { $$.node = db2sql::Alias(this, nullptr, $1.token, nullptr); }
     | AS STRING_LIT '(' name_list ')'
         { $$.node = db2sql::AliasColumns(db2sql::Alias(this, $1.token, $2.token, nullptr), $3.token, $4.list, $5.token); }
     | AS alias_parts '(' name_list ')'
-        { $$.node = db2sql::AliasColumns(db2sql::Alias(this, $1.token, nullptr, $2.list), $3.token, $4.list, $5.token); }
+        { $$.node = db2sql::AliasColumns(db2sql::Alias(this, $1.token, nullptr, $2.list, $2.token), $3.token, $4.list, $5.token); }
     | alias_name '(' name_list ')'
         { $$.node = db2sql::AliasColumns(db2sql::Alias(this, nullptr, $1.token, nullptr), $2.token, $3.list, $4.token); }
     | STRING_LIT '(' name_list ')'
@@ -455,6 +458,6 @@ table_alias
     ;
 
 alias_parts
-    : name_part                         { $$.list = NewList($1.token, false); }
-    | alias_parts '.' name_part         { $$.list = db2sql::Append(this, $1.list, $3.token, $2.token); }
+    : name_part                         { $$.list = nullptr; $$.token = $1.token; }
+    | alias_parts '.' name_part         { $$.list = db2sql::Append(this, PartList($1), $3.token, $2.token); $$.token = nullptr; }
     ;

@@ -233,6 +233,12 @@ TLz_Attr* TLzParserMssqlSql::Attr(TSourceToken* Name, TSourceToken* Dot, TLz_Lis
   return a;
 }
 
+TLz_Attr* TLzParserMssqlSql::DottedAttr(TSourceToken* Name, TSourceToken* Dot, TSourceToken* Part) {
+  TLz_Attr* a = Attr(Name, Dot);
+  grammarbuilders::SetListField(*this, a->attrs, nullptr, Part);
+  return a;
+}
+
 TLz_Attr* TLzParserMssqlSql::AttrForm(int32_t Form, TSourceToken* Name, TSourceToken* Dot1,
                                       TSourceToken* Dot2, TSourceToken* Dot3, TLz_List* Parts) {
   auto* a = NewNode<TLz_Attr>();
@@ -346,9 +352,9 @@ TLz_AliasClause* TLzParserMssqlSql::Alias(TSourceToken* Name, TSourceToken* As) 
   return a;
 }
 
-TLz_AliasClause* TLzParserMssqlSql::DottedAlias(TLz_List* Names, TSourceToken* As) {
+TLz_AliasClause* TLzParserMssqlSql::DottedAlias(TLz_List* Names, TSourceToken* As, TSourceToken* OneName) {
   auto* a = NewNode<TLz_AliasClause>();
-  a->Names = Names;
+  grammarbuilders::SetListField(*this, a->Names, Names, OneName);
   if (As != nullptr) a->AsToken = As;
   a->WithAs = As != nullptr;
   return a;

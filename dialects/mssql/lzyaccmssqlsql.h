@@ -86,6 +86,8 @@ class TLzParserMssqlSql : public TLzSqlGrammarParser<mssqlYYSType> {
                            std::initializer_list<TSourceToken*> Tokens);
   // Names and constants.
   TLz_Attr* Attr(TSourceToken* Name, TSourceToken* Dot = nullptr, TLz_List* Parts = nullptr);
+  // Name.Part: the one part held without its list (grammarbuilders::SetListField).
+  TLz_Attr* DottedAttr(TSourceToken* Name, TSourceToken* Dot, TSourceToken* Part);
   TLz_Attr* AttrForm(int32_t Form, TSourceToken* Name, TSourceToken* Dot1, TSourceToken* Dot2,
                      TSourceToken* Dot3, TLz_List* Parts);
   TLz_Const* Const(TSourceToken* Token, int32_t Kind);
@@ -109,7 +111,8 @@ class TLzParserMssqlSql : public TLzSqlGrammarParser<mssqlYYSType> {
   TLz_TypeName* CharacterType(int32_t Ft, TSourceToken* Word, TSourceToken* National, TSourceToken* Varying);
   // Aliases.
   TLz_AliasClause* Alias(TSourceToken* Name, TSourceToken* As);
-  TLz_AliasClause* DottedAlias(TLz_List* Names, TSourceToken* As);
+  // Names, or one name OneName held without a list (grammarbuilders::SetListField).
+  TLz_AliasClause* DottedAlias(TLz_List* Names, TSourceToken* As, TSourceToken* OneName = nullptr);
   // Queries: a set operation.
   TLz_Node* SetSelect(uint8_t Kind, TSourceToken* Operator, TSourceToken* All, TLz_Node* Left,
                       TLz_Node* Right);

@@ -199,8 +199,10 @@
 %type <clause> compute_function lock_wait_option
 %type <list> from_clause
 %type <token> from_clause where_clause
+%type <node> from_clause table_source_list
 %type <node> where_clause
 %type <list> cte_list table_source_list group_item_list grouping_element_list sort_item_list
+%type <token> dotted_alias
 %type <list> dotted_alias name_list name_sequence object_name_list table_hint_list
 %type <list> schema_declaration_list bulk_option_list values_row_list multi_expr_list value_list
 %type <list> expr_list in_value_list select_item_list when_clause_list name_part_list
@@ -320,6 +322,7 @@ select_core
           s->DistinctNode = $2.node; if ($3.node != s->Rare().TopClause) s->EditRare().TopClause = $3.node; s->TargetList = $4.list;
           grammarbuilders::SetQueryClauses(s, $5.clause, $6.token, $6.list, WhereKeywords($7.clause, $7.token), $7.node,
                                            $8.clause, $8.node);
+          grammarbuilders::SetFromItems(*this, s, $6.list, $6.node);
           $$.node = s; }
     | query_term UNION set_all_opt query_term
         { $$.node = SetSelect($3.token != nullptr ? 2 : 1, $2.token, $3.token, $1.node, $4.node); }
@@ -382,15 +385,17 @@ into_clause
     | %empty                    { $$.clause = nullptr; }
     ;
 
-// FROM in token, its list in list (both nil without the clause).
+// FROM in token, its list in list, or its one table in node with a nil list
+// (all nil without the clause).
 from_clause
-    : FROM table_source_list    { $$.token = $1.token; $$.list = $2.list; }
-    | %empty                    { $$.token = nullptr; $$.list = nullptr; }
+    : FROM table_source_list    { $$.token = $1.token; $$.list = $2.list; $$.node = $2.node; }
+    | %empty                    { $$.token = nullptr; $$.list = nullptr; $$.node = nullptr; }
     ;
 
+// One table in node (list nil): the field it goes to holds it without a list.
 table_source_list
-    : table_source_list ',' table_source  { $$.list = Append($1.list, $3.node, $2.token); }
-    | table_source                        { $$.list = List($1.node); }
+    : table_source_list ',' table_source  { $$.list = Append(TableList($1), $3.node, $2.token); $$.node = nullptr; }
+    | table_source                        { $$.list = nullptr; $$.node = $1.node; }
     ;
 
 // WHERE in token, the condition (or the cursor) in node; for WHERE CURRENT
@@ -506,15 +511,15 @@ nulls_order
 select_item_alias
     : AS string_literal         { $$.node = Alias($2.token, $1.token); }
     | string_literal            { $$.node = Alias($1.token, nullptr); }
-    | AS dotted_alias           { $$.node = DottedAlias($2.list, $1.token); }
-    | dotted_alias              { $$.node = DottedAlias($1.list, nullptr); }
+    | AS dotted_alias           { $$.node = DottedAlias($2.list, $1.token, $2.token); }
+    | dotted_alias              { $$.node = DottedAlias($1.list, nullptr, $1.token); }
     | AS integer_literal        { $$.node = Alias($2.token, $1.token); }
     | integer_literal           { $$.node = Alias($1.token, nullptr); }
     ;
 
 dotted_alias
-    : alias_identifier                   { $$.list = List($1.token); }
-    | dotted_alias '.' alias_identifier  { $$.list = Append($1.list, $3.token, $2.token); }
+    : alias_identifier                   { $$.list = nullptr; $$.token = $1.token; }
+    | dotted_alias '.' alias_identifier  { $$.list = Append(PartList($1), $3.token, $2.token); $$.token = nullptr; }
     ;
 
 name_list
@@ -840,7 +845,7 @@ join_condition
 table_alias_clause
     : alias_name                { $$.node = $1.operand; }
     | AS dotted_alias '(' name_list ')'
-        { auto* a = DottedAlias($2.list, $1.token); a->EditRare().OpenParen = $3.token; a->EditRare().Columns = $4.list;
+        { auto* a = DottedAlias($2.list, $1.token, $2.token); a->EditRare().OpenParen = $3.token; a->EditRare().Columns = $4.list;
           a->EditRare().CloseParen = $5.token; $$.node = a; }
     | identifier '(' name_list ')'
         { auto* a = Alias($1.token, nullptr); a->EditRare().OpenParen = $2.token; a->EditRare().Columns = $3.list;
@@ -856,7 +861,7 @@ alias_name
     | integer_literal           { $$.node = Alias($1.token, nullptr); }
     | AS integer_literal        { $$.node = Alias($2.token, $1.token); }
     | AS UNION                  { $$.node = Alias($2.token, $1.token); }
-    | AS dotted_alias           { $$.node = DottedAlias($2.list, $1.token); }
+    | AS dotted_alias           { $$.node = DottedAlias($2.list, $1.token, $2.token); }
     | identifier %prec ALIAS_NAME  { $$.node = Alias($1.token, nullptr); }
     ;
 
@@ -1129,7 +1134,7 @@ scalar_expr
 // other rule that reads it gets its name expression.
 primary_expr
     : function_name             { $$.node = HandOnName($1.node); }
-    | identifier '.' '*'        { $$.node = HandOnName(Attr($1.token, $2.token, List($3.token))); }
+    | identifier '.' '*'        { $$.node = HandOnName(DottedAttr($1.token, $2.token, $3.token)); }
     | constant                  { $$.node = $1.operand; }
     | function_call             { $$.node = Expr(Expr_FuncCall, nullptr, $1.operand, nullptr); }
     | '(' expr ')'              { $$.node = Paren($2.node, $1.token, $3.token); }
@@ -1172,7 +1177,7 @@ extract_field
 contains_column_spec
     : identifier                { $$.node = NewAttrExpression($1.token); }
     | '*'                       { $$.node = NewAttrExpression($1.token); }
-    | identifier '.' identifier { $$.node = Expr(Expr_Attr, nullptr, Attr($1.token, $2.token, List($3.token)), nullptr); }
+    | identifier '.' identifier { $$.node = Expr(Expr_Attr, nullptr, DottedAttr($1.token, $2.token, $3.token), nullptr); }
     | '(' in_value_list ')'     { $$.node = Paren($2.list, $1.token, $3.token); }
     ;
 
@@ -1292,11 +1297,11 @@ language_clause
 function_name
     : function_keyword          { $$.node = Attr($1.token); }
     | GEOMETRY DOUBLE_COLON identifier
-        { $3.token->AddFlags(TSourceToken::tfKeepFunctionCase); $$.node = Attr($1.token, $2.token, List($3.token)); }
+        { $3.token->AddFlags(TSourceToken::tfKeepFunctionCase); $$.node = DottedAttr($1.token, $2.token, $3.token); }
     | GEOGRAPHY DOUBLE_COLON identifier
-        { $3.token->AddFlags(TSourceToken::tfKeepFunctionCase); $$.node = Attr($1.token, $2.token, List($3.token)); }
+        { $3.token->AddFlags(TSourceToken::tfKeepFunctionCase); $$.node = DottedAttr($1.token, $2.token, $3.token); }
     | HIERARCHYID DOUBLE_COLON identifier
-        { $3.token->AddFlags(TSourceToken::tfKeepFunctionCase); $$.node = Attr($1.token, $2.token, List($3.token)); }
+        { $3.token->AddFlags(TSourceToken::tfKeepFunctionCase); $$.node = DottedAttr($1.token, $2.token, $3.token); }
     | table_or_variable         { $$ = $1; }
     ;
 
@@ -1330,7 +1335,7 @@ named_type
     | type_identifier '(' integer_literal ',' integer_literal ')'
         { $$.typeNode = Size(Type(2, $1.token), $2.token, $3.token, $4.token, $5.token, $6.token); }
     | IDENT '.' type_identifier
-        { auto* t = Type(100, $3.token); t->EditRare().TypeNameNode = Attr($1.token, $2.token, List($3.token)); $$.typeNode = t; }
+        { auto* t = Type(100, $3.token); t->EditRare().TypeNameNode = DottedAttr($1.token, $2.token, $3.token); $$.typeNode = t; }
     ;
 
 numeric_type
@@ -1434,8 +1439,8 @@ lob_type
 object_name
     : identifier                { $$.node = Attr($1.token); }
     | '*'                       { $$.node = Attr($1.token); }
-    | identifier '.' name_part  { $$.node = Attr($1.token, $2.token, List($3.token)); }
-    | keyword_name_part '.' name_part  { $$.node = Attr($1.token, $2.token, List($3.token)); }
+    | identifier '.' name_part  { $$.node = DottedAttr($1.token, $2.token, $3.token); }
+    | keyword_name_part '.' name_part  { $$.node = DottedAttr($1.token, $2.token, $3.token); }
     | identifier '.' name_part '.' name_part_list
         { $$.node = Attr($1.token, $2.token, DottedParts($3.token, $4.token, $5.list)); }
     | identifier '.' name_part '.' '*'
@@ -1519,7 +1524,7 @@ table_or_variable
     : object_name               { $$ = $1; }
     | VARIABLE                  { $$.node = Attr($1.token); }
     | VARIABLE '.' method_name
-        { $3.token->AddFlags(TSourceToken::tfKeepFunctionCase); $$.node = Attr($1.token, $2.token, List($3.token)); }
+        { $3.token->AddFlags(TSourceToken::tfKeepFunctionCase); $$.node = DottedAttr($1.token, $2.token, $3.token); }
     ;
 
 transaction_name : IDENT { $$ = $1; } | method_name_keyword { $$ = $1; } ;

@@ -343,7 +343,7 @@ set_stmt
           AddTokens(n, {$1.token, $2.token}); CollectRawTokens(n, $2.token); $$.node = n; }
     | SET VARIABLE '.' method_name '(' string_literal ')'
         { auto* n = SetNode(4, $1.token, nullptr, nullptr, nullptr, nullptr);
-          auto* name = Attr($2.token, $3.token, List($4.token));
+          auto* name = DottedAttr($2.token, $3.token, $4.token);
           n->MethodCall = Call(name, List(NewConstExpression($6.token, 302)), $5.token, $7.token);
           $$.node = n; }
     ;

@@ -36,6 +36,13 @@ TLz_Attr* TLzParserMySQLSql::Attr(TSourceToken* Name, TSourceToken* Dot, TLz_Lis
   return a;
 }
 
+TLz_Attr* TLzParserMySQLSql::DottedAttr(TSourceToken* Name, TSourceToken* Dot, TLz_List* Parts,
+                                        TSourceToken* OnePart) {
+  TLz_Attr* a = Attr(Name, Dot);
+  grammarbuilders::SetListField(*this, a->attrs, Parts, OnePart);
+  return a;
+}
+
 TLz_Const* TLzParserMySQLSql::Const(int32_t Kind, TSourceToken* Value,
                                     std::initializer_list<TSourceToken*> Tokens) {
   auto* c = NewNode<TLz_Const>();
@@ -53,10 +60,11 @@ TLz_Node* TLzParserMySQLSql::Target(TLz_Node* Value, TLz_Node* Alias) {
   return t;
 }
 
-TLz_AliasClause* TLzParserMySQLSql::Alias(TSourceToken* As, TSourceToken* Name, TLz_List* Names) {
+TLz_AliasClause* TLzParserMySQLSql::Alias(TSourceToken* As, TSourceToken* Name, TLz_List* Names,
+                                         TSourceToken* OneName) {
   auto* a = NewNode<TLz_AliasClause>();
   a->AliasName = Name;
-  a->Names = Names;
+  grammarbuilders::SetListField(*this, a->Names, Names, OneName);
   if (As != nullptr) a->AsToken = As;
   a->WithAs = As != nullptr;
   return a;

@@ -48,12 +48,19 @@ class TLzParserMySQLSql : public TLzSqlGrammarParser<mysqlYYSType> {
   // ---- Builders of the rule actions ----
   // A dotted name: its first part, the '.' after it and the later parts.
   TLz_Attr* Attr(TSourceToken* Name, TSourceToken* Dot = nullptr, TLz_List* Parts = nullptr);
+  // Name.Part, or the parts a part-list rule gave (a list, or one part in
+  // OnePart): one part is held without its list (grammarbuilders::SetListField).
+  TLz_Attr* DottedAttr(TSourceToken* Name, TSourceToken* Dot, TSourceToken* Part) {
+    return DottedAttr(Name, Dot, nullptr, Part);
+  }
+  TLz_Attr* DottedAttr(TSourceToken* Name, TSourceToken* Dot, TLz_List* Parts, TSourceToken* OnePart);
   // A constant of the kind (71 integer, 62 decimal, 302 string, 81 NULL ...).
   TLz_Const* Const(int32_t Kind, TSourceToken* Value, std::initializer_list<TSourceToken*> Tokens);
   // A select-list item; Alias nil when none is written.
   TLz_Node* Target(TLz_Node* Value, TLz_Node* Alias);
   // An alias: its AS token (nil when not written), a single name token or a dotted name.
-  TLz_AliasClause* Alias(TSourceToken* As, TSourceToken* Name, TLz_List* Names);
+  // Names, or one name OneName held without a list (grammarbuilders::SetListField).
+  TLz_AliasClause* Alias(TSourceToken* As, TSourceToken* Name, TLz_List* Names, TSourceToken* OneName = nullptr);
   // A FROM item over a name or a query, with its alias and index hints.
   TLz_TableRef* TableRef(TLz_Node* Source, TLz_Node* Alias, TLz_List* IndexHints);
   // A join of the type with its keywords.

@@ -83,6 +83,7 @@
 %type <node> stmt_list top_stmt sql_stmt select_stmt select_with_parens select_no_parens select_clause
 %type <node> opt_where_clause simple_select opt_distinct sortby opt_limit limit_clause opt_for_update for_update_clause
 %type <node> opt_group_having group_by_item opt_alias alias_clause table_ref joined_table join_qual
+%type <node> opt_from_clause from_list
 %type <node> target_item col_alias opt_select_options index_hint opt_index_hint_for
 %type <clause> opt_into_clause sort_clause join_type opt_outer
 %type <clause> opt_group_having
@@ -156,8 +157,9 @@ select_clause
 simple_select
     : SELECT opt_distinct opt_select_options target_list opt_into_clause opt_from_clause opt_where_clause
       opt_group_having
-        { $$.node = QueryBlock($1.token, $2.node, $3.node, $4.list, $5.clause, $6.token, $6.list, $7.token,
-                               $7.node, $8.clause, $8.node); }
+        { TLz_Node* s = QueryBlock($1.token, $2.node, $3.node, $4.list, $5.clause, $6.token, $6.list, $7.token,
+                                   $7.node, $8.clause, $8.node);
+          grammarbuilders::SetFromItems(*this, s, $6.list, $6.node); $$.node = s; }
     | select_clause UNION opt_set_quantifier select_clause
         { $$.node = SetOperation($3.token != nullptr && $3.token->TokenCode == mysql::kwALL ? 2 : 1, $2.token, $3.token,
                                  $1.node, $4.node); }
@@ -221,8 +223,8 @@ target_item
 // A quoted alias needs AS.
 col_alias
     : AS string_const                   { $$.node = Alias($1.token, $2.token, nullptr); }
-    | AS dotted_name                    { $$.node = Alias($1.token, nullptr, $2.list); }
-    | dotted_name                       { $$.node = Alias(nullptr, nullptr, $1.list); }
+    | AS dotted_name                    { $$.node = Alias($1.token, nullptr, $2.list, $2.token); }
+    | dotted_name                       { $$.node = Alias(nullptr, nullptr, $1.list, $1.token); }
     ;
 
 // ---- INTO, FROM, WHERE ----
@@ -234,10 +236,11 @@ opt_into_clause
     | %empty                    { $$.clause = ClauseHolder({}, nullptr, nullptr); }
     ;
 
-// FROM in token, its list in list (both nil without the clause).
+// FROM in token, its list in list, or its one table in node with a nil list
+// (all nil without the clause).
 opt_from_clause
-    : FROM from_list            { $$.token = $1.token; $$.list = $2.list; }
-    | %empty                    { $$.token = nullptr; $$.list = nullptr; }
+    : FROM from_list            { $$.token = $1.token; $$.list = $2.list; $$.node = $2.node; }
+    | %empty                    { $$.token = nullptr; $$.list = nullptr; $$.node = nullptr; }
     ;
 
 // WHERE in token, the condition in node (both nil without the clause).
@@ -345,9 +348,10 @@ for_update_clause
 
 // ---- Table references and joins ----
 
+// One table in node (list nil): the field it goes to holds it without a list.
 from_list
-    : table_ref                 { $$.list = List($1.node); }
-    | from_list ',' table_ref   { $$.list = Append($1.list, $3.node, $2.token); }
+    : table_ref                 { $$.list = nullptr; $$.node = $1.node; }
+    | from_list ',' table_ref   { $$.list = Append(TableList($1), $3.node, $2.token); $$.node = nullptr; }
     ;
 
 table_ref
@@ -439,7 +443,7 @@ index_name_list
 
 alias_clause
     : AS string_const           { $$.node = Alias($1.token, $2.token, nullptr); }
-    | AS dotted_name            { $$.node = Alias($1.token, nullptr, $2.list); }
+    | AS dotted_name            { $$.node = Alias($1.token, nullptr, $2.list, $2.token); }
     | ident                     { $$.node = Alias(nullptr, $1.token, nullptr); }
     | string_const              { $$.node = Alias(nullptr, $1.token, nullptr); }
     ;

@@ -66,7 +66,8 @@ values_row
 
 update_stmt
     : UPDATE from_list SET set_clause_list opt_where_clause opt_sort_clause opt_limit
-        { auto* u = NewNode<TLz_UpdateStmt>(); u->UpdateTables = $2.list; u->SetList = $4.list;
+        { auto* u = NewNode<TLz_UpdateStmt>(); grammarbuilders::SetListField(*this, u->UpdateTables, $2.list, $2.node);
+          u->SetList = $4.list;
           u->WhereCond = $5.node; u->WhereKeywords = $5.token;
           u->OrderByPart = $6.clause; u->MysqlPart = $7.node;
           AddTokens(u, {$1.token, $3.token}); $$.node = u; }

@@ -245,7 +245,7 @@ primary
     | FULL                              { $$.node = HandOnName(NewAttr($1.token)); }
     | LEFT                              { $$.node = HandOnName(NewAttr($1.token)); }
     | VARIABLE '.' ident
-        { $$.node = NewExpression(Expr_Attr, nullptr, Attr($1.token, $2.token, List($3.token)), nullptr); }
+        { $$.node = NewExpression(Expr_Attr, nullptr, DottedAttr($1.token, $2.token, $3.token), nullptr); }
     | CURSOR select_with_parens         { $$.node = NewExpression(Expr_Cursor, $1.token, nullptr, $2.operand); }
     // A name after a call's result: the call's operator token, its "." the
     // name's separator.

@@ -32,6 +32,7 @@
 %type <token> ident alias_ident type_ident plain_name opt_index_name
 %type <token> keyword_ident type_keyword_ident func_keyword_name reserved_alias_keyword
 %type <token> integer_const decimal_const string_const
+%type <token> name_part_list dotted_name
 %type <attr> qualified_name multi_part_name
 %type <list> name_part_list dotted_name column_name_list
 %%
@@ -77,24 +78,26 @@ qualified_name
 
 // FULL and LEFT, join keywords, are accepted as name parts.
 multi_part_name
-    : ident '.' name_part_list          { $$.attr = Attr($1.token, $2.token, $3.list); }
-    | FULL '.' name_part_list           { $$.attr = Attr($1.token, $2.token, $3.list); }
-    | LEFT '.' name_part_list           { $$.attr = Attr($1.token, $2.token, $3.list); }
+    : ident '.' name_part_list          { $$.attr = DottedAttr($1.token, $2.token, $3.list, $3.token); }
+    | FULL '.' name_part_list           { $$.attr = DottedAttr($1.token, $2.token, $3.list, $3.token); }
+    | LEFT '.' name_part_list           { $$.attr = DottedAttr($1.token, $2.token, $3.list, $3.token); }
     ;
 
-// A first part '*' makes the qualified star t.*.
+// A first part '*' makes the qualified star t.*. One part comes in token
+// (list nil): most names have one part after the first, and the name holds
+// it without a list; the list is made as the second part comes.
 name_part_list
-    : ident                             { $$.list = List($1.token); }
-    | '*'                               { $$.list = List($1.token); }
-    | name_part_list '.' ident          { $$.list = Append($1.list, $3.token, $2.token); }
-    | name_part_list '.' '*'            { $$.list = Append($1.list, $3.token, $2.token); }
-    | FULL                              { $$.list = List($1.token); }
-    | LEFT                              { $$.list = List($1.token); }
+    : ident                             { $$.list = nullptr; $$.token = $1.token; }
+    | '*'                               { $$.list = nullptr; $$.token = $1.token; }
+    | name_part_list '.' ident          { $$.list = Append(PartList($1), $3.token, $2.token); $$.token = nullptr; }
+    | name_part_list '.' '*'            { $$.list = Append(PartList($1), $3.token, $2.token); $$.token = nullptr; }
+    | FULL                              { $$.list = nullptr; $$.token = $1.token; }
+    | LEFT                              { $$.list = nullptr; $$.token = $1.token; }
     ;
 
 dotted_name
-    : alias_ident                       { $$.list = List($1.token); }
-    | dotted_name '.' alias_ident       { $$.list = Append($1.list, $3.token, $2.token); }
+    : alias_ident                       { $$.list = nullptr; $$.token = $1.token; }
+    | dotted_name '.' alias_ident       { $$.list = Append(PartList($1), $3.token, $2.token); $$.token = nullptr; }
     ;
 
 // Names and user variables.

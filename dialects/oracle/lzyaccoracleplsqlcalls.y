@@ -23,8 +23,8 @@
 qualified_func_name
     : member_identifier
         { auto* a = oracleexpr::Attr(this, $1.token, nullptr, nullptr); AddTokens(a, {$1.token}); $$.attr = a; }
-    | identifier '.' member_identifier  { $$.attr = oracleexpr::Attr(this, $1.token, $2.token, List($3.token)); }
-    | identifier '.' DELETE             { $$.attr = oracleexpr::Attr(this, $1.token, $2.token, List($3.token)); }
+    | identifier '.' member_identifier  { $$.attr = oracleexpr::DottedAttr(this, $1.token, $2.token, $3.token); }
+    | identifier '.' DELETE             { $$.attr = oracleexpr::DottedAttr(this, $1.token, $2.token, $3.token); }
     | identifier '.' name_part '.' member_identifier
         { $$.attr = oracleexpr::Attr(this, $1.token, $2.token, Append(List($3.token), $5.token, $4.token)); }
     | qualified_name '@' qualified_name { $$.attr = oracleexpr::DbLink($1.attr, $2.token, $3.attr); }
@@ -38,8 +38,8 @@ func_name
 qualified_name
     : identifier                        { $$.attr = oracleexpr::Attr(this, $1.token, nullptr, nullptr); }
     | '*'                               { $$.attr = oracleexpr::Attr(this, $1.token, nullptr, nullptr); }
-    | identifier '.' name_part          { $$.attr = oracleexpr::Attr(this, $1.token, $2.token, List($3.token)); }
-    | keyword_name '.' name_part        { $$.attr = oracleexpr::Attr(this, $1.token, $2.token, List($3.token)); }
+    | identifier '.' name_part          { $$.attr = oracleexpr::DottedAttr(this, $1.token, $2.token, $3.token); }
+    | keyword_name '.' name_part        { $$.attr = oracleexpr::DottedAttr(this, $1.token, $2.token, $3.token); }
     | identifier '.' name_part '.' name_path
         { $$.attr = oracleexpr::Attr(this, $1.token, $2.token, oracleexpr::DottedParts(this, $3.token, $4.token, $5.list)); }
     | keyword_name '.' name_part '.' name_path

@@ -52,7 +52,7 @@ func_name_ref
 func_name
     : func_identifier
         { auto* a = oracleexpr::Attr(this, $1.token, nullptr, nullptr); AddTokens(a, {$1.token}); $$.attr = a; }
-    | identifier '.' func_identifier    { $$.attr = oracleexpr::Attr(this, $1.token, $2.token, List($3.token)); }
+    | identifier '.' func_identifier    { $$.attr = oracleexpr::DottedAttr(this, $1.token, $2.token, $3.token); }
     | identifier '.' name_part '.' func_identifier
         { $$.attr = oracleexpr::Attr(this, $1.token, $2.token,
                                      Append(List($3.token), $5.token, $4.token)); }

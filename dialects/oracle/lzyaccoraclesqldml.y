@@ -38,19 +38,21 @@
 %type <node> partition_sample_clause sample_clause insert_stmt insert_target insert_rest update_stmt
 %type <node> update_target set_clause delete_stmt delete_target dml_table_expr returning_clause
 %type <list> from_clause from_list dotted_alias_name column_ref_list set_clause_list
-%type <token> table_collection_keyword
+%type <token> table_collection_keyword dotted_alias_name
+%type <node> from_clause from_list
 %%
 
 // ---- FROM ----
 
-// FROM in token, its list in list.
+// FROM in token, its list in list, or its one table in node with a nil list.
 from_clause
-    : FROM from_list            { $$.token = $1.token; $$.list = $2.list; }
+    : FROM from_list            { $$.token = $1.token; $$.list = $2.list; $$.node = $2.node; }
     ;
 
+// One table in node (list nil): the query holds it without a list.
 from_list
-    : table_ref                     { $$.list = List($1.node); }
-    | from_list ',' table_ref       { $$.list = Append($1.list, $3.node, $2.token); }
+    : table_ref                     { $$.list = nullptr; $$.node = $1.node; }
+    | from_list ',' table_ref       { $$.list = Append(TableList($1), $3.node, $2.token); $$.node = nullptr; }
     ;
 
 // A table name with its clauses in this order: PX_GRANULE, partition and
@@ -197,16 +199,16 @@ join_qual
 
 alias_clause
     : AS string_literal             { $$.node = oradml::Alias(*this, $2.token, nullptr, $1.token); }
-    | AS dotted_alias_name          { $$.node = oradml::Alias(*this, nullptr, $2.list, $1.token); }
+    | AS dotted_alias_name          { $$.node = oradml::Alias(*this, nullptr, $2.list, $1.token, $2.token); }
     | identifier                    { $$.node = oradml::Alias(*this, $1.token, nullptr, nullptr); }
     | string_literal                { $$.node = oradml::Alias(*this, $1.token, nullptr, nullptr); }
     | AS UNION                      { $$.node = oradml::Alias(*this, $2.token, nullptr, $1.token); }
     ;
 
 dotted_alias_name
-    : alias_identifier              { $$.list = List($1.token); }
+    : alias_identifier              { $$.list = nullptr; $$.token = $1.token; }
     | dotted_alias_name '.' alias_identifier
-        { $$.list = Append($1.list, $3.token, $2.token); }
+        { $$.list = Append(PartList($1), $3.token, $2.token); $$.token = nullptr; }
     ;
 
 // ---- INSERT ----

@@ -281,7 +281,7 @@ primary_expr
     : column_ref                        { $$.node = HandOnName($1.attr); }
     | keyword_as_column                 { $$.node = HandOnName(NewAttr($1.token)); }
     | identifier '.' '*'
-        { $$.node = NewExpression(Expr_Attr, nullptr, oracleexpr::Attr(this, $1.token, $2.token, List($3.token)),
+        { $$.node = NewExpression(Expr_Attr, nullptr, oracleexpr::DottedAttr(this, $1.token, $2.token, $3.token),
                                   nullptr); }
     | constant_expr                     { $$.node = $1.operand; }
     | func_call                         { $$.node = NewExpression(Expr_FuncCall, nullptr, $1.operand, nullptr); }

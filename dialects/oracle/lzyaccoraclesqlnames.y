@@ -104,8 +104,8 @@ number_literal : NUMBER_LIT { $$ = $1; } ;
 column_ref
     : identifier                        { $$.attr = oracleexpr::Attr(this, $1.token, nullptr, nullptr); }
     | '*'                               { $$.attr = oracleexpr::Attr(this, $1.token, nullptr, nullptr); }
-    | identifier '.' name_part          { $$.attr = oracleexpr::Attr(this, $1.token, $2.token, List($3.token)); }
-    | keyword_name_part '.' name_part   { $$.attr = oracleexpr::Attr(this, $1.token, $2.token, List($3.token)); }
+    | identifier '.' name_part          { $$.attr = oracleexpr::DottedAttr(this, $1.token, $2.token, $3.token); }
+    | keyword_name_part '.' name_part   { $$.attr = oracleexpr::DottedAttr(this, $1.token, $2.token, $3.token); }
     | identifier '.' name_part '.' '*'
         { $$.attr = oracleexpr::Attr(this, $1.token, $2.token,
                                      Append(List($3.token), $5.token, $4.token)); }
@@ -150,8 +150,8 @@ select_target
 // Without AS, any alias word after the value is its alias.
 target_alias
     : AS string_literal                 { $$.node = oracleexpr::Alias(this, $1.token, $2.token, nullptr); }
-    | AS dotted_alias_name              { $$.node = oracleexpr::Alias(this, $1.token, nullptr, $2.list); }
-    | dotted_alias_name                 { $$.node = oracleexpr::Alias(this, nullptr, nullptr, $1.list); }
+    | AS dotted_alias_name              { $$.node = oracleexpr::Alias(this, $1.token, nullptr, $2.list, $2.token); }
+    | dotted_alias_name                 { $$.node = oracleexpr::Alias(this, nullptr, nullptr, $1.list, $1.token); }
     ;
 
 // ---- Constants ----

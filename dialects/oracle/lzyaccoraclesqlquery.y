@@ -111,6 +111,7 @@ simple_select
           s->DistinctNode = $2.node; s->TargetList = $3.list;
           SetQueryClauses(s, $4.auxnode, $5.token, $5.list, WhereKeywords($6.auxnode, $6.token), $6.node, $8.auxnode,
                           $8.node);
+          grammarbuilders::SetFromItems(*this, s, $5.list, $5.node);
           s->EditRare().HierarchicalClause = $7.node; $$.node = s; }
     | select_clause UNION opt_all select_clause
         { auto* s = static_cast<TLz_SelectStmt*>(NewSetSelect($3.token != nullptr ? 2 : 1, $2.token, $1.node, $4.node));

@@ -89,10 +89,11 @@ TLz_DummyNode* JoinTypeHolder(TLzCustomParser& P, int32_t Kind, TSourceToken* Wo
   return h;
 }
 
-TLz_AliasClause* Alias(TLzCustomParser& P, TSourceToken* Name, TLz_List* Names, TSourceToken* As) {
+TLz_AliasClause* Alias(TLzCustomParser& P, TSourceToken* Name, TLz_List* Names, TSourceToken* As,
+                       TSourceToken* OneName) {
   auto* a = P.NewNode<TLz_AliasClause>();
   a->AliasName = Name;
-  a->Names = Names;
+  grammarbuilders::SetListField(P, a->Names, Names, OneName);
   if (As != nullptr) a->AsToken = As;
   a->WithAs = As != nullptr;
   return a;

@@ -77,7 +77,9 @@ TLz_JoinExpr* ParenJoin(TLzCustomParser& P, TSourceToken* Open, TLz_Node* Inner,
 // when the OUTER holder has its token.
 TLz_DummyNode* JoinTypeHolder(TLzCustomParser& P, int32_t Kind, TSourceToken* Word, TLz_Node* Outer);
 // An alias clause: a name or string (Name), or a dotted name list (Names); As nil when not written.
-TLz_AliasClause* Alias(TLzCustomParser& P, TSourceToken* Name, TLz_List* Names, TSourceToken* As);
+// Names, or one name OneName held without a list (grammarbuilders::SetListField).
+TLz_AliasClause* Alias(TLzCustomParser& P, TSourceToken* Name, TLz_List* Names, TSourceToken* As,
+                       TSourceToken* OneName = nullptr);
 // The sample clause: SAMPLE [BLOCK] ( percent ) [SEED ( seed )].
 TLz_TableSample* Sample(TLzCustomParser& P, TSourceToken* SampleToken, TSourceToken* Block, TSourceToken* Open,
                         TLz_Node* Percent, TSourceToken* Close, TSourceToken* Seed, TSourceToken* SeedOpen,

@@ -108,6 +108,12 @@ TLz_Attr* Attr(TLzCustomParser* P, TSourceToken* Name, TSourceToken* Dot, TLz_Li
   return a;
 }
 
+TLz_Attr* DottedAttr(TLzCustomParser* P, TSourceToken* Name, TSourceToken* Dot, TSourceToken* Part) {
+  TLz_Attr* a = Attr(P, Name, Dot, nullptr);
+  grammarbuilders::SetListField(*P, a->attrs, nullptr, Part);
+  return a;
+}
+
 TLz_Attr* DbLink(TLz_Node* Name, TSourceToken* At, TLz_Node* Link) {
   TLz_Attr* a = AsAttr(Name);
   a->EditRare().DbLinkMarker = At;
@@ -131,10 +137,11 @@ TLz_Node* Target(TLzCustomParser* P, TLz_Node* Value, TLz_Node* Alias) {
   return t;
 }
 
-TLz_AliasClause* Alias(TLzCustomParser* P, TSourceToken* As, TSourceToken* Name, TLz_List* Names) {
+TLz_AliasClause* Alias(TLzCustomParser* P, TSourceToken* As, TSourceToken* Name, TLz_List* Names,
+                       TSourceToken* OneName) {
   auto* a = P->NewNode<TLz_AliasClause>();
   a->AliasName = Name;
-  a->Names = Names;
+  grammarbuilders::SetListField(*P, a->Names, Names, OneName);
   if (As != nullptr) a->AsToken = As;
   a->WithAs = As != nullptr;
   return a;

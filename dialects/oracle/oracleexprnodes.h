@@ -68,13 +68,17 @@ TLz_Node* IsOfType(TLzCustomParser* P, TLz_Node* Tested, TSourceToken* Open, TLz
 
 // ---- Names, select targets, constants
 TLz_Attr* Attr(TLzCustomParser* P, TSourceToken* Name, TSourceToken* Dot, TLz_List* Parts);
+// Name.Part: the one part held without its list (grammarbuilders::SetListField).
+TLz_Attr* DottedAttr(TLzCustomParser* P, TSourceToken* Name, TSourceToken* Dot, TSourceToken* Part);
 // Name with its database link: the at-sign and the link's name.
 TLz_Attr* DbLink(TLz_Node* Name, TSourceToken* At, TLz_Node* Link);
 // First, then Rest's items, the first of them after Dot.
 TLz_List* DottedParts(TLzCustomParser* P, TSourceToken* First, TSourceToken* Dot, TLz_List* Rest);
 TLz_Node* Target(TLzCustomParser* P, TLz_Node* Value, TLz_Node* Alias);
 // AS 'text' (Name), AS name or name (Names); As nil: the alias has no AS.
-TLz_AliasClause* Alias(TLzCustomParser* P, TSourceToken* As, TSourceToken* Name, TLz_List* Names);
+// Names, or one name OneName held without a list (grammarbuilders::SetListField).
+TLz_AliasClause* Alias(TLzCustomParser* P, TSourceToken* As, TSourceToken* Name, TLz_List* Names,
+                       TSourceToken* OneName = nullptr);
 TLz_Const* Const(TLzCustomParser* P, int32_t Kind, TSourceToken* Value,
                  std::initializer_list<TSourceToken*> Tokens);
 // INTERVAL value field [precision] [TO field]: the tokens in source order.

@@ -60,8 +60,9 @@ int32_t TUpdateSqlStatement::DoParseStatement(TCustomSqlStatement* AParent) {
     TakeLeadingClauses(node->CteList, node->WithKeyword, node->WithSemicolon,
                        UpdateKeyword(), node->TopClause);
     if (node->UpdateTables != nullptr) {
-      for (TLzVisitedAbs* entry : node->UpdateTables->Items)
-        if (TLzJoin* join = dmlshared::BuildJoinOfItem(this, AsNode(entry), true)) UpdateTables->Add(join);
+      for (int i = 0; i < node->UpdateTables.Count(); ++i)
+        if (TLzJoin* join = dmlshared::BuildJoinOfItem(this, AsNode(node->UpdateTables.At(i)), true))
+          UpdateTables->Add(join);
       if (Tables->Count() > 0) Table = Tables->First();
     } else {
       Table = BuildTable(node->TargetTable);

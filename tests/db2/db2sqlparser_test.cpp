@@ -338,7 +338,7 @@ TEST(Db2SqlQuery, TableReferencesAndJoins) {
     ASSERT_NE(ref, nullptr) << r.From;
     auto* alias = dynamic_cast<TLz_AliasClause*>(ref->AliasClause);
     EXPECT_EQ(Text(alias != nullptr ? alias->AliasName : nullptr), r.AliasToken) << r.From;
-    EXPECT_EQ(ListText(alias != nullptr ? alias->Names : nullptr), r.AliasNames) << r.From;
+    EXPECT_EQ(ListText(alias != nullptr ? alias->Names.Get() : nullptr), r.AliasNames) << r.From;
   }
 }
 
