@@ -285,7 +285,7 @@ int32_t TCustomTessaro::GetRawSqlStatements() {
   try {
     // The layout of a run that formats makes every blank: made now, in their
     // order, they are not set aside by the split first.
-    if (FFormatRun) FSourceTokenList.Items.MakeAll();
+    // if (FFormatRun) FSourceTokenList.Items.MakeAll();
     return SplitStatements();
   } catch (const std::exception& e) {
     RecordRunFault(u"Fatal error(123):", e);
