@@ -15,11 +15,15 @@ bool HasLineBreakInText(const TSourceToken* T) {
   return T->SourceCode.find_first_of(u"\r\n") != WideString::npos;
 }
 
+constinit thread_local TLzWrapPass* tWrapPass = nullptr;
+
 // The entry at Index as the layout reads it: nil off the list and for a
 // blank whose token is not made (the layout passes blanks by and writes no
 // mark on them: their tokens stay unmade).
 [[gnu::always_inline]] inline TSourceToken* At(const TSourceTokenList* List, int Index) {
   if (List == nullptr || Index < 0 || Index >= List->GetCount()) return nullptr;
+  // Inside a pass over List the entry as it stands answers (TLzWrapPass).
+  if (tWrapPass != nullptr && tWrapPass->List == List) return List->Items.Entry(static_cast<size_t>(Index));
   return List->Items.TokenUnlessUnmadeBlank(static_cast<size_t>(Index));
 }
 
@@ -106,7 +110,6 @@ bool HasLineStartAfter(const TSourceToken* First, const TSourceToken* Last, TLz_
 
 bool KeepsOperandTogether(TLz_Node* Node) { return Node != nullptr && Node->WrapsAsOneOperand(); }
 
-constinit thread_local TLzWrapPass* tWrapPass = nullptr;
 // The nodes laid out in the current TLzLayoutRecordScope (the buffer is kept
 // for the next statement); nil outside one.
 constinit thread_local std::vector<TLz_Node*>* tMadeRecords = nullptr;
@@ -121,6 +124,9 @@ using namespace layoutengine_cpp;
 // count at their walk's end).
 TLzWrapPass::TLzWrapPass(const TSourceTokenList* AList) : List(AList) {
   if (tWrapPass != nullptr) return;
+  // Entries of List not made yet are made now but for its blanks.
+  if (List != nullptr)
+    for (size_t i = 0, n = List->Items.size(); i < n; ++i) (void)List->Items.TokenUnlessUnmadeBlank(i);
   tWrapPass = this;
   FOwner = true;
   tLayoutEdits = &FEdits;
@@ -493,8 +499,9 @@ void WrapLongLines(TLz_Node* Node) {
   int tailFrom = -1;  // the first line start after the last token broken or measured again
   for (int i = si; i <= ei; ++i) {
     // Every node wraps its own range: this loop runs for each token once per
-    // enclosing node, so it reads the entry and the marks once.
-    TSourceToken* t = At(list, i);
+    // enclosing node, so it reads the entry and the marks once (inside the
+    // pass an entry not made is a blank).
+    TSourceToken* t = pass != nullptr ? list->Items.Entry(static_cast<size_t>(i)) : At(list, i);
     if (PassedBy(t)) continue;
     if (t->TokenType == ttPeriod) {
       r += 1;

@@ -449,7 +449,7 @@ class TLzTokenSlots : private TLzPoolVector<TSourceToken*> {
   // false, with nothing done, when the entry is no unmade blank.
   bool ClaimUnmadeBlank(size_t Index);
   // The entry as it stands: nil while its token is a record.
-  TSourceToken* Entry(size_t Index) const {
+  [[gnu::always_inline]] TSourceToken* Entry(size_t Index) const {
     if (const TLzTokenRange* range = Range()) [[unlikely]]
       return Index < range->Count ? range->Base->TBase::operator[](range->First + Index)
                                   : TBase::operator[](Index - range->Count);
