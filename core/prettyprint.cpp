@@ -325,33 +325,51 @@ void TCustomTessaro::UnmarkLaidOut() {
 bool TCustomTessaro::MarkNoFormatRegions() {
   bool inRegion = false, afterBreak = false, any = false;
   TSourceToken* last = nullptr;
+  TLzTokenSlots& items = FSourceTokenList.Items;
+  // The unmade blank passed last while its kind is not read yet: whether a
+  // line break came last is read from it when a comment asks.
+  constexpr size_t kNone = SIZE_MAX;
+  size_t unread = kNone;
+  auto setAfterBreak = [&](bool Value) {
+    afterBreak = Value;
+    unread = kNone;
+  };
+  auto isAfterBreak = [&] {
+    if (unread != kNone) setAfterBreak(items.UnmadeBlankAt(unread).Type == ttReturn);
+    return afterBreak;
+  };
+  // A line comment ends its line whatever its type: DB2 keeps the comment of
+  // script options as a name.
+  auto endsLine = [](const TSourceToken* T) { return T->IsComment() || StartsWith(T->SourceCode, u"--"); };
   auto lineBreak = [&](auto&& CountLinebreaks) {
-    afterBreak = true;
+    setAfterBreak(true);
     if (last == nullptr) return;
-    // A line comment ends its line whatever its type: DB2 keeps the comment of
-    // script options as a name.
-    if (last->IsComment() || StartsWith(last->SourceCode, u"--"))
+    if (endsLine(last))
       last->EditLayout().LinebreaksAfter = CountLinebreaks();
     else
       last->EditLayout().SpacesAfter = 1;
   };
   auto whiteSpace = [&] {
     if (last != nullptr) last->EditLayout().SpacesAfter = 1;
-    afterBreak = false;
+    setAfterBreak(false);
   };
-  TLzTokenSlots& items = FSourceTokenList.Items;
   const size_t count = items.size();
   for (size_t i = 0; i < count; ++i) {
     TSourceToken* t = items.Entry(i);
     if (t == nullptr) {
-      // A blank outside a region is passed by without its token.
-      const TLzTokenSlots::TUnmadeBlank blank = inRegion ? TLzTokenSlots::TUnmadeBlank{} : items.UnmadeBlankAt(i);
-      if (blank.Type == ttReturn) {
-        lineBreak([&] { return blank.CountLinebreaks(); });
-        continue;
-      }
-      if (blank.Type == ttWhiteSpace) {
-        whiteSpace();
+      // A blank outside a region is passed by without its token; after a
+      // token that does not end its line either kind gives it one space.
+      if (!inRegion && items.IsUnmadeBlank(i)) {
+        if (last == nullptr || !endsLine(last)) {
+          if (last != nullptr) last->EditLayout().SpacesAfter = 1;
+          unread = i;
+          continue;
+        }
+        const TLzTokenSlots::TUnmadeBlank blank = items.UnmadeBlankAt(i);
+        if (blank.Type == ttReturn)
+          lineBreak([&] { return blank.CountLinebreaks(); });
+        else
+          whiteSpace();
         continue;
       }
       t = items[i];
@@ -365,7 +383,7 @@ bool TCustomTessaro::MarkNoFormatRegions() {
         whiteSpace();
         break;
       case ttSlashStarComment:
-        if (afterBreak) t->EditLayout().LinebreaksBefore = 1;
+        if (isAfterBreak()) t->EditLayout().LinebreaksBefore = 1;
         last = t;
         break;
       case ttDoubleHyphenComment:
@@ -379,7 +397,7 @@ bool TCustomTessaro::MarkNoFormatRegions() {
           t->SetCommentMark(cmRegionEnd, 1);
           inRegion = false;
         }
-        if (afterBreak) t->EditLayout().LinebreaksBefore = 1;
+        if (isAfterBreak()) t->EditLayout().LinebreaksBefore = 1;
         last = t;
         break;
       case ttSemicolon:
@@ -397,7 +415,7 @@ bool TCustomTessaro::MarkNoFormatRegions() {
         break;
       default:
         last = t;
-        afterBreak = false;
+        setAfterBreak(false);
         break;
     }
   }
