@@ -230,6 +230,27 @@ TEST(TokenRecords, BlanksPassedBySplitAreMadeAsScanned) {
   }
 }
 
+// Formatting reads the blanks it passes by from their entries: its output and
+// errors are those of a run whose every token was an object from the start.
+// (Comments after blanks of each kind, empty lines kept, regions left unformatted.)
+TEST_P(TokenRecordsTest, FormattingWithUnmadeBlanksIsFormattingWithTokens) {
+  const uint8_t vendor = GetParam().Dialect->Vendor();
+  std::vector<WideString> texts = Fixtures();
+  for (const WideString& text :
+       {WideString(u"select a  \n  /* c */ from t\n \n\n\t-- d\n  \n\nselect b\r\r\n  /* e */\r\n -- f\n\n"),
+        WideString(u"select a from t\r\n--begin_no_format\r\nselect   b ,\r\n    c\r\n--end_no_format\r\n\n\nselect d"),
+        WideString(u"/* x */\n\n  select a,\n\n\n b from t where c = 1 and d = 2 -- y\n\n\n;\n\n  -- z\n")})
+    texts.push_back(text);
+  auto format = [vendor](const WideString& Text, bool Watched) {
+    TTessaro driver(vendor);
+    if (Watched) driver.OnTokenlizerToken = [](TLzComponent*, TSourceToken*) {};
+    driver.SetSqlText(Text);
+    const int32_t result = driver.PrettyPrint();
+    return std::make_tuple(result, driver.FormattedSqlText().GetText(), driver.ErrorMessages());
+  };
+  for (const WideString& text : texts) EXPECT_EQ(format(text, false), format(text, true)) << WideToUtf8(text);
+}
+
 // A blank read in place (as the formatting passes read it) says what its
 // token, made after, holds: type, line breaks (lone CRs counted as the
 // token's CR LF) and blanks; in a chunk's records and in the compact table.
