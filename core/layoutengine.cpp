@@ -17,14 +17,18 @@ bool HasLineBreakInText(const TSourceToken* T) {
 
 constinit thread_local TLzWrapPass* tWrapPass = nullptr;
 
-// The entry at Index as the layout reads it: nil off the list and for a
-// blank whose token is not made (the layout passes blanks by and writes no
-// mark on them: their tokens stay unmade).
-[[gnu::always_inline]] inline TSourceToken* At(const TSourceTokenList* List, int Index) {
-  if (List == nullptr || Index < 0 || Index >= List->GetCount()) return nullptr;
+// The entry at Index (one of List's: a walk over a range) as the layout
+// reads it: nil for a blank whose token is not made (the layout passes
+// blanks by and writes no mark on them: their tokens stay unmade).
+[[gnu::always_inline]] inline TSourceToken* EntryAt(const TSourceTokenList* List, int Index) {
   // Inside a pass over List the entry as it stands answers (TLzWrapPass).
   if (tWrapPass != nullptr && tWrapPass->List == List) return List->Items.Entry(static_cast<size_t>(Index));
   return List->Items.TokenUnlessUnmadeBlank(static_cast<size_t>(Index));
+}
+// EntryAt for any Index: nil off the list.
+[[gnu::always_inline]] inline TSourceToken* At(const TSourceTokenList* List, int Index) {
+  if (List == nullptr || Index < 0 || Index >= List->GetCount()) return nullptr;
+  return EntryAt(List, Index);
 }
 
 // An entry At gave that the layout passes by: an unmade blank, a line
@@ -60,7 +64,7 @@ int ColumnOf(int64_t Value) {
 int WidthBackTo(const TSourceTokenList* List, int Index, int Lower) {
   int64_t s = 0;
   for (int i = Index - 1; i >= Lower; --i) {
-    TSourceToken* x = At(List, i);
+    TSourceToken* x = EntryAt(List, i);
     if (PassedBy(x)) continue;
     if (x->Layout().LinebreaksAfter > 0) break;
     s += x->GetWidth();
@@ -75,7 +79,7 @@ bool IsLineStart(const TSourceTokenList* List, int Index) {
   TSourceToken* t = At(List, Index);
   if (t->Layout().LinebreaksBefore > 0) return true;
   for (int i = Index - 1; i >= 0; --i) {
-    TSourceToken* x = At(List, i);
+    TSourceToken* x = EntryAt(List, i);
     if (PassedBy(x)) continue;
     return x->Layout().LinebreaksAfter > 0;
   }
@@ -90,7 +94,7 @@ bool HasLineStartAfter(const TSourceToken* First, const TSourceToken* Last, TLz_
   if (first < 0 || last < 0 || Last->Container() != First->Container()) return false;
   const TSourceTokenList* list = First->Container();
   for (int i = first; i <= last; ++i) {
-    TSourceToken* t = At(list, i);
+    TSourceToken* t = EntryAt(list, i);
     if (PassedBy(t)) continue;
     if (Owner != nullptr && i > first && t->GetLayoutNode() == nullptr) t->SetLayoutNode(Owner);
     const TSourceToken::TLayout& marks = t->Layout();
@@ -122,10 +126,10 @@ using namespace layoutengine_cpp;
 
 // Every mark written in the pass is counted (a fit and a tail go with the
 // count at their walk's end).
-TLzWrapPass::TLzWrapPass(const TSourceTokenList* AList) : List(AList) {
+TLzWrapPass::TLzWrapPass(const TSourceTokenList* AList, bool Made) : List(AList) {
   if (tWrapPass != nullptr) return;
   // Entries of List not made yet are made now but for its blanks.
-  if (List != nullptr)
+  if (List != nullptr && !Made)
     for (size_t i = 0, n = List->Items.size(); i < n; ++i) (void)List->Items.TokenUnlessUnmadeBlank(i);
   tWrapPass = this;
   FOwner = true;
@@ -334,13 +338,13 @@ void IndentTokenRange(TSourceToken* First, TSourceToken* Last, bool ForceBreak, 
   // A line start moves once: by its own break before, or by the break after
   // the token that ends the line before it.
   for (int i = from; i <= last; ++i) {
-    TSourceToken* t = At(list, i);
+    TSourceToken* t = EntryAt(list, i);
     if (PassedBy(t)) continue;
     if (t->GetLayoutNode() == nullptr && OwnerNode != nullptr) t->SetLayoutNode(OwnerNode);
     if (t->Layout().LinebreaksBefore > 0) MoveSpaces(t, amount, Increase);
     if (t->Layout().LinebreaksAfter > 0) {
       int j = i + 1;
-      while (j <= last && PassedBy(At(list, j))) ++j;
+      while (j <= last && PassedBy(EntryAt(list, j))) ++j;
       TSourceToken* n = At(list, j);
       if (j <= last && n != nullptr && n->Layout().LinebreaksBefore == 0) MoveSpaces(n, amount, Increase);
     }
@@ -447,7 +451,7 @@ TSourceToken* FindWrapStart(TSourceToken* T, TSourceToken* Lower) {
   const TSourceTokenList* list = T->Container();
   int lower = std::max(0, IndexOf(Lower));
   for (int j = i - 1; j >= lower; --j) {
-    TSourceToken* x = At(list, j);
+    TSourceToken* x = EntryAt(list, j);
     if (PassedBy(x) || x->IsComment()) continue;
     if (x->TokenType == ttMinus) return x;
     break;
@@ -455,7 +459,7 @@ TSourceToken* FindWrapStart(TSourceToken* T, TSourceToken* Lower) {
   TSourceToken* candidate = T;
   bool dotted = false;
   for (int j = i - 1; j >= lower; --j) {
-    TSourceToken* x = At(list, j);
+    TSourceToken* x = EntryAt(list, j);
     if (PassedBy(x)) {
       if (candidate != nullptr) break;
       continue;

@@ -293,8 +293,9 @@ void TCustomTessaro::FormatStatements(int32_t Format) {
   const bool regions = MarkNoFormatRegions();
   const int n = StatementCount();
   {
-    // A line that fits is measured once for the nodes around it.
-    TLzWrapPass wraps(&FSourceTokenList);
+    // A line that fits is measured once for the nodes around it. (The
+    // marking of the regions made every entry but the blanks outside them.)
+    TLzWrapPass wraps(&FSourceTokenList, true);
     for (int i = 0; i < n; ++i) {
       TLz_Node* statement = StatementNode(i);
       {
@@ -322,6 +323,7 @@ void TCustomTessaro::UnmarkLaidOut() {
       link->SetLaidOut(false);
 }
 
+// Every entry's token is made here but those of the blanks outside the regions.
 bool TCustomTessaro::MarkNoFormatRegions() {
   bool inRegion = false, afterBreak = false, any = false;
   TSourceToken* last = nullptr;
