@@ -15,10 +15,25 @@ bool HasLineBreakInText(const TSourceToken* T) {
   return T->SourceCode.find_first_of(u"\r\n") != WideString::npos;
 }
 
-TSourceToken* At(const TSourceTokenList* List, int Index) {
-  if (List == nullptr || Index < 0 || Index >= List->GetCount()) return nullptr;
-  return List->Items[static_cast<size_t>(Index)];
+constinit thread_local TLzWrapPass* tWrapPass = nullptr;
+
+// The entry at Index (one of List's: a walk over a range) as the layout
+// reads it: nil for a blank whose token is not made (the layout passes
+// blanks by and writes no mark on them: their tokens stay unmade).
+[[gnu::always_inline]] inline TSourceToken* EntryAt(const TSourceTokenList* List, int Index) {
+  // Inside a pass over List the entry as it stands answers (TLzWrapPass).
+  if (tWrapPass != nullptr && tWrapPass->List == List) return List->Items.Entry(static_cast<size_t>(Index));
+  return List->Items.TokenUnlessUnmadeBlank(static_cast<size_t>(Index));
 }
+// EntryAt for any Index: nil off the list.
+[[gnu::always_inline]] inline TSourceToken* At(const TSourceTokenList* List, int Index) {
+  if (List == nullptr || Index < 0 || Index >= List->GetCount()) return nullptr;
+  return EntryAt(List, Index);
+}
+
+// An entry At gave that the layout passes by: an unmade blank, a line
+// break or white space.
+inline bool PassedBy(const TSourceToken* T) { return T == nullptr || IsBreakOrBlank(T); }
 
 // Index of T in its list, -1 off a list. The entry is read as it stands: an
 // entry whose token is not made yet is not T's. (Asked at every indent and
@@ -49,8 +64,8 @@ int ColumnOf(int64_t Value) {
 int WidthBackTo(const TSourceTokenList* List, int Index, int Lower) {
   int64_t s = 0;
   for (int i = Index - 1; i >= Lower; --i) {
-    TSourceToken* x = At(List, i);
-    if (IsBreakOrBlank(x)) continue;
+    TSourceToken* x = EntryAt(List, i);
+    if (PassedBy(x)) continue;
     if (x->Layout().LinebreaksAfter > 0) break;
     s += x->GetWidth();
     if (x->Layout().LinebreaksBefore > 0 || HasLineBreakInText(x)) break;
@@ -64,8 +79,8 @@ bool IsLineStart(const TSourceTokenList* List, int Index) {
   TSourceToken* t = At(List, Index);
   if (t->Layout().LinebreaksBefore > 0) return true;
   for (int i = Index - 1; i >= 0; --i) {
-    TSourceToken* x = At(List, i);
-    if (IsBreakOrBlank(x)) continue;
+    TSourceToken* x = EntryAt(List, i);
+    if (PassedBy(x)) continue;
     return x->Layout().LinebreaksAfter > 0;
   }
   return false;
@@ -79,8 +94,8 @@ bool HasLineStartAfter(const TSourceToken* First, const TSourceToken* Last, TLz_
   if (first < 0 || last < 0 || Last->Container() != First->Container()) return false;
   const TSourceTokenList* list = First->Container();
   for (int i = first; i <= last; ++i) {
-    TSourceToken* t = list->Items[static_cast<size_t>(i)];
-    if (IsBreakOrBlank(t)) continue;
+    TSourceToken* t = EntryAt(list, i);
+    if (PassedBy(t)) continue;
     if (Owner != nullptr && i > first && t->GetLayoutNode() == nullptr) t->SetLayoutNode(Owner);
     const TSourceToken::TLayout& marks = t->Layout();
     if ((i > first && marks.LinebreaksBefore > 0) || (i < last && marks.LinebreaksAfter > 0)) return true;
@@ -99,7 +114,6 @@ bool HasLineStartAfter(const TSourceToken* First, const TSourceToken* Last, TLz_
 
 bool KeepsOperandTogether(TLz_Node* Node) { return Node != nullptr && Node->WrapsAsOneOperand(); }
 
-constinit thread_local TLzWrapPass* tWrapPass = nullptr;
 // The nodes laid out in the current TLzLayoutRecordScope (the buffer is kept
 // for the next statement); nil outside one.
 constinit thread_local std::vector<TLz_Node*>* tMadeRecords = nullptr;
@@ -112,8 +126,11 @@ using namespace layoutengine_cpp;
 
 // Every mark written in the pass is counted (a fit and a tail go with the
 // count at their walk's end).
-TLzWrapPass::TLzWrapPass(const TSourceTokenList* AList) : List(AList) {
+TLzWrapPass::TLzWrapPass(const TSourceTokenList* AList, bool Made) : List(AList) {
   if (tWrapPass != nullptr) return;
+  // Entries of List not made yet are made now but for its blanks.
+  if (List != nullptr && !Made)
+    for (size_t i = 0, n = List->Items.size(); i < n; ++i) (void)List->Items.TokenUnlessUnmadeBlank(i);
   tWrapPass = this;
   FOwner = true;
   tLayoutEdits = &FEdits;
@@ -321,13 +338,13 @@ void IndentTokenRange(TSourceToken* First, TSourceToken* Last, bool ForceBreak, 
   // A line start moves once: by its own break before, or by the break after
   // the token that ends the line before it.
   for (int i = from; i <= last; ++i) {
-    TSourceToken* t = list->Items[static_cast<size_t>(i)];
-    if (IsBreakOrBlank(t)) continue;
+    TSourceToken* t = EntryAt(list, i);
+    if (PassedBy(t)) continue;
     if (t->GetLayoutNode() == nullptr && OwnerNode != nullptr) t->SetLayoutNode(OwnerNode);
     if (t->Layout().LinebreaksBefore > 0) MoveSpaces(t, amount, Increase);
     if (t->Layout().LinebreaksAfter > 0) {
       int j = i + 1;
-      while (j <= last && IsBreakOrBlank(At(list, j))) ++j;
+      while (j <= last && PassedBy(EntryAt(list, j))) ++j;
       TSourceToken* n = At(list, j);
       if (j <= last && n != nullptr && n->Layout().LinebreaksBefore == 0) MoveSpaces(n, amount, Increase);
     }
@@ -434,16 +451,16 @@ TSourceToken* FindWrapStart(TSourceToken* T, TSourceToken* Lower) {
   const TSourceTokenList* list = T->Container();
   int lower = std::max(0, IndexOf(Lower));
   for (int j = i - 1; j >= lower; --j) {
-    TSourceToken* x = At(list, j);
-    if (IsBreakOrBlank(x) || x->IsComment()) continue;
+    TSourceToken* x = EntryAt(list, j);
+    if (PassedBy(x) || x->IsComment()) continue;
     if (x->TokenType == ttMinus) return x;
     break;
   }
   TSourceToken* candidate = T;
   bool dotted = false;
   for (int j = i - 1; j >= lower; --j) {
-    TSourceToken* x = At(list, j);
-    if (IsBreakOrBlank(x)) {
+    TSourceToken* x = EntryAt(list, j);
+    if (PassedBy(x)) {
       if (candidate != nullptr) break;
       continue;
     }
@@ -486,9 +503,10 @@ void WrapLongLines(TLz_Node* Node) {
   int tailFrom = -1;  // the first line start after the last token broken or measured again
   for (int i = si; i <= ei; ++i) {
     // Every node wraps its own range: this loop runs for each token once per
-    // enclosing node, so it reads the entry and the marks once.
-    TSourceToken* t = list->Items[static_cast<size_t>(i)];
-    if (IsBreakOrBlank(t)) continue;
+    // enclosing node, so it reads the entry and the marks once (inside the
+    // pass an entry not made is a blank).
+    TSourceToken* t = pass != nullptr ? list->Items.Entry(static_cast<size_t>(i)) : At(list, i);
+    if (PassedBy(t)) continue;
     if (t->TokenType == ttPeriod) {
       r += 1;
       continue;
@@ -517,7 +535,7 @@ void WrapLongLines(TLz_Node* Node) {
     examined = i;
     if (!haveLineStarts) {
       for (int k = si; k <= ei; ++k)
-        if (!IsBreakOrBlank(At(list, k)) && IsLineStart(list, k)) lineStarts.insert(k);
+        if (!PassedBy(At(list, k)) && IsLineStart(list, k)) lineStarts.insert(k);
       haveLineStarts = true;
     }
     TSourceToken* anchor = FindBreakAnchor(Node, t);
@@ -565,7 +583,7 @@ void WrapLongLines(TLz_Node* Node) {
     // The moved range ends before the first later line start left of C.
     std::vector<TSourceToken*> shifted;
     int nextSolid = bi + 1, lastShifted = -1;
-    while (nextSolid <= ei && IsBreakOrBlank(At(list, nextSolid))) ++nextSolid;
+    while (nextSolid <= ei && PassedBy(At(list, nextSolid))) ++nextSolid;
     for (auto it = lineStarts.upper_bound(bi); it != lineStarts.end(); ++it) {
       TSourceToken* ls = At(list, *it);
       if (ls->Layout().SpacesBefore < c) break;

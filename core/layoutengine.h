@@ -79,10 +79,13 @@ void AlignKeywordToken(TSourceToken* Token, int Width, bool PadAfter);
 // was written since: the levels of a nested chain are not walked again by
 // each level above them; and a walk of the range the last walk found to fit,
 // with no mark written since, is not made again (a node and the one part it
-// is made of). Passes do not nest: an inner one does nothing.
+// is made of). Passes do not nest: an inner one does nothing. Every entry
+// of List but its unmade blanks is made when the pass begins (unless Made
+// says so already): inside it, an entry of List whose token is not made is a
+// blank, which the layout passes by.
 class TLzWrapPass {
  public:
-  explicit TLzWrapPass(const TSourceTokenList* List);
+  explicit TLzWrapPass(const TSourceTokenList* List, bool Made = false);
   ~TLzWrapPass();
   TLzWrapPass(const TLzWrapPass&) = delete;
   TLzWrapPass& operator=(const TLzWrapPass&) = delete;

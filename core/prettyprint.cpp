@@ -30,16 +30,16 @@ WideString Num(int64_t n) { return Utf8ToWide(std::to_string(n)); }
 // (comments count); nil at the start.
 TSourceToken* PrevNonBlank(const TSourceTokenList& List, int Index) {
   for (int i = Index - 1; i >= 0; --i) {
-    TSourceToken* t = List.Items[static_cast<size_t>(i)];
-    if (!IsBreakOrBlank(t)) return t;
+    TSourceToken* t = List.Items.TokenUnlessUnmadeBlank(static_cast<size_t>(i));
+    if (t != nullptr && !IsBreakOrBlank(t)) return t;
   }
   return nullptr;
 }
 
 TSourceToken* NextNonBlank(const TSourceTokenList& List, int Index) {
   for (int i = Index + 1; i < List.GetCount(); ++i) {
-    TSourceToken* t = List.Items[static_cast<size_t>(i)];
-    if (!IsBreakOrBlank(t)) return t;
+    TSourceToken* t = List.Items.TokenUnlessUnmadeBlank(static_cast<size_t>(i));
+    if (t != nullptr && !IsBreakOrBlank(t)) return t;
   }
   return nullptr;
 }
@@ -48,8 +48,8 @@ TSourceToken* NextNonBlank(const TSourceTokenList& List, int Index) {
 bool FindRegionIndent(const TSourceTokenList& List, int Index, int& Indent) {
   TSourceToken* scannedBefore = nullptr;
   for (int i = Index - 1; i >= 0; --i) {
-    TSourceToken* t = List.Items[static_cast<size_t>(i)];
-    if (IsBreakOrBlank(t)) continue;
+    TSourceToken* t = List.Items.TokenUnlessUnmadeBlank(static_cast<size_t>(i));
+    if (t == nullptr || IsBreakOrBlank(t)) continue;
     if (t->Layout().LinebreaksBefore > 0) {
       Indent = t->Layout().SpacesBefore;
       return true;
@@ -68,6 +68,13 @@ bool FindRegionIndent(const TSourceTokenList& List, int Index, int& Indent) {
 int SourceIndentOf(const TSourceTokenList& List, int Index) {
   int blanks = 0;
   for (int i = Index - 1; i >= 0; --i) {
+    // A blank whose token is not made is read from its entry.
+    const TLzTokenSlots::TUnmadeBlank blank = List.Items.UnmadeBlankAt(static_cast<size_t>(i));
+    if (blank.Type == ttWhiteSpace) {
+      blanks += static_cast<int>(blank.Text.size());
+      continue;
+    }
+    if (blank.Type == ttReturn) return blanks + CountSpacesAtEnd(blank.Text);
     TSourceToken* t = List.Items[static_cast<size_t>(i)];
     if (t->TokenType == ttWhiteSpace) {
       blanks += static_cast<int>((t->SourceCode.empty() ? t->Layout().RawText : t->SourceCode).size());
@@ -188,10 +195,20 @@ class TLineEndPass {
     const int count = List.GetCount();
     TSourceToken* last = nullptr;  // the last solid token, taken up at the next one
     for (int i = 0; i < count; ++i) {
-      TSourceToken* t = List.Items[static_cast<size_t>(i)];
+      TSourceToken* t = List.Items.Entry(static_cast<size_t>(i));
+      if (t == nullptr) {
+        // A blank whose token is not made is read from its entry.
+        const TLzTokenSlots::TUnmadeBlank blank = List.Items.UnmadeBlankAt(static_cast<size_t>(i));
+        if (blank.Type == ttWhiteSpace) continue;
+        if (blank.Type == ttReturn) {
+          if (KeepEmpty) KeepEmptyLines(List, i, blank.CountLinebreaks(), last);
+          continue;
+        }
+        t = List.Items[static_cast<size_t>(i)];
+      }
       if (t->TokenType == ttWhiteSpace) continue;
       if (t->TokenType == ttReturn) {
-        if (KeepEmpty) KeepEmptyLines(List, i, t, last);
+        if (KeepEmpty) KeepEmptyLines(List, i, t->CountLinebreaks(), last);
         continue;
       }
       if (last != nullptr) Settled(last);
@@ -204,17 +221,16 @@ class TLineEndPass {
   }
 
  private:
-  // The line breaks Return holds beyond one, after Last (the solid token
-  // before it), as the option says.
-  void KeepEmptyLines(const TSourceTokenList& List, int Index, const TSourceToken* Return, TSourceToken* Last) {
-    const int held = Return->CountLinebreaks();
-    if (held < 2 || Last == nullptr) return;
+  // The line breaks the line-break token at Index holds (Held) beyond one,
+  // after Last (the solid token before it), as the option says.
+  void KeepEmptyLines(const TSourceTokenList& List, int Index, int Held, TSourceToken* Last) {
+    if (Held < 2 || Last == nullptr) return;
     const bool keep = Last->Layout().KeepEmptyLines || Last->IsComment();
     if (Last->Layout().LinebreaksAfter > 0) {
       if (Option == eloRemove) {
         if (Last->IsComment()) Last->EditLayout().LinebreaksAfter = 1;
       } else if (keep && Last->Layout().LinebreaksAfter != 1) {
-        Last->EditLayout().LinebreaksAfter = Option == eloMergeIntoOne ? 2 : held;
+        Last->EditLayout().LinebreaksAfter = Option == eloMergeIntoOne ? 2 : Held;
       }
       return;
     }
@@ -223,7 +239,7 @@ class TLineEndPass {
     if (Option == eloRemove)
       next->EditLayout().LinebreaksBefore = 1;
     else if (Last->Layout().KeepEmptyLines)
-      next->EditLayout().LinebreaksBefore = Option == eloMergeIntoOne ? 2 : held;
+      next->EditLayout().LinebreaksBefore = Option == eloMergeIntoOne ? 2 : Held;
   }
 
   // Written only where it changes: a token with no mark has no record.
@@ -277,8 +293,9 @@ void TCustomTessaro::FormatStatements(int32_t Format) {
   const bool regions = MarkNoFormatRegions();
   const int n = StatementCount();
   {
-    // A line that fits is measured once for the nodes around it.
-    TLzWrapPass wraps(&FSourceTokenList);
+    // A line that fits is measured once for the nodes around it. (The
+    // marking of the regions made every entry but the blanks outside them.)
+    TLzWrapPass wraps(&FSourceTokenList, true);
     for (int i = 0; i < n; ++i) {
       TLz_Node* statement = StatementNode(i);
       {
@@ -306,29 +323,69 @@ void TCustomTessaro::UnmarkLaidOut() {
       link->SetLaidOut(false);
 }
 
+// Every entry's token is made here but those of the blanks outside the regions.
 bool TCustomTessaro::MarkNoFormatRegions() {
   bool inRegion = false, afterBreak = false, any = false;
   TSourceToken* last = nullptr;
-  for (TSourceToken* t : FSourceTokenList.Items) {
+  TLzTokenSlots& items = FSourceTokenList.Items;
+  // The unmade blank passed last while its kind is not read yet: whether a
+  // line break came last is read from it when a comment asks.
+  constexpr size_t kNone = SIZE_MAX;
+  size_t unread = kNone;
+  auto setAfterBreak = [&](bool Value) {
+    afterBreak = Value;
+    unread = kNone;
+  };
+  auto isAfterBreak = [&] {
+    if (unread != kNone) setAfterBreak(items.UnmadeBlankAt(unread).Type == ttReturn);
+    return afterBreak;
+  };
+  // A line comment ends its line whatever its type: DB2 keeps the comment of
+  // script options as a name.
+  auto endsLine = [](const TSourceToken* T) { return T->IsComment() || StartsWith(T->SourceCode, u"--"); };
+  auto lineBreak = [&](auto&& CountLinebreaks) {
+    setAfterBreak(true);
+    if (last == nullptr) return;
+    if (endsLine(last))
+      last->EditLayout().LinebreaksAfter = CountLinebreaks();
+    else
+      last->EditLayout().SpacesAfter = 1;
+  };
+  auto whiteSpace = [&] {
+    if (last != nullptr) last->EditLayout().SpacesAfter = 1;
+    setAfterBreak(false);
+  };
+  const size_t count = items.size();
+  for (size_t i = 0; i < count; ++i) {
+    TSourceToken* t = items.Entry(i);
+    if (t == nullptr) {
+      // A blank outside a region is passed by without its token; after a
+      // token that does not end its line either kind gives it one space.
+      if (!inRegion && items.IsUnmadeBlank(i)) {
+        if (last == nullptr || !endsLine(last)) {
+          if (last != nullptr) last->EditLayout().SpacesAfter = 1;
+          unread = i;
+          continue;
+        }
+        const TLzTokenSlots::TUnmadeBlank blank = items.UnmadeBlankAt(i);
+        if (blank.Type == ttReturn)
+          lineBreak([&] { return blank.CountLinebreaks(); });
+        else
+          whiteSpace();
+        continue;
+      }
+      t = items[i];
+    }
     t->SetCommentMark(cmInRegion, inRegion);
     switch (t->TokenType) {
       case ttReturn:
-        afterBreak = true;
-        if (last != nullptr) {
-          // A line comment ends its line whatever its type: DB2 keeps the comment of
-          // script options as a name.
-          if (last->IsComment() || StartsWith(last->SourceCode, u"--"))
-            last->EditLayout().LinebreaksAfter = t->CountLinebreaks();
-          else
-            last->EditLayout().SpacesAfter = 1;
-        }
+        lineBreak([t] { return t->CountLinebreaks(); });
         break;
       case ttWhiteSpace:
-        if (last != nullptr) last->EditLayout().SpacesAfter = 1;
-        afterBreak = false;
+        whiteSpace();
         break;
       case ttSlashStarComment:
-        if (afterBreak) t->EditLayout().LinebreaksBefore = 1;
+        if (isAfterBreak()) t->EditLayout().LinebreaksBefore = 1;
         last = t;
         break;
       case ttDoubleHyphenComment:
@@ -342,7 +399,7 @@ bool TCustomTessaro::MarkNoFormatRegions() {
           t->SetCommentMark(cmRegionEnd, 1);
           inRegion = false;
         }
-        if (afterBreak) t->EditLayout().LinebreaksBefore = 1;
+        if (isAfterBreak()) t->EditLayout().LinebreaksBefore = 1;
         last = t;
         break;
       case ttSemicolon:
@@ -360,7 +417,7 @@ bool TCustomTessaro::MarkNoFormatRegions() {
         break;
       default:
         last = t;
-        afterBreak = false;
+        setAfterBreak(false);
         break;
     }
   }
@@ -417,8 +474,9 @@ void TCustomTessaro::RestoreNoFormatRegions() {
   int lineBlanks = 0, startBlanks = 0;
   const int count = FSourceTokenList.GetCount();
   for (int i = 0; i < count; ++i) {
-    TSourceToken* t = FSourceTokenList.Items[static_cast<size_t>(i)];
-    if (!t->CommentMark(cmInRegion)) {
+    // A blank whose token is not made lies outside the regions.
+    TSourceToken* t = FSourceTokenList.Items.TokenUnlessUnmadeBlank(static_cast<size_t>(i));
+    if (t == nullptr || !t->CommentMark(cmInRegion)) {
       p = s = b = nullptr;
       continue;
     }
@@ -562,10 +620,11 @@ namespace prettyprint_cpp {
 // names and the comments the output drops are not compared.
 class TFormattedTextCheck {
  public:
-  // The input's entries are read in place: a token not made yet is made
-  // first (in a formatting run every one is made already).
+  // The input's entries are read in place: a blank whose token is not made
+  // counts for nothing and stays unmade, any other token not made yet is
+  // made first.
   TFormattedTextCheck(const TLzTokenSlots& InputTokens, bool DropComments)
-      : Input(InputTokens.data()), InputCount(InputTokens.size()), DropComments(DropComments) {}
+      : Input(InputTokens), InputCount(InputTokens.size()), DropComments(DropComments) {}
 
   // Compares the scanned token T with the next input token; false, with the
   // input token's position in Detail, when they differ. Flattened: it runs
@@ -657,8 +716,10 @@ class TFormattedTextCheck {
 
   // The next input token to compare; nil after the last.
   TSourceToken* NextCounted() {
-    while (Next < InputCount && !Counts(Input[Next], true)) ++Next;
-    return Next < InputCount ? Input[Next] : nullptr;
+    TSourceToken* in = nullptr;
+    for (; Next < InputCount; ++Next)
+      if ((in = Input.TokenUnlessUnmadeBlank(Next)) != nullptr && Counts(in, true)) return in;
+    return nullptr;
   }
 
   // An input token the output may go without: one left out, or one whose
@@ -683,7 +744,7 @@ class TFormattedTextCheck {
     ++Next;
   }
 
-  TSourceToken* const* const Input;
+  const TLzTokenSlots& Input;
   const size_t InputCount;
   const bool DropComments;
   size_t Next = 0;  // the next input token to compare

@@ -119,7 +119,9 @@ void RenderNodeRange(TLz_Node* Node, int Format) {
   }
   int p = 0;
   for (int i = s->ListIndex; i >= 0 && i <= e->ListIndex && i < list->GetCount(); ++i) {
-    TSourceToken* t = list->Items[static_cast<size_t>(i)];
+    // A blank whose token is not made is passed by as made.
+    TSourceToken* t = list->Items.TokenUnlessUnmadeBlank(static_cast<size_t>(i));
+    if (t == nullptr) continue;
     if (t->TokenCode == 0) break;
     if (IsBreakOrBlank(t)) continue;
     // Line breaks after the previous token win over those before this one.

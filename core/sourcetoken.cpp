@@ -25,8 +25,8 @@ TSourceToken* NextNonBlankToken(const TSourceToken* token) {
   if (list == nullptr || token->ListIndex < 0 || token->ListIndex >= list->GetCount())
     return nullptr;
   for (int i = token->ListIndex + 1; i < list->GetCount(); ++i) {
-    TSourceToken* t = list->Items[static_cast<size_t>(i)];
-    if (t->TokenType != ttReturn && t->TokenType != ttWhiteSpace) return t;
+    TSourceToken* t = list->Items.TokenUnlessUnmadeBlank(static_cast<size_t>(i));
+    if (t != nullptr && t->TokenType != ttReturn && t->TokenType != ttWhiteSpace) return t;
   }
   return nullptr;
 }
@@ -37,8 +37,8 @@ TSourceToken* PrevNonBlankToken(const TSourceToken* token) {
   const TSourceTokenList* list = token->Container();
   if (list == nullptr || token->ListIndex <= 0) return nullptr;
   for (int i = std::min(token->ListIndex, list->GetCount()) - 1; i >= 0; --i) {
-    TSourceToken* t = list->Items[static_cast<size_t>(i)];
-    if (t->TokenType != ttReturn && t->TokenType != ttWhiteSpace) return t;
+    TSourceToken* t = list->Items.TokenUnlessUnmadeBlank(static_cast<size_t>(i));
+    if (t != nullptr && t->TokenType != ttReturn && t->TokenType != ttWhiteSpace) return t;
   }
   return nullptr;
 }
@@ -1252,6 +1252,42 @@ void TLzTokenSlots::AppendRun(TSourceTokenList& Owner, size_t First, size_t Coun
     if (owned) token->SetOwnerStatement(Statement);
     TBase::push_back(token);
   }
+}
+
+int TLzTokenSlots::TUnmadeBlank::CountLinebreaks() const {
+  if (Type != ttReturn) return 0;
+  int n = 0;
+  for (size_t i = 0; i < Text.size(); ++i)
+    if (Text[i] == u'\n' || (CrLf && Text[i] == u'\r' && (i + 1 == Text.size() || Text[i + 1] != u'\n'))) ++n;
+  return n;
+}
+
+TLzTokenSlots::TUnmadeBlank TLzTokenSlots::UnmadeBlankAt(size_t Index) const {
+  const TLzTokenSlots* slots = this;
+  size_t i = Index;
+  if (const TLzTokenRange* range = Range()) {
+    if (Index >= range->Count) return {};
+    slots = range->Base;
+    i = range->First + Index;
+  }
+  if (slots->TBase::operator[](i) != nullptr) return {};
+  TLzTokenRecords* const records = slots->Records();
+  if (records == nullptr) return {};
+  if (records->Holds(i)) {
+    const TLzTokenRecord& r = records->At(i);
+    if (!r.IsPlainBlank()) return {};
+    return {r.TokenType, (r.Flags & TLzTokenRecord::rfLineBreaks) != 0, WideStringView(r.Text, r.Length)};
+  }
+  const WideChar* base = nullptr;
+  uint8_t vendor = 0;
+  const TLzTokenRecords::TBlank* blank = records->FindBlank(i, base, vendor);
+  if (blank == nullptr) return {};
+  using TBlank = TLzTokenRecords::TBlank;
+  const auto* text = reinterpret_cast<const WideChar*>(reinterpret_cast<uintptr_t>(base) +
+                                                       static_cast<intptr_t>(blank->TextOffset) *
+                                                           static_cast<intptr_t>(sizeof(WideChar)));
+  return {static_cast<uint8_t>((blank->LengthKind & TBlank::kLineBreak) != 0 ? ttReturn : ttWhiteSpace),
+          (blank->LengthKind & TBlank::kCrLf) != 0, WideStringView(text, blank->LengthKind & TBlank::kLength)};
 }
 
 uint8_t TLzTokenSlots::RunTokenTypeAt(size_t Index) const {

@@ -436,11 +436,30 @@ class TLzTokenSlots : private TLzPoolVector<TSourceToken*> {
     TLzTokenRecords* const records = Records();
     return records->Holds(Index) ? &records->At(Index) : nullptr;
   }
+  // The entry at Index while its token is not made and is a plain blank:
+  // its type (ttReturn or ttWhiteSpace; 0 for any other entry) and its text
+  // as scanned, whose line breaks the token's text writes CR LF when CrLf.
+  // Read in place: passes that only pass blanks by or count their breaks
+  // make no token for them.
+  struct TUnmadeBlank {
+    uint8_t Type = 0;
+    bool CrLf = false;
+    WideStringView Text;
+    // TSourceToken::CountLinebreaks of the token it stands for.
+    int CountLinebreaks() const;
+  };
+  TUnmadeBlank UnmadeBlankAt(size_t Index) const;
+  // The token of the entry at Index; nil while it is an unmade plain blank,
+  // which a pass that goes by blanks then leaves unmade.
+  [[gnu::always_inline]] TSourceToken* TokenUnlessUnmadeBlank(size_t Index) const {
+    TSourceToken* const token = Entry(Index);
+    return token != nullptr || IsUnmadeBlank(Index) ? token : (*this)[Index];
+  }
   // Claims (tsClaimed) the unmade blank at Index without making its token:
   // false, with nothing done, when the entry is no unmade blank.
   bool ClaimUnmadeBlank(size_t Index);
   // The entry as it stands: nil while its token is a record.
-  TSourceToken* Entry(size_t Index) const {
+  [[gnu::always_inline]] TSourceToken* Entry(size_t Index) const {
     if (const TLzTokenRange* range = Range()) [[unlikely]]
       return Index < range->Count ? range->Base->TBase::operator[](range->First + Index)
              : range->EndOwner != nullptr ? nullptr  // the end token, not made yet

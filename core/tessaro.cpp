@@ -297,9 +297,7 @@ int32_t TCustomTessaro::PrettyPrintAs(int32_t Format) {
     }
     return false;
   };
-  FFormatRun = true;
   const int32_t parsed = DoParse();
-  FFormatRun = false;
   if (parsed == 0 && !guarded([&] {
         TLzArenaScope scope(FRunArena.Arena);
         FormatStatements(Format);
@@ -336,9 +334,6 @@ int32_t TCustomTessaro::GetRawSqlStatements() {
     return -1;
   }
   try {
-    // The layout of a run that formats makes every blank: made now, in their
-    // order, they are not set aside by the split first.
-    if (FFormatRun) FSourceTokenList.Items.MakeAll();
     return SplitStatements();
   } catch (const std::exception& e) {
     RecordRunFault(u"Fatal error(123):", e);

@@ -68,7 +68,9 @@ class TStatementRender {
     const TLzTokenSlots& tokens = S->SourceTokenList.Items;
     const int count = static_cast<int>(tokens.size());
     for (int i = 0; i < count; ++i) {
-      TSourceToken* t = tokens[static_cast<size_t>(i)];
+      // The laid-out form passes blanks by: one whose token is not made stays so.
+      TSourceToken* t = Source ? tokens[static_cast<size_t>(i)] : tokens.TokenUnlessUnmadeBlank(static_cast<size_t>(i));
+      if (t == nullptr) continue;
       if (t->TokenCode == 0) break;
       if (Source) SourceLayoutToken(t, i, count);
       else LaidOutToken(t);

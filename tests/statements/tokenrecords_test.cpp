@@ -12,6 +12,7 @@
 
 #include "core/lzlexlib.h"
 #include "core/tessaro.h"
+#include "core/texthelpers.h"
 #include "dialects/dialectlist.h"
 #include "platform/widestrings.h"
 #include "statements/sqlstatement.h"
@@ -227,6 +228,56 @@ TEST(TokenRecords, BlanksPassedBySplitAreMadeAsScanned) {
       EXPECT_EQ(Image(driver), ScanRun(DbVMssql, c.Text, true, false)) << c.FirstChunkPassed << reversed;
     }
   }
+}
+
+// Formatting reads the blanks it passes by from their entries: its output and
+// errors are those of a run whose every token was an object from the start.
+// (Comments after blanks of each kind, empty lines kept, regions left unformatted.)
+TEST_P(TokenRecordsTest, FormattingWithUnmadeBlanksIsFormattingWithTokens) {
+  const uint8_t vendor = GetParam().Dialect->Vendor();
+  std::vector<WideString> texts = Fixtures();
+  for (const WideString& text :
+       {WideString(u"select a  \n  /* c */ from t\n \n\n\t-- d\n  \n\nselect b\r\r\n  /* e */\r\n -- f\n\n"),
+        WideString(u"select a from t\r\n--begin_no_format\r\nselect   b ,\r\n    c\r\n--end_no_format\r\n\n\nselect d"),
+        WideString(u"/* x */\n\n  select a,\n\n\n b from t where c = 1 and d = 2 -- y\n\n\n;\n\n  -- z\n")})
+    texts.push_back(text);
+  auto format = [vendor](const WideString& Text, bool Watched) {
+    TTessaro driver(vendor);
+    if (Watched) driver.OnTokenlizerToken = [](TLzComponent*, TSourceToken*) {};
+    driver.SetSqlText(Text);
+    const int32_t result = driver.PrettyPrint();
+    return std::make_tuple(result, driver.FormattedSqlText().GetText(), driver.ErrorMessages());
+  };
+  for (const WideString& text : texts) EXPECT_EQ(format(text, false), format(text, true)) << WideToUtf8(text);
+}
+
+// A blank read in place (as the formatting passes read it) says what its
+// token, made after, holds: type, line breaks (lone CRs counted as the
+// token's CR LF) and blanks; in a chunk's records and in the compact table.
+TEST(TokenRecords, UnmadeBlanksReadInPlaceAreTheirTokens) {
+  const WideStringView ends[] = {u"\n", u"\r", u"\r\n", u"\r\r\n\n", u"\n  \t", u"\t \r \r\n  "};
+  WideString text;
+  for (int i = 0; i < 12000; ++i) text += u"select c" + Utf8ToWide(std::to_string(i)) + u"  from t;" + WideString(ends[i % 6]);
+  TTessaro driver(DbVMssql);
+  driver.SetSqlText(text);
+  ASSERT_EQ(driver.GetRawSqlStatements(), 0);
+  TSourceTokenList* list = driver.SourceTokenList();
+  ASSERT_FALSE(list->Items.Records()->Holds(1));  // the first chunk's blanks are in the compact table
+  int blanks = 0;
+  for (size_t i = 0; i < list->Items.size(); ++i) {
+    const TLzTokenSlots::TUnmadeBlank blank = list->Items.UnmadeBlankAt(i);
+    ASSERT_EQ(blank.Type != 0, list->Items.IsUnmadeBlank(i)) << i;
+    ASSERT_EQ(list->Items.TokenUnlessUnmadeBlank(i) == nullptr, blank.Type != 0) << i;
+    if (blank.Type == 0) continue;
+    ++blanks;
+    const TSourceToken* t = list->GetSourceTokens(static_cast<int>(i));
+    ASSERT_EQ(blank.Type, t->TokenType) << i;
+    ASSERT_EQ(blank.CountLinebreaks(), t->CountLinebreaks()) << i;
+    ASSERT_EQ(CountSpacesAtEnd(blank.Text), CountSpacesAtEnd(t->SourceCode)) << i;
+    if (!blank.CrLf) ASSERT_EQ(blank.Text, t->SourceCode.View()) << i;
+    EXPECT_EQ(list->Items.UnmadeBlankAt(i).Type, 0) << i;  // made now
+  }
+  EXPECT_GT(blanks, 24000);
 }
 
 INSTANTIATE_TEST_SUITE_P(Dialects, TokenRecordsTest, ::testing::ValuesIn(DialectList()),
