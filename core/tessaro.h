@@ -323,8 +323,6 @@ class TCustomTessaro : public TLzComponent {
   // The scanner's input: the prepared text, one CR LF after every line.
   WideString FInputStream;
   bool FPlaceholderAsIdentifier = true;
-  // The run formats what it parses: its layout reads every token.
-  bool FFormatRun = false;
   uint32_t FOutputCodePage;
   // The page the last run's input file was read in; 0 when the text was given.
   uint32_t FInputCodePage = 0;
