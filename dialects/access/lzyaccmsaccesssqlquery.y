@@ -82,7 +82,7 @@ opt_top
 
 into_clause
     : INTO expr_list            { $$.dummy = ClauseHolder({$1.token}, nullptr, $2.list); }
-    | %empty                    { $$.dummy = ClauseHolder({}, nullptr, nullptr); }
+    | %empty                    { $$.dummy = nullptr; }
     ;
 
 // FROM in token, its list in list (both nil without the clause).
@@ -98,11 +98,10 @@ where_clause
     ;
 
 // GROUP BY and HAVING in either order; HAVING alone is no clause. The GROUP
-// BY holder in dummy, the HAVING holder in node, both always made.
+// BY holder in dummy, the HAVING holder in node (nil for a clause not written).
 group_having
     : GROUP BY group_list
-        { $$.dummy = ClauseHolder({$1.token, $2.token}, nullptr, $3.list);
-          $$.node = ClauseHolder({}, nullptr, nullptr); }
+        { $$.dummy = ClauseHolder({$1.token, $2.token}, nullptr, $3.list); $$.node = nullptr; }
     | GROUP BY group_list HAVING expr
         { $$.dummy = ClauseHolder({$1.token, $2.token}, nullptr, $3.list);
           $$.node = ClauseHolder({$4.token}, $5.node, nullptr); }
@@ -110,7 +109,7 @@ group_having
         { $$.node = ClauseHolder({$1.token}, $2.node, nullptr);
           $$.dummy = ClauseHolder({$3.token, $4.token}, nullptr, $5.list); }
     | %empty
-        { $$.dummy = ClauseHolder({}, nullptr, nullptr); $$.node = ClauseHolder({}, nullptr, nullptr); }
+        { $$.dummy = nullptr; $$.node = nullptr; }
     ;
 
 group_list

@@ -165,7 +165,7 @@ opt_distinct
 into_clause
     : INTO expr_list
         { auto* h = db2sql::ClauseHolder(this, {$1.token}, nullptr, $2.list); h->Int1 = 1; $$.auxnode = h; }
-    | %empty                            { $$.auxnode = db2sql::Holder(this); }
+    | %empty                            { $$.auxnode = nullptr; }
     ;
 
 // FROM in token, its list in list.
@@ -188,20 +188,18 @@ where_clause
     | %empty                            { $$.token = nullptr; $$.node = nullptr; $$.auxnode = nullptr; }
     ;
 
-// The GROUP BY holder in auxnode, the HAVING holder in node, both always made.
+// The GROUP BY holder in auxnode, the HAVING holder in node (nil for a clause
+// not written).
 group_by_having
     : GROUP BY group_list
-        { $$.auxnode = db2sql::ClauseHolder(this, {$1.token, $2.token}, nullptr, $3.list);
-          $$.node = db2sql::ClauseHolder(this, {}, nullptr, nullptr); }
+        { $$.auxnode = db2sql::ClauseHolder(this, {$1.token, $2.token}, nullptr, $3.list); $$.node = nullptr; }
     | GROUP BY group_list HAVING expr
         { $$.auxnode = db2sql::ClauseHolder(this, {$1.token, $2.token}, nullptr, $3.list);
           $$.node = db2sql::ClauseHolder(this, {$4.token}, $5.node, nullptr); }
     | HAVING expr GROUP BY group_list
         { $$.node = db2sql::ClauseHolder(this, {$1.token}, $2.node, nullptr);
           $$.auxnode = db2sql::ClauseHolder(this, {$3.token, $4.token}, nullptr, $5.list); }
-    | %empty
-        { $$.auxnode = db2sql::ClauseHolder(this, {}, nullptr, nullptr);
-          $$.node = db2sql::ClauseHolder(this, {}, nullptr, nullptr); }
+    | %empty                            { $$.auxnode = nullptr; $$.node = nullptr; }
     ;
 
 group_list

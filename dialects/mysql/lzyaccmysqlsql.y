@@ -228,10 +228,10 @@ col_alias
 // ---- INTO, FROM, WHERE ----
 
 // The holders keep their list in List1, the WHERE holder its condition in
-// Node1; an absent clause still has its holder, empty.
+// Node1; an absent clause has none.
 opt_into_clause
     : INTO expr_list            { auto* h = ClauseHolder({$1.token}, nullptr, $2.list); h->Int1 = 1; $$.clause = h; }
-    | %empty                    { $$.clause = ClauseHolder({}, nullptr, nullptr); }
+    | %empty                    { $$.clause = nullptr; }
     ;
 
 // FROM in token, its list in list (both nil without the clause).
@@ -248,20 +248,18 @@ opt_where_clause
 
 // ---- GROUP BY and HAVING ----
 
-// The GROUP BY holder in clause, the HAVING holder in node, both always made
-// (empty when not written).
+// The GROUP BY holder in clause, the HAVING holder in node (nil for a clause
+// not written).
 opt_group_having
     : GROUP BY group_by_list
-        { $$.clause = ClauseHolder({$1.token, $2.token}, nullptr, $3.list);
-          $$.node = ClauseHolder({}, nullptr, nullptr); }
+        { $$.clause = ClauseHolder({$1.token, $2.token}, nullptr, $3.list); $$.node = nullptr; }
     | GROUP BY group_by_list HAVING expr
         { $$.clause = ClauseHolder({$1.token, $2.token}, nullptr, $3.list);
           $$.node = ClauseHolder({$4.token}, $5.node, nullptr); }
     | HAVING expr GROUP BY group_by_list
         { $$.node = ClauseHolder({$1.token}, $2.node, nullptr);
           $$.clause = ClauseHolder({$3.token, $4.token}, nullptr, $5.list); }
-    | %empty
-        { $$.clause = ClauseHolder({}, nullptr, nullptr); $$.node = ClauseHolder({}, nullptr, nullptr); }
+    | %empty                    { $$.clause = nullptr; $$.node = nullptr; }
     ;
 
 group_by_list

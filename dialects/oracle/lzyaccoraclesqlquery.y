@@ -154,7 +154,7 @@ into_clause
     | BULK COLLECT INTO expr_list
         { auto* h = ClauseHolder({$1.token, $2.token, $3.token}, nullptr, $4.list); h->Int1 = 2;
           $$.auxnode = h; }
-    | %empty                    { $$.auxnode = ClauseHolder({}, nullptr, nullptr); }
+    | %empty                    { $$.auxnode = nullptr; }
     ;
 
 // ---- Hierarchical query ----
@@ -197,20 +197,18 @@ where_clause
 
 // ---- GROUP BY and HAVING ----
 
-// The GROUP BY holder in auxnode, the HAVING holder in node; a clause not
-// written has an empty holder.
+// The GROUP BY holder in auxnode, the HAVING holder in node (nil for a clause
+// not written).
 group_by_clause
     : GROUP BY group_by_list
-        { $$.auxnode = ClauseHolder({$1.token, $2.token}, nullptr, $3.list);
-          $$.node = ClauseHolder({}, nullptr, nullptr); }
+        { $$.auxnode = ClauseHolder({$1.token, $2.token}, nullptr, $3.list); $$.node = nullptr; }
     | GROUP BY group_by_list HAVING expr
         { $$.auxnode = ClauseHolder({$1.token, $2.token}, nullptr, $3.list);
           $$.node = ClauseHolder({$4.token}, $5.node, nullptr); }
     | HAVING expr GROUP BY group_by_list
         { $$.node = ClauseHolder({$1.token}, $2.node, nullptr);
           $$.auxnode = ClauseHolder({$3.token, $4.token}, nullptr, $5.list); }
-    | %empty
-        { $$.auxnode = ClauseHolder({}, nullptr, nullptr); $$.node = ClauseHolder({}, nullptr, nullptr); }
+    | %empty                    { $$.auxnode = nullptr; $$.node = nullptr; }
     ;
 
 group_by_list

@@ -57,7 +57,7 @@ TLz_Node* Where(const TGrammarRun& Run) {
 
 // Every query block has its clause holders, written or not; the FROM holder
 // of a query without FROM has no list.
-TEST(AccessGrammar, QueryBlockHoldersAreAlwaysThere) {
+TEST(AccessGrammar, AbsentClausesHaveNoHolders) {
   auto run = Parse("SELECT a");
   auto* s = RootAs<TLz_SelectStmt>(*run);
   ASSERT_NE(s, nullptr);
@@ -68,10 +68,7 @@ TEST(AccessGrammar, QueryBlockHoldersAreAlwaysThere) {
   EXPECT_EQ(distinct->DistinctType, 0);
   EXPECT_EQ(distinct->st, nullptr);
   EXPECT_EQ(s->Rare().TopClause, nullptr);
-  for (TLz_Node* holder : {s->IntoKeywords, s->GroupByKeywords, s->HavingKeyword}) {
-    ASSERT_NE(Holder(holder), nullptr);
-    EXPECT_EQ(OwnTokens(holder), "");
-  }
+  for (TLz_Node* holder : {s->IntoKeywords, s->GroupByKeywords, s->HavingKeyword}) EXPECT_EQ(holder, nullptr);
   // FROM and WHERE are kept as their keywords: none without the clause.
   EXPECT_EQ(s->FromKeyword, nullptr);
   EXPECT_EQ(s->WhereKeywords, nullptr);

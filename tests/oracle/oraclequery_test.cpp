@@ -231,9 +231,9 @@ TEST(OracleQuery, IntoForms) {
     auto run = Parse(c.Sql);
     TLz_SelectStmt* s = Query(*run);
     if (s == nullptr) continue;
-    // Without INTO an empty holder: no list, no keywords.
-    ASSERT_NE(Holder(s->IntoKeywords), nullptr);
-    EXPECT_EQ(s->Rare().IntoList, Holder(s->IntoKeywords)->List1);
+    // Without INTO no holder.
+    EXPECT_EQ(s->IntoKeywords == nullptr, c.Targets == 0);
+    if (s->IntoKeywords != nullptr) EXPECT_EQ(s->Rare().IntoList, Holder(s->IntoKeywords)->List1);
     EXPECT_EQ(s->Rare().IntoList != nullptr ? s->Rare().IntoList->GetCount() : 0, c.Targets);
     EXPECT_EQ(s->Rare().IntoHasExtra, c.Bulk);
     EXPECT_EQ(OwnTokens(s->IntoKeywords), c.Tokens);
@@ -276,19 +276,14 @@ TEST(OracleQuery, HierarchicalForms) {
 
 // ---- WHERE, GROUP BY, HAVING ----
 
-// A query without INTO, GROUP BY or HAVING still has their holders, empty: no
-// keywords, no condition, no list. WHERE is kept as its keyword: none.
-TEST(OracleQuery, AbsentClausesHaveEmptyHolders) {
+// A query without INTO, GROUP BY or HAVING has no holders for them. WHERE is
+// kept as its keyword: none.
+TEST(OracleQuery, AbsentClausesHaveNoHolders) {
   auto run = Parse("SELECT a FROM t");
   TLz_SelectStmt* s = Query(*run);
   ASSERT_NE(s, nullptr);
   EXPECT_EQ(s->WhereKeywords, nullptr);
-  for (TLz_Node* holder : {s->IntoKeywords, s->GroupByKeywords, s->HavingKeyword}) {
-    ASSERT_NE(Holder(holder), nullptr);
-    EXPECT_EQ(OwnTokens(holder), "");
-    EXPECT_EQ(Holder(holder)->Node1, nullptr);
-    EXPECT_EQ(Holder(holder)->List1, nullptr);
-  }
+  for (TLz_Node* holder : {s->IntoKeywords, s->GroupByKeywords, s->HavingKeyword}) EXPECT_EQ(holder, nullptr);
   EXPECT_NE(s->FromKeyword, nullptr);
   EXPECT_EQ(s->Rare().IntoList, nullptr);
   EXPECT_EQ(s->WhereCond, nullptr);
