@@ -85,7 +85,7 @@ class TLz_SelectStmt : public TLz_Node {
   TLzVisitedAbs* WhereKeywords = nullptr;  // see WhereKeywordCount
   TLz_Node* GroupByKeywords = nullptr;
   TLz_List* GroupByList = nullptr;
-  TLz_Node* HavingKeyword = nullptr;
+  TSourceToken* HavingKeyword = nullptr;
   TLz_Node* HavingCond = nullptr;
   TLz_Node* OrderByKeywords = nullptr;
   TLz_List* OrderByList = nullptr;

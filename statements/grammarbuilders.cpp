@@ -85,7 +85,8 @@ void ShiftParens(TLz_Node* Select) {
 }
 
 void SetQueryClauses(TLz_Node* Select, TLz_Node* Into, TSourceToken* FromKeyword, TLz_List* FromList,
-                     TLzVisitedAbs* WhereKeywords, TLz_Node* WhereCond, TLz_Node* GroupBy, TLz_Node* Having) {
+                     TLzVisitedAbs* WhereKeywords, TLz_Node* WhereCond, TLz_Node* GroupBy,
+                     TSourceToken* HavingKeyword, TLz_Node* HavingCond) {
   auto* s = static_cast<TLz_SelectStmt*>(Select);
   // An absent clause has no holder: its fields stay nil (and make no record).
   if (auto* into = static_cast<TLz_DummyNode*>(Into)) {
@@ -104,10 +105,8 @@ void SetQueryClauses(TLz_Node* Select, TLz_Node* Into, TSourceToken* FromKeyword
     s->GroupByKeywords = group;
     s->GroupByList = group->List1;
   }
-  if (auto* having = static_cast<TLz_DummyNode*>(Having)) {
-    s->HavingKeyword = having;
-    s->HavingCond = having->Node1;
-  }
+  s->HavingKeyword = HavingKeyword;
+  s->HavingCond = HavingCond;
 }
 
 TLz_DummyNode* ClauseHolder(TLzCustomParser& Parser, std::initializer_list<TSourceToken*> Keywords,

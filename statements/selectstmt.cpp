@@ -447,7 +447,7 @@ int32_t TSelectSqlStatement::ParsePlain(TLz_SelectStmt* Node, TCustomSqlStatemen
   HavingClause = Node->HavingCond;
   if (HavingClause != nullptr) {
     AnalyzeExpr(HavingClause, this, ckHaving);
-    TSourceToken* having = TokenAt(Node->HavingKeyword, 0);
+    TSourceToken* having = Node->HavingKeyword;
     if (GroupbyClause != nullptr && having != nullptr && GroupbyClause->GroupToken != nullptr)
       HavingAfterGroupBy = having->ListIndex > GroupbyClause->GroupToken->ListIndex;
   }
@@ -1162,7 +1162,7 @@ class TSelectWalk {
     Visit(S.SortClause);
   }
   void Having() {
-    Tokens(Node->HavingKeyword, 0, 1);
+    Visit(Node->HavingKeyword);
     Visit(S.HavingClause);
   }
   // The query's head and its clauses up to HAVING.
@@ -1390,7 +1390,7 @@ void TSelectSqlStatement::ApplyLinebreaks() {
     }
   }
   if (GroupbyClause != nullptr) BreakBefore(GroupbyClause->GroupToken, a);
-  if (node->HavingCond != nullptr) BreakBefore(TokenAt(node->HavingKeyword, 0), a);
+  if (node->HavingCond != nullptr) BreakBefore(node->HavingKeyword, a);
   tail();
   if (TSourceToken* optimize = StartOf(OptimizeForClause())) optimize->SetLinebreaksBefore(1);
   BreakBefore(StartOf(IsolationClause()), b);
@@ -1433,7 +1433,7 @@ void TSelectSqlStatement::AlignKeywords() {
   if (node->Rare().IntoList != nullptr) align(TokenAt(node->IntoKeywords, 0), width);
   if (node->WhereCond != nullptr) align(WhereKeywordAt(node->WhereKeywords, 0), width);
   if (GroupbyClause != nullptr) align(GroupbyClause->GroupToken, width);
-  if (node->HavingCond != nullptr) align(TokenAt(node->HavingKeyword, 0), width);
+  if (node->HavingCond != nullptr) align(node->HavingKeyword, width);
   align(OrderKeyword(), width);
   align(LimitKeyword(), width);
 }
@@ -1522,7 +1522,7 @@ void TSelectSqlStatement::LayoutChildren() {
   if (node->Rare().HierarchicalClause != nullptr)
     aligned(node->Rare().HierarchicalClause, node->Rare().HierarchicalClause->GetStartToken());
   plain(GroupbyClause);
-  inNewLineOr(HavingClause, GlobalFmtOpt->HavingClauseInNewline, TokenAt(node->HavingKeyword, 0));
+  inNewLineOr(HavingClause, GlobalFmtOpt->HavingClauseInNewline, node->HavingKeyword);
   sortClause();
   aligned(LimitClause(), LimitKeyword());
   for (TLz_Node* clause : {ComputeClause(), FetchFirstClause(), static_cast<TLz_Node*>(ForUpdateClause()),

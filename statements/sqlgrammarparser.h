@@ -66,9 +66,9 @@ class TLzSqlGrammarParser : public TLzGrammarParser<YYSType> {
   static void ShiftParens(TLz_Node* Select) { grammarbuilders::ShiftParens(Select); }
   static void SetQueryClauses(TLz_Node* Select, TLz_Node* Into, TSourceToken* FromKeyword,
                               TLz_List* FromList, TLzVisitedAbs* WhereKeywords, TLz_Node* WhereCond,
-                              TLz_Node* GroupBy, TLz_Node* Having) {
+                              TLz_Node* GroupBy, TSourceToken* HavingKeyword, TLz_Node* HavingCond) {
     grammarbuilders::SetQueryClauses(Select, Into, FromKeyword, FromList, WhereKeywords, WhereCond, GroupBy,
-                                     Having);
+                                     HavingKeyword, HavingCond);
   }
   static TLzVisitedAbs* WhereKeywords(TLz_Node* CurrentOf, TSourceToken* Where) {
     return grammarbuilders::WhereKeywords(CurrentOf, Where);

@@ -25,7 +25,7 @@
 %type <node> sort_item group_item on_condition where_clause
 %type <dummy> into_clause order_by join_type group_having
 %type <list> from_clause select_list from_list sort_list group_list alias_names bare_alias_names
-%type <token> from_clause where_clause opt_all
+%type <token> from_clause where_clause group_having opt_all
 %%
 
 // ---- Query structure ----
@@ -60,7 +60,7 @@ opt_all
 subselect
     : SELECT opt_distinct opt_top select_list into_clause from_clause where_clause group_having
         { $$.node = Subselect(*this, $1.token, $2.node, $3.node, $4.list, $5.dummy, $6.token, $6.list, $7.token,
-                              $7.node, $8.dummy, $8.node); }
+                              $7.node, $8.dummy, $8.token, $8.node); }
     ;
 
 // Always a node: DistinctType 1 DISTINCT, 3 ALL, 4 UNIQUE, 5 DISTINCTROW, 0 none.
@@ -98,18 +98,17 @@ where_clause
     ;
 
 // GROUP BY and HAVING in either order; HAVING alone is no clause. The GROUP
-// BY holder in dummy, the HAVING holder in node (nil for a clause not written).
+// BY holder in dummy, HAVING in token and its condition in node (nil for a
+// clause not written).
 group_having
     : GROUP BY group_list
-        { $$.dummy = ClauseHolder({$1.token, $2.token}, nullptr, $3.list); $$.node = nullptr; }
+        { $$.dummy = ClauseHolder({$1.token, $2.token}, nullptr, $3.list); $$.token = nullptr; $$.node = nullptr; }
     | GROUP BY group_list HAVING expr
-        { $$.dummy = ClauseHolder({$1.token, $2.token}, nullptr, $3.list);
-          $$.node = ClauseHolder({$4.token}, $5.node, nullptr); }
+        { $$.dummy = ClauseHolder({$1.token, $2.token}, nullptr, $3.list); $$.token = $4.token; $$.node = $5.node; }
     | HAVING expr GROUP BY group_list
-        { $$.node = ClauseHolder({$1.token}, $2.node, nullptr);
-          $$.dummy = ClauseHolder({$3.token, $4.token}, nullptr, $5.list); }
+        { $$.token = $1.token; $$.node = $2.node; $$.dummy = ClauseHolder({$3.token, $4.token}, nullptr, $5.list); }
     | %empty
-        { $$.dummy = nullptr; $$.node = nullptr; }
+        { $$.dummy = nullptr; $$.token = nullptr; $$.node = nullptr; }
     ;
 
 group_list

@@ -34,7 +34,7 @@
 %type <auxnode> group_by_having
 %type <list> cte_list group_list grouping_list sort_list update_of_list from_clause from_list values_rows
 %type <list> alias_parts
-%type <token> from_clause where_clause opt_all sort_order lock_kind
+%type <token> from_clause where_clause group_by_having opt_all sort_order lock_kind
 %%
 
 // ---- WITH ----
@@ -146,7 +146,7 @@ subselect
           s->SelectKeyword = $1.token; db2sql::AddTokens(s, {$1.token});
           s->DistinctNode = $2.node; s->TargetList = $3.list;
           db2sql::SetQueryClauses(s, $4.auxnode, $5.token, $5.list, grammarbuilders::WhereKeywords($6.auxnode, $6.token),
-                                  $6.node, $7.auxnode, $7.node);
+                                  $6.node, $7.auxnode, $7.token, $7.node);
           $$.node = s; }
     ;
 
@@ -188,18 +188,19 @@ where_clause
     | %empty                            { $$.token = nullptr; $$.node = nullptr; $$.auxnode = nullptr; }
     ;
 
-// The GROUP BY holder in auxnode, the HAVING holder in node (nil for a clause
-// not written).
+// The GROUP BY holder in auxnode, HAVING in token and its condition in node
+// (nil for a clause not written).
 group_by_having
     : GROUP BY group_list
-        { $$.auxnode = db2sql::ClauseHolder(this, {$1.token, $2.token}, nullptr, $3.list); $$.node = nullptr; }
+        { $$.auxnode = db2sql::ClauseHolder(this, {$1.token, $2.token}, nullptr, $3.list); $$.token = nullptr;
+          $$.node = nullptr; }
     | GROUP BY group_list HAVING expr
-        { $$.auxnode = db2sql::ClauseHolder(this, {$1.token, $2.token}, nullptr, $3.list);
-          $$.node = db2sql::ClauseHolder(this, {$4.token}, $5.node, nullptr); }
+        { $$.auxnode = db2sql::ClauseHolder(this, {$1.token, $2.token}, nullptr, $3.list); $$.token = $4.token;
+          $$.node = $5.node; }
     | HAVING expr GROUP BY group_list
-        { $$.node = db2sql::ClauseHolder(this, {$1.token}, $2.node, nullptr);
+        { $$.token = $1.token; $$.node = $2.node;
           $$.auxnode = db2sql::ClauseHolder(this, {$3.token, $4.token}, nullptr, $5.list); }
-    | %empty                            { $$.auxnode = nullptr; $$.node = nullptr; }
+    | %empty                            { $$.auxnode = nullptr; $$.token = nullptr; $$.node = nullptr; }
     ;
 
 group_list

@@ -198,7 +198,7 @@
 %type <clause> join_type quantifier else_clause
 %type <clause> compute_function lock_wait_option
 %type <list> from_clause
-%type <token> from_clause where_clause
+%type <token> from_clause where_clause group_having_clause
 %type <node> where_clause
 %type <list> cte_list table_source_list group_item_list grouping_element_list sort_item_list
 %type <list> dotted_alias name_list name_sequence object_name_list table_hint_list
@@ -319,7 +319,7 @@ select_core
           s->SelectKeyword = $1.token; AddTokens(s, {$1.token});
           s->DistinctNode = $2.node; if ($3.node != s->Rare().TopClause) s->EditRare().TopClause = $3.node; s->TargetList = $4.list;
           grammarbuilders::SetQueryClauses(s, $5.clause, $6.token, $6.list, WhereKeywords($7.clause, $7.token), $7.node,
-                                           $8.clause, $8.node);
+                                           $8.clause, $8.token, $8.node);
           $$.node = s; }
     | query_term UNION set_all_opt query_term
         { $$.node = SetSelect($3.token != nullptr ? 2 : 1, $2.token, $3.token, $1.node, $4.node); }
@@ -403,16 +403,16 @@ where_clause
     | %empty                    { $$.token = nullptr; $$.node = nullptr; $$.clause = nullptr; }
     ;
 
-// GROUP BY and HAVING in either order: the GROUP BY holder in clause, the
-// HAVING holder in node (nil for a clause not written).
+// GROUP BY and HAVING in either order: the GROUP BY holder in clause, HAVING
+// in token and its condition in node (nil for a clause not written).
 group_having_clause
     : group_by_clause
-        { $$.clause = $1.clause; $$.node = nullptr; }
+        { $$.clause = $1.clause; $$.token = nullptr; $$.node = nullptr; }
     | group_by_clause HAVING expr
-        { $$.clause = $1.clause; $$.node = ClauseHolder({$2.token}, $3.node, nullptr); }
+        { $$.clause = $1.clause; $$.token = $2.token; $$.node = $3.node; }
     | HAVING expr group_by_clause
-        { $$.clause = $3.clause; $$.node = ClauseHolder({$1.token}, $2.node, nullptr); }
-    | %empty                    { $$.clause = nullptr; $$.node = nullptr; }
+        { $$.clause = $3.clause; $$.token = $1.token; $$.node = $2.node; }
+    | %empty                    { $$.clause = nullptr; $$.token = nullptr; $$.node = nullptr; }
     ;
 
 group_by_clause

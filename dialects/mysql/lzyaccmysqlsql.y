@@ -87,7 +87,7 @@
 %type <clause> opt_into_clause sort_clause join_type opt_outer
 %type <clause> opt_group_having
 %type <list> opt_from_clause target_list sortby_list group_by_list from_list select_option_list index_hint_list index_name_list
-%type <token> opt_from_clause opt_where_clause opt_set_quantifier opt_asc_desc limit_value select_option index_hint_kind index_or_key
+%type <token> opt_from_clause opt_where_clause opt_group_having opt_set_quantifier opt_asc_desc limit_value select_option index_hint_kind index_or_key
 %%
 // ---- Start symbol and statements ----
 
@@ -157,7 +157,7 @@ simple_select
     : SELECT opt_distinct opt_select_options target_list opt_into_clause opt_from_clause opt_where_clause
       opt_group_having
         { $$.node = QueryBlock($1.token, $2.node, $3.node, $4.list, $5.clause, $6.token, $6.list, $7.token,
-                               $7.node, $8.clause, $8.node); }
+                               $7.node, $8.clause, $8.token, $8.node); }
     | select_clause UNION opt_set_quantifier select_clause
         { $$.node = SetOperation($3.token != nullptr && $3.token->TokenCode == mysql::kwALL ? 2 : 1, $2.token, $3.token,
                                  $1.node, $4.node); }
@@ -248,18 +248,16 @@ opt_where_clause
 
 // ---- GROUP BY and HAVING ----
 
-// The GROUP BY holder in clause, the HAVING holder in node (nil for a clause
-// not written).
+// The GROUP BY holder in clause, HAVING in token and its condition in node
+// (nil for a clause not written).
 opt_group_having
     : GROUP BY group_by_list
-        { $$.clause = ClauseHolder({$1.token, $2.token}, nullptr, $3.list); $$.node = nullptr; }
+        { $$.clause = ClauseHolder({$1.token, $2.token}, nullptr, $3.list); $$.token = nullptr; $$.node = nullptr; }
     | GROUP BY group_by_list HAVING expr
-        { $$.clause = ClauseHolder({$1.token, $2.token}, nullptr, $3.list);
-          $$.node = ClauseHolder({$4.token}, $5.node, nullptr); }
+        { $$.clause = ClauseHolder({$1.token, $2.token}, nullptr, $3.list); $$.token = $4.token; $$.node = $5.node; }
     | HAVING expr GROUP BY group_by_list
-        { $$.node = ClauseHolder({$1.token}, $2.node, nullptr);
-          $$.clause = ClauseHolder({$3.token, $4.token}, nullptr, $5.list); }
-    | %empty                    { $$.clause = nullptr; $$.node = nullptr; }
+        { $$.token = $1.token; $$.node = $2.node; $$.clause = ClauseHolder({$3.token, $4.token}, nullptr, $5.list); }
+    | %empty                    { $$.clause = nullptr; $$.token = nullptr; $$.node = nullptr; }
     ;
 
 group_by_list

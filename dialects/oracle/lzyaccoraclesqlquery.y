@@ -29,7 +29,7 @@
 %type <node> sortby opt_for_update_clause for_update_clause where_clause
 %type <auxnode> into_clause where_clause sort_clause opt_nulls_order opt_wait group_by_clause
 %type <list> cte_list name_list group_by_list grouping_set_list sortby_list update_of_list
-%type <token> opt_all opt_nocycle opt_asc_desc where_clause
+%type <token> opt_all opt_nocycle opt_asc_desc where_clause group_by_clause
 %%
 
 // ---- WITH ----
@@ -110,7 +110,7 @@ simple_select
           s->SelectKeyword = $1.token; AddTokens(s, {$1.token});
           s->DistinctNode = $2.node; s->TargetList = $3.list;
           SetQueryClauses(s, $4.auxnode, $5.token, $5.list, WhereKeywords($6.auxnode, $6.token), $6.node, $8.auxnode,
-                          $8.node);
+                          $8.token, $8.node);
           s->EditRare().HierarchicalClause = $7.node; $$.node = s; }
     | select_clause UNION opt_all select_clause
         { auto* s = static_cast<TLz_SelectStmt*>(NewSetSelect($3.token != nullptr ? 2 : 1, $2.token, $1.node, $4.node));
@@ -197,18 +197,16 @@ where_clause
 
 // ---- GROUP BY and HAVING ----
 
-// The GROUP BY holder in auxnode, the HAVING holder in node (nil for a clause
-// not written).
+// The GROUP BY holder in auxnode, HAVING in token and its condition in node
+// (nil for a clause not written).
 group_by_clause
     : GROUP BY group_by_list
-        { $$.auxnode = ClauseHolder({$1.token, $2.token}, nullptr, $3.list); $$.node = nullptr; }
+        { $$.auxnode = ClauseHolder({$1.token, $2.token}, nullptr, $3.list); $$.token = nullptr; $$.node = nullptr; }
     | GROUP BY group_by_list HAVING expr
-        { $$.auxnode = ClauseHolder({$1.token, $2.token}, nullptr, $3.list);
-          $$.node = ClauseHolder({$4.token}, $5.node, nullptr); }
+        { $$.auxnode = ClauseHolder({$1.token, $2.token}, nullptr, $3.list); $$.token = $4.token; $$.node = $5.node; }
     | HAVING expr GROUP BY group_by_list
-        { $$.node = ClauseHolder({$1.token}, $2.node, nullptr);
-          $$.auxnode = ClauseHolder({$3.token, $4.token}, nullptr, $5.list); }
-    | %empty                    { $$.auxnode = nullptr; $$.node = nullptr; }
+        { $$.token = $1.token; $$.node = $2.node; $$.auxnode = ClauseHolder({$3.token, $4.token}, nullptr, $5.list); }
+    | %empty                    { $$.auxnode = nullptr; $$.token = nullptr; $$.node = nullptr; }
     ;
 
 group_by_list

@@ -161,7 +161,7 @@ void TSelectPrint::QueryForm() {
   }
   GroupByClause();
   if (WideString having = S->GetHavingClauseText(); SelectNotBlank(having))
-    ClauseLine(O, KeywordText(OwnTokenAt(Node->HavingKeyword, 0), u"having"), having);
+    ClauseLine(O, KeywordText(Node->HavingKeyword, u"having"), having);
   OrderByClause();
   if (WideString limit = S->GetLimitClauseText(); SelectNotBlank(limit)) {
     auto* l = dynamic_cast<TLz_SelectLimitClause*>(S->LimitClause());

@@ -68,7 +68,8 @@ TEST(AccessGrammar, AbsentClausesHaveNoHolders) {
   EXPECT_EQ(distinct->DistinctType, 0);
   EXPECT_EQ(distinct->st, nullptr);
   EXPECT_EQ(s->Rare().TopClause, nullptr);
-  for (TLz_Node* holder : {s->IntoKeywords, s->GroupByKeywords, s->HavingKeyword}) EXPECT_EQ(holder, nullptr);
+  for (TLz_Node* holder : {s->IntoKeywords, s->GroupByKeywords}) EXPECT_EQ(holder, nullptr);
+  EXPECT_EQ(s->HavingKeyword, nullptr);
   // FROM and WHERE are kept as their keywords: none without the clause.
   EXPECT_EQ(s->FromKeyword, nullptr);
   EXPECT_EQ(s->WhereKeywords, nullptr);
@@ -125,7 +126,7 @@ TEST(AccessGrammar, ClausesInBothOrdersAndTheTailClause) {
   EXPECT_EQ(OwnTokens(s->GroupByKeywords), "GROUP BY");
   ASSERT_EQ(s->GroupByList->GetCount(), 2);
   EXPECT_NE(dynamic_cast<TLzGroupByItem*>(s->GroupByList->GetItems(1)), nullptr);
-  EXPECT_EQ(OwnTokens(s->HavingKeyword), "HAVING");
+  EXPECT_EQ(Text(s->HavingKeyword), "HAVING");
   EXPECT_EQ(Shape(s->HavingCond), "(Comparison (FuncCall Count(* )) 1)");
 
   auto ordered = Parse("((SELECT a FROM t) UNION ALL SELECT b FROM u) ORDER BY 1 DESC, a");

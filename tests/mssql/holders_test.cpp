@@ -2,7 +2,8 @@
 // are fields of the tree, and none for a value the grammar only carries up to
 // the rule that takes it (a named table and an INSERT target go straight into
 // their table reference, a query's FROM keyword and list into the query, the
-// WHERE keyword and condition into the query, UPDATE or DELETE).
+// WHERE keyword and condition into the query, UPDATE or DELETE, the HAVING
+// keyword and condition into the query).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -38,6 +39,10 @@ TEST(Holders, OnlyClauseHoldersAreKept) {
       {u"DELETE FROM t WHERE CURRENT OF c", 1},
       {u"SELECT a FROM t1 JOIN t2 ON t1.id = t2.id, t3 (NOLOCK)", 0},
       {u"SELECT * FROM dbo.f(1) AS r", 0},
+      // GROUP BY keeps its holder; HAVING (either side of it) none.
+      {u"SELECT a, COUNT(*) FROM t GROUP BY a", 1},
+      {u"SELECT a, COUNT(*) FROM t GROUP BY a HAVING COUNT(*) > 1", 1},
+      {u"SELECT a FROM t HAVING COUNT(*) > 1 GROUP BY a", 1},
       // ORDER BY (a sort item without NULLS FIRST / LAST has no holder)
       {u"SELECT a FROM t TABLESAMPLE (10 PERCENT) ORDER BY a", 1},
       // ORDER BY, the sort item's null ordering

@@ -303,7 +303,7 @@ TEST(MssqlGrammar, SelectCoreClauses) {
        }, "ALL"},
       {"SELECT a FROM t HAVING MAX(b) > 1 GROUP BY a", [](TLz_SelectStmt* s) {
          return Shape(s->HavingCond) + " " + std::to_string(s->GroupByList->GetCount()) + " " +
-                Head(s->HavingKeyword, 1) + " " + Head(s->GroupByKeywords, 2);
+                Text(s->HavingKeyword) + " " + Head(s->GroupByKeywords, 2);
        }, "(Comparison MAX(b) 1) 1 HAVING GROUP BY"},
       {"SELECT a FROM t GROUP BY ROLLUP(a, b), GROUPING SETS((a), ())", [](TLz_SelectStmt* s) {
          std::string text;

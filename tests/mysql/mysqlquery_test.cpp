@@ -818,7 +818,7 @@ TEST(MysqlQuery, AbsentClausesHaveNoHolders) {
     auto keyword = [](TLzVisitedAbs* k) { return k != nullptr ? Text(AsSourceToken(k)) : std::string(); };
     const std::string holders = holder(s->IntoKeywords) + "|" + keyword(s->FromKeyword) + "|" +
                                 keyword(s->WhereKeywords) + "|" + holder(s->GroupByKeywords) + "|" +
-                                holder(s->HavingKeyword);
+                                keyword(s->HavingKeyword);
     EXPECT_EQ(holders, c.Holders);
     EXPECT_EQ(s->WhereCond != nullptr, c.Where);
     EXPECT_EQ(s->GroupByList != nullptr, c.GroupBy);

@@ -283,7 +283,8 @@ TEST(OracleQuery, AbsentClausesHaveNoHolders) {
   TLz_SelectStmt* s = Query(*run);
   ASSERT_NE(s, nullptr);
   EXPECT_EQ(s->WhereKeywords, nullptr);
-  for (TLz_Node* holder : {s->IntoKeywords, s->GroupByKeywords, s->HavingKeyword}) EXPECT_EQ(holder, nullptr);
+  for (TLz_Node* holder : {s->IntoKeywords, s->GroupByKeywords}) EXPECT_EQ(holder, nullptr);
+  EXPECT_EQ(s->HavingKeyword, nullptr);
   EXPECT_NE(s->FromKeyword, nullptr);
   EXPECT_EQ(s->Rare().IntoList, nullptr);
   EXPECT_EQ(s->WhereCond, nullptr);
@@ -336,7 +337,7 @@ TEST(OracleQuery, GroupByAndHavingInEitherOrder) {
     ASSERT_NE(s->GroupByList, nullptr);
     EXPECT_EQ(s->GroupByList->GetCount(), c.Items);
     EXPECT_EQ(OwnTokens(s->GroupByKeywords), "GROUP BY");
-    EXPECT_EQ(OwnTokens(s->HavingKeyword), c.Having ? "HAVING" : "");
+    EXPECT_EQ(Text(s->HavingKeyword), c.Having ? "HAVING" : "-");
     EXPECT_EQ(s->HavingCond != nullptr, c.Having);
     auto* item = dynamic_cast<TLzGroupByItem*>(s->GroupByList->GetItems(0));
     ASSERT_NE(item, nullptr);

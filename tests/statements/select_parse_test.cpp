@@ -107,8 +107,9 @@ TEST(SelectParse, StandardQueriesInEveryGrammar) {
 }
 
 // GROUP BY and HAVING in either order reach the query's fields in every
-// grammar: the keyword holders with their own tokens, the item list and the
-// condition; a clause not written leaves no keyword and no list or condition.
+// grammar: the GROUP BY holder with its own tokens and the item list, the
+// HAVING keyword and condition; a clause not written leaves no keyword and no
+// list or condition.
 TEST(SelectParse, GroupByAndHavingInEitherOrder) {
   struct TCase {
     const char* Sql;
@@ -120,8 +121,8 @@ TEST(SelectParse, GroupByAndHavingInEitherOrder) {
   const std::vector<TCase> cases = {
       {"SELECT a FROM t GROUP BY a, b HAVING COUNT(*) > 1", "GROUP BY", 2, "HAVING", ">"},
       {"SELECT a FROM t HAVING COUNT(*) < 2 GROUP BY a", "GROUP BY", 1, "HAVING", "<"},
-      {"SELECT a FROM t GROUP BY a", "GROUP BY", 1, "", "-"},
-      {"SELECT a FROM t", "", 0, "", "-"},
+      {"SELECT a FROM t GROUP BY a", "GROUP BY", 1, "-", "-"},
+      {"SELECT a FROM t", "", 0, "-", "-"},
   };
   for (uint8_t vendor : grammartest::DialectsWithGrammar())
     for (const TCase& c : cases) {
@@ -132,7 +133,7 @@ TEST(SelectParse, GroupByAndHavingInEitherOrder) {
       EXPECT_EQ(grammartest::OwnTokens(s->GroupByKeywords), c.GroupWords);
       TLz_List* items = s->GroupByList;
       EXPECT_EQ(items != nullptr ? items->Items.size() : 0u, c.GroupItems);
-      EXPECT_EQ(grammartest::OwnTokens(s->HavingKeyword), c.HavingWords);
+      EXPECT_EQ(grammartest::Text(s->HavingKeyword), c.HavingWords);
       auto* having = dynamic_cast<TLzCustomExpression*>(s->HavingCond);
       EXPECT_EQ(grammartest::Text(having != nullptr ? having->opname : nullptr), c.HavingOperator);
     }

@@ -128,7 +128,7 @@ class TSelectScene {
     Q->GroupByList = l;
   }
   void Having(TLz_SelectStmt* Q, TLz_Node* Condition) {
-    Q->HavingKeyword = Keywords({Kw(u"HAVING")});
+    Q->HavingKeyword = Kw(u"HAVING");
     Q->HavingCond = Condition;
   }
   // Outer and inner parenthesis pairs: the opening ones first, then the inner
