@@ -32,6 +32,13 @@ inline TSourceToken* WhereKeywordAt(TLzVisitedAbs* Keywords, int Index) {
   return static_cast<TLz_Node*>(Keywords)->TokenList.At(Index);
 }
 
+// The two keywords of a clause a node keeps without a holder (ORDER BY); both
+// nil without the clause.
+struct TLzKeywordPair {
+  TSourceToken* First = nullptr;
+  TSourceToken* Second = nullptr;
+};
+
 // ---------------------------------------------------------------------------
 // SELECT parse nodes (data only)
 // ---------------------------------------------------------------------------
@@ -87,7 +94,7 @@ class TLz_SelectStmt : public TLz_Node {
   TLz_List* GroupByList = nullptr;
   TSourceToken* HavingKeyword = nullptr;
   TLz_Node* HavingCond = nullptr;
-  TLz_Node* OrderByKeywords = nullptr;
+  TLzKeywordPair OrderByKeywords;
   TLz_List* OrderByList = nullptr;
   TSourceToken* SelectKeyword = nullptr;
   int32_t OuterParens = 0;

@@ -1158,7 +1158,8 @@ class TSelectWalk {
   void OrderBy() {
     if (Node->OrderByList == nullptr) return;
     InnerClosers();
-    Tokens(Node->OrderByKeywords, 0, 2);
+    Visit(Node->OrderByKeywords.First);
+    Visit(Node->OrderByKeywords.Second);
     Visit(S.SortClause);
   }
   void Having() {
@@ -1314,7 +1315,7 @@ int TSelectSqlStatement::OuterColumn() {
 
 TSourceToken* TSelectSqlStatement::OrderKeyword() const {
   TLz_SelectStmt* node = SelectRoot();
-  return SortClause != nullptr && node != nullptr ? TokenAt(node->OrderByKeywords, 0) : nullptr;
+  return SortClause != nullptr && node != nullptr ? node->OrderByKeywords.First : nullptr;
 }
 
 TSourceToken* TSelectSqlStatement::LimitKeyword() const {

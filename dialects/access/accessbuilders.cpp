@@ -96,12 +96,11 @@ TLz_Node* Subselect(TLzCustomParser& P, TSourceToken* Select, TLz_Node* Distinct
   return s;
 }
 
-TLz_Node* Ordered(TLz_Node* Select, TLz_Node* OrderBy) {
+TLz_Node* Ordered(TLz_Node* Select, TSourceToken* Order, TSourceToken* By, TLz_List* List) {
   auto* s = static_cast<TLz_SelectStmt*>(Select);
-  auto* order = static_cast<TLz_DummyNode*>(OrderBy);
-  TLz_SelectStmt::AttachTailClauses(s, order->List1, nullptr, nullptr);
+  TLz_SelectStmt::AttachTailClauses(s, List, nullptr, nullptr);
   grammarbuilders::ShiftParens(s);
-  s->OrderByKeywords = order;
+  s->OrderByKeywords = {Order, By};
   return s;
 }
 

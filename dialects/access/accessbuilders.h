@@ -54,7 +54,7 @@ TLz_Node* Subselect(TLzCustomParser& P, TSourceToken* Select, TLz_Node* Distinct
                     TSourceToken* Where, TLz_Node* WhereCond, TLz_Node* GroupBy, TSourceToken* HavingKeyword,
                     TLz_Node* HavingCond);
 // ORDER BY after a query: the tail clause attached, the parentheses shifted.
-TLz_Node* Ordered(TLz_Node* Select, TLz_Node* OrderBy);
+TLz_Node* Ordered(TLz_Node* Select, TSourceToken* Order, TSourceToken* By, TLz_List* List);
 // UNION [ALL].
 TLz_Node* Union(TLzCustomParser& P, TSourceToken* UnionToken, TSourceToken* All, TLz_Node* Left,
                 TLz_Node* Right);

@@ -23,7 +23,7 @@
 %type <node> query select_term paren_query select_or_set subselect opt_distinct opt_top
 %type <node> select_item table_ref named_table joined_table table_alias select_alias group_having
 %type <node> sort_item group_item on_condition where_clause
-%type <dummy> into_clause order_by join_type group_having
+%type <dummy> into_clause join_type group_having
 %type <list> from_clause select_list from_list sort_list group_list alias_names bare_alias_names
 %type <token> from_clause where_clause group_having opt_all
 %%
@@ -32,7 +32,8 @@
 
 query
     : select_or_set             { $$.node = $1.operand; }
-    | select_term order_by      { $$.node = Ordered($1.node, $2.dummy); }
+    | select_term ORDER BY sort_list
+                                { $$.node = Ordered($1.node, $2.token, $3.token, $4.list); }
     ;
 
 select_term
@@ -118,10 +119,6 @@ group_list
 
 group_item
     : expr                      { $$.node = GroupItem(*this, $1.node); }
-    ;
-
-order_by
-    : ORDER BY sort_list        { $$.dummy = ClauseHolder({$1.token, $2.token}, nullptr, $3.list); }
     ;
 
 sort_list

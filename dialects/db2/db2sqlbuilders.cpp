@@ -241,12 +241,11 @@ TLz_Node* TailClauses(TLz_Node* Select, TLz_Node* FetchFirst, TLz_Node* Optimize
   return s;
 }
 
-void SetOrderBy(TLz_Node* Select, TLz_Node* OrderBy) {
+void SetOrderBy(TLz_Node* Select, TSourceToken* Order, TSourceToken* By, TLz_List* List) {
   auto* s = static_cast<TLz_SelectStmt*>(Select);
-  TLz_DummyNode* order = AsHolder(OrderBy);
-  if (s == nullptr || order == nullptr) return;
-  s->OrderByKeywords = order;
-  s->OrderByList = order->List1;
+  if (s == nullptr) return;
+  s->OrderByKeywords = {Order, By};
+  s->OrderByList = List;
 }
 
 TLz_Node* Values(TLzCustomParser* P, TSourceToken* ValuesWord, TLz_List* Rows, TSourceToken* Into, TLz_List* Names) {

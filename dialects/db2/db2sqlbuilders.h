@@ -75,7 +75,7 @@ TLz_Node* SetSelect(TLzCustomParser* P, int32_t Kind, TSourceToken* Operator, TS
                     TLz_Node* Right);
 // FETCH FIRST, OPTIMIZE FOR and isolation clauses, each where given.
 TLz_Node* TailClauses(TLz_Node* Select, TLz_Node* FetchFirst, TLz_Node* OptimizeFor, TLz_Node* Isolation);
-void SetOrderBy(TLz_Node* Select, TLz_Node* OrderBy);
+void SetOrderBy(TLz_Node* Select, TSourceToken* Order, TSourceToken* By, TLz_List* List);
 TLz_Node* Values(TLzCustomParser* P, TSourceToken* ValuesWord, TLz_List* Rows, TSourceToken* Into, TLz_List* Names);
 TLz_Node* ValuesSelect(TLzCustomParser* P, TLz_Node* Values);
 void SetQueryClauses(TLz_Node* Select, TLz_Node* Into, TSourceToken* FromKeyword, TLz_List* FromList,

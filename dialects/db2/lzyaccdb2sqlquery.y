@@ -101,11 +101,11 @@ opt_all
 select_query
     : select_or_set fetch_first optimize_for isolation
         { $$.node = db2sql::TailClauses($1.node, $2.node, $3.node, $4.node); }
-    | select_term order_by fetch_first opt_for_clause optimize_for isolation
+    | select_term ORDER BY sort_list fetch_first opt_for_clause optimize_for isolation
         { auto* s = static_cast<TLz_SelectStmt*>($1.node);
-          TLz_SelectStmt::AttachTailClauses(s, static_cast<TLz_DummyNode*>($2.auxnode)->List1, $4.node, nullptr);
-          db2sql::ShiftParens(s); s->OrderByKeywords = $2.auxnode;
-          $$.node = db2sql::TailClauses(s, $3.node, $5.node, $6.node); }
+          TLz_SelectStmt::AttachTailClauses(s, $4.list, $6.node, nullptr);
+          db2sql::ShiftParens(s); s->OrderByKeywords = {$2.token, $3.token};
+          $$.node = db2sql::TailClauses(s, $5.node, $7.node, $8.node); }
     | select_term for_clause optimize_for isolation
         { auto* s = static_cast<TLz_SelectStmt*>($1.node);
           TLz_SelectStmt::AttachTailClauses(s, nullptr, $2.node, nullptr);
@@ -131,11 +131,11 @@ values_query
         { $$.node = db2sql::TailClauses(
               db2sql::SetSelect(this, $3.token != nullptr ? 2 : 1, $2.token, $3.token, db2sql::ValuesSelect(this, $1.node),
                                 $4.node), $5.node, nullptr, nullptr); }
-    | values UNION opt_all select_term order_by fetch_first
+    | values UNION opt_all select_term ORDER BY sort_list fetch_first
         { TLz_Node* s = db2sql::SetSelect(this, $3.token != nullptr ? 2 : 1, $2.token, $3.token,
                                           db2sql::ValuesSelect(this, $1.node), $4.node);
-          db2sql::SetOrderBy(s, $5.auxnode);
-          $$.node = db2sql::TailClauses(s, $6.node, nullptr, nullptr); }
+          db2sql::SetOrderBy(s, $5.token, $6.token, $7.list);
+          $$.node = db2sql::TailClauses(s, $8.node, nullptr, nullptr); }
     ;
 
 // ---- Subselect ----

@@ -283,19 +283,19 @@ query_expr
         { auto* s = static_cast<TLz_SelectStmt*>($1.node);
           if ($2.node != s->Rare().OptionClause) s->EditRare().OptionClause = $2.node;
           $$.node = s; }
-    | query_term order_by_clause for_clause_opt query_hint_clause
+    | query_term ORDER BY sort_item_list for_clause_opt query_hint_clause
         { auto* s = static_cast<TLz_SelectStmt*>($1.node);
-          TLz_SelectStmt::AttachTailClauses(s, static_cast<TLz_DummyNode*>($2.clause)->List1, $3.node, nullptr);
-          ShiftParens(s); s->OrderByKeywords = $2.clause; if ($4.node != s->Rare().OptionClause) s->EditRare().OptionClause = $4.node; $$.node = s; }
-    | query_term order_by_clause compute_clause for_clause_opt query_hint_clause
+          TLz_SelectStmt::AttachTailClauses(s, $4.list, $5.node, nullptr);
+          ShiftParens(s); s->OrderByKeywords = {$2.token, $3.token}; if ($6.node != s->Rare().OptionClause) s->EditRare().OptionClause = $6.node; $$.node = s; }
+    | query_term ORDER BY sort_item_list compute_clause for_clause_opt query_hint_clause
         { auto* s = static_cast<TLz_SelectStmt*>($1.node);
-          TLz_SelectStmt::AttachTailClauses(s, static_cast<TLz_DummyNode*>($2.clause)->List1, $4.node, nullptr);
-          ShiftParens(s); s->OrderByKeywords = $2.clause; if ($3.node != s->Rare().ComputeClause) s->EditRare().ComputeClause = $3.node;
-          if ($5.node != s->Rare().OptionClause) s->EditRare().OptionClause = $5.node; $$.node = s; }
+          TLz_SelectStmt::AttachTailClauses(s, $4.list, $6.node, nullptr);
+          ShiftParens(s); s->OrderByKeywords = {$2.token, $3.token}; if ($5.node != s->Rare().ComputeClause) s->EditRare().ComputeClause = $5.node;
+          if ($7.node != s->Rare().OptionClause) s->EditRare().OptionClause = $7.node; $$.node = s; }
     | query_term compute_clause for_clause_opt query_hint_clause
         { auto* s = static_cast<TLz_SelectStmt*>($1.node);
           TLz_SelectStmt::AttachTailClauses(s, nullptr, $3.node, nullptr);
-          if ($2.node != s->Rare().ComputeClause) s->EditRare().ComputeClause = $2.node; ShiftParens(s); s->OrderByKeywords = nullptr;
+          if ($2.node != s->Rare().ComputeClause) s->EditRare().ComputeClause = $2.node; ShiftParens(s); s->OrderByKeywords = {};
           if ($4.node != s->Rare().OptionClause) s->EditRare().OptionClause = $4.node; $$.node = s; }
     | query_term for_clause query_hint_clause
         { auto* s = static_cast<TLz_SelectStmt*>($1.node);

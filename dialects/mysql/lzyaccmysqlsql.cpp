@@ -139,17 +139,16 @@ TLz_Node* TLzParserMySQLSql::RowOrOperator(int32_t Op, TSourceToken* Token, TLz_
   return NewExpression(Op, Token, Left, Right);
 }
 
-void TLzParserMySQLSql::AttachTails(TLz_Node* Select, TLz_Node* OrderBy, TLz_Node* ForUpdate, TLz_Node* Limit,
-                                    bool SaveParens) {
+void TLzParserMySQLSql::AttachTails(TLz_Node* Select, TLzKeywordPair OrderKeywords, TLz_List* OrderList,
+                                    TLz_Node* ForUpdate, TLz_Node* Limit, bool SaveParens) {
   auto* s = static_cast<TLz_SelectStmt*>(Select);
-  auto* sort = static_cast<TLz_DummyNode*>(OrderBy);
-  TLz_SelectStmt::AttachTailClauses(s, sort != nullptr ? sort->List1 : nullptr, ForUpdate, Limit);
+  TLz_SelectStmt::AttachTailClauses(s, OrderList, ForUpdate, Limit);
   if (SaveParens) {
     ShiftParens(s);
   } else {
     s->OuterParens = 0;
   }
-  if (sort != nullptr) s->OrderByKeywords = sort;
+  if (OrderList != nullptr) s->OrderByKeywords = OrderKeywords;
 }
 
 TLz_Node* TLzParserMySQLSql::InsertStmt(TSourceToken* Insert, TSourceToken* Into, TLz_Node* Target,

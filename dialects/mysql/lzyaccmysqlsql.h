@@ -4,6 +4,7 @@
 
 #include <initializer_list>
 
+#include "nodes/u_parsenodes.h"
 #include "statements/sqlgrammarparser.h"
 
 class TLz_Attr;
@@ -181,8 +182,9 @@ class TLzParserMySQLSql : public TLzSqlGrammarParser<mysqlYYSType> {
   TLz_TypeName* ValuesType(int32_t Ft, TSourceToken* Word, TSourceToken* Open, TLz_List* Values,
                            TSourceToken* Close, TLz_Node* Charset);
 
-  // The query's ORDER BY, FOR UPDATE and LIMIT tails.
-  void AttachTails(TLz_Node* Select, TLz_Node* OrderBy, TLz_Node* ForUpdate, TLz_Node* Limit, bool SaveParens);
+  // The query's ORDER BY (its keywords and list), FOR UPDATE and LIMIT tails.
+  void AttachTails(TLz_Node* Select, TLzKeywordPair OrderKeywords, TLz_List* OrderList, TLz_Node* ForUpdate,
+                   TLz_Node* Limit, bool SaveParens);
 
  protected:
   void RunRuleAction(int32_t Rule) override;

@@ -140,12 +140,12 @@ select_with_parens
 // ORDER BY, LIMIT and FOR UPDATE after a set operation belong to the whole of it.
 select_no_parens
     : simple_select             { $$.node = $1.operand; }
-    | select_clause sort_clause opt_limit opt_for_update
-        { AttachTails($1.node, $2.clause, $4.node, $3.node, true); $$.node = $1.operand; }
+    | select_clause ORDER BY sortby_list opt_limit opt_for_update
+        { AttachTails($1.node, {$2.token, $3.token}, $4.list, $6.node, $5.node, true); $$.node = $1.operand; }
     | select_clause opt_limit for_update_clause
-        { AttachTails($1.node, nullptr, $3.node, $2.node, false); $$.node = $1.operand; }
+        { AttachTails($1.node, {}, nullptr, $3.node, $2.node, false); $$.node = $1.operand; }
     | select_clause limit_clause
-        { AttachTails($1.node, nullptr, nullptr, $2.node, false); $$.node = $1.operand; }
+        { AttachTails($1.node, {}, nullptr, nullptr, $2.node, false); $$.node = $1.operand; }
     ;
 
 select_clause

@@ -87,11 +87,10 @@ select_with_parens
 // ORDER BY and FOR UPDATE after a set operation belong to the whole of it.
 select_no_parens
     : simple_select             { $$.node = $1.operand; }
-    | select_clause sort_clause opt_for_update_clause
+    | select_clause ORDER BY sortby_list opt_for_update_clause
         { auto* s = static_cast<TLz_SelectStmt*>($1.node);
-          auto* sort = static_cast<TLz_DummyNode*>($2.auxnode);
-          TLz_SelectStmt::AttachTailClauses(s, sort->List1, $3.node, nullptr);
-          ShiftParens(s); s->OrderByKeywords = sort; $$.node = s; }
+          TLz_SelectStmt::AttachTailClauses(s, $4.list, $5.node, nullptr);
+          ShiftParens(s); s->OrderByKeywords = {$2.token, $3.token}; $$.node = s; }
     | select_clause for_update_clause
         { auto* s = static_cast<TLz_SelectStmt*>($1.node);
           TLz_SelectStmt::AttachTailClauses(s, nullptr, $2.node, nullptr);

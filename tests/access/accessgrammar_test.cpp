@@ -137,7 +137,7 @@ TEST(AccessGrammar, ClausesInBothOrdersAndTheTailClause) {
   EXPECT_EQ(Text(u->Rare().SetKeyword2), "ALL");
   EXPECT_EQ(u->OuterParens, 0);
   EXPECT_EQ(u->Rare().InnerParens, 1);
-  EXPECT_EQ(OwnTokens(u->OrderByKeywords), "ORDER BY");
+  EXPECT_EQ(Text(u->OrderByKeywords.First) + " " + Text(u->OrderByKeywords.Second), "ORDER BY");
   ASSERT_EQ(u->OrderByList->GetCount(), 2);
   auto* first = dynamic_cast<TLz_SortGroupBy*>(u->OrderByList->GetItems(0));
   auto* second = dynamic_cast<TLz_SortGroupBy*>(u->OrderByList->GetItems(1));

@@ -3,7 +3,8 @@
 // the rule that takes it (a named table and an INSERT target go straight into
 // their table reference, a query's FROM keyword and list into the query, the
 // WHERE keyword and condition into the query, UPDATE or DELETE, the HAVING
-// keyword and condition into the query).
+// keyword and condition into the query, a query's ORDER BY keywords and list
+// into the query).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -44,9 +45,13 @@ TEST(Holders, OnlyClauseHoldersAreKept) {
       {u"SELECT a, COUNT(*) FROM t GROUP BY a HAVING COUNT(*) > 1", 1},
       {u"SELECT a FROM t HAVING COUNT(*) > 1 GROUP BY a", 1},
       // ORDER BY (a sort item without NULLS FIRST / LAST has no holder)
-      {u"SELECT a FROM t TABLESAMPLE (10 PERCENT) ORDER BY a", 1},
-      // ORDER BY, the sort item's null ordering
-      {u"SELECT a FROM t ORDER BY a NULLS LAST", 2},
+      {u"SELECT a FROM t TABLESAMPLE (10 PERCENT) ORDER BY a", 0},
+      // (a COMPUTE function is a list item: its holder)
+      {u"SELECT a FROM t UNION SELECT b FROM u ORDER BY 1 COMPUTE SUM(a)", 1},
+      // the sort item's null ordering
+      {u"SELECT a FROM t ORDER BY a NULLS LAST", 1},
+      // ORDER BY of a window: its holder is a field of the window clause
+      {u"SELECT ROW_NUMBER() OVER (ORDER BY a) FROM t", 1},
       {u"INSERT INTO t (a, b) VALUES (1, 2)", 0},
       {u"INSERT t WITH (TABLOCK) (a) SELECT a FROM s", 0},
       {u"INSERT INTO OPENQUERY(srv, 'SELECT a FROM t') VALUES (1)", 0},

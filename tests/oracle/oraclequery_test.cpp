@@ -412,9 +412,8 @@ TEST(OracleQuery, SortItems) {
     auto run = Parse(c.Sql);
     TLz_SelectStmt* s = Query(*run);
     if (s == nullptr) continue;
-    EXPECT_EQ(OwnTokens(s->OrderByKeywords), "ORDER BY");
+    EXPECT_EQ(Text(s->OrderByKeywords.First) + " " + Text(s->OrderByKeywords.Second), "ORDER BY");
     ASSERT_NE(s->OrderByList, nullptr);
-    EXPECT_EQ(s->OrderByList, Holder(s->OrderByKeywords)->List1);
     auto* item = dynamic_cast<TLz_SortGroupBy*>(s->OrderByList->GetItems(0));
     ASSERT_NE(item, nullptr);
     EXPECT_NE(item->SortExpr, nullptr);

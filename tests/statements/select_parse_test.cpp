@@ -139,6 +139,28 @@ TEST(SelectParse, GroupByAndHavingInEitherOrder) {
     }
 }
 
+// ORDER BY after a query block and after a set operation reaches the query's
+// fields in every grammar: its two keywords and its list.
+TEST(SelectParse, OrderByKeywordsAndList) {
+  const struct {
+    const char* Sql;
+    size_t Items;
+  } cases[] = {
+      {"SELECT a FROM t ORDER BY a, b DESC", 2},
+      {"SELECT a FROM t UNION SELECT b FROM u ORDER BY 1", 1},
+  };
+  for (uint8_t vendor : grammartest::DialectsWithGrammar())
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::to_string(vendor) + ": " + c.Sql);
+      auto run = grammartest::ParseWithGrammar(vendor, c.Sql);
+      TLz_SelectStmt* s = grammartest::trees::Query(*run);
+      if (s == nullptr) continue;
+      EXPECT_EQ(grammartest::Text(s->OrderByKeywords.First) + " " + grammartest::Text(s->OrderByKeywords.Second),
+                "ORDER BY");
+      EXPECT_EQ(s->OrderByList != nullptr ? s->OrderByList->Items.size() : 0u, c.Items);
+    }
+}
+
 // A new check frees the nodes of the last parse: the select forgets every
 // clause that pointed into them before its analysis runs again.
 TEST(SelectParse, CheckForgetsTheClausesOfTheLastParse) {

@@ -110,7 +110,7 @@ class TSelectScene {
     Q->WhereCond = Condition;
   }
   void OrderBy(TLz_SelectStmt* Q, std::initializer_list<TLz_SortGroupBy*> Sorts) {
-    Q->OrderByKeywords = Keywords({Kw(u"ORDER"), Kw(u"BY")});
+    Q->OrderByKeywords = {Kw(u"ORDER"), Kw(u"BY")};
     Q->OrderByList = Items(Sorts);
   }
   void GroupBy(TLz_SelectStmt* Q, std::initializer_list<const char16_t*> Columns,
