@@ -85,8 +85,7 @@ void ShiftParens(TLz_Node* Select) {
 }
 
 void SetQueryClauses(TLz_Node* Select, TLz_Node* Into, TSourceToken* FromKeyword, TLz_List* FromList,
-                     TLzVisitedAbs* WhereKeywords, TLz_Node* WhereCond, TLz_Node* GroupBy,
-                     TSourceToken* HavingKeyword, TLz_Node* HavingCond) {
+                     TLzVisitedAbs* WhereKeywords, TLz_Node* WhereCond) {
   auto* s = static_cast<TLz_SelectStmt*>(Select);
   // An absent clause has no holder: its fields stay nil (and make no record).
   if (auto* into = static_cast<TLz_DummyNode*>(Into)) {
@@ -101,12 +100,17 @@ void SetQueryClauses(TLz_Node* Select, TLz_Node* Into, TSourceToken* FromKeyword
   s->FromList = FromList;
   s->WhereKeywords = WhereKeywords;
   s->WhereCond = WhereCond;
-  if (auto* group = static_cast<TLz_DummyNode*>(GroupBy)) {
-    s->GroupByKeywords = group;
-    s->GroupByList = group->List1;
-  }
+}
+
+TLz_Node* SetGroupByHaving(TLz_Node* Select, TSourceToken* Group, TSourceToken* By, TLz_List* List,
+                           TLz_Node* Options, TSourceToken* HavingKeyword, TLz_Node* HavingCond) {
+  auto* s = static_cast<TLz_SelectStmt*>(Select);
+  s->GroupByKeywords = {Group, By};
+  s->GroupByList = List;
+  if (Options != nullptr) s->EditRare().GroupByOptions = Options;
   s->HavingKeyword = HavingKeyword;
   s->HavingCond = HavingCond;
+  return s;
 }
 
 TLz_DummyNode* ClauseHolder(TLzCustomParser& Parser, std::initializer_list<TSourceToken*> Keywords,

@@ -31,16 +31,21 @@ TLz_Node* SubqueryParens(TLz_Node* Select, TSourceToken* Open, TSourceToken* Clo
 // The tail clauses of a query were attached: its outer parentheses become the
 // inner ones (they enclose the query the clauses follow).
 void ShiftParens(TLz_Node* Select);
-// The clauses of a query block: INTO (List1, Int1 2 for BULK COLLECT INTO)
-// and GROUP BY (List1) from their holders, FROM from its keyword and its list,
-// WHERE from its keywords (see WhereKeywordCount) and its condition, HAVING
-// from its keyword and its condition. A clause without a holder (nil) leaves
-// its fields of the query nil. The rules of FROM, WHERE and HAVING deliver
+// The clauses of a query block up to WHERE: INTO (List1, Int1 2 for BULK
+// COLLECT INTO) from its holder, FROM from its keyword and its list, WHERE from
+// its keywords (see WhereKeywordCount) and its condition. A clause not written
+// (nil) leaves its fields of the query nil. The rules of FROM and WHERE deliver
 // their parts in slots of their value, so that no node is made only to carry
 // them.
 void SetQueryClauses(TLz_Node* Select, TLz_Node* Into, TSourceToken* FromKeyword, TLz_List* FromList,
-                     TLzVisitedAbs* WhereKeywords, TLz_Node* WhereCond, TLz_Node* GroupBy,
-                     TSourceToken* HavingKeyword, TLz_Node* HavingCond);
+                     TLzVisitedAbs* WhereKeywords, TLz_Node* WhereCond);
+// GROUP BY and HAVING of a query block: the GROUP BY keywords and list, the
+// holder of its options (ALL, WITH CUBE | ROLLUP in items 3 to 5; nil without
+// them), the HAVING keyword and condition (nil when not written). The query
+// rules take them from the rule of the query block's head on, so that no node
+// is made only to carry them. Select back.
+TLz_Node* SetGroupByHaving(TLz_Node* Select, TSourceToken* Group, TSourceToken* By, TLz_List* List,
+                           TLz_Node* Options, TSourceToken* HavingKeyword, TLz_Node* HavingCond);
 // The WHERE keywords a node keeps (see WhereKeywordCount): the holder of WHERE
 // CURRENT OF that the rule made, else the WHERE token (nil without the clause).
 inline TLzVisitedAbs* WhereKeywords(TLz_Node* CurrentOf, TSourceToken* Where) {

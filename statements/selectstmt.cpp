@@ -546,16 +546,15 @@ void TSelectSqlStatement::BuildGroupBy(TLz_SelectStmt* Node) {
   GroupbyClause = nullptr;
   if (Node->GroupByList == nullptr || Node->GroupByList->GetCount() == 0) return;
   GroupbyClause = new TLzGroupBy(this);
-  TLz_Node* keywords = Node->GroupByKeywords;
-  GroupbyClause->SetSourceNode(keywords);
-  GroupbyClause->GroupToken = TokenAt(keywords, 0);
-  GroupbyClause->ByToken = TokenAt(keywords, 1);
+  GroupbyClause->GroupToken = Node->GroupByKeywords.First;
+  GroupbyClause->ByToken = Node->GroupByKeywords.Second;
   GroupbyClause->Items = Node->GroupByList;
-  // The keyword node's items 3 to 5: ALL, then WITH and the CUBE or ROLLUP after it.
-  GroupbyClause->AllToken = ItemToken(DummyItem(keywords, 3));
-  GroupbyClause->WithToken = ItemToken(DummyItem(keywords, 4));
+  // The options holder's items 3 to 5: ALL, then WITH and the CUBE or ROLLUP after it.
+  TLz_Node* options = Node->Rare().GroupByOptions;
+  GroupbyClause->AllToken = ItemToken(DummyItem(options, 3));
+  GroupbyClause->WithToken = ItemToken(DummyItem(options, 4));
   if (GroupbyClause->WithToken != nullptr)
-    GroupbyClause->CubeRollupToken = ItemToken(DummyItem(keywords, 5));
+    GroupbyClause->CubeRollupToken = ItemToken(DummyItem(options, 5));
   GroupbyClause->Analyze(this);
 }
 

@@ -83,16 +83,14 @@ TLz_Node* Top(TLzCustomParser& P, TSourceToken* TopToken, TSourceToken* Value, T
 
 TLz_Node* Subselect(TLzCustomParser& P, TSourceToken* Select, TLz_Node* Distinct, TLz_Node* Top,
                     TLz_List* Targets, TLz_Node* Into, TSourceToken* FromKeyword, TLz_List* FromList,
-                    TSourceToken* Where, TLz_Node* WhereCond, TLz_Node* GroupBy, TSourceToken* HavingKeyword,
-                    TLz_Node* HavingCond) {
+                    TSourceToken* Where, TLz_Node* WhereCond) {
   auto* s = P.NewNode<TLz_SelectStmt>();
   s->SelectKeyword = Select;
   AddTokens(s, {Select});
   s->DistinctNode = Distinct;
   if (Top != nullptr) s->EditRare().TopClause = Top;
   s->TargetList = Targets;
-  grammarbuilders::SetQueryClauses(s, Into, FromKeyword, FromList, Where, WhereCond, GroupBy, HavingKeyword,
-                                   HavingCond);
+  grammarbuilders::SetQueryClauses(s, Into, FromKeyword, FromList, Where, WhereCond);
   return s;
 }
 

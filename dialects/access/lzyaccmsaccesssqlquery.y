@@ -21,11 +21,11 @@
 %expect 1
 
 %type <node> query select_term paren_query select_or_set subselect opt_distinct opt_top
-%type <node> select_item table_ref named_table joined_table table_alias select_alias group_having
+%type <node> select_head select_item table_ref named_table joined_table table_alias select_alias
 %type <node> sort_item group_item on_condition where_clause
-%type <dummy> into_clause join_type group_having
+%type <dummy> into_clause join_type
 %type <list> from_clause select_list from_list sort_list group_list alias_names bare_alias_names
-%type <token> from_clause where_clause group_having opt_all
+%type <token> from_clause where_clause opt_all
 %%
 
 // ---- Query structure ----
@@ -58,10 +58,22 @@ opt_all
     | %empty                    { $$.token = nullptr; }
     ;
 
+// GROUP BY and HAVING in either order after the head; HAVING alone is no
+// clause.
 subselect
-    : SELECT opt_distinct opt_top select_list into_clause from_clause where_clause group_having
+    : select_head               { $$.node = $1.node; }
+    | select_head GROUP BY group_list
+        { $$.node = SetGroupByHaving($1.node, $2.token, $3.token, $4.list, nullptr, nullptr, nullptr); }
+    | select_head GROUP BY group_list HAVING expr
+        { $$.node = SetGroupByHaving($1.node, $2.token, $3.token, $4.list, nullptr, $5.token, $6.node); }
+    | select_head HAVING expr GROUP BY group_list
+        { $$.node = SetGroupByHaving($1.node, $4.token, $5.token, $6.list, nullptr, $2.token, $3.node); }
+    ;
+
+select_head
+    : SELECT opt_distinct opt_top select_list into_clause from_clause where_clause
         { $$.node = Subselect(*this, $1.token, $2.node, $3.node, $4.list, $5.dummy, $6.token, $6.list, $7.token,
-                              $7.node, $8.dummy, $8.token, $8.node); }
+                              $7.node); }
     ;
 
 // Always a node: DistinctType 1 DISTINCT, 3 ALL, 4 UNIQUE, 5 DISTINCTROW, 0 none.
@@ -96,20 +108,6 @@ from_clause
 where_clause
     : WHERE expr                { $$.token = $1.token; $$.node = $2.node; }
     | %empty                    { $$.token = nullptr; $$.node = nullptr; }
-    ;
-
-// GROUP BY and HAVING in either order; HAVING alone is no clause. The GROUP
-// BY holder in dummy, HAVING in token and its condition in node (nil for a
-// clause not written).
-group_having
-    : GROUP BY group_list
-        { $$.dummy = ClauseHolder({$1.token, $2.token}, nullptr, $3.list); $$.token = nullptr; $$.node = nullptr; }
-    | GROUP BY group_list HAVING expr
-        { $$.dummy = ClauseHolder({$1.token, $2.token}, nullptr, $3.list); $$.token = $4.token; $$.node = $5.node; }
-    | HAVING expr GROUP BY group_list
-        { $$.token = $1.token; $$.node = $2.node; $$.dummy = ClauseHolder({$3.token, $4.token}, nullptr, $5.list); }
-    | %empty
-        { $$.dummy = nullptr; $$.token = nullptr; $$.node = nullptr; }
     ;
 
 group_list

@@ -264,10 +264,8 @@ TLz_Node* ValuesSelect(TLzCustomParser* P, TLz_Node* ValuesClause) {
 }
 
 void SetQueryClauses(TLz_Node* Select, TLz_Node* Into, TSourceToken* FromKeyword, TLz_List* FromList,
-                     TLzVisitedAbs* WhereKeywords, TLz_Node* WhereCond, TLz_Node* GroupBy,
-                     TSourceToken* HavingKeyword, TLz_Node* HavingCond) {
-  grammarbuilders::SetQueryClauses(Select, Into, FromKeyword, FromList, WhereKeywords, WhereCond, GroupBy,
-                                   HavingKeyword, HavingCond);
+                     TLzVisitedAbs* WhereKeywords, TLz_Node* WhereCond) {
+  grammarbuilders::SetQueryClauses(Select, Into, FromKeyword, FromList, WhereKeywords, WhereCond);
 }
 
 // WITH and the level in the holder's own tokens, where the statements read

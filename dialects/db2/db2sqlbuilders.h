@@ -79,8 +79,7 @@ void SetOrderBy(TLz_Node* Select, TSourceToken* Order, TSourceToken* By, TLz_Lis
 TLz_Node* Values(TLzCustomParser* P, TSourceToken* ValuesWord, TLz_List* Rows, TSourceToken* Into, TLz_List* Names);
 TLz_Node* ValuesSelect(TLzCustomParser* P, TLz_Node* Values);
 void SetQueryClauses(TLz_Node* Select, TLz_Node* Into, TSourceToken* FromKeyword, TLz_List* FromList,
-                     TLzVisitedAbs* WhereKeywords, TLz_Node* WhereCond, TLz_Node* GroupBy,
-                     TSourceToken* HavingKeyword, TLz_Node* HavingCond);
+                     TLzVisitedAbs* WhereKeywords, TLz_Node* WhereCond);
 TLz_Node* Isolation(TLzCustomParser* P, std::initializer_list<TSourceToken*> Words);
 TLz_Node* TableRef(TLzCustomParser* P, TLz_Node* Item, TLz_Node* Alias, TLz_Node* Sample);
 TLz_Node* TableFunction(TLzCustomParser* P, TSourceToken* Table, TSourceToken* Open, TLz_Node* Item,

@@ -27,14 +27,13 @@
 %expect 11
 
 %type <node> query query_body subquery select_query select_term select_or_set subselect values_query
-%type <node> where_clause with_query cte opt_distinct group_by_having group_item grouping_element sort_item
+%type <node> where_clause with_query cte opt_distinct select_head group_item grouping_element sort_item
 %type <node> fetch_first optimize_for isolation for_clause opt_for_clause values table_ref joined_table join_condition
 %type <node> table_alias table_sample data_change_ref
 %type <auxnode> order_by into_clause where_clause wait_clause join_type opt_outer nulls_order
-%type <auxnode> group_by_having
 %type <list> cte_list group_list grouping_list sort_list update_of_list from_clause from_list values_rows
 %type <list> alias_parts
-%type <token> from_clause where_clause group_by_having opt_all sort_order lock_kind
+%type <token> from_clause where_clause opt_all sort_order lock_kind
 %%
 
 // ---- WITH ----
@@ -140,13 +139,25 @@ values_query
 
 // ---- Subselect ----
 
+// GROUP BY and HAVING in either order after the head; HAVING alone is no
+// clause.
 subselect
-    : SELECT opt_distinct select_list into_clause from_clause where_clause group_by_having
+    : select_head                       { $$.node = $1.node; }
+    | select_head GROUP BY group_list
+        { $$.node = SetGroupByHaving($1.node, $2.token, $3.token, $4.list, nullptr, nullptr, nullptr); }
+    | select_head GROUP BY group_list HAVING expr
+        { $$.node = SetGroupByHaving($1.node, $2.token, $3.token, $4.list, nullptr, $5.token, $6.node); }
+    | select_head HAVING expr GROUP BY group_list
+        { $$.node = SetGroupByHaving($1.node, $4.token, $5.token, $6.list, nullptr, $2.token, $3.node); }
+    ;
+
+select_head
+    : SELECT opt_distinct select_list into_clause from_clause where_clause
         { auto* s = NewNode<TLz_SelectStmt>();
           s->SelectKeyword = $1.token; db2sql::AddTokens(s, {$1.token});
           s->DistinctNode = $2.node; s->TargetList = $3.list;
           db2sql::SetQueryClauses(s, $4.auxnode, $5.token, $5.list, grammarbuilders::WhereKeywords($6.auxnode, $6.token),
-                                  $6.node, $7.auxnode, $7.token, $7.node);
+                                  $6.node);
           $$.node = s; }
     ;
 
@@ -186,21 +197,6 @@ where_clause
         { $$.auxnode = db2sql::ClauseHolder(this, {$1.token, $2.token, $3.token}, nullptr, nullptr);
           $$.token = $1.token; $$.node = $4.node; }
     | %empty                            { $$.token = nullptr; $$.node = nullptr; $$.auxnode = nullptr; }
-    ;
-
-// The GROUP BY holder in auxnode, HAVING in token and its condition in node
-// (nil for a clause not written).
-group_by_having
-    : GROUP BY group_list
-        { $$.auxnode = db2sql::ClauseHolder(this, {$1.token, $2.token}, nullptr, $3.list); $$.token = nullptr;
-          $$.node = nullptr; }
-    | GROUP BY group_list HAVING expr
-        { $$.auxnode = db2sql::ClauseHolder(this, {$1.token, $2.token}, nullptr, $3.list); $$.token = $4.token;
-          $$.node = $5.node; }
-    | HAVING expr GROUP BY group_list
-        { $$.token = $1.token; $$.node = $2.node;
-          $$.auxnode = db2sql::ClauseHolder(this, {$3.token, $4.token}, nullptr, $5.list); }
-    | %empty                            { $$.auxnode = nullptr; $$.token = nullptr; $$.node = nullptr; }
     ;
 
 group_list

@@ -196,15 +196,14 @@ TLz_Node* TLzParserMySQLSql::DeleteStmt(TSourceToken* Delete, TSourceToken* From
 
 TLz_Node* TLzParserMySQLSql::QueryBlock(TSourceToken* Select, TLz_Node* Distinct, TLz_Node* Options,
                                         TLz_List* Targets, TLz_Node* Into, TSourceToken* FromKeyword,
-                                        TLz_List* FromList, TSourceToken* Where, TLz_Node* WhereCond,
-                                        TLz_Node* GroupBy, TSourceToken* HavingKeyword, TLz_Node* HavingCond) {
+                                        TLz_List* FromList, TSourceToken* Where, TLz_Node* WhereCond) {
   auto* s = NewNode<TLz_SelectStmt>();
   s->SelectKeyword = Select;
   AddTokens(s, {Select});
   s->DistinctNode = Distinct;
   if (Options != nullptr) s->EditRare().SelectOptions = Options;
   s->TargetList = Targets;
-  SetQueryClauses(s, Into, FromKeyword, FromList, Where, WhereCond, GroupBy, HavingKeyword, HavingCond);
+  SetQueryClauses(s, Into, FromKeyword, FromList, Where, WhereCond);
   return s;
 }
 

@@ -83,12 +83,11 @@ class TLzParserMySQLSql : public TLzSqlGrammarParser<mysqlYYSType> {
   TLz_Node* DeleteStmt(TSourceToken* Delete, TSourceToken* From, TSourceToken* Using, TLz_List* Targets,
                        TLz_List* FromTables, TLz_List* UsingTables, TSourceToken* Where, TLz_Node* WhereCond,
                        TLz_Node* OrderBy, TLz_Node* Limit);
-  // A query block from its parts: the holders of INTO and GROUP BY, the
-  // keywords and the list or condition of FROM, WHERE and HAVING.
+  // A query block up to WHERE from its parts: the holder of INTO, the keywords
+  // and the list or condition of FROM and WHERE.
   TLz_Node* QueryBlock(TSourceToken* Select, TLz_Node* Distinct, TLz_Node* Options, TLz_List* Targets,
                        TLz_Node* Into, TSourceToken* FromKeyword, TLz_List* FromList, TSourceToken* Where,
-                       TLz_Node* WhereCond, TLz_Node* GroupBy, TSourceToken* HavingKeyword,
-                       TLz_Node* HavingCond);
+                       TLz_Node* WhereCond);
   // A set operation of the type (1 UNION, 2 UNION ALL, 3 MINUS, 4 INTERSECT).
   TLz_Node* SetOperation(uint8_t Type, TSourceToken* Operator, TSourceToken* Quantifier, TLz_Node* Left,
                          TLz_Node* Right);

@@ -82,12 +82,11 @@
 
 %type <node> stmt_list top_stmt sql_stmt select_stmt select_with_parens select_no_parens select_clause
 %type <node> opt_where_clause simple_select opt_distinct sortby opt_limit limit_clause opt_for_update for_update_clause
-%type <node> opt_group_having group_by_item opt_alias alias_clause table_ref joined_table join_qual
+%type <node> select_head group_by_item opt_alias alias_clause table_ref joined_table join_qual
 %type <node> target_item col_alias opt_select_options index_hint opt_index_hint_for
 %type <clause> opt_into_clause sort_clause join_type opt_outer
-%type <clause> opt_group_having
 %type <list> opt_from_clause target_list sortby_list group_by_list from_list select_option_list index_hint_list index_name_list
-%type <token> opt_from_clause opt_where_clause opt_group_having opt_set_quantifier opt_asc_desc limit_value select_option index_hint_kind index_or_key
+%type <token> opt_from_clause opt_where_clause opt_set_quantifier opt_asc_desc limit_value select_option index_hint_kind index_or_key
 %%
 // ---- Start symbol and statements ----
 
@@ -153,11 +152,17 @@ select_clause
     | select_with_parens        { $$.node = $1.operand; }
     ;
 
+// GROUP BY and HAVING in either order after the head of a query block; HAVING
+// alone is no clause.
 simple_select
-    : SELECT opt_distinct opt_select_options target_list opt_into_clause opt_from_clause opt_where_clause
-      opt_group_having
-        { $$.node = QueryBlock($1.token, $2.node, $3.node, $4.list, $5.clause, $6.token, $6.list, $7.token,
-                               $7.node, $8.clause, $8.token, $8.node); }
+    : select_head               { $$.node = $1.node; }
+    | select_head GROUP BY group_by_list
+        { $$.node = SetGroupByHaving($1.node, $2.token, $3.token, $4.list, nullptr, nullptr, nullptr); }
+    | select_head GROUP BY group_by_list HAVING expr
+        { $$.node = SetGroupByHaving($1.node, $2.token, $3.token, $4.list, nullptr, $5.token, $6.node); }
+    | select_head HAVING expr GROUP BY group_by_list
+        { $$.node = SetGroupByHaving($1.node, $4.token, $5.token, $6.list, nullptr, $2.token, $3.node); }
+
     | select_clause UNION opt_set_quantifier select_clause
         { $$.node = SetOperation($3.token != nullptr && $3.token->TokenCode == mysql::kwALL ? 2 : 1, $2.token, $3.token,
                                  $1.node, $4.node); }
@@ -165,6 +170,13 @@ simple_select
         { $$.node = SetOperation(4, $2.token, $3.token, $1.node, $4.node); }
     | select_clause MINUS opt_set_quantifier select_clause
         { $$.node = SetOperation(3, $2.token, $3.token, $1.node, $4.node); }
+    ;
+
+// A query block up to WHERE.
+select_head
+    : SELECT opt_distinct opt_select_options target_list opt_into_clause opt_from_clause opt_where_clause
+        { $$.node = QueryBlock($1.token, $2.node, $3.node, $4.list, $5.clause, $6.token, $6.list, $7.token,
+                               $7.node); }
     ;
 
 opt_set_quantifier
@@ -247,18 +259,6 @@ opt_where_clause
     ;
 
 // ---- GROUP BY and HAVING ----
-
-// The GROUP BY holder in clause, HAVING in token and its condition in node
-// (nil for a clause not written).
-opt_group_having
-    : GROUP BY group_by_list
-        { $$.clause = ClauseHolder({$1.token, $2.token}, nullptr, $3.list); $$.token = nullptr; $$.node = nullptr; }
-    | GROUP BY group_by_list HAVING expr
-        { $$.clause = ClauseHolder({$1.token, $2.token}, nullptr, $3.list); $$.token = $4.token; $$.node = $5.node; }
-    | HAVING expr GROUP BY group_by_list
-        { $$.token = $1.token; $$.node = $2.node; $$.clause = ClauseHolder({$3.token, $4.token}, nullptr, $5.list); }
-    | %empty                    { $$.clause = nullptr; $$.token = nullptr; $$.node = nullptr; }
-    ;
 
 group_by_list
     : group_by_item                     { $$.list = List($1.node); }

@@ -25,11 +25,11 @@
 // The slots the nonterminals of this file deliver.
 %type <node> select_stmt with_or_select_stmt with_select_stmt select_with_parens select_no_parens
 %type <node> select_clause simple_select common_table_expr opt_distinct hierarchical_query_clause
-%type <node> group_by_clause group_by_item rollup_cube_clause grouping_sets_clause grouping_set
+%type <node> select_head group_by_item rollup_cube_clause grouping_sets_clause grouping_set
 %type <node> sortby opt_for_update_clause for_update_clause where_clause
-%type <auxnode> into_clause where_clause sort_clause opt_nulls_order opt_wait group_by_clause
+%type <auxnode> into_clause where_clause sort_clause opt_nulls_order opt_wait
 %type <list> cte_list name_list group_by_list grouping_set_list sortby_list update_of_list
-%type <token> opt_all opt_nocycle opt_asc_desc where_clause group_by_clause
+%type <token> opt_all opt_nocycle opt_asc_desc where_clause
 %%
 
 // ---- WITH ----
@@ -102,15 +102,17 @@ select_clause
     | select_with_parens        { $$.node = $1.operand; }
     ;
 
+// GROUP BY and HAVING in either order after the head of a query block; HAVING
+// alone is no clause.
 simple_select
-    : SELECT opt_distinct select_list into_clause from_clause where_clause hierarchical_query_clause
-      group_by_clause
-        { auto* s = NewNode<TLz_SelectStmt>();
-          s->SelectKeyword = $1.token; AddTokens(s, {$1.token});
-          s->DistinctNode = $2.node; s->TargetList = $3.list;
-          SetQueryClauses(s, $4.auxnode, $5.token, $5.list, WhereKeywords($6.auxnode, $6.token), $6.node, $8.auxnode,
-                          $8.token, $8.node);
-          s->EditRare().HierarchicalClause = $7.node; $$.node = s; }
+    : select_head               { $$.node = $1.node; }
+    | select_head GROUP BY group_by_list
+        { $$.node = SetGroupByHaving($1.node, $2.token, $3.token, $4.list, nullptr, nullptr, nullptr); }
+    | select_head GROUP BY group_by_list HAVING expr
+        { $$.node = SetGroupByHaving($1.node, $2.token, $3.token, $4.list, nullptr, $5.token, $6.node); }
+    | select_head HAVING expr GROUP BY group_by_list
+        { $$.node = SetGroupByHaving($1.node, $4.token, $5.token, $6.list, nullptr, $2.token, $3.node); }
+
     | select_clause UNION opt_all select_clause
         { auto* s = static_cast<TLz_SelectStmt*>(NewSetSelect($3.token != nullptr ? 2 : 1, $2.token, $1.node, $4.node));
           s->EditRare().SetKeyword2 = $3.token; $$.node = s; }
@@ -120,6 +122,16 @@ simple_select
     | select_clause MINUS opt_all select_clause
         { auto* s = static_cast<TLz_SelectStmt*>(NewSetSelect(3, $2.token, $1.node, $4.node));
           s->EditRare().SetKeyword2 = $3.token; $$.node = s; }
+    ;
+
+// A query block up to its hierarchical query clause.
+select_head
+    : SELECT opt_distinct select_list into_clause from_clause where_clause hierarchical_query_clause
+        { auto* s = NewNode<TLz_SelectStmt>();
+          s->SelectKeyword = $1.token; AddTokens(s, {$1.token});
+          s->DistinctNode = $2.node; s->TargetList = $3.list;
+          SetQueryClauses(s, $4.auxnode, $5.token, $5.list, WhereKeywords($6.auxnode, $6.token), $6.node);
+          s->EditRare().HierarchicalClause = $7.node; $$.node = s; }
     ;
 
 opt_all
@@ -195,18 +207,6 @@ where_clause
     ;
 
 // ---- GROUP BY and HAVING ----
-
-// The GROUP BY holder in auxnode, HAVING in token and its condition in node
-// (nil for a clause not written).
-group_by_clause
-    : GROUP BY group_by_list
-        { $$.auxnode = ClauseHolder({$1.token, $2.token}, nullptr, $3.list); $$.token = nullptr; $$.node = nullptr; }
-    | GROUP BY group_by_list HAVING expr
-        { $$.auxnode = ClauseHolder({$1.token, $2.token}, nullptr, $3.list); $$.token = $4.token; $$.node = $5.node; }
-    | HAVING expr GROUP BY group_by_list
-        { $$.token = $1.token; $$.node = $2.node; $$.auxnode = ClauseHolder({$3.token, $4.token}, nullptr, $5.list); }
-    | %empty                    { $$.auxnode = nullptr; $$.token = nullptr; $$.node = nullptr; }
-    ;
 
 group_by_list
     : group_by_item                         { $$.list = List($1.node); }

@@ -68,7 +68,8 @@ TEST(AccessGrammar, AbsentClausesHaveNoHolders) {
   EXPECT_EQ(distinct->DistinctType, 0);
   EXPECT_EQ(distinct->st, nullptr);
   EXPECT_EQ(s->Rare().TopClause, nullptr);
-  for (TLz_Node* holder : {s->IntoKeywords, s->GroupByKeywords}) EXPECT_EQ(holder, nullptr);
+  EXPECT_EQ(s->IntoKeywords, nullptr);
+  EXPECT_EQ(s->GroupByKeywords.First, nullptr);
   EXPECT_EQ(s->HavingKeyword, nullptr);
   // FROM and WHERE are kept as their keywords: none without the clause.
   EXPECT_EQ(s->FromKeyword, nullptr);

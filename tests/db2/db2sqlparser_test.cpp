@@ -303,7 +303,7 @@ TEST(Db2SqlQuery, AbsentClausesHaveNoHolders) {
   EXPECT_EQ(s->IntoKeywords, nullptr);
   // WHERE is kept as its keyword: none without the clause.
   EXPECT_EQ(s->WhereKeywords, nullptr);
-  EXPECT_EQ(s->GroupByKeywords, nullptr);
+  EXPECT_EQ(s->GroupByKeywords.First, nullptr);
   EXPECT_EQ(s->HavingKeyword, nullptr);
   EXPECT_EQ(s->WhereCond, nullptr);
   EXPECT_EQ(static_cast<TLz_SelectDistinct*>(s->DistinctNode)->DistinctType, 0);

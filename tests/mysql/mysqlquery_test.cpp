@@ -810,14 +810,14 @@ TEST(MysqlQuery, AbsentClausesHaveNoHolders) {
     auto run = Parse(c.Sql);
     TLz_SelectStmt* s = Query(*run);
     if (s == nullptr) continue;
-    // FROM and WHERE are kept as their keywords, the other clauses in holders
-    // (none without the clause).
+    // INTO is kept in a holder (none without the clause), the other clauses as
+    // their keywords.
     auto holder = [](TLz_Node* h) {
       return h != nullptr ? (grammartest::Holder(h) != nullptr ? OwnTokens(h) : "?") : std::string();
     };
     auto keyword = [](TLzVisitedAbs* k) { return k != nullptr ? Text(AsSourceToken(k)) : std::string(); };
     const std::string holders = holder(s->IntoKeywords) + "|" + keyword(s->FromKeyword) + "|" +
-                                keyword(s->WhereKeywords) + "|" + holder(s->GroupByKeywords) + "|" +
+                                keyword(s->WhereKeywords) + "|" + OwnTokens(s->GroupByKeywords) + "|" +
                                 keyword(s->HavingKeyword);
     EXPECT_EQ(holders, c.Holders);
     EXPECT_EQ(s->WhereCond != nullptr, c.Where);

@@ -233,7 +233,9 @@ TEST(OracleQuery, IntoForms) {
     if (s == nullptr) continue;
     // Without INTO no holder.
     EXPECT_EQ(s->IntoKeywords == nullptr, c.Targets == 0);
-    if (s->IntoKeywords != nullptr) EXPECT_EQ(s->Rare().IntoList, Holder(s->IntoKeywords)->List1);
+    if (s->IntoKeywords != nullptr) {
+      EXPECT_EQ(s->Rare().IntoList, Holder(s->IntoKeywords)->List1);
+    }
     EXPECT_EQ(s->Rare().IntoList != nullptr ? s->Rare().IntoList->GetCount() : 0, c.Targets);
     EXPECT_EQ(s->Rare().IntoHasExtra, c.Bulk);
     EXPECT_EQ(OwnTokens(s->IntoKeywords), c.Tokens);
@@ -283,7 +285,8 @@ TEST(OracleQuery, AbsentClausesHaveNoHolders) {
   TLz_SelectStmt* s = Query(*run);
   ASSERT_NE(s, nullptr);
   EXPECT_EQ(s->WhereKeywords, nullptr);
-  for (TLz_Node* holder : {s->IntoKeywords, s->GroupByKeywords}) EXPECT_EQ(holder, nullptr);
+  EXPECT_EQ(s->IntoKeywords, nullptr);
+  EXPECT_EQ(s->GroupByKeywords.First, nullptr);
   EXPECT_EQ(s->HavingKeyword, nullptr);
   EXPECT_NE(s->FromKeyword, nullptr);
   EXPECT_EQ(s->Rare().IntoList, nullptr);

@@ -107,9 +107,8 @@ TEST(SelectParse, StandardQueriesInEveryGrammar) {
 }
 
 // GROUP BY and HAVING in either order reach the query's fields in every
-// grammar: the GROUP BY holder with its own tokens and the item list, the
-// HAVING keyword and condition; a clause not written leaves no keyword and no
-// list or condition.
+// grammar: the GROUP BY keywords and item list, the HAVING keyword and
+// condition; a clause not written leaves no keyword and no list or condition.
 TEST(SelectParse, GroupByAndHavingInEitherOrder) {
   struct TCase {
     const char* Sql;
