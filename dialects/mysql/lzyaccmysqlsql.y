@@ -162,7 +162,6 @@ simple_select
         { $$.node = SetGroupByHaving($1.node, $2.token, $3.token, $4.list, nullptr, $5.token, $6.node); }
     | select_head HAVING expr GROUP BY group_by_list
         { $$.node = SetGroupByHaving($1.node, $4.token, $5.token, $6.list, nullptr, $2.token, $3.node); }
-
     | select_clause UNION opt_set_quantifier select_clause
         { $$.node = SetOperation($3.token != nullptr && $3.token->TokenCode == mysql::kwALL ? 2 : 1, $2.token, $3.token,
                                  $1.node, $4.node); }
