@@ -5,14 +5,16 @@
 // them), the pool's pieces without an owner (by size), and the general heap.
 //
 //   bench_objects [--dialect NAME] [--bytes N] [--stage split|parse|pretty]
-//                 [--input simple|corpus] [--top N] [--near fields]
+//                 [--input simple|corpus] [--top N] [--near fields] [--holders on]
 //
 // Input: the generated script of simple statements (simple), or the dialect's
 // corpus statements that parse cleanly, repeated to the size (corpus).
 // One line per kind: count, bytes, bytes per input character, in order of
 // bytes (sizes as asked for; the totals also rounded as the arena and the
 // pool round them). With --near fields, a near piece's kind names the offset
-// of the owning field in its object and the piece's size.
+// of the owning field in its object and the piece's size. With --holders, the
+// holder nodes the statements keep instead, by their keywords (and Int1, and
+// which of Node1 and List1 they set).
 //
 // Needs a build configured with -DTESSARO_ALLOC_TALLY=ON; any other counts
 // nothing.
@@ -104,6 +106,7 @@ int main(int argc, char** argv) {
   size_t bytes = 1u << 20;
   size_t top = 40;
   bool bySize = false;  // near pieces by the owner field's offset and their size
+  bool holders = false;  // the kept holder nodes by their keywords
   for (int i = 1; i + 1 < argc; i += 2) {
     if (std::strcmp(argv[i], "--dialect") == 0) dialect = argv[i + 1];
     else if (std::strcmp(argv[i], "--stage") == 0) stage = argv[i + 1];
@@ -111,10 +114,11 @@ int main(int argc, char** argv) {
     else if (std::strcmp(argv[i], "--bytes") == 0) bytes = std::strtoul(argv[i + 1], nullptr, 10);
     else if (std::strcmp(argv[i], "--top") == 0) top = std::strtoul(argv[i + 1], nullptr, 10);
     else if (std::strcmp(argv[i], "--near") == 0) bySize = std::strcmp(argv[i + 1], "fields") == 0;
+    else if (std::strcmp(argv[i], "--holders") == 0) holders = std::strcmp(argv[i + 1], "on") == 0;
     else {
       std::fprintf(stderr,
                    "usage: %s [--dialect NAME] [--bytes N] [--stage split|parse|pretty] "
-                   "[--input simple|corpus] [--top N] [--near fields]\n",
+                   "[--input simple|corpus] [--top N] [--near fields] [--holders on]\n",
                    argv[0]);
       return 2;
     }
@@ -148,6 +152,23 @@ int main(int argc, char** argv) {
   nodepool::gTally = nullptr;
   const size_t heap = mallinfo2().uordblks - heap0, chunks = chunksource::InUseBytes() - chunks0;
 
+  if (holders) {
+    std::map<std::string, size_t> kinds;
+    for (int i = 0; i < driver.SqlStatements()->Count(); ++i)
+      for (const auto& node : driver.SqlStatements()->GetStatements(i)->OwnedNodes) {
+        const auto* h = dynamic_cast<const TLz_DummyNode*>(node.get());
+        if (h == nullptr) continue;
+        std::string kind;
+        for (int t = 0; t < h->TokenList.Count(); ++t)
+          kind += (t > 0 ? " " : "") + WideToUtf8(h->TokenList.At(t)->GetAsText());
+        kind += " [Int1 " + (h->Int1 == TLz_DummyNode::Unset ? std::string("unset") : std::to_string(h->Int1)) +
+                (h->Node1 != nullptr ? " Node1" : "") + (h->List1 != nullptr ? " List1" : "") + "]";
+        ++kinds[kind];
+      }
+    std::printf("%s %s %s holders kept\n", dialect.c_str(), stage.c_str(), input.c_str());
+    for (const auto& [kind, count] : kinds) std::printf("%10zu  %s\n", count, kind.c_str());
+    return 0;
+  }
   if (tally.Pieces.empty()) {
     std::fprintf(stderr, "nothing counted: configure the build with -DTESSARO_ALLOC_TALLY=ON\n");
     return 1;

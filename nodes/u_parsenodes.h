@@ -32,6 +32,13 @@ inline TSourceToken* WhereKeywordAt(TLzVisitedAbs* Keywords, int Index) {
   return static_cast<TLz_Node*>(Keywords)->TokenList.At(Index);
 }
 
+// The two keywords of a clause a node keeps without a holder (GROUP BY, ORDER
+// BY); both nil without the clause.
+struct TLzKeywordPair {
+  TSourceToken* First = nullptr;
+  TSourceToken* Second = nullptr;
+};
+
 // ---------------------------------------------------------------------------
 // SELECT parse nodes (data only)
 // ---------------------------------------------------------------------------
@@ -76,6 +83,7 @@ class TLz_SelectStmt : public TLz_Node {
     TLz_Node* ValuesClause = nullptr;
     TLz_Node* SubqueryRestriction = nullptr;
     TLz_Node* SelectOptions = nullptr;
+    TLz_Node* GroupByOptions = nullptr;  // ALL, WITH CUBE | ROLLUP: a holder's items 3 to 5
   };
   LZ_RARE_FIELD_ACCESS(TRareFields)
 
@@ -92,11 +100,11 @@ class TLz_SelectStmt : public TLz_Node {
   TSourceToken* FromKeyword = nullptr;
   TLz_Node* WhereCond = nullptr;
   TLzVisitedAbs* WhereKeywords = nullptr;  // see WhereKeywordCount
-  TLz_Node* GroupByKeywords = nullptr;
+  TLzKeywordPair GroupByKeywords;
   TLz_List* GroupByList = nullptr;
-  TLz_Node* HavingKeyword = nullptr;
+  TSourceToken* HavingKeyword = nullptr;
   TLz_Node* HavingCond = nullptr;
-  TLz_Node* OrderByKeywords = nullptr;
+  TLzKeywordPair OrderByKeywords;
   TLz_List* OrderByList = nullptr;
   TSourceToken* SelectKeyword = nullptr;
   int32_t OuterParens = 0;

@@ -96,7 +96,7 @@ void ShiftParens(TLz_Node* Select) {
 }
 
 void SetQueryClauses(TLz_Node* Select, TLz_Node* Into, TSourceToken* FromKeyword, TLz_List* FromList,
-                     TLzVisitedAbs* WhereKeywords, TLz_Node* WhereCond, TLz_Node* GroupBy, TLz_Node* Having) {
+                     TLzVisitedAbs* WhereKeywords, TLz_Node* WhereCond) {
   auto* s = static_cast<TLz_SelectStmt*>(Select);
   // An absent clause has no holder: its fields stay nil (and make no record).
   if (auto* into = static_cast<TLz_DummyNode*>(Into)) {
@@ -111,14 +111,17 @@ void SetQueryClauses(TLz_Node* Select, TLz_Node* Into, TSourceToken* FromKeyword
   s->FromList = FromList;
   s->WhereKeywords = WhereKeywords;
   s->WhereCond = WhereCond;
-  if (auto* group = static_cast<TLz_DummyNode*>(GroupBy)) {
-    s->GroupByKeywords = group;
-    s->GroupByList = group->List1;
-  }
-  if (auto* having = static_cast<TLz_DummyNode*>(Having)) {
-    s->HavingKeyword = having;
-    s->HavingCond = having->Node1;
-  }
+}
+
+TLz_Node* SetGroupByHaving(TLz_Node* Select, TSourceToken* Group, TSourceToken* By, TLz_List* List,
+                           TLz_Node* Options, TSourceToken* HavingKeyword, TLz_Node* HavingCond) {
+  auto* s = static_cast<TLz_SelectStmt*>(Select);
+  s->GroupByKeywords = {Group, By};
+  s->GroupByList = List;
+  if (Options != nullptr) s->EditRare().GroupByOptions = Options;
+  s->HavingKeyword = HavingKeyword;
+  s->HavingCond = HavingCond;
+  return s;
 }
 
 void SetFromItems(TLzCustomParser& Parser, TLz_Node* Select, TLz_List* List, TLz_Node* One) {

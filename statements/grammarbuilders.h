@@ -46,18 +46,24 @@ TLz_Node* SubqueryParens(TLz_Node* Select, TSourceToken* Open, TSourceToken* Clo
 // The tail clauses of a query were attached: its outer parentheses become the
 // inner ones (they enclose the query the clauses follow).
 void ShiftParens(TLz_Node* Select);
-// The clauses of a query block: INTO (List1, Int1 2 for BULK COLLECT INTO),
-// GROUP BY (List1) and HAVING (Node1) from their holders, FROM from its
-// keyword and its list, WHERE from its keywords (see WhereKeywordCount) and
-// its condition. A clause without a holder (nil) leaves its fields of the
-// query nil. The rules of FROM and WHERE, and of GROUP BY and HAVING, deliver
+// The clauses of a query block up to WHERE: INTO (List1, Int1 2 for BULK
+// COLLECT INTO) from its holder, FROM from its keyword and its list, WHERE from
+// its keywords (see WhereKeywordCount) and its condition. A clause not written
+// (nil) leaves its fields of the query nil. The rules of FROM and WHERE deliver
 // their parts in slots of their value, so that no node is made only to carry
 // them.
 void SetQueryClauses(TLz_Node* Select, TLz_Node* Into, TSourceToken* FromKeyword, TLz_List* FromList,
-                     TLzVisitedAbs* WhereKeywords, TLz_Node* WhereCond, TLz_Node* GroupBy, TLz_Node* Having);
+                     TLzVisitedAbs* WhereKeywords, TLz_Node* WhereCond);
 // The FROM list of a query (Select) that SetQueryClauses was given nil for:
 // List, or the one table One held alone (SetListField).
 void SetFromItems(TLzCustomParser& Parser, TLz_Node* Select, TLz_List* List, TLz_Node* One);
+// GROUP BY and HAVING of a query block: the GROUP BY keywords and list, the
+// holder of its options (ALL, WITH CUBE | ROLLUP in items 3 to 5; nil without
+// them), the HAVING keyword and condition (nil when not written). The query
+// rules take them from the rule of the query block's head on, so that no node
+// is made only to carry them. Select back.
+TLz_Node* SetGroupByHaving(TLz_Node* Select, TSourceToken* Group, TSourceToken* By, TLz_List* List,
+                           TLz_Node* Options, TSourceToken* HavingKeyword, TLz_Node* HavingCond);
 // The WHERE keywords a node keeps (see WhereKeywordCount): the holder of WHERE
 // CURRENT OF that the rule made, else the WHERE token (nil without the clause).
 inline TLzVisitedAbs* WhereKeywords(TLz_Node* CurrentOf, TSourceToken* Where) {

@@ -447,7 +447,7 @@ int32_t TSelectSqlStatement::ParsePlain(TLz_SelectStmt* Node, TCustomSqlStatemen
   HavingClause = Node->HavingCond;
   if (HavingClause != nullptr) {
     AnalyzeExpr(HavingClause, this, ckHaving);
-    TSourceToken* having = TokenAt(Node->HavingKeyword, 0);
+    TSourceToken* having = Node->HavingKeyword;
     if (GroupbyClause != nullptr && having != nullptr && GroupbyClause->GroupToken != nullptr)
       HavingAfterGroupBy = having->ListIndex > GroupbyClause->GroupToken->ListIndex;
   }
@@ -546,16 +546,15 @@ void TSelectSqlStatement::BuildGroupBy(TLz_SelectStmt* Node) {
   GroupbyClause = nullptr;
   if (Node->GroupByList == nullptr || Node->GroupByList->GetCount() == 0) return;
   GroupbyClause = new TLzGroupBy(this);
-  TLz_Node* keywords = Node->GroupByKeywords;
-  GroupbyClause->SetSourceNode(keywords);
-  GroupbyClause->GroupToken = TokenAt(keywords, 0);
-  GroupbyClause->ByToken = TokenAt(keywords, 1);
+  GroupbyClause->GroupToken = Node->GroupByKeywords.First;
+  GroupbyClause->ByToken = Node->GroupByKeywords.Second;
   GroupbyClause->Items = Node->GroupByList;
-  // The keyword node's items 3 to 5: ALL, then WITH and the CUBE or ROLLUP after it.
-  GroupbyClause->AllToken = ItemToken(DummyItem(keywords, 3));
-  GroupbyClause->WithToken = ItemToken(DummyItem(keywords, 4));
+  // The options holder's items 3 to 5: ALL, then WITH and the CUBE or ROLLUP after it.
+  TLz_Node* options = Node->Rare().GroupByOptions;
+  GroupbyClause->AllToken = ItemToken(DummyItem(options, 3));
+  GroupbyClause->WithToken = ItemToken(DummyItem(options, 4));
   if (GroupbyClause->WithToken != nullptr)
-    GroupbyClause->CubeRollupToken = ItemToken(DummyItem(keywords, 5));
+    GroupbyClause->CubeRollupToken = ItemToken(DummyItem(options, 5));
   GroupbyClause->Analyze(this);
 }
 
@@ -1158,11 +1157,12 @@ class TSelectWalk {
   void OrderBy() {
     if (Node->OrderByList == nullptr) return;
     InnerClosers();
-    Tokens(Node->OrderByKeywords, 0, 2);
+    Visit(Node->OrderByKeywords.First);
+    Visit(Node->OrderByKeywords.Second);
     Visit(S.SortClause);
   }
   void Having() {
-    Tokens(Node->HavingKeyword, 0, 1);
+    Visit(Node->HavingKeyword);
     Visit(S.HavingClause);
   }
   // The query's head and its clauses up to HAVING.
@@ -1314,7 +1314,7 @@ int TSelectSqlStatement::OuterColumn() {
 
 TSourceToken* TSelectSqlStatement::OrderKeyword() const {
   TLz_SelectStmt* node = SelectRoot();
-  return SortClause != nullptr && node != nullptr ? TokenAt(node->OrderByKeywords, 0) : nullptr;
+  return SortClause != nullptr && node != nullptr ? node->OrderByKeywords.First : nullptr;
 }
 
 TSourceToken* TSelectSqlStatement::LimitKeyword() const {
@@ -1390,7 +1390,7 @@ void TSelectSqlStatement::ApplyLinebreaks() {
     }
   }
   if (GroupbyClause != nullptr) BreakBefore(GroupbyClause->GroupToken, a);
-  if (node->HavingCond != nullptr) BreakBefore(TokenAt(node->HavingKeyword, 0), a);
+  if (node->HavingCond != nullptr) BreakBefore(node->HavingKeyword, a);
   tail();
   if (TSourceToken* optimize = StartOf(OptimizeForClause())) optimize->SetLinebreaksBefore(1);
   BreakBefore(StartOf(IsolationClause()), b);
@@ -1433,7 +1433,7 @@ void TSelectSqlStatement::AlignKeywords() {
   if (node->Rare().IntoList != nullptr) align(TokenAt(node->IntoKeywords, 0), width);
   if (node->WhereCond != nullptr) align(WhereKeywordAt(node->WhereKeywords, 0), width);
   if (GroupbyClause != nullptr) align(GroupbyClause->GroupToken, width);
-  if (node->HavingCond != nullptr) align(TokenAt(node->HavingKeyword, 0), width);
+  if (node->HavingCond != nullptr) align(node->HavingKeyword, width);
   align(OrderKeyword(), width);
   align(LimitKeyword(), width);
 }
@@ -1522,7 +1522,7 @@ void TSelectSqlStatement::LayoutChildren() {
   if (node->Rare().HierarchicalClause != nullptr)
     aligned(node->Rare().HierarchicalClause, node->Rare().HierarchicalClause->GetStartToken());
   plain(GroupbyClause);
-  inNewLineOr(HavingClause, GlobalFmtOpt->HavingClauseInNewline, TokenAt(node->HavingKeyword, 0));
+  inNewLineOr(HavingClause, GlobalFmtOpt->HavingClauseInNewline, node->HavingKeyword);
   sortClause();
   aligned(LimitClause(), LimitKeyword());
   for (TLz_Node* clause : {ComputeClause(), FetchFirstClause(), static_cast<TLz_Node*>(ForUpdateClause()),

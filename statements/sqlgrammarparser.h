@@ -70,10 +70,12 @@ class TLzSqlGrammarParser : public TLzGrammarParser<YYSType> {
   }
   static void ShiftParens(TLz_Node* Select) { grammarbuilders::ShiftParens(Select); }
   static void SetQueryClauses(TLz_Node* Select, TLz_Node* Into, TSourceToken* FromKeyword,
-                              TLz_List* FromList, TLzVisitedAbs* WhereKeywords, TLz_Node* WhereCond,
-                              TLz_Node* GroupBy, TLz_Node* Having) {
-    grammarbuilders::SetQueryClauses(Select, Into, FromKeyword, FromList, WhereKeywords, WhereCond, GroupBy,
-                                     Having);
+                              TLz_List* FromList, TLzVisitedAbs* WhereKeywords, TLz_Node* WhereCond) {
+    grammarbuilders::SetQueryClauses(Select, Into, FromKeyword, FromList, WhereKeywords, WhereCond);
+  }
+  static TLz_Node* SetGroupByHaving(TLz_Node* Select, TSourceToken* Group, TSourceToken* By, TLz_List* List,
+                                    TLz_Node* Options, TSourceToken* HavingKeyword, TLz_Node* HavingCond) {
+    return grammarbuilders::SetGroupByHaving(Select, Group, By, List, Options, HavingKeyword, HavingCond);
   }
   static TLzVisitedAbs* WhereKeywords(TLz_Node* CurrentOf, TSourceToken* Where) {
     return grammarbuilders::WhereKeywords(CurrentOf, Where);

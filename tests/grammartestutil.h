@@ -239,6 +239,15 @@ inline std::string OwnTokens(TLz_Node* Node) {
   return text;
 }
 
+// The texts of a clause's two keywords kept without a holder, joined by a
+// blank; empty without them.
+inline std::string OwnTokens(const TLzKeywordPair& Keywords) {
+  std::string text;
+  for (TSourceToken* t : {Keywords.First, Keywords.Second})
+    if (t != nullptr) text += (text.empty() ? "" : " ") + WideToUtf8(t->SourceCode);
+  return text;
+}
+
 // The node as a holder (clause wrapper, keyword group); nil for another node.
 inline TLz_DummyNode* Holder(TLz_Node* Node) { return dynamic_cast<TLz_DummyNode*>(Node); }
 

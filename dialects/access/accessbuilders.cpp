@@ -83,23 +83,22 @@ TLz_Node* Top(TLzCustomParser& P, TSourceToken* TopToken, TSourceToken* Value, T
 
 TLz_Node* Subselect(TLzCustomParser& P, TSourceToken* Select, TLz_Node* Distinct, TLz_Node* Top,
                     TLz_List* Targets, TLz_Node* Into, TSourceToken* FromKeyword, TLz_List* FromList,
-                    TSourceToken* Where, TLz_Node* WhereCond, TLz_Node* GroupBy, TLz_Node* Having) {
+                    TSourceToken* Where, TLz_Node* WhereCond) {
   auto* s = P.NewNode<TLz_SelectStmt>();
   s->SelectKeyword = Select;
   AddTokens(s, {Select});
   s->DistinctNode = Distinct;
   if (Top != nullptr) s->EditRare().TopClause = Top;
   s->TargetList = Targets;
-  grammarbuilders::SetQueryClauses(s, Into, FromKeyword, FromList, Where, WhereCond, GroupBy, Having);
+  grammarbuilders::SetQueryClauses(s, Into, FromKeyword, FromList, Where, WhereCond);
   return s;
 }
 
-TLz_Node* Ordered(TLz_Node* Select, TLz_Node* OrderBy) {
+TLz_Node* Ordered(TLz_Node* Select, TSourceToken* Order, TSourceToken* By, TLz_List* List) {
   auto* s = static_cast<TLz_SelectStmt*>(Select);
-  auto* order = static_cast<TLz_DummyNode*>(OrderBy);
-  TLz_SelectStmt::AttachTailClauses(s, order->List1, nullptr, nullptr);
+  TLz_SelectStmt::AttachTailClauses(s, List, nullptr, nullptr);
   grammarbuilders::ShiftParens(s);
-  s->OrderByKeywords = order;
+  s->OrderByKeywords = {Order, By};
   return s;
 }
 

@@ -52,9 +52,9 @@ TLz_Node* Top(TLzCustomParser& P, TSourceToken* TopToken, TSourceToken* Value, T
 // A query block from its parts.
 TLz_Node* Subselect(TLzCustomParser& P, TSourceToken* Select, TLz_Node* Distinct, TLz_Node* Top,
                     TLz_List* Targets, TLz_Node* Into, TSourceToken* FromKeyword, TLz_List* FromList,
-                    TSourceToken* Where, TLz_Node* WhereCond, TLz_Node* GroupBy, TLz_Node* Having);
+                    TSourceToken* Where, TLz_Node* WhereCond);
 // ORDER BY after a query: the tail clause attached, the parentheses shifted.
-TLz_Node* Ordered(TLz_Node* Select, TLz_Node* OrderBy);
+TLz_Node* Ordered(TLz_Node* Select, TSourceToken* Order, TSourceToken* By, TLz_List* List);
 // UNION [ALL].
 TLz_Node* Union(TLzCustomParser& P, TSourceToken* UnionToken, TSourceToken* All, TLz_Node* Left,
                 TLz_Node* Right);

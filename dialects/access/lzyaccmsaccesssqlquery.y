@@ -21,9 +21,9 @@
 %expect 1
 
 %type <node> query select_term paren_query select_or_set subselect opt_distinct opt_top
-%type <node> select_item table_ref named_table joined_table table_alias select_alias group_having
+%type <node> select_head select_item table_ref named_table joined_table table_alias select_alias
 %type <node> sort_item group_item on_condition where_clause
-%type <dummy> into_clause order_by join_type group_having
+%type <dummy> into_clause join_type
 %type <list> from_clause select_list from_list sort_list group_list alias_names bare_alias_names
 %type <token> from_clause where_clause opt_all alias_names bare_alias_names
 %type <node> from_clause from_list
@@ -33,7 +33,8 @@
 
 query
     : select_or_set             { $$.node = $1.operand; }
-    | select_term order_by      { $$.node = Ordered($1.node, $2.dummy); }
+    | select_term ORDER BY sort_list
+                                { $$.node = Ordered($1.node, $2.token, $3.token, $4.list); }
     ;
 
 select_term
@@ -58,10 +59,22 @@ opt_all
     | %empty                    { $$.token = nullptr; }
     ;
 
+// GROUP BY and HAVING in either order after the head; HAVING alone is no
+// clause.
 subselect
-    : SELECT opt_distinct opt_top select_list into_clause from_clause where_clause group_having
+    : select_head               { $$.node = $1.node; }
+    | select_head GROUP BY group_list
+        { $$.node = SetGroupByHaving($1.node, $2.token, $3.token, $4.list, nullptr, nullptr, nullptr); }
+    | select_head GROUP BY group_list HAVING expr
+        { $$.node = SetGroupByHaving($1.node, $2.token, $3.token, $4.list, nullptr, $5.token, $6.node); }
+    | select_head HAVING expr GROUP BY group_list
+        { $$.node = SetGroupByHaving($1.node, $4.token, $5.token, $6.list, nullptr, $2.token, $3.node); }
+    ;
+
+select_head
+    : SELECT opt_distinct opt_top select_list into_clause from_clause where_clause
         { TLz_Node* s = Subselect(*this, $1.token, $2.node, $3.node, $4.list, $5.dummy, $6.token, $6.list, $7.token,
-                                  $7.node, $8.dummy, $8.node);
+                                  $7.node);
           grammarbuilders::SetFromItems(*this, s, $6.list, $6.node); $$.node = s; }
     ;
 
@@ -84,7 +97,7 @@ opt_top
 
 into_clause
     : INTO expr_list            { $$.dummy = ClauseHolder({$1.token}, nullptr, $2.list); }
-    | %empty                    { $$.dummy = ClauseHolder({}, nullptr, nullptr); }
+    | %empty                    { $$.dummy = nullptr; }
     ;
 
 // FROM in token, its list in list (both nil without the clause).
@@ -99,22 +112,6 @@ where_clause
     | %empty                    { $$.token = nullptr; $$.node = nullptr; }
     ;
 
-// GROUP BY and HAVING in either order; HAVING alone is no clause. The GROUP
-// BY holder in dummy, the HAVING holder in node, both always made.
-group_having
-    : GROUP BY group_list
-        { $$.dummy = ClauseHolder({$1.token, $2.token}, nullptr, $3.list);
-          $$.node = ClauseHolder({}, nullptr, nullptr); }
-    | GROUP BY group_list HAVING expr
-        { $$.dummy = ClauseHolder({$1.token, $2.token}, nullptr, $3.list);
-          $$.node = ClauseHolder({$4.token}, $5.node, nullptr); }
-    | HAVING expr GROUP BY group_list
-        { $$.node = ClauseHolder({$1.token}, $2.node, nullptr);
-          $$.dummy = ClauseHolder({$3.token, $4.token}, nullptr, $5.list); }
-    | %empty
-        { $$.dummy = ClauseHolder({}, nullptr, nullptr); $$.node = ClauseHolder({}, nullptr, nullptr); }
-    ;
-
 group_list
     : group_item                { $$.list = List($1.node); }
     | group_list ',' group_item { $$.list = Append($1.list, $3.node, $2.token); }
@@ -122,10 +119,6 @@ group_list
 
 group_item
     : expr                      { $$.node = GroupItem(*this, $1.node); }
-    ;
-
-order_by
-    : ORDER BY sort_list        { $$.dummy = ClauseHolder({$1.token, $2.token}, nullptr, $3.list); }
     ;
 
 sort_list

@@ -247,12 +247,11 @@ TLz_Node* TailClauses(TLz_Node* Select, TLz_Node* FetchFirst, TLz_Node* Optimize
   return s;
 }
 
-void SetOrderBy(TLz_Node* Select, TLz_Node* OrderBy) {
+void SetOrderBy(TLz_Node* Select, TSourceToken* Order, TSourceToken* By, TLz_List* List) {
   auto* s = static_cast<TLz_SelectStmt*>(Select);
-  TLz_DummyNode* order = AsHolder(OrderBy);
-  if (s == nullptr || order == nullptr) return;
-  s->OrderByKeywords = order;
-  s->OrderByList = order->List1;
+  if (s == nullptr) return;
+  s->OrderByKeywords = {Order, By};
+  s->OrderByList = List;
 }
 
 TLz_Node* Values(TLzCustomParser* P, TSourceToken* ValuesWord, TLz_List* Rows, TSourceToken* Into, TLz_List* Names) {
@@ -271,8 +270,8 @@ TLz_Node* ValuesSelect(TLzCustomParser* P, TLz_Node* ValuesClause) {
 }
 
 void SetQueryClauses(TLz_Node* Select, TLz_Node* Into, TSourceToken* FromKeyword, TLz_List* FromList,
-                     TLzVisitedAbs* WhereKeywords, TLz_Node* WhereCond, TLz_Node* GroupBy, TLz_Node* Having) {
-  grammarbuilders::SetQueryClauses(Select, Into, FromKeyword, FromList, WhereKeywords, WhereCond, GroupBy, Having);
+                     TLzVisitedAbs* WhereKeywords, TLz_Node* WhereCond) {
+  grammarbuilders::SetQueryClauses(Select, Into, FromKeyword, FromList, WhereKeywords, WhereCond);
 }
 
 // WITH and the level in the holder's own tokens, where the statements read

@@ -79,11 +79,11 @@ TLz_Node* SetSelect(TLzCustomParser* P, int32_t Kind, TSourceToken* Operator, TS
                     TLz_Node* Right);
 // FETCH FIRST, OPTIMIZE FOR and isolation clauses, each where given.
 TLz_Node* TailClauses(TLz_Node* Select, TLz_Node* FetchFirst, TLz_Node* OptimizeFor, TLz_Node* Isolation);
-void SetOrderBy(TLz_Node* Select, TLz_Node* OrderBy);
+void SetOrderBy(TLz_Node* Select, TSourceToken* Order, TSourceToken* By, TLz_List* List);
 TLz_Node* Values(TLzCustomParser* P, TSourceToken* ValuesWord, TLz_List* Rows, TSourceToken* Into, TLz_List* Names);
 TLz_Node* ValuesSelect(TLzCustomParser* P, TLz_Node* Values);
 void SetQueryClauses(TLz_Node* Select, TLz_Node* Into, TSourceToken* FromKeyword, TLz_List* FromList,
-                     TLzVisitedAbs* WhereKeywords, TLz_Node* WhereCond, TLz_Node* GroupBy, TLz_Node* Having);
+                     TLzVisitedAbs* WhereKeywords, TLz_Node* WhereCond);
 TLz_Node* Isolation(TLzCustomParser* P, std::initializer_list<TSourceToken*> Words);
 TLz_Node* TableRef(TLzCustomParser* P, TLz_Node* Item, TLz_Node* Alias, TLz_Node* Sample);
 TLz_Node* TableFunction(TLzCustomParser* P, TSourceToken* Table, TSourceToken* Open, TLz_Node* Item,

@@ -27,11 +27,10 @@
 %expect 11
 
 %type <node> query query_body subquery select_query select_term select_or_set subselect values_query
-%type <node> where_clause with_query cte opt_distinct group_by_having group_item grouping_element sort_item
+%type <node> where_clause with_query cte opt_distinct select_head group_item grouping_element sort_item
 %type <node> fetch_first optimize_for isolation for_clause opt_for_clause values table_ref joined_table join_condition
 %type <node> table_alias table_sample data_change_ref from_clause from_list
 %type <auxnode> order_by into_clause where_clause wait_clause join_type opt_outer nulls_order
-%type <auxnode> group_by_having
 %type <list> cte_list group_list grouping_list sort_list update_of_list from_clause from_list values_rows
 %type <list> alias_parts
 %type <token> alias_parts
@@ -102,11 +101,11 @@ opt_all
 select_query
     : select_or_set fetch_first optimize_for isolation
         { $$.node = db2sql::TailClauses($1.node, $2.node, $3.node, $4.node); }
-    | select_term order_by fetch_first opt_for_clause optimize_for isolation
+    | select_term ORDER BY sort_list fetch_first opt_for_clause optimize_for isolation
         { auto* s = static_cast<TLz_SelectStmt*>($1.node);
-          TLz_SelectStmt::AttachTailClauses(s, static_cast<TLz_DummyNode*>($2.auxnode)->List1, $4.node, nullptr);
-          db2sql::ShiftParens(s); s->OrderByKeywords = $2.auxnode;
-          $$.node = db2sql::TailClauses(s, $3.node, $5.node, $6.node); }
+          TLz_SelectStmt::AttachTailClauses(s, $4.list, $6.node, nullptr);
+          db2sql::ShiftParens(s); s->OrderByKeywords = {$2.token, $3.token};
+          $$.node = db2sql::TailClauses(s, $5.node, $7.node, $8.node); }
     | select_term for_clause optimize_for isolation
         { auto* s = static_cast<TLz_SelectStmt*>($1.node);
           TLz_SelectStmt::AttachTailClauses(s, nullptr, $2.node, nullptr);
@@ -132,22 +131,34 @@ values_query
         { $$.node = db2sql::TailClauses(
               db2sql::SetSelect(this, $3.token != nullptr ? 2 : 1, $2.token, $3.token, db2sql::ValuesSelect(this, $1.node),
                                 $4.node), $5.node, nullptr, nullptr); }
-    | values UNION opt_all select_term order_by fetch_first
+    | values UNION opt_all select_term ORDER BY sort_list fetch_first
         { TLz_Node* s = db2sql::SetSelect(this, $3.token != nullptr ? 2 : 1, $2.token, $3.token,
                                           db2sql::ValuesSelect(this, $1.node), $4.node);
-          db2sql::SetOrderBy(s, $5.auxnode);
-          $$.node = db2sql::TailClauses(s, $6.node, nullptr, nullptr); }
+          db2sql::SetOrderBy(s, $5.token, $6.token, $7.list);
+          $$.node = db2sql::TailClauses(s, $8.node, nullptr, nullptr); }
     ;
 
 // ---- Subselect ----
 
+// GROUP BY and HAVING in either order after the head; HAVING alone is no
+// clause.
 subselect
-    : SELECT opt_distinct select_list into_clause from_clause where_clause group_by_having
+    : select_head                       { $$.node = $1.node; }
+    | select_head GROUP BY group_list
+        { $$.node = SetGroupByHaving($1.node, $2.token, $3.token, $4.list, nullptr, nullptr, nullptr); }
+    | select_head GROUP BY group_list HAVING expr
+        { $$.node = SetGroupByHaving($1.node, $2.token, $3.token, $4.list, nullptr, $5.token, $6.node); }
+    | select_head HAVING expr GROUP BY group_list
+        { $$.node = SetGroupByHaving($1.node, $4.token, $5.token, $6.list, nullptr, $2.token, $3.node); }
+    ;
+
+select_head
+    : SELECT opt_distinct select_list into_clause from_clause where_clause
         { auto* s = NewNode<TLz_SelectStmt>();
           s->SelectKeyword = $1.token; db2sql::AddTokens(s, {$1.token});
           s->DistinctNode = $2.node; s->TargetList = $3.list;
           db2sql::SetQueryClauses(s, $4.auxnode, $5.token, $5.list, grammarbuilders::WhereKeywords($6.auxnode, $6.token),
-                                  $6.node, $7.auxnode, $7.node);
+                                  $6.node);
           grammarbuilders::SetFromItems(*this, s, $5.list, $5.node);
           $$.node = s; }
     ;
@@ -167,7 +178,7 @@ opt_distinct
 into_clause
     : INTO expr_list
         { auto* h = db2sql::ClauseHolder(this, {$1.token}, nullptr, $2.list); h->Int1 = 1; $$.auxnode = h; }
-    | %empty                            { $$.auxnode = db2sql::Holder(this); }
+    | %empty                            { $$.auxnode = nullptr; }
     ;
 
 // FROM in token, its list in list, or its one table in node with a nil list.
@@ -189,22 +200,6 @@ where_clause
         { $$.auxnode = db2sql::ClauseHolder(this, {$1.token, $2.token, $3.token}, nullptr, nullptr);
           $$.token = $1.token; $$.node = $4.node; }
     | %empty                            { $$.token = nullptr; $$.node = nullptr; $$.auxnode = nullptr; }
-    ;
-
-// The GROUP BY holder in auxnode, the HAVING holder in node, both always made.
-group_by_having
-    : GROUP BY group_list
-        { $$.auxnode = db2sql::ClauseHolder(this, {$1.token, $2.token}, nullptr, $3.list);
-          $$.node = db2sql::ClauseHolder(this, {}, nullptr, nullptr); }
-    | GROUP BY group_list HAVING expr
-        { $$.auxnode = db2sql::ClauseHolder(this, {$1.token, $2.token}, nullptr, $3.list);
-          $$.node = db2sql::ClauseHolder(this, {$4.token}, $5.node, nullptr); }
-    | HAVING expr GROUP BY group_list
-        { $$.node = db2sql::ClauseHolder(this, {$1.token}, $2.node, nullptr);
-          $$.auxnode = db2sql::ClauseHolder(this, {$3.token, $4.token}, nullptr, $5.list); }
-    | %empty
-        { $$.auxnode = db2sql::ClauseHolder(this, {}, nullptr, nullptr);
-          $$.node = db2sql::ClauseHolder(this, {}, nullptr, nullptr); }
     ;
 
 group_list

@@ -180,7 +180,7 @@
 // The slots the nonterminals of this file deliver.
 %type <node> sql_statement statement statement_opt_semicolon query cte_select_stmt cte subquery
 %type <node> query_expr query_term select_core distinct_clause top_clause top_value
-%type <node> group_having_clause group_with_option group_item rollup_cube grouping_sets
+%type <node> select_head group_by_rest group_with_option group_item rollup_cube grouping_sets
 %type <node> grouping_element sort_item select_item_alias table_ref tablesample_clause
 %type <node> repeatable_clause table_hint fulltext_table openxml_table schema_declaration_item
 %type <node> openrowset_table bulk_option table_source pivot_clause unpivot_clause joined_table
@@ -193,15 +193,14 @@
 %type <node> compute_clause compute_item for_clause_opt for_clause for_xml_mode for_xml_directive
 %type <node> for_xml_explicit_directive for_xml_path_directive for_xml_common_directive
 %type <node> for_xml_xmldata_directive for_xml_schema_directive for_xml_elements_directive
-%type <clause> into_clause where_clause group_by_clause order_by_clause nulls_order
-%type <clause> group_having_clause
+%type <clause> into_clause where_clause order_by_clause nulls_order
 %type <clause> join_type quantifier else_clause
 %type <clause> compute_function lock_wait_option
 %type <list> from_clause
 %type <token> from_clause where_clause
 %type <node> from_clause table_source_list
 %type <node> where_clause
-%type <list> cte_list table_source_list group_item_list grouping_element_list sort_item_list
+%type <list> cte_list table_source_list group_by_rest group_item_list grouping_element_list sort_item_list
 %type <token> dotted_alias
 %type <list> dotted_alias name_list name_sequence object_name_list table_hint_list
 %type <list> schema_declaration_list bulk_option_list values_row_list multi_expr_list value_list
@@ -285,19 +284,19 @@ query_expr
         { auto* s = static_cast<TLz_SelectStmt*>($1.node);
           if ($2.node != s->Rare().OptionClause) s->EditRare().OptionClause = $2.node;
           $$.node = s; }
-    | query_term order_by_clause for_clause_opt query_hint_clause
+    | query_term ORDER BY sort_item_list for_clause_opt query_hint_clause
         { auto* s = static_cast<TLz_SelectStmt*>($1.node);
-          TLz_SelectStmt::AttachTailClauses(s, static_cast<TLz_DummyNode*>($2.clause)->List1, $3.node, nullptr);
-          ShiftParens(s); s->OrderByKeywords = $2.clause; if ($4.node != s->Rare().OptionClause) s->EditRare().OptionClause = $4.node; $$.node = s; }
-    | query_term order_by_clause compute_clause for_clause_opt query_hint_clause
+          TLz_SelectStmt::AttachTailClauses(s, $4.list, $5.node, nullptr);
+          ShiftParens(s); s->OrderByKeywords = {$2.token, $3.token}; if ($6.node != s->Rare().OptionClause) s->EditRare().OptionClause = $6.node; $$.node = s; }
+    | query_term ORDER BY sort_item_list compute_clause for_clause_opt query_hint_clause
         { auto* s = static_cast<TLz_SelectStmt*>($1.node);
-          TLz_SelectStmt::AttachTailClauses(s, static_cast<TLz_DummyNode*>($2.clause)->List1, $4.node, nullptr);
-          ShiftParens(s); s->OrderByKeywords = $2.clause; if ($3.node != s->Rare().ComputeClause) s->EditRare().ComputeClause = $3.node;
-          if ($5.node != s->Rare().OptionClause) s->EditRare().OptionClause = $5.node; $$.node = s; }
+          TLz_SelectStmt::AttachTailClauses(s, $4.list, $6.node, nullptr);
+          ShiftParens(s); s->OrderByKeywords = {$2.token, $3.token}; if ($5.node != s->Rare().ComputeClause) s->EditRare().ComputeClause = $5.node;
+          if ($7.node != s->Rare().OptionClause) s->EditRare().OptionClause = $7.node; $$.node = s; }
     | query_term compute_clause for_clause_opt query_hint_clause
         { auto* s = static_cast<TLz_SelectStmt*>($1.node);
           TLz_SelectStmt::AttachTailClauses(s, nullptr, $3.node, nullptr);
-          if ($2.node != s->Rare().ComputeClause) s->EditRare().ComputeClause = $2.node; ShiftParens(s); s->OrderByKeywords = nullptr;
+          if ($2.node != s->Rare().ComputeClause) s->EditRare().ComputeClause = $2.node; ShiftParens(s); s->OrderByKeywords = {};
           if ($4.node != s->Rare().OptionClause) s->EditRare().OptionClause = $4.node; $$.node = s; }
     | query_term for_clause query_hint_clause
         { auto* s = static_cast<TLz_SelectStmt*>($1.node);
@@ -315,15 +314,16 @@ query_term
     | subquery                  { $$.node = $1.operand; }
     ;
 
+// GROUP BY and HAVING in either order after the head of a query block; HAVING
+// alone is no clause.
 select_core
-    : SELECT distinct_clause top_clause select_item_list into_clause from_clause where_clause group_having_clause
-        { auto* s = NewNode<TLz_SelectStmt>();
-          s->SelectKeyword = $1.token; AddTokens(s, {$1.token});
-          s->DistinctNode = $2.node; if ($3.node != s->Rare().TopClause) s->EditRare().TopClause = $3.node; s->TargetList = $4.list;
-          grammarbuilders::SetQueryClauses(s, $5.clause, $6.token, $6.list, WhereKeywords($7.clause, $7.token), $7.node,
-                                           $8.clause, $8.node);
-          grammarbuilders::SetFromItems(*this, s, $6.list, $6.node);
-          $$.node = s; }
+    : select_head               { $$.node = $1.node; }
+    | select_head GROUP BY group_by_rest
+        { $$.node = SetGroupByHaving($1.node, $2.token, $3.token, $4.list, $4.node, nullptr, nullptr); }
+    | select_head GROUP BY group_by_rest HAVING expr
+        { $$.node = SetGroupByHaving($1.node, $2.token, $3.token, $4.list, $4.node, $5.token, $6.node); }
+    | select_head HAVING expr GROUP BY group_by_rest
+        { $$.node = SetGroupByHaving($1.node, $4.token, $5.token, $6.list, $6.node, $2.token, $3.node); }
     | query_term UNION set_all_opt query_term
         { $$.node = SetSelect($3.token != nullptr ? 2 : 1, $2.token, $3.token, $1.node, $4.node); }
     | query_term INTERSECT set_all_opt query_term
@@ -332,6 +332,17 @@ select_core
         { $$.node = SetSelect(6, $2.token, $3.token, $1.node, $4.node); }
     | query_term MINUS set_all_opt query_term
         { $$.node = SetSelect(3, $2.token, $3.token, $1.node, $4.node); }
+    ;
+
+// A query block up to WHERE.
+select_head
+    : SELECT distinct_clause top_clause select_item_list into_clause from_clause where_clause
+        { auto* s = NewNode<TLz_SelectStmt>();
+          s->SelectKeyword = $1.token; AddTokens(s, {$1.token});
+          s->DistinctNode = $2.node; if ($3.node != s->Rare().TopClause) s->EditRare().TopClause = $3.node; s->TargetList = $4.list;
+          grammarbuilders::SetQueryClauses(s, $5.clause, $6.token, $6.list, WhereKeywords($7.clause, $7.token), $7.node);
+          grammarbuilders::SetFromItems(*this, s, $6.list, $6.node);
+          $$.node = s; }
     ;
 
 set_all_opt
@@ -408,32 +419,18 @@ where_clause
     | %empty                    { $$.token = nullptr; $$.node = nullptr; $$.clause = nullptr; }
     ;
 
-// GROUP BY and HAVING in either order: the GROUP BY holder in clause, the
-// HAVING holder in node (nil for a clause not written).
-group_having_clause
-    : group_by_clause
-        { $$.clause = $1.clause; $$.node = nullptr; }
-    | group_by_clause HAVING expr
-        { $$.clause = $1.clause; $$.node = ClauseHolder({$2.token}, $3.node, nullptr); }
-    | HAVING expr group_by_clause
-        { $$.clause = $3.clause; $$.node = ClauseHolder({$1.token}, $2.node, nullptr); }
-    | %empty                    { $$.clause = nullptr; $$.node = nullptr; }
-    ;
-
-group_by_clause
-    : GROUP BY group_item_list
-        { auto* h = Holder(); h->List1 = $3.list; AddTokens(h, {$1.token, $2.token}); $$.clause = h; }
-    | GROUP BY ALL group_item_list
-        { auto* h = Holder(); h->List1 = $4.list; h->SetItem3($3.token); AddTokens(h, {$1.token, $2.token});
-          $$.clause = h; }
-    | GROUP BY group_item_list group_with_option
-        { auto* h = Holder(); h->List1 = $3.list; AddTokens(h, {$1.token, $2.token});
-          auto* w = static_cast<TLz_DummyNode*>($4.node); h->SetItem4(w->Item1); h->SetItem5(w->Item2());
-          $$.clause = h; }
-    | GROUP BY ALL group_item_list group_with_option
-        { auto* h = Holder(); h->List1 = $4.list; h->SetItem3($3.token); AddTokens(h, {$1.token, $2.token});
-          auto* w = static_cast<TLz_DummyNode*>($5.node); h->SetItem4(w->Item1); h->SetItem5(w->Item2());
-          $$.clause = h; }
+// What follows GROUP BY: the list in list, and in node the holder of ALL and
+// WITH CUBE | ROLLUP (items 3 to 5; nil without them).
+group_by_rest
+    : group_item_list           { $$.list = $1.list; $$.node = nullptr; }
+    | ALL group_item_list
+        { auto* h = Holder(); h->SetItem3($1.token); $$.list = $2.list; $$.node = h; }
+    | group_item_list group_with_option
+        { auto* h = Holder(); auto* w = static_cast<TLz_DummyNode*>($2.node); h->SetItem4(w->Item1);
+          h->SetItem5(w->Item2()); $$.list = $1.list; $$.node = h; }
+    | ALL group_item_list group_with_option
+        { auto* h = Holder(); h->SetItem3($1.token); auto* w = static_cast<TLz_DummyNode*>($3.node);
+          h->SetItem4(w->Item1); h->SetItem5(w->Item2()); $$.list = $2.list; $$.node = h; }
     ;
 
 group_with_option

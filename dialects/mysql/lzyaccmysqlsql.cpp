@@ -147,17 +147,16 @@ TLz_Node* TLzParserMySQLSql::RowOrOperator(int32_t Op, TSourceToken* Token, TLz_
   return NewExpression(Op, Token, Left, Right);
 }
 
-void TLzParserMySQLSql::AttachTails(TLz_Node* Select, TLz_Node* OrderBy, TLz_Node* ForUpdate, TLz_Node* Limit,
-                                    bool SaveParens) {
+void TLzParserMySQLSql::AttachTails(TLz_Node* Select, TLzKeywordPair OrderKeywords, TLz_List* OrderList,
+                                    TLz_Node* ForUpdate, TLz_Node* Limit, bool SaveParens) {
   auto* s = static_cast<TLz_SelectStmt*>(Select);
-  auto* sort = static_cast<TLz_DummyNode*>(OrderBy);
-  TLz_SelectStmt::AttachTailClauses(s, sort != nullptr ? sort->List1 : nullptr, ForUpdate, Limit);
+  TLz_SelectStmt::AttachTailClauses(s, OrderList, ForUpdate, Limit);
   if (SaveParens) {
     ShiftParens(s);
   } else {
     s->OuterParens = 0;
   }
-  if (sort != nullptr) s->OrderByKeywords = sort;
+  if (OrderList != nullptr) s->OrderByKeywords = OrderKeywords;
 }
 
 TLz_Node* TLzParserMySQLSql::InsertStmt(TSourceToken* Insert, TSourceToken* Into, TLz_Node* Target,
@@ -205,15 +204,14 @@ TLz_Node* TLzParserMySQLSql::DeleteStmt(TSourceToken* Delete, TSourceToken* From
 
 TLz_Node* TLzParserMySQLSql::QueryBlock(TSourceToken* Select, TLz_Node* Distinct, TLz_Node* Options,
                                         TLz_List* Targets, TLz_Node* Into, TSourceToken* FromKeyword,
-                                        TLz_List* FromList, TSourceToken* Where, TLz_Node* WhereCond,
-                                        TLz_Node* GroupBy, TLz_Node* Having) {
+                                        TLz_List* FromList, TSourceToken* Where, TLz_Node* WhereCond) {
   auto* s = NewNode<TLz_SelectStmt>();
   s->SelectKeyword = Select;
   AddTokens(s, {Select});
   s->DistinctNode = Distinct;
   if (Options != nullptr) s->EditRare().SelectOptions = Options;
   s->TargetList = Targets;
-  SetQueryClauses(s, Into, FromKeyword, FromList, Where, WhereCond, GroupBy, Having);
+  SetQueryClauses(s, Into, FromKeyword, FromList, Where, WhereCond);
   return s;
 }
 

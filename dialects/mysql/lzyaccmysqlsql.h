@@ -4,6 +4,7 @@
 
 #include <initializer_list>
 
+#include "nodes/u_parsenodes.h"
 #include "statements/sqlgrammarparser.h"
 
 class TLz_Attr;
@@ -89,11 +90,11 @@ class TLzParserMySQLSql : public TLzSqlGrammarParser<mysqlYYSType> {
   TLz_Node* DeleteStmt(TSourceToken* Delete, TSourceToken* From, TSourceToken* Using, TLz_List* Targets,
                        TLz_List* FromTables, TLz_List* UsingTables, TSourceToken* Where, TLz_Node* WhereCond,
                        TLz_Node* OrderBy, TLz_Node* Limit);
-  // A query block from its parts: the clause holders (INTO, FROM, WHERE,
-  // GROUP BY, HAVING).
+  // A query block up to WHERE from its parts: the holder of INTO, the keywords
+  // and the list or condition of FROM and WHERE.
   TLz_Node* QueryBlock(TSourceToken* Select, TLz_Node* Distinct, TLz_Node* Options, TLz_List* Targets,
                        TLz_Node* Into, TSourceToken* FromKeyword, TLz_List* FromList, TSourceToken* Where,
-                       TLz_Node* WhereCond, TLz_Node* GroupBy, TLz_Node* Having);
+                       TLz_Node* WhereCond);
   // A set operation of the type (1 UNION, 2 UNION ALL, 3 MINUS, 4 INTERSECT).
   TLz_Node* SetOperation(uint8_t Type, TSourceToken* Operator, TSourceToken* Quantifier, TLz_Node* Left,
                          TLz_Node* Right);
@@ -187,8 +188,9 @@ class TLzParserMySQLSql : public TLzSqlGrammarParser<mysqlYYSType> {
   TLz_TypeName* ValuesType(int32_t Ft, TSourceToken* Word, TSourceToken* Open, TLz_List* Values,
                            TSourceToken* Close, TLz_Node* Charset);
 
-  // The query's ORDER BY, FOR UPDATE and LIMIT tails.
-  void AttachTails(TLz_Node* Select, TLz_Node* OrderBy, TLz_Node* ForUpdate, TLz_Node* Limit, bool SaveParens);
+  // The query's ORDER BY (its keywords and list), FOR UPDATE and LIMIT tails.
+  void AttachTails(TLz_Node* Select, TLzKeywordPair OrderKeywords, TLz_List* OrderList, TLz_Node* ForUpdate,
+                   TLz_Node* Limit, bool SaveParens);
 
  protected:
   void RunRuleAction(int32_t Rule) override;

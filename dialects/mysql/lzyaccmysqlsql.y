@@ -82,11 +82,10 @@
 
 %type <node> stmt_list top_stmt sql_stmt select_stmt select_with_parens select_no_parens select_clause
 %type <node> opt_where_clause simple_select opt_distinct sortby opt_limit limit_clause opt_for_update for_update_clause
-%type <node> opt_group_having group_by_item opt_alias alias_clause table_ref joined_table join_qual
+%type <node> select_head group_by_item opt_alias alias_clause table_ref joined_table join_qual
 %type <node> opt_from_clause from_list
 %type <node> target_item col_alias opt_select_options index_hint opt_index_hint_for
 %type <clause> opt_into_clause sort_clause join_type opt_outer
-%type <clause> opt_group_having
 %type <list> opt_from_clause target_list sortby_list group_by_list from_list select_option_list index_hint_list index_name_list
 %type <token> opt_from_clause opt_where_clause opt_set_quantifier opt_asc_desc limit_value select_option index_hint_kind index_or_key
 %%
@@ -141,12 +140,12 @@ select_with_parens
 // ORDER BY, LIMIT and FOR UPDATE after a set operation belong to the whole of it.
 select_no_parens
     : simple_select             { $$.node = $1.operand; }
-    | select_clause sort_clause opt_limit opt_for_update
-        { AttachTails($1.node, $2.clause, $4.node, $3.node, true); $$.node = $1.operand; }
+    | select_clause ORDER BY sortby_list opt_limit opt_for_update
+        { AttachTails($1.node, {$2.token, $3.token}, $4.list, $6.node, $5.node, true); $$.node = $1.operand; }
     | select_clause opt_limit for_update_clause
-        { AttachTails($1.node, nullptr, $3.node, $2.node, false); $$.node = $1.operand; }
+        { AttachTails($1.node, {}, nullptr, $3.node, $2.node, false); $$.node = $1.operand; }
     | select_clause limit_clause
-        { AttachTails($1.node, nullptr, nullptr, $2.node, false); $$.node = $1.operand; }
+        { AttachTails($1.node, {}, nullptr, nullptr, $2.node, false); $$.node = $1.operand; }
     ;
 
 select_clause
@@ -154,12 +153,16 @@ select_clause
     | select_with_parens        { $$.node = $1.operand; }
     ;
 
+// GROUP BY and HAVING in either order after the head of a query block; HAVING
+// alone is no clause.
 simple_select
-    : SELECT opt_distinct opt_select_options target_list opt_into_clause opt_from_clause opt_where_clause
-      opt_group_having
-        { TLz_Node* s = QueryBlock($1.token, $2.node, $3.node, $4.list, $5.clause, $6.token, $6.list, $7.token,
-                                   $7.node, $8.clause, $8.node);
-          grammarbuilders::SetFromItems(*this, s, $6.list, $6.node); $$.node = s; }
+    : select_head               { $$.node = $1.node; }
+    | select_head GROUP BY group_by_list
+        { $$.node = SetGroupByHaving($1.node, $2.token, $3.token, $4.list, nullptr, nullptr, nullptr); }
+    | select_head GROUP BY group_by_list HAVING expr
+        { $$.node = SetGroupByHaving($1.node, $2.token, $3.token, $4.list, nullptr, $5.token, $6.node); }
+    | select_head HAVING expr GROUP BY group_by_list
+        { $$.node = SetGroupByHaving($1.node, $4.token, $5.token, $6.list, nullptr, $2.token, $3.node); }
     | select_clause UNION opt_set_quantifier select_clause
         { $$.node = SetOperation($3.token != nullptr && $3.token->TokenCode == mysql::kwALL ? 2 : 1, $2.token, $3.token,
                                  $1.node, $4.node); }
@@ -167,6 +170,14 @@ simple_select
         { $$.node = SetOperation(4, $2.token, $3.token, $1.node, $4.node); }
     | select_clause MINUS opt_set_quantifier select_clause
         { $$.node = SetOperation(3, $2.token, $3.token, $1.node, $4.node); }
+    ;
+
+// A query block up to WHERE.
+select_head
+    : SELECT opt_distinct opt_select_options target_list opt_into_clause opt_from_clause opt_where_clause
+        { TLz_Node* s = QueryBlock($1.token, $2.node, $3.node, $4.list, $5.clause, $6.token, $6.list, $7.token,
+                                   $7.node);
+          grammarbuilders::SetFromItems(*this, s, $6.list, $6.node); $$.node = s; }
     ;
 
 opt_set_quantifier
@@ -230,10 +241,10 @@ col_alias
 // ---- INTO, FROM, WHERE ----
 
 // The holders keep their list in List1, the WHERE holder its condition in
-// Node1; an absent clause still has its holder, empty.
+// Node1; an absent clause has none.
 opt_into_clause
     : INTO expr_list            { auto* h = ClauseHolder({$1.token}, nullptr, $2.list); h->Int1 = 1; $$.clause = h; }
-    | %empty                    { $$.clause = ClauseHolder({}, nullptr, nullptr); }
+    | %empty                    { $$.clause = nullptr; }
     ;
 
 // FROM in token, its list in list, or its one table in node with a nil list
@@ -250,22 +261,6 @@ opt_where_clause
     ;
 
 // ---- GROUP BY and HAVING ----
-
-// The GROUP BY holder in clause, the HAVING holder in node, both always made
-// (empty when not written).
-opt_group_having
-    : GROUP BY group_by_list
-        { $$.clause = ClauseHolder({$1.token, $2.token}, nullptr, $3.list);
-          $$.node = ClauseHolder({}, nullptr, nullptr); }
-    | GROUP BY group_by_list HAVING expr
-        { $$.clause = ClauseHolder({$1.token, $2.token}, nullptr, $3.list);
-          $$.node = ClauseHolder({$4.token}, $5.node, nullptr); }
-    | HAVING expr GROUP BY group_by_list
-        { $$.node = ClauseHolder({$1.token}, $2.node, nullptr);
-          $$.clause = ClauseHolder({$3.token, $4.token}, nullptr, $5.list); }
-    | %empty
-        { $$.clause = ClauseHolder({}, nullptr, nullptr); $$.node = ClauseHolder({}, nullptr, nullptr); }
-    ;
 
 group_by_list
     : group_by_item                     { $$.list = List($1.node); }

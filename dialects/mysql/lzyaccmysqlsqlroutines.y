@@ -69,11 +69,13 @@ function_body_stmt
 
 // A query block and set operations on it, without parentheses around the whole.
 body_select
-    : SELECT opt_distinct opt_select_options target_list opt_into_clause opt_from_clause opt_where_clause
-      opt_group_having
-        { TLz_Node* s = QueryBlock($1.token, $2.node, $3.node, $4.list, $5.clause, $6.token, $6.list, $7.token,
-                                   $7.node, $8.clause, $8.node);
-          grammarbuilders::SetFromItems(*this, s, $6.list, $6.node); $$.node = s; }
+    : select_head               { $$.node = $1.node; }
+    | select_head GROUP BY group_by_list
+        { $$.node = SetGroupByHaving($1.node, $2.token, $3.token, $4.list, nullptr, nullptr, nullptr); }
+    | select_head GROUP BY group_by_list HAVING expr
+        { $$.node = SetGroupByHaving($1.node, $2.token, $3.token, $4.list, nullptr, $5.token, $6.node); }
+    | select_head HAVING expr GROUP BY group_by_list
+        { $$.node = SetGroupByHaving($1.node, $4.token, $5.token, $6.list, nullptr, $2.token, $3.node); }
     | body_select UNION opt_set_quantifier select_clause
         { $$.node = SetOperation($3.token != nullptr && $3.token->TokenCode == mysql::kwALL ? 2 : 1, $2.token, $3.token,
                                  $1.node, $4.node); }

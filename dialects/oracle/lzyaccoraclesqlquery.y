@@ -25,9 +25,9 @@
 // The slots the nonterminals of this file deliver.
 %type <node> select_stmt with_or_select_stmt with_select_stmt select_with_parens select_no_parens
 %type <node> select_clause simple_select common_table_expr opt_distinct hierarchical_query_clause
-%type <node> group_by_clause group_by_item rollup_cube_clause grouping_sets_clause grouping_set
+%type <node> select_head group_by_item rollup_cube_clause grouping_sets_clause grouping_set
 %type <node> sortby opt_for_update_clause for_update_clause where_clause
-%type <auxnode> into_clause where_clause sort_clause opt_nulls_order opt_wait group_by_clause
+%type <auxnode> into_clause where_clause sort_clause opt_nulls_order opt_wait
 %type <list> cte_list name_list group_by_list grouping_set_list sortby_list update_of_list
 %type <token> opt_all opt_nocycle opt_asc_desc where_clause
 %%
@@ -87,11 +87,10 @@ select_with_parens
 // ORDER BY and FOR UPDATE after a set operation belong to the whole of it.
 select_no_parens
     : simple_select             { $$.node = $1.operand; }
-    | select_clause sort_clause opt_for_update_clause
+    | select_clause ORDER BY sortby_list opt_for_update_clause
         { auto* s = static_cast<TLz_SelectStmt*>($1.node);
-          auto* sort = static_cast<TLz_DummyNode*>($2.auxnode);
-          TLz_SelectStmt::AttachTailClauses(s, sort->List1, $3.node, nullptr);
-          ShiftParens(s); s->OrderByKeywords = sort; $$.node = s; }
+          TLz_SelectStmt::AttachTailClauses(s, $4.list, $5.node, nullptr);
+          ShiftParens(s); s->OrderByKeywords = {$2.token, $3.token}; $$.node = s; }
     | select_clause for_update_clause
         { auto* s = static_cast<TLz_SelectStmt*>($1.node);
           TLz_SelectStmt::AttachTailClauses(s, nullptr, $2.node, nullptr);
@@ -103,16 +102,16 @@ select_clause
     | select_with_parens        { $$.node = $1.operand; }
     ;
 
+// GROUP BY and HAVING in either order after the head of a query block; HAVING
+// alone is no clause.
 simple_select
-    : SELECT opt_distinct select_list into_clause from_clause where_clause hierarchical_query_clause
-      group_by_clause
-        { auto* s = NewNode<TLz_SelectStmt>();
-          s->SelectKeyword = $1.token; AddTokens(s, {$1.token});
-          s->DistinctNode = $2.node; s->TargetList = $3.list;
-          SetQueryClauses(s, $4.auxnode, $5.token, $5.list, WhereKeywords($6.auxnode, $6.token), $6.node, $8.auxnode,
-                          $8.node);
-          grammarbuilders::SetFromItems(*this, s, $5.list, $5.node);
-          s->EditRare().HierarchicalClause = $7.node; $$.node = s; }
+    : select_head               { $$.node = $1.node; }
+    | select_head GROUP BY group_by_list
+        { $$.node = SetGroupByHaving($1.node, $2.token, $3.token, $4.list, nullptr, nullptr, nullptr); }
+    | select_head GROUP BY group_by_list HAVING expr
+        { $$.node = SetGroupByHaving($1.node, $2.token, $3.token, $4.list, nullptr, $5.token, $6.node); }
+    | select_head HAVING expr GROUP BY group_by_list
+        { $$.node = SetGroupByHaving($1.node, $4.token, $5.token, $6.list, nullptr, $2.token, $3.node); }
     | select_clause UNION opt_all select_clause
         { auto* s = static_cast<TLz_SelectStmt*>(NewSetSelect($3.token != nullptr ? 2 : 1, $2.token, $1.node, $4.node));
           s->EditRare().SetKeyword2 = $3.token; $$.node = s; }
@@ -122,6 +121,17 @@ simple_select
     | select_clause MINUS opt_all select_clause
         { auto* s = static_cast<TLz_SelectStmt*>(NewSetSelect(3, $2.token, $1.node, $4.node));
           s->EditRare().SetKeyword2 = $3.token; $$.node = s; }
+    ;
+
+// A query block up to its hierarchical query clause.
+select_head
+    : SELECT opt_distinct select_list into_clause from_clause where_clause hierarchical_query_clause
+        { auto* s = NewNode<TLz_SelectStmt>();
+          s->SelectKeyword = $1.token; AddTokens(s, {$1.token});
+          s->DistinctNode = $2.node; s->TargetList = $3.list;
+          SetQueryClauses(s, $4.auxnode, $5.token, $5.list, WhereKeywords($6.auxnode, $6.token), $6.node);
+          grammarbuilders::SetFromItems(*this, s, $5.list, $5.node);
+          s->EditRare().HierarchicalClause = $7.node; $$.node = s; }
     ;
 
 opt_all
@@ -155,7 +165,7 @@ into_clause
     | BULK COLLECT INTO expr_list
         { auto* h = ClauseHolder({$1.token, $2.token, $3.token}, nullptr, $4.list); h->Int1 = 2;
           $$.auxnode = h; }
-    | %empty                    { $$.auxnode = ClauseHolder({}, nullptr, nullptr); }
+    | %empty                    { $$.auxnode = nullptr; }
     ;
 
 // ---- Hierarchical query ----
@@ -197,22 +207,6 @@ where_clause
     ;
 
 // ---- GROUP BY and HAVING ----
-
-// The GROUP BY holder in auxnode, the HAVING holder in node; a clause not
-// written has an empty holder.
-group_by_clause
-    : GROUP BY group_by_list
-        { $$.auxnode = ClauseHolder({$1.token, $2.token}, nullptr, $3.list);
-          $$.node = ClauseHolder({}, nullptr, nullptr); }
-    | GROUP BY group_by_list HAVING expr
-        { $$.auxnode = ClauseHolder({$1.token, $2.token}, nullptr, $3.list);
-          $$.node = ClauseHolder({$4.token}, $5.node, nullptr); }
-    | HAVING expr GROUP BY group_by_list
-        { $$.node = ClauseHolder({$1.token}, $2.node, nullptr);
-          $$.auxnode = ClauseHolder({$3.token, $4.token}, nullptr, $5.list); }
-    | %empty
-        { $$.auxnode = ClauseHolder({}, nullptr, nullptr); $$.node = ClauseHolder({}, nullptr, nullptr); }
-    ;
 
 group_by_list
     : group_by_item                         { $$.list = List($1.node); }

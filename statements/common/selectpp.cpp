@@ -112,10 +112,10 @@ void TSelectPrint::SetOperationForm() {
        IndentSubsequentLines(S->RightStmt != nullptr ? S->RightStmt->GetAsPrettyText() : WideString(), t);
   R += Chars(u')', B);
   if (WideString sort = S->GetSortClauseText(); !sort.empty()) {
-    TLz_Node* keywords = Node != nullptr ? Node->OrderByKeywords : nullptr;
+    const TLzKeywordPair keywords = Node != nullptr ? Node->OrderByKeywords : TLzKeywordPair{};
     NewLine();
-    R += Spaces(A) + KeywordText(OwnTokenAt(keywords, 0), u"order") + u" " +
-         KeywordText(OwnTokenAt(keywords, 1), u"by") + u" " + IndentSubsequentLines(sort, A + 9);
+    R += Spaces(A) + KeywordText(keywords.First, u"order") + u" " + KeywordText(keywords.Second, u"by") + u" " +
+         IndentSubsequentLines(sort, A + 9);
   }
   if (WideString limit = S->GetLimitClauseText(); SelectNotBlank(limit)) {
     auto* l = dynamic_cast<TLz_SelectLimitClause*>(S->LimitClause());
@@ -161,7 +161,7 @@ void TSelectPrint::QueryForm() {
   }
   GroupByClause();
   if (WideString having = S->GetHavingClauseText(); SelectNotBlank(having))
-    ClauseLine(O, KeywordText(OwnTokenAt(Node->HavingKeyword, 0), u"having"), having);
+    ClauseLine(O, KeywordText(Node->HavingKeyword, u"having"), having);
   OrderByClause();
   if (WideString limit = S->GetLimitClauseText(); SelectNotBlank(limit)) {
     auto* l = dynamic_cast<TLz_SelectLimitClause*>(S->LimitClause());
@@ -270,8 +270,8 @@ void TSelectPrint::OrderByClause() {
   WideString sort = S->GetSortClauseText();
   if (!SelectNotBlank(sort)) return;
   R += Chars(u')', B);
-  const WideString orderWord = KeywordText(OwnTokenAt(Node->OrderByKeywords, 0), u"order");
-  const WideString byWord = KeywordText(OwnTokenAt(Node->OrderByKeywords, 1), u"by");
+  const WideString orderWord = KeywordText(Node->OrderByKeywords.First, u"order");
+  const WideString byWord = KeywordText(Node->OrderByKeywords.Second, u"by");
   const WideString items = S->SortClause != nullptr ? S->GetSortClausePrettyText() : sort;
   if (AlignLeft) ClauseLine(A, orderWord + u" " + byWord, items);
   else ClauseLine(A, orderWord, byWord + u" " + items);

@@ -57,7 +57,7 @@ TLz_Node* Where(const TGrammarRun& Run) {
 
 // Every query block has its clause holders, written or not; the FROM holder
 // of a query without FROM has no list.
-TEST(AccessGrammar, QueryBlockHoldersAreAlwaysThere) {
+TEST(AccessGrammar, AbsentClausesHaveNoHolders) {
   auto run = Parse("SELECT a");
   auto* s = RootAs<TLz_SelectStmt>(*run);
   ASSERT_NE(s, nullptr);
@@ -68,10 +68,9 @@ TEST(AccessGrammar, QueryBlockHoldersAreAlwaysThere) {
   EXPECT_EQ(distinct->DistinctType, 0);
   EXPECT_EQ(distinct->st, nullptr);
   EXPECT_EQ(s->Rare().TopClause, nullptr);
-  for (TLz_Node* holder : {s->IntoKeywords, s->GroupByKeywords, s->HavingKeyword}) {
-    ASSERT_NE(Holder(holder), nullptr);
-    EXPECT_EQ(OwnTokens(holder), "");
-  }
+  EXPECT_EQ(s->IntoKeywords, nullptr);
+  EXPECT_EQ(s->GroupByKeywords.First, nullptr);
+  EXPECT_EQ(s->HavingKeyword, nullptr);
   // FROM and WHERE are kept as their keywords: none without the clause.
   EXPECT_EQ(s->FromKeyword, nullptr);
   EXPECT_EQ(s->WhereKeywords, nullptr);
@@ -128,7 +127,7 @@ TEST(AccessGrammar, ClausesInBothOrdersAndTheTailClause) {
   EXPECT_EQ(OwnTokens(s->GroupByKeywords), "GROUP BY");
   ASSERT_EQ(s->GroupByList->GetCount(), 2);
   EXPECT_NE(dynamic_cast<TLzGroupByItem*>(s->GroupByList->GetItems(1)), nullptr);
-  EXPECT_EQ(OwnTokens(s->HavingKeyword), "HAVING");
+  EXPECT_EQ(Text(s->HavingKeyword), "HAVING");
   EXPECT_EQ(Shape(s->HavingCond), "(Comparison (FuncCall Count(* )) 1)");
 
   auto ordered = Parse("((SELECT a FROM t) UNION ALL SELECT b FROM u) ORDER BY 1 DESC, a");
@@ -139,7 +138,7 @@ TEST(AccessGrammar, ClausesInBothOrdersAndTheTailClause) {
   EXPECT_EQ(Text(u->Rare().SetKeyword2), "ALL");
   EXPECT_EQ(u->OuterParens, 0);
   EXPECT_EQ(u->Rare().InnerParens, 1);
-  EXPECT_EQ(OwnTokens(u->OrderByKeywords), "ORDER BY");
+  EXPECT_EQ(Text(u->OrderByKeywords.First) + " " + Text(u->OrderByKeywords.Second), "ORDER BY");
   ASSERT_EQ(u->OrderByList->GetCount(), 2);
   auto* first = dynamic_cast<TLz_SortGroupBy*>(u->OrderByList->GetItems(0));
   auto* second = dynamic_cast<TLz_SortGroupBy*>(u->OrderByList->GetItems(1));

@@ -296,15 +296,15 @@ TEST(Db2SqlQuery, SetOperationsAndTails) {
   EXPECT_EQ(twice->Exception, "Multiple ORDER BY clauses not allowed");
 }
 
-TEST(Db2SqlQuery, ClauseHoldersAreAlwaysMade) {
+TEST(Db2SqlQuery, AbsentClausesHaveNoHolders) {
   auto run = Parse("SELECT a FROM t");
   ASSERT_TRUE(run->Clean());
   TLz_SelectStmt* s = Select(*run);
-  EXPECT_NE(s->IntoKeywords, nullptr);
+  EXPECT_EQ(s->IntoKeywords, nullptr);
   // WHERE is kept as its keyword: none without the clause.
   EXPECT_EQ(s->WhereKeywords, nullptr);
-  EXPECT_NE(s->GroupByKeywords, nullptr);
-  EXPECT_NE(s->HavingKeyword, nullptr);
+  EXPECT_EQ(s->GroupByKeywords.First, nullptr);
+  EXPECT_EQ(s->HavingKeyword, nullptr);
   EXPECT_EQ(s->WhereCond, nullptr);
   EXPECT_EQ(static_cast<TLz_SelectDistinct*>(s->DistinctNode)->DistinctType, 0);
 }

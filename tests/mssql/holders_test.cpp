@@ -2,7 +2,9 @@
 // are fields of the tree, and none for a value the grammar only carries up to
 // the rule that takes it (a named table and an INSERT target go straight into
 // their table reference, a query's FROM keyword and list into the query, the
-// WHERE keyword and condition into the query, UPDATE or DELETE).
+// WHERE keyword and condition into the query, UPDATE or DELETE, the HAVING
+// keyword and condition into the query, a query's GROUP BY and ORDER BY
+// keywords and lists into the query).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -38,10 +40,22 @@ TEST(Holders, OnlyClauseHoldersAreKept) {
       {u"DELETE FROM t WHERE CURRENT OF c", 1},
       {u"SELECT a FROM t1 JOIN t2 ON t1.id = t2.id, t3 (NOLOCK)", 0},
       {u"SELECT * FROM dbo.f(1) AS r", 0},
+      // GROUP BY and HAVING (either side of it)
+      {u"SELECT a, COUNT(*) FROM t GROUP BY a", 0},
+      {u"SELECT a, COUNT(*) FROM t GROUP BY a HAVING COUNT(*) > 1", 0},
+      {u"SELECT a FROM t HAVING COUNT(*) > 1 GROUP BY a", 0},
+      // the holder of GROUP BY's options is a field of the query (WITH's own
+      // holder is made with it)
+      {u"SELECT a FROM t GROUP BY ALL a", 1},
+      {u"SELECT a FROM t GROUP BY a WITH ROLLUP", 2},
       // ORDER BY (a sort item without NULLS FIRST / LAST has no holder)
-      {u"SELECT a FROM t TABLESAMPLE (10 PERCENT) ORDER BY a", 1},
-      // ORDER BY, the sort item's null ordering
-      {u"SELECT a FROM t ORDER BY a NULLS LAST", 2},
+      {u"SELECT a FROM t TABLESAMPLE (10 PERCENT) ORDER BY a", 0},
+      // (a COMPUTE function is a list item: its holder)
+      {u"SELECT a FROM t UNION SELECT b FROM u ORDER BY 1 COMPUTE SUM(a)", 1},
+      // the sort item's null ordering
+      {u"SELECT a FROM t ORDER BY a NULLS LAST", 1},
+      // ORDER BY of a window: its holder is a field of the window clause
+      {u"SELECT ROW_NUMBER() OVER (ORDER BY a) FROM t", 1},
       {u"INSERT INTO t (a, b) VALUES (1, 2)", 0},
       {u"INSERT t WITH (TABLOCK) (a) SELECT a FROM s", 0},
       {u"INSERT INTO OPENQUERY(srv, 'SELECT a FROM t') VALUES (1)", 0},

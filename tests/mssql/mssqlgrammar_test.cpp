@@ -263,7 +263,7 @@ TEST(MssqlGrammar, SelectCoreClauses) {
          return std::to_string(s->IntoKeywords == nullptr && s->Rare().IntoList == nullptr) +
                 std::to_string(s->FromKeyword == nullptr && s->FromList == nullptr) +
                 std::to_string(s->WhereKeywords == nullptr && s->WhereCond == nullptr) +
-                std::to_string(s->GroupByKeywords == nullptr && s->GroupByList == nullptr) +
+                std::to_string(s->GroupByKeywords.First == nullptr && s->GroupByList == nullptr) +
                 std::to_string(s->HavingKeyword == nullptr && s->HavingCond == nullptr);
        }, "11111"},
       {"SELECT DISTINCT ON (a, b) a FROM t", [](TLz_SelectStmt* s) {
@@ -295,15 +295,15 @@ TEST(MssqlGrammar, SelectCoreClauses) {
                 Text(top->PercentToken) + Text(top->WithToken) + Text(top->TiesToken);
        }, "@v()PERCENTWITHTIES"},
       {"SELECT a FROM t GROUP BY a WITH ROLLUP", [](TLz_SelectStmt* s) {
-         auto* g = static_cast<TLz_DummyNode*>(s->GroupByKeywords);
+         auto* g = static_cast<TLz_DummyNode*>(s->Rare().GroupByOptions);
          return Text(g->Item3()) + " " + Text(g->Item4()) + " " + Text(g->Item5());
        }, "- WITH ROLLUP"},
       {"SELECT a FROM t GROUP BY ALL a", [](TLz_SelectStmt* s) {
-         return Text(static_cast<TLz_DummyNode*>(s->GroupByKeywords)->Item3());
+         return Text(static_cast<TLz_DummyNode*>(s->Rare().GroupByOptions)->Item3());
        }, "ALL"},
       {"SELECT a FROM t HAVING MAX(b) > 1 GROUP BY a", [](TLz_SelectStmt* s) {
          return Shape(s->HavingCond) + " " + std::to_string(s->GroupByList->GetCount()) + " " +
-                Head(s->HavingKeyword, 1) + " " + Head(s->GroupByKeywords, 2);
+                Text(s->HavingKeyword) + " " + grammartest::OwnTokens(s->GroupByKeywords);
        }, "(Comparison MAX(b) 1) 1 HAVING GROUP BY"},
       {"SELECT a FROM t GROUP BY ROLLUP(a, b), GROUPING SETS((a), ())", [](TLz_SelectStmt* s) {
          std::string text;

@@ -793,10 +793,10 @@ TEST(MysqlQuery, VerifiedThroughTheDriver) {
 }
 
 // An absent INTO, FROM, WHERE, GROUP BY or HAVING still has its holder, empty.
-TEST(MysqlQuery, AbsentClausesKeepEmptyHolders) {
+TEST(MysqlQuery, AbsentClausesHaveNoHolders) {
   const struct {
     const char* Sql;
-    const char* Holders;  // own tokens of the INTO, FROM, WHERE, GROUP BY and HAVING holders
+    const char* Holders;  // own tokens of the INTO, FROM, WHERE, GROUP BY and HAVING holders ("" none)
     bool Where, GroupBy, Having;
   } cases[] = {
       {"SELECT 1", "||||", false, false, false},
@@ -810,15 +810,15 @@ TEST(MysqlQuery, AbsentClausesKeepEmptyHolders) {
     auto run = Parse(c.Sql);
     TLz_SelectStmt* s = Query(*run);
     if (s == nullptr) continue;
-    std::string holders;
-    // FROM and WHERE are kept as their keywords, the other clauses in holders.
-    for (TLz_Node* h : {s->IntoKeywords, s->GroupByKeywords, s->HavingKeyword}) {
-      ASSERT_NE(dynamic_cast<TLz_DummyNode*>(h), nullptr);
-      holders += (h == s->IntoKeywords ? "" : "|") + OwnTokens(h);
-      if (h == s->IntoKeywords)
-        for (TLzVisitedAbs* k : std::initializer_list<TLzVisitedAbs*>{s->FromKeyword, s->WhereKeywords})
-          holders += "|" + (k != nullptr ? Text(AsSourceToken(k)) : "");
-    }
+    // INTO is kept in a holder (none without the clause), the other clauses as
+    // their keywords.
+    auto holder = [](TLz_Node* h) {
+      return h != nullptr ? (grammartest::Holder(h) != nullptr ? OwnTokens(h) : "?") : std::string();
+    };
+    auto keyword = [](TLzVisitedAbs* k) { return k != nullptr ? Text(AsSourceToken(k)) : std::string(); };
+    const std::string holders = holder(s->IntoKeywords) + "|" + keyword(s->FromKeyword) + "|" +
+                                keyword(s->WhereKeywords) + "|" + OwnTokens(s->GroupByKeywords) + "|" +
+                                keyword(s->HavingKeyword);
     EXPECT_EQ(holders, c.Holders);
     EXPECT_EQ(s->WhereCond != nullptr, c.Where);
     EXPECT_EQ(s->GroupByList != nullptr, c.GroupBy);

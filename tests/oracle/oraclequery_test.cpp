@@ -231,9 +231,11 @@ TEST(OracleQuery, IntoForms) {
     auto run = Parse(c.Sql);
     TLz_SelectStmt* s = Query(*run);
     if (s == nullptr) continue;
-    // Without INTO an empty holder: no list, no keywords.
-    ASSERT_NE(Holder(s->IntoKeywords), nullptr);
-    EXPECT_EQ(s->Rare().IntoList, Holder(s->IntoKeywords)->List1);
+    // Without INTO no holder.
+    EXPECT_EQ(s->IntoKeywords == nullptr, c.Targets == 0);
+    if (s->IntoKeywords != nullptr) {
+      EXPECT_EQ(s->Rare().IntoList, Holder(s->IntoKeywords)->List1);
+    }
     EXPECT_EQ(s->Rare().IntoList != nullptr ? s->Rare().IntoList->GetCount() : 0, c.Targets);
     EXPECT_EQ(s->Rare().IntoHasExtra, c.Bulk);
     EXPECT_EQ(OwnTokens(s->IntoKeywords), c.Tokens);
@@ -276,19 +278,16 @@ TEST(OracleQuery, HierarchicalForms) {
 
 // ---- WHERE, GROUP BY, HAVING ----
 
-// A query without INTO, GROUP BY or HAVING still has their holders, empty: no
-// keywords, no condition, no list. WHERE is kept as its keyword: none.
-TEST(OracleQuery, AbsentClausesHaveEmptyHolders) {
+// A query without INTO, GROUP BY or HAVING has no holders for them. WHERE is
+// kept as its keyword: none.
+TEST(OracleQuery, AbsentClausesHaveNoHolders) {
   auto run = Parse("SELECT a FROM t");
   TLz_SelectStmt* s = Query(*run);
   ASSERT_NE(s, nullptr);
   EXPECT_EQ(s->WhereKeywords, nullptr);
-  for (TLz_Node* holder : {s->IntoKeywords, s->GroupByKeywords, s->HavingKeyword}) {
-    ASSERT_NE(Holder(holder), nullptr);
-    EXPECT_EQ(OwnTokens(holder), "");
-    EXPECT_EQ(Holder(holder)->Node1, nullptr);
-    EXPECT_EQ(Holder(holder)->List1, nullptr);
-  }
+  EXPECT_EQ(s->IntoKeywords, nullptr);
+  EXPECT_EQ(s->GroupByKeywords.First, nullptr);
+  EXPECT_EQ(s->HavingKeyword, nullptr);
   EXPECT_NE(s->FromKeyword, nullptr);
   EXPECT_EQ(s->Rare().IntoList, nullptr);
   EXPECT_EQ(s->WhereCond, nullptr);
@@ -341,7 +340,7 @@ TEST(OracleQuery, GroupByAndHavingInEitherOrder) {
     ASSERT_NE(s->GroupByList, nullptr);
     EXPECT_EQ(s->GroupByList->GetCount(), c.Items);
     EXPECT_EQ(OwnTokens(s->GroupByKeywords), "GROUP BY");
-    EXPECT_EQ(OwnTokens(s->HavingKeyword), c.Having ? "HAVING" : "");
+    EXPECT_EQ(Text(s->HavingKeyword), c.Having ? "HAVING" : "-");
     EXPECT_EQ(s->HavingCond != nullptr, c.Having);
     auto* item = dynamic_cast<TLzGroupByItem*>(s->GroupByList->GetItems(0));
     ASSERT_NE(item, nullptr);
@@ -416,9 +415,8 @@ TEST(OracleQuery, SortItems) {
     auto run = Parse(c.Sql);
     TLz_SelectStmt* s = Query(*run);
     if (s == nullptr) continue;
-    EXPECT_EQ(OwnTokens(s->OrderByKeywords), "ORDER BY");
+    EXPECT_EQ(Text(s->OrderByKeywords.First) + " " + Text(s->OrderByKeywords.Second), "ORDER BY");
     ASSERT_NE(s->OrderByList, nullptr);
-    EXPECT_EQ(s->OrderByList, Holder(s->OrderByKeywords)->List1);
     auto* item = dynamic_cast<TLz_SortGroupBy*>(s->OrderByList->GetItems(0));
     ASSERT_NE(item, nullptr);
     EXPECT_NE(item->SortExpr, nullptr);

@@ -107,7 +107,7 @@ TEST(SelectParse, StandardQueriesInEveryGrammar) {
 }
 
 // GROUP BY and HAVING in either order reach the query's fields in every
-// grammar: the keyword holders with their own tokens, the item list and the
+// grammar: the GROUP BY keywords and item list, the HAVING keyword and
 // condition; a clause not written leaves no keyword and no list or condition.
 TEST(SelectParse, GroupByAndHavingInEitherOrder) {
   struct TCase {
@@ -120,8 +120,8 @@ TEST(SelectParse, GroupByAndHavingInEitherOrder) {
   const std::vector<TCase> cases = {
       {"SELECT a FROM t GROUP BY a, b HAVING COUNT(*) > 1", "GROUP BY", 2, "HAVING", ">"},
       {"SELECT a FROM t HAVING COUNT(*) < 2 GROUP BY a", "GROUP BY", 1, "HAVING", "<"},
-      {"SELECT a FROM t GROUP BY a", "GROUP BY", 1, "", "-"},
-      {"SELECT a FROM t", "", 0, "", "-"},
+      {"SELECT a FROM t GROUP BY a", "GROUP BY", 1, "-", "-"},
+      {"SELECT a FROM t", "", 0, "-", "-"},
   };
   for (uint8_t vendor : grammartest::DialectsWithGrammar())
     for (const TCase& c : cases) {
@@ -132,9 +132,31 @@ TEST(SelectParse, GroupByAndHavingInEitherOrder) {
       EXPECT_EQ(grammartest::OwnTokens(s->GroupByKeywords), c.GroupWords);
       TLz_List* items = s->GroupByList;
       EXPECT_EQ(items != nullptr ? items->Items.size() : 0u, c.GroupItems);
-      EXPECT_EQ(grammartest::OwnTokens(s->HavingKeyword), c.HavingWords);
+      EXPECT_EQ(grammartest::Text(s->HavingKeyword), c.HavingWords);
       auto* having = dynamic_cast<TLzCustomExpression*>(s->HavingCond);
       EXPECT_EQ(grammartest::Text(having != nullptr ? having->opname : nullptr), c.HavingOperator);
+    }
+}
+
+// ORDER BY after a query block and after a set operation reaches the query's
+// fields in every grammar: its two keywords and its list.
+TEST(SelectParse, OrderByKeywordsAndList) {
+  const struct {
+    const char* Sql;
+    size_t Items;
+  } cases[] = {
+      {"SELECT a FROM t ORDER BY a, b DESC", 2},
+      {"SELECT a FROM t UNION SELECT b FROM u ORDER BY 1", 1},
+  };
+  for (uint8_t vendor : grammartest::DialectsWithGrammar())
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::to_string(vendor) + ": " + c.Sql);
+      auto run = grammartest::ParseWithGrammar(vendor, c.Sql);
+      TLz_SelectStmt* s = grammartest::trees::Query(*run);
+      if (s == nullptr) continue;
+      EXPECT_EQ(grammartest::Text(s->OrderByKeywords.First) + " " + grammartest::Text(s->OrderByKeywords.Second),
+                "ORDER BY");
+      EXPECT_EQ(s->OrderByList != nullptr ? s->OrderByList->Items.size() : 0u, c.Items);
     }
 }
 

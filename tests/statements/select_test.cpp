@@ -308,7 +308,7 @@ TEST_F(SelectXml, GroupByOptions) {
     TLz_SelectStmt* q = sc.Query({u"a"}, {u"t"});
     sc.GroupBy(q, {u"a"}, c.All);
     if (c.With != nullptr) {
-      auto* keywords = static_cast<TLz_DummyNode*>(q->GroupByKeywords);
+      TLz_DummyNode* keywords = sc.Options(q);
       keywords->SetItem4(sc.Kw(u"WITH"));
       keywords->SetItem5(sc.Kw(c.With));
     }

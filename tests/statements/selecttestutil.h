@@ -110,14 +110,13 @@ class TSelectScene {
     Q->WhereCond = Condition;
   }
   void OrderBy(TLz_SelectStmt* Q, std::initializer_list<TLz_SortGroupBy*> Sorts) {
-    Q->OrderByKeywords = Keywords({Kw(u"ORDER"), Kw(u"BY")});
+    Q->OrderByKeywords = {Kw(u"ORDER"), Kw(u"BY")};
     Q->OrderByList = Items(Sorts);
   }
   void GroupBy(TLz_SelectStmt* Q, std::initializer_list<const char16_t*> Columns,
                bool All = false) {
-    auto* keywords = Keywords({Kw(u"GROUP"), Kw(u"BY")});
-    if (All) keywords->SetItem3(Kw(u"ALL"));
-    Q->GroupByKeywords = keywords;
+    Q->GroupByKeywords = {Kw(u"GROUP"), Kw(u"BY")};
+    if (All) Options(Q)->SetItem3(Kw(u"ALL"));
     auto* l = T.Make<TLz_List>();
     for (const char16_t* c : Columns) {
       auto* item = T.Make<TLzGroupByItem>();
@@ -127,8 +126,13 @@ class TSelectScene {
     }
     Q->GroupByList = l;
   }
+  // The holder of the query's GROUP BY options (ALL, WITH CUBE | ROLLUP), made first.
+  TLz_DummyNode* Options(TLz_SelectStmt* Q) {
+    if (Q->Rare().GroupByOptions == nullptr) Q->EditRare().GroupByOptions = T.Make<TLz_DummyNode>();
+    return static_cast<TLz_DummyNode*>(Q->Rare().GroupByOptions);
+  }
   void Having(TLz_SelectStmt* Q, TLz_Node* Condition) {
-    Q->HavingKeyword = Keywords({Kw(u"HAVING")});
+    Q->HavingKeyword = Kw(u"HAVING");
     Q->HavingCond = Condition;
   }
   // Outer and inner parenthesis pairs: the opening ones first, then the inner
