@@ -109,7 +109,54 @@ void TCustomSqlStatement::TakeParserNodes(TLzCustomParser& P) noexcept {
   P.OwnedNodes.clear();
 }
 
-TCustomSqlStatement::~TCustomSqlStatement() { ReleaseParseParts(); }
+TCustomSqlStatement::~TCustomSqlStatement() {
+  // A counted statement freed on its own leaves its keeper's count first.
+  ReportGain();
+  ReleaseParseParts();
+}
+
+bool TCustomSqlStatement::CountWith(TLzStatementKeeper& Keeper) {
+  TLzRunArena* arena = TLzRunArena::OpenArenaOf(this);
+  if (FKeeper != nullptr || arena == nullptr || !ReportsItsGains() || !HoldsOnlyCounted()) return false;
+  if (Keeper.Arena != nullptr && Keeper.Arena != arena) return false;
+  if (FPlainCount > 0 && FPlainArena != arena) return false;
+  Keeper.Counted.reserve(Keeper.Counted.size() + 1);
+  Keeper.Arena = arena;
+  FKeeper = &Keeper;
+  FKeeperIndex = static_cast<uint32_t>(Keeper.Counted.size());
+  Keeper.Counted.push_back(this);
+  Keeper.CountedObjects += CountedObjects();
+  ComponentState |= Plain;
+  return true;
+}
+
+bool TCustomSqlStatement::HoldsOnlyCounted() const {
+  // What ReleaseOwnedInto frees or visits, each found empty or in the arena.
+  const bool textsEmpty = RawSqlText.NeedsNoDestructor() && SqlDesc.NeedsNoDestructor() &&
+                          HintText.NeedsNoDestructor() && WhereClauseText.NeedsNoDestructor();
+  const bool listsUnmade = Params.IfMade() == nullptr && SubstitutionVars.IfMade() == nullptr &&
+                           TableTokens.IfMade() == nullptr && FunctionTokens.IfMade() == nullptr &&
+                           DatabaseTokens.IfMade() == nullptr && SchemaTokens.IfMade() == nullptr &&
+                           DBObjects.IfMade() == nullptr && TokenizedTokens.IfMade() == nullptr &&
+                           Tables.IfMade() == nullptr && Fields.IfMade() == nullptr;
+  // The driver's own token-error handler is a pointer kept inside the
+  // function object: a copy of it holds nothing to free.
+  const bool handlerPlain =
+      !OnParserTokenError || OnParserTokenError.target<TLzDefaultTokenErrorHandler>() != nullptr;
+  return TLz_Node::NeedsNoDestructor() && textsEmpty && listsUnmade && handlerPlain && !FExtras &&
+         !Parser && !SyntaxErrors.IsAllocated() && !TableNameIndex && FVisited.empty() && !FVisitLost &&
+         LzBufferInArena(FVisited) && OwnedNodes.size() == FPlainCount && !OwnedNodes.HasFarNodes() &&
+         OwnedNodes.BufferInArena() && SourceTokenList.NeedsNoDestructor();
+}
+
+void TCustomSqlStatement::GainedSomething() {
+  ComponentState &= static_cast<uint8_t>(~Plain);
+  TLzStatementKeeper* keeper = std::exchange(FKeeper, nullptr);
+  if (keeper == nullptr) return;
+  keeper->CountedObjects -= CountedObjects();
+  if (FKeeperIndex < keeper->Counted.size() && keeper->Counted[FKeeperIndex] == this)
+    keeper->Counted[FKeeperIndex] = nullptr;
+}
 
 void TCustomSqlStatement::ReleaseParseParts() {
   ClearOwnedNodes();
@@ -234,6 +281,7 @@ void TCustomSqlStatement::BuildSqlDesc() {
 }
 
 void TCustomSqlStatement::SetRawSqlText(const WideString& Text) {
+  if (!Text.empty()) ReportGain();
   RawSqlText = Text;
   IsParsed = false;
   // The model of the last parse reads the tree and tokens freed below.
@@ -248,6 +296,8 @@ WideString TCustomSqlStatement::GetRawSqlText() {
 
 WideString TCustomSqlStatement::GetSqlDesc() {
   if (!RawSqlText.empty() && !IsParsed) return RawSqlText;
+  // The text composed is kept in SqlDesc.
+  ReportGain();
   BuildSqlDesc();
   return SqlDesc;
 }
@@ -568,6 +618,7 @@ int32_t TCustomSqlStatement::DoCheckSyntax() {
 }
 
 void TCustomSqlStatement::TokenizeOwnText() {
+  ReportGain();
   TTessaro driver(DbVendor);
   // Substitution variables are replaced in the text that is scanned;
   // RawSqlText keeps them as the client wrote them.
@@ -702,6 +753,8 @@ int32_t TCustomSqlStatement::ParseStatement(TCustomSqlStatement* AParent, bool S
     // The objects of the clause model get their printers at their first use:
     // most parsed statements are never printed.
     TLzPrinterDeferral deferred;
+    // The analysis fills the model's lists, names and clause objects.
+    ReportGain();
     result = DoParseStatement(AParent);
   }
   if (result == 0) {
@@ -721,6 +774,7 @@ int32_t TCustomSqlStatement::ParseStatement(TCustomSqlStatement* AParent, bool S
 // ---------------------------------------------------------------------------
 
 TSyntaxError& TCustomSqlStatement::TakeErrorRecord() {
+  ReportGain();
   if (ErrorCount < MaxSyntaxErrors) ++ErrorCount;
   return SyntaxErrors[static_cast<size_t>(ErrorCount)];
 }
@@ -779,6 +833,7 @@ void TCustomSqlStatement::SetOnParserToken(TLzParserTokenEvent Handler) {
 
 void TCustomSqlStatement::SetOnParserTokenError(TLzParserTokenErrorEvent Handler) {
   using namespace sqlstatement_cpp;
+  if (Handler && Handler.target<TLzDefaultTokenErrorHandler>() == nullptr) ReportGain();
   OnParserTokenError = std::move(Handler);
   if (Parser) Parser->SetOnParserTokenError(OnParserTokenError);
 }
@@ -810,14 +865,17 @@ void TCustomSqlStatement::StoreKept(std::unique_ptr<TLz_Node>& Owned) {
   // is plain; every other one is visited on release.
   TLzRunArena* arena = TLzRunArena::Current();
   const bool plain = arena != nullptr && (FPlainArena == nullptr || FPlainArena == arena) &&
+                     (FKeeper == nullptr || FKeeper->Arena == arena) &&
                      node->NodeClass().PlainAtBirth && node->Statement == this && node->HasNoTies() &&
                      node->GetPrettyPrinter() == nullptr && !node->HasLayout() && node->TokenList == nullptr;
   if (plain) {
     OwnedNodes.push_back(Owned);
     FPlainArena = arena;
     ++FPlainCount;
+    CountPlain(1);
     node->ComponentState |= TLzComponent::Plain;
   } else {
+    ReportGain();
     ReserveVisited();
     OwnedNodes.push_back(Owned);
     FVisited.push_back(node);
@@ -843,6 +901,7 @@ void TCustomSqlStatement::AdoptNewNode(TLz_Node* Node) {
 
 void TCustomSqlStatement::KeepOwned(std::unique_ptr<TLz_Node> Node) {
   if (!Node) return;
+  ReportGain();
   ReserveVisited();
   TLz_Node* node = Node.get();
   OwnedNodes.push_back(Node);
@@ -856,6 +915,7 @@ void TCustomSqlStatement::ReserveVisited() {
 }
 
 void TCustomSqlStatement::ListVisited(TLz_Node* Node) noexcept {
+  ReportGain();
   try {
     FVisited.push_back(Node);
   } catch (...) {
@@ -866,8 +926,11 @@ void TCustomSqlStatement::ListVisited(TLz_Node* Node) noexcept {
 void TCustomSqlStatement::NoteNodeGain(TLz_Node* Node, int32_t Objects) noexcept {
   if (Node == nullptr) {
     FPlainLists += static_cast<uint32_t>(Objects);
+    CountPlain(Objects);
     return;
   }
+  // Listed for a visit: the statement is no longer counted by its keeper.
+  ReportGain();
   if (FPlainCount > 0) --FPlainCount;
   FPlainLists -= std::min(FPlainLists, static_cast<uint32_t>(Objects - 1));
   ListVisited(Node);
@@ -927,6 +990,7 @@ void TCustomSqlStatement::ClearOwnedNodes() {
       // The others are abandoned where they can be, then freed.
       OwnedNodes.ForgetAll();
       abandoned.Add(FPlainArena, int64_t{FPlainCount} + FPlainLists);
+      CountPlain(-(int64_t{FPlainCount} + FPlainLists));
       FPlainCount = FPlainLists = 0;
       // Taken out first: nothing a visit does may grow the list under it.
       TLzPoolVector<TLz_Node*> visited;
@@ -943,6 +1007,7 @@ void TCustomSqlStatement::ClearOwnedNodes() {
   OwnedNodes.clear();
   FVisited.clear();
   FPlainArena = nullptr;
+  CountPlain(-(int64_t{FPlainCount} + FPlainLists));
   FPlainCount = FPlainLists = 0;
   FVisitLost = false;
 }
@@ -1024,12 +1089,17 @@ void TLzStatementList::Clear() {
 
 TCustomSqlStatement* TLzStatementList::GetStatements(int Index) const {
   CheckIndex(Index, Count());
-  return (*Items)[static_cast<size_t>(Index)];
+  TCustomSqlStatement* statement = (*Items)[static_cast<size_t>(Index)];
+  // Whoever is handed a statement may change it in any way: it goes the
+  // full way on release.
+  if (statement != nullptr) statement->ReportGain();
+  return statement;
 }
 
 TCustomSqlStatement* TLzStatementList::Extract(int Index) {
   CheckIndex(Index, Count());
   TCustomSqlStatement* s = (*Items)[static_cast<size_t>(Index)];
+  if (s != nullptr) s->ReportGain();
   Items->erase(Items->begin() + Index);
   return s;
 }
@@ -1056,7 +1126,10 @@ const TCustomSqlStatement::TExtras& TCustomSqlStatement::NoExtras() {
 }
 
 TCustomSqlStatement::TExtras& TCustomSqlStatement::EditExtras() {
-  if (!FExtras) FExtras = std::make_unique<TExtras>();
+  if (!FExtras) {
+    ReportGain();
+    FExtras = std::make_unique<TExtras>();
+  }
   return *FExtras;
 }
 

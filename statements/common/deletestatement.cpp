@@ -17,6 +17,10 @@ TDeleteSqlStatement::TDeleteSqlStatement(uint8_t Vendor, const TLzNodeClass& ACl
 
 TDeleteSqlStatement::~TDeleteSqlStatement() = default;
 
+bool TDeleteSqlStatement::HoldsOnlyCounted() const {
+  return DeleteTables.IfMade() == nullptr && ChangeFieldsEmpty() && inherited::HoldsOnlyCounted();
+}
+
 void TDeleteSqlStatement::ReleaseOwnedInto(TLzAbandonBatch& Batch) {
   ReleaseOwnedNode(DeleteTables, Batch);
   inherited::ReleaseOwnedInto(Batch);

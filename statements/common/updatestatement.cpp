@@ -26,6 +26,11 @@ TUpdateSqlStatement::TUpdateSqlStatement(uint8_t Vendor, const TLzNodeClass& ACl
 
 TUpdateSqlStatement::~TUpdateSqlStatement() = default;
 
+bool TUpdateSqlStatement::HoldsOnlyCounted() const {
+  return UpdateTables.IfMade() == nullptr && SetClauseText.NeedsNoDestructor() && ChangeFieldsEmpty() &&
+         inherited::HoldsOnlyCounted();
+}
+
 void TUpdateSqlStatement::ReleaseOwnedInto(TLzAbandonBatch& Batch) {
   ReleaseOwnedNode(UpdateTables, Batch);
   SetClauseText.Release();
