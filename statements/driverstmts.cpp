@@ -1,6 +1,7 @@
 #include "statements/driverstmts.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 TLzDriverStatementModel::TLzDriverStatementModel(TCustomTessaro& ADriver,
                                                  const TLzStatementDialect& ADialect)
@@ -42,6 +43,7 @@ bool TLzDriverStatementModel::ReleaseByCount(TLzAbandonBatch& Batch) {
     while (next < counted.size() && counted[next] == nullptr) ++next;
   };
   bool match = FKeeper.Arena->IsOpen() && !FKeeper.Arena->VisitsAll();
+  std::vector<TLzTokenRange*> runs;
   try {
     for (TCustomSqlStatement* statement : items) {
       if (!match) break;
@@ -49,6 +51,7 @@ bool TLzDriverStatementModel::ReleaseByCount(TLzAbandonBatch& Batch) {
       if (next < counted.size() && counted[next] == statement) ++next;
       else visited.push_back(statement);
     }
+    if (match) runs = CountedRuns();
   } catch (...) {
     match = false;
   }
@@ -59,11 +62,50 @@ bool TLzDriverStatementModel::ReleaseByCount(TLzAbandonBatch& Batch) {
       if (statement != nullptr) statement->ReportGain();
     return false;
   }
+  // The runs of the driver's token list that the counted statements' token
+  // lists show forget those views, which go unvisited.
+  TLzTokenRecords* records = Driver.SourceTokenList() != nullptr ? Driver.SourceTokenList()->Items.Records() : nullptr;
+  for (TLzTokenRange* run : runs) {
+    run->View = nullptr;
+    --records->LiveRanges;
+  }
   FStatements->Items->clear();
   ReleaseVisiting(visited, Batch);
   // Added after the visits: they may read what lies in the counted objects' chunks.
   Batch.Add(FKeeper.Arena, FKeeper.CountedObjects);
   return true;
+}
+
+std::vector<TLzTokenRange*> TLzDriverStatementModel::CountedRuns() const {
+  std::vector<TLzTokenRange*> runs;
+  TSourceTokenList* tokens = Driver.SourceTokenList();
+  TLzTokenRecords* records = tokens != nullptr ? tokens->Items.Records() : nullptr;
+  if (records == nullptr) return runs;
+  const std::vector<TCustomSqlStatement*>& counted = FKeeper.Counted;
+  // The runs were given in the order the statements were counted: each is
+  // found ahead of the last one found, unless it is the run of a statement
+  // counted no more (one a client took out of the list keeps its run); from
+  // the first such run on, the counted statements are looked up in a set.
+  std::unordered_set<const TCustomSqlStatement*> set;
+  bool bySet = false;
+  size_t at = 0;
+  for (TLzTokenRange& range : records->Ranges) {
+    if (range.View == nullptr) continue;
+    if (!bySet) {
+      size_t probe = at;
+      while (probe < counted.size() && counted[probe] != range.Statement) ++probe;
+      if (probe < counted.size()) {
+        at = probe + 1;
+        runs.push_back(&range);
+        continue;
+      }
+      bySet = true;
+      for (const TCustomSqlStatement* statement : counted)
+        if (statement != nullptr) set.insert(statement);
+    }
+    if (set.count(range.Statement) != 0) runs.push_back(&range);
+  }
+  return runs;
 }
 
 void TLzDriverStatementModel::ReleaseVisiting(const std::vector<TCustomSqlStatement*>& Statements,

@@ -75,6 +75,9 @@ class TLzDriverStatementModel : public TLzDriverStatements {
   // when the list holds every counted statement in the order counted; else
   // false, with every statement left in the list uncounted.
   bool ReleaseByCount(TLzAbandonBatch& Batch);
+  // The runs of the driver's token list that the counted statements' token
+  // lists show.
+  std::vector<TLzTokenRange*> CountedRuns() const;
   // Releases Statements, last first, each visited.
   static void ReleaseVisiting(const std::vector<TCustomSqlStatement*>& Statements, TLzAbandonBatch& Batch);
 };

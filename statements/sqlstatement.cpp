@@ -117,12 +117,15 @@ TCustomSqlStatement::~TCustomSqlStatement() {
 
 bool TCustomSqlStatement::CountWith(TLzStatementKeeper& Keeper) {
   TLzRunArena* arena = TLzRunArena::OpenArenaOf(this);
-  if (FKeeper != nullptr || arena == nullptr || !ReportsItsGains() || !HoldsOnlyCounted()) return false;
+  if (FKeeper != nullptr || arena == nullptr || !ReportsItsGains()) return false;
+  const int32_t parts = CountedParts();
+  if (parts < 0 || parts > UINT8_MAX) return false;
   if (Keeper.Arena != nullptr && Keeper.Arena != arena) return false;
   if (FPlainCount > 0 && FPlainArena != arena) return false;
   Keeper.Counted.reserve(Keeper.Counted.size() + 1);
   Keeper.Arena = arena;
   FKeeper = &Keeper;
+  FCountedParts = static_cast<uint8_t>(parts);
   FKeeperIndex = static_cast<uint32_t>(Keeper.Counted.size());
   Keeper.Counted.push_back(this);
   Keeper.CountedObjects += CountedObjects();
@@ -130,7 +133,15 @@ bool TCustomSqlStatement::CountWith(TLzStatementKeeper& Keeper) {
   return true;
 }
 
-bool TCustomSqlStatement::HoldsOnlyCounted() const {
+bool TCustomSqlStatement::PartHoldsNothing(const TLz_Node* Part, bool AsChild) const {
+  if (Part == nullptr || TLzRunArena::OpenArenaOf(Part) != TLzRunArena::OpenArenaOf(this)) return false;
+  if (!AsChild) return Part->NeedsNoDestructor();
+  return Part->Owner() == this && Part->ComponentCount() == 0 && Part->NodeClass().NoDestructor &&
+         (Part->ComponentState & (Watched | Named | WordAside)) == 0 && !Part->HasLayout() &&
+         Part->GetPrettyPrinter() == nullptr && Part->TokenList.IfMade() == nullptr;
+}
+
+bool TCustomSqlStatement::HoldsOnlyCountedWith(int Children) const {
   // What ReleaseOwnedInto frees or visits, each found empty or in the arena.
   const bool textsEmpty = RawSqlText.NeedsNoDestructor() && SqlDesc.NeedsNoDestructor() &&
                           HintText.NeedsNoDestructor() && WhereClauseText.NeedsNoDestructor();
@@ -143,7 +154,11 @@ bool TCustomSqlStatement::HoldsOnlyCounted() const {
   // function object: a copy of it holds nothing to free.
   const bool handlerPlain =
       !OnParserTokenError || OnParserTokenError.target<TLzDefaultTokenErrorHandler>() != nullptr;
-  return TLz_Node::NeedsNoDestructor() && textsEmpty && listsUnmade && handlerPlain && !FExtras &&
+  // The ties and side parts a node's destructor undoes, but the children.
+  const bool nodeParts = NodeClass().NoDestructor && Owner() == nullptr && ComponentCount() == Children &&
+                         (ComponentState & (Watched | Named | WordAside)) == 0 && !HasLayout() &&
+                         GetPrettyPrinter() == nullptr && TokenList.IfMade() == nullptr;
+  return nodeParts && textsEmpty && listsUnmade && handlerPlain && !FExtras &&
          !Parser && !SyntaxErrors.IsAllocated() && !TableNameIndex && FVisited.empty() && !FVisitLost &&
          LzBufferInArena(FVisited) && OwnedNodes.size() == FPlainCount && !OwnedNodes.HasFarNodes() &&
          OwnedNodes.BufferInArena() && SourceTokenList.NeedsNoDestructor();

@@ -220,13 +220,13 @@ struct TLzStatementKeeper {
 };
 
 // In the body of a statement class whose own fields are checked by its
-// HoldsOnlyCounted and whose every gain (a field that a destructor must then
+// CountedParts and whose every gain (a field that a destructor must then
 // free) is reported: its objects may be counted by their keeper. Each class
 // states it for itself; a class that does not is never counted.
 #define LZ_STATEMENT_REPORTS_GAINS(Cls) \
  protected:                             \
   bool ReportsItsGains() const override { return &NodeClass() == &Cls::StaticClass(); } \
-  bool HoldsOnlyCounted() const override; \
+  int32_t CountedParts() const override; \
                                         \
  public:
 
@@ -485,15 +485,24 @@ class TCustomSqlStatement : public TLz_Node, public TLzStatementLink, public TLz
   bool IsCounted() const { return FKeeper != nullptr; }
   // The objects the statement stands for while counted: itself, its plain
   // nodes and their lists.
-  int64_t CountedObjects() const { return 1 + int64_t{FPlainCount} + FPlainLists; }
+  int64_t CountedObjects() const { return 1 + int64_t{FCountedParts} + FPlainCount + FPlainLists; }
 
  protected:
   // True for the objects of a class that states LZ_STATEMENT_REPORTS_GAINS.
   virtual bool ReportsItsGains() const { return false; }
-  // Holds nothing a destructor must free or undo beyond its plain nodes: the
-  // fields of the statement base. A class that reports its gains checks its
-  // own fields, then its base's.
-  virtual bool HoldsOnlyCounted() const;
+  // The objects of its own (made at its birth, still empty) that go with the
+  // statement by its count; -1 when it holds anything a destructor must free
+  // or undo beyond its plain nodes. A class that reports its gains checks its
+  // own fields, then its base's. The base checks its fields.
+  virtual int32_t CountedParts() const { return HoldsOnlyCountedWith(0) ? 0 : -1; }
+  // The base's fields hold nothing beyond plain nodes, and the statement has
+  // Children children (each counted by its class's CountedParts).
+  bool HoldsOnlyCountedWith(int Children) const;
+  // Part, an object the statement made at its birth and owns (owned by the
+  // statement as a child when AsChild), lies in the statement's arena and
+  // holds nothing: no ties, no side parts, and its class's fields need no
+  // destructor (asked of Part itself when it is no child).
+  bool PartHoldsNothing(const TLz_Node* Part, bool AsChild) const;
   // A counted statement leaves its keeper's count and is visited on release.
   void GainedSomething() override;
 
@@ -560,6 +569,8 @@ class TCustomSqlStatement : public TLz_Node, public TLzStatementLink, public TLz
   uint32_t FPlainCount = 0;
   uint32_t FPlainLists = 0;
   bool FVisitLost = false;
+  // The parts counted with the statement while its keeper counts it.
+  uint8_t FCountedParts = 0;
   // A counted statement's plain objects changed by Delta: so does its keeper's count.
   void CountPlain(int64_t Delta) {
     if (FKeeper != nullptr) FKeeper->CountedObjects += Delta;

@@ -17,8 +17,8 @@ TDeleteSqlStatement::TDeleteSqlStatement(uint8_t Vendor, const TLzNodeClass& ACl
 
 TDeleteSqlStatement::~TDeleteSqlStatement() = default;
 
-bool TDeleteSqlStatement::HoldsOnlyCounted() const {
-  return DeleteTables.IfMade() == nullptr && ChangeFieldsEmpty() && inherited::HoldsOnlyCounted();
+int32_t TDeleteSqlStatement::CountedParts() const {
+  return DeleteTables.IfMade() == nullptr && FilteredFieldsEmpty() ? inherited::CountedParts() : -1;
 }
 
 void TDeleteSqlStatement::ReleaseOwnedInto(TLzAbandonBatch& Batch) {

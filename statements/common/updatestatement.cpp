@@ -26,9 +26,9 @@ TUpdateSqlStatement::TUpdateSqlStatement(uint8_t Vendor, const TLzNodeClass& ACl
 
 TUpdateSqlStatement::~TUpdateSqlStatement() = default;
 
-bool TUpdateSqlStatement::HoldsOnlyCounted() const {
-  return UpdateTables.IfMade() == nullptr && SetClauseText.NeedsNoDestructor() && ChangeFieldsEmpty() &&
-         inherited::HoldsOnlyCounted();
+int32_t TUpdateSqlStatement::CountedParts() const {
+  const bool empty = UpdateTables.IfMade() == nullptr && SetClauseText.NeedsNoDestructor() && FilteredFieldsEmpty();
+  return empty ? inherited::CountedParts() : -1;
 }
 
 void TUpdateSqlStatement::ReleaseOwnedInto(TLzAbandonBatch& Batch) {
