@@ -131,8 +131,6 @@ TCustomSqlStatement* TLzDriverStatementModel::TakeOutStatement(int32_t Index) {
   FTakenOut.reserve(FTakenOut.size() + 1);
   TCustomSqlStatement* statement = FStatements->Extract(Index);
   if (statement != nullptr) FTakenOut.emplace_back(statement);
-  // A statement a client holds goes the full way.
-  if (statement != nullptr) statement->ReportGain();
   return statement;
 }
 

@@ -122,7 +122,9 @@ bool TCustomSqlStatement::CountWith(TLzStatementKeeper& Keeper) {
   if (parts < 0 || parts > UINT8_MAX) return false;
   if (Keeper.Arena != nullptr && Keeper.Arena != arena) return false;
   if (FPlainCount > 0 && FPlainArena != arena) return false;
-  Keeper.Counted.reserve(Keeper.Counted.size() + 1);
+  // Room first (growing by doubling), so that nothing fails once counted.
+  if (Keeper.Counted.size() == Keeper.Counted.capacity())
+    Keeper.Counted.reserve(std::max<size_t>(64, 2 * Keeper.Counted.size()));
   Keeper.Arena = arena;
   FKeeper = &Keeper;
   FCountedParts = static_cast<uint8_t>(parts);

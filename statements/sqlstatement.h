@@ -203,6 +203,8 @@ class THandlerSlot<std::function<R(A...)>> {
   std::unique_ptr<Function> FFn;
 };
 
+class TCustomSqlStatement;
+
 // The keeper of a run's statements that go by their count (the driver's
 // statement model). A statement of the keeper's arena whose class reports its
 // gains (LZ_STATEMENT_REPORTS_GAINS) and that holds nothing a destructor must
@@ -211,7 +213,6 @@ class THandlerSlot<std::function<R(A...)>> {
 // change of its plain count, and the keeper releases it with that count
 // instead of visiting it. A statement that gains something leaves the count
 // (its entry in Counted reads nil) and is visited.
-class TCustomSqlStatement;
 struct TLzStatementKeeper {
   TLzRunArena* Arena = nullptr;
   int64_t CountedObjects = 0;
