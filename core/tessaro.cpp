@@ -197,11 +197,7 @@ TCustomTessaro::TCustomTessaro(uint8_t Vendor)
   // sink. A dialect whose grammar is not available yet still scans and splits.
   FParser = FFactory->CreateParser();
   FLexer->DelimiterChar = FDelimiterChar;
-  OnParserTokenError = [this](TLzCustomParser* Sender, TSourceToken*& Token, uint8_t TokenVendor,
-                              const WideString& Expected, uint8_t& Action, int32_t& Rollback,
-                              bool& Reserved) {
-    DefaultParserTokenError(Sender, Token, TokenVendor, Expected, Action, Rollback, Reserved);
-  };
+  OnParserTokenError = TLzDefaultTokenErrorHandler{this};
 }
 
 TCustomTessaro::~TCustomTessaro() {

@@ -350,6 +350,17 @@ class TCustomTessaro : public TLzComponent {
   std::unique_ptr<TLzDriverStatements> FStatements;
 };
 
+// The token-error handler every driver starts with (its DefaultParserTokenError):
+// one pointer, kept inside the function object that holds it, so that a copy
+// (each statement of a run gets one) has nothing to free.
+struct TLzDefaultTokenErrorHandler {
+  TCustomTessaro* Driver;
+  void operator()(TLzCustomParser* Sender, TSourceToken*& Token, uint8_t Vendor, const WideString& Expected,
+                  uint8_t& Action, int32_t& Rollback, bool& Reserved) const {
+    Driver->DefaultParserTokenError(Sender, Token, Vendor, Expected, Action, Rollback, Reserved);
+  }
+};
+
 // A driver that nested parsers create; it adds nothing.
 class TTessaro : public TCustomTessaro {
  public:

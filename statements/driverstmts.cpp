@@ -1,6 +1,7 @@
 #include "statements/driverstmts.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 TLzDriverStatementModel::TLzDriverStatementModel(TCustomTessaro& ADriver,
                                                  const TLzStatementDialect& ADialect)
@@ -21,20 +22,107 @@ void TLzDriverStatementModel::ClearStatements() {
   // them, or abandons those of a run's arena that hold nothing of their own
   // any more once their parts are released.
   TLzAbandonBatch abandoned;
+  if (!ReleaseByCount(abandoned)) {
+    std::vector<TCustomSqlStatement*> items;
+    items.swap(*FStatements->Items);
+    ReleaseVisiting(items, abandoned);
+  }
+  FKeeper = TLzStatementKeeper{};
+}
+
+bool TLzDriverStatementModel::ReleaseByCount(TLzAbandonBatch& Batch) {
+  std::vector<TCustomSqlStatement*>& counted = FKeeper.Counted;
+  if (counted.empty()) return false;
+  const std::vector<TCustomSqlStatement*>& items = *FStatements->Items;
+  // The counted statements are found in the list by their addresses alone,
+  // in the order counted (a client's changes to the list uncount what they
+  // move or take); the others are visited.
+  std::vector<TCustomSqlStatement*> visited;
+  size_t next = 0;
+  auto skipGone = [&] {
+    while (next < counted.size() && counted[next] == nullptr) ++next;
+  };
+  bool match = FKeeper.Arena->IsOpen() && !FKeeper.Arena->VisitsAll();
+  std::vector<TLzTokenRange*> runs;
+  try {
+    for (TCustomSqlStatement* statement : items) {
+      if (!match) break;
+      skipGone();
+      if (next < counted.size() && counted[next] == statement) ++next;
+      else visited.push_back(statement);
+    }
+    if (match) runs = CountedRuns();
+  } catch (...) {
+    match = false;
+  }
+  skipGone();
+  if (!match || next != counted.size()) {
+    // Each goes the full way: its keeper forgets it first.
+    for (TCustomSqlStatement* statement : counted)
+      if (statement != nullptr) statement->ReportGain();
+    return false;
+  }
+  // The runs of the driver's token list that the counted statements' token
+  // lists show forget those views, which go unvisited.
+  TLzTokenRecords* records = Driver.SourceTokenList() != nullptr ? Driver.SourceTokenList()->Items.Records() : nullptr;
+  for (TLzTokenRange* run : runs) {
+    run->View = nullptr;
+    --records->LiveRanges;
+  }
+  FStatements->Items->clear();
+  ReleaseVisiting(visited, Batch);
+  // Added after the visits: they may read what lies in the counted objects' chunks.
+  Batch.Add(FKeeper.Arena, FKeeper.CountedObjects);
+  return true;
+}
+
+std::vector<TLzTokenRange*> TLzDriverStatementModel::CountedRuns() const {
+  std::vector<TLzTokenRange*> runs;
+  TSourceTokenList* tokens = Driver.SourceTokenList();
+  TLzTokenRecords* records = tokens != nullptr ? tokens->Items.Records() : nullptr;
+  if (records == nullptr) return runs;
+  const std::vector<TCustomSqlStatement*>& counted = FKeeper.Counted;
+  // The runs were given in the order the statements were counted: each is
+  // found ahead of the last one found, unless it is the run of a statement
+  // counted no more (one a client took out of the list keeps its run); from
+  // the first such run on, the counted statements are looked up in a set.
+  std::unordered_set<const TCustomSqlStatement*> set;
+  bool bySet = false;
+  size_t at = 0;
+  for (TLzTokenRange& range : records->Ranges) {
+    if (range.View == nullptr) continue;
+    if (!bySet) {
+      size_t probe = at;
+      while (probe < counted.size() && counted[probe] != range.Statement) ++probe;
+      if (probe < counted.size()) {
+        at = probe + 1;
+        runs.push_back(&range);
+        continue;
+      }
+      bySet = true;
+      for (const TCustomSqlStatement* statement : counted)
+        if (statement != nullptr) set.insert(statement);
+    }
+    if (set.count(range.Statement) != 0) runs.push_back(&range);
+  }
+  return runs;
+}
+
+void TLzDriverStatementModel::ReleaseVisiting(const std::vector<TCustomSqlStatement*>& Statements,
+                                              TLzAbandonBatch& Batch) {
   // Released last first. The statements and what each keeps were made long
   // ago and are out of the cache: what a release reads is asked for a few
   // statements ahead, in steps that follow its links (see
   // TCustomSqlStatement::PrefetchRelease), so that the loads overlap.
   constexpr int kSteps = TCustomSqlStatement::kReleaseSteps;
   constexpr int kAhead = TCustomSqlStatement::kReleaseAhead;
-  while (const int count = FStatements->Count()) {
-    const std::vector<TCustomSqlStatement*>& items = *FStatements->Items;
+  for (int count = static_cast<int>(Statements.size()); count > 0; --count) {
     for (int step = 0; step < kSteps; ++step) {
       const int ahead = count - 1 - kAhead * (kSteps - step);
-      if (ahead >= 0 && items[static_cast<size_t>(ahead)] != nullptr)
-        items[static_cast<size_t>(ahead)]->PrefetchRelease(step);
+      if (ahead >= 0 && Statements[static_cast<size_t>(ahead)] != nullptr)
+        Statements[static_cast<size_t>(ahead)]->PrefetchRelease(step);
     }
-    TLz_Node::Discard(FStatements->Extract(count - 1), abandoned);
+    TLz_Node::Discard(Statements[static_cast<size_t>(count - 1)], Batch);
   }
 }
 
@@ -95,6 +183,9 @@ void TLzDriverStatementModel::AppendStatement(TCustomSqlStatement* Statement) {
   handOn(Statement->Extras().OnTable, Driver.OnStatementTable, &TCustomSqlStatement::SetOnTable);
   handOn(Statement->Extras().OnTableToken, Driver.OnTableToken, &TCustomSqlStatement::SetOnTableToken);
   handOn(Statement->Extras().OnLinkColumn, Driver.OnLinkColumn, &TCustomSqlStatement::SetOnLinkColumn);
+  // Released by its count when it holds nothing more (a failure to list it
+  // leaves it uncounted, and raised as the appending's would be).
+  Statement->CountWith(FKeeper);
 }
 
 void TLzDriverStatementModel::AddToList(TCustomSqlStatement* Statement) {

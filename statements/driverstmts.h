@@ -27,7 +27,8 @@ class TLzDriverStatementModel : public TLzDriverStatements {
   ~TLzDriverStatementModel() override;
 
   TLzStatementList* Statements() override { return FStatements.get(); }
-  // Frees every statement of the list and clears it.
+  // Frees every statement of the list and clears it: the counted ones (see
+  // TLzStatementKeeper) by their count, unvisited.
   void ClearStatements() override;
   // Clears the list and runs the dialect's splitter; -1 without a token list,
   // else the driver's error count.
@@ -68,4 +69,15 @@ class TLzDriverStatementModel : public TLzDriverStatements {
   std::unique_ptr<TLzRunParsers> FRunParsers;
   // Statements taken out of the list by a client, freed with the run's.
   std::vector<std::unique_ptr<TCustomSqlStatement>> FTakenOut;
+  // The statements of the list that go by their count.
+  TLzStatementKeeper FKeeper;
+  // Releases the statements of the list, the counted ones by their count,
+  // when the list holds every counted statement in the order counted; else
+  // false, with every statement left in the list uncounted.
+  bool ReleaseByCount(TLzAbandonBatch& Batch);
+  // The runs of the driver's token list that the counted statements' token
+  // lists show.
+  std::vector<TLzTokenRange*> CountedRuns() const;
+  // Releases Statements, last first, each visited.
+  static void ReleaseVisiting(const std::vector<TCustomSqlStatement*>& Statements, TLzAbandonBatch& Batch);
 };

@@ -111,6 +111,10 @@ class TLzOwnedNodes {
     for (size_t i = 0; i < FSize; ++i) delete Take(i).release();
     ForgetAll();
   }
+  // A node too far for an entry was kept (in a second list on the heap).
+  bool HasFarNodes() const { return FFar != nullptr; }
+  // The entries' buffer goes with its arena (it is not too large to come from one).
+  bool BufferInArena() const { return size_t{FCapacity} * sizeof(uint32_t) <= nodepool::kArenaLargest; }
   // Frees the buffers of the empty list, except one that lies where its
   // arena frees it (InArena: the list does).
   void ReleaseBuffers(bool InArena) {

@@ -147,6 +147,13 @@ void TSelectSqlStatement::TakeOwnedChain(std::vector<std::unique_ptr<TLz_Node>>&
   }
 }
 
+int32_t TSelectSqlStatement::CountedParts() const {
+  // The join list made with the statement, its only child while still empty.
+  const bool empty = PartHoldsNothing(JoinTables, true) && JoinTables->Count() == 0 &&
+                     JoinTables->List.NeedsNoDestructor() && !FClauseTexts && RareClauses.NeedsNoDestructor();
+  return empty && HoldsOnlyCountedWith(1) ? 1 : -1;
+}
+
 void TSelectSqlStatement::ReleaseOwnedInto(TLzAbandonBatch& Batch) {
   ReleaseOwnedNode(JoinTables, Batch);
   FClauseTexts.reset();
@@ -160,7 +167,10 @@ const TSelectSqlStatement::TClauseTexts& TSelectSqlStatement::ClauseTexts() cons
 }
 
 TSelectSqlStatement::TClauseTexts& TSelectSqlStatement::EditClauseTexts() {
-  if (!FClauseTexts) FClauseTexts = std::make_unique<TClauseTexts>();
+  if (!FClauseTexts) {
+    ReportGain();
+    FClauseTexts = std::make_unique<TClauseTexts>();
+  }
   return *FClauseTexts;
 }
 

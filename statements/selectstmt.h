@@ -27,6 +27,7 @@ void ForgetNameMarks(TSourceToken* First, TSourceToken* Last);
 class TSelectSqlStatement : public TCustomSqlStatement {
   LZ_STATEMENT_CLASS(TSelectSqlStatement, TCustomSqlStatement)
   LZ_NO_DESTRUCTOR(TSelectSqlStatement)
+  LZ_STATEMENT_REPORTS_GAINS(TSelectSqlStatement)
   ~TSelectSqlStatement() override;
 
   bool HasOwnPlainText() const override { return true; }
@@ -82,7 +83,10 @@ class TSelectSqlStatement : public TCustomSqlStatement {
   void SetSortClause(TLzOrderByList* Value) { SortClause = Value; }
   void SetSelectDistinct(TLz_Node* Value) { SelectDistinct = Value; }
   void SetTopClause(TLzTopClause* Value) { topclause = Value; }
-  void SetJoinTables(TLzJoinList* Value) { JoinTables = Value; }
+  void SetJoinTables(TLzJoinList* Value) {
+    ReportGain();
+    JoinTables = Value;
+  }
 
   // ---- Clause texts: the override when set, else the clause's text ----
   WideString GetConnectByClauseText();

@@ -110,7 +110,71 @@ void TCustomSqlStatement::TakeParserNodes(TLzCustomParser& P) noexcept {
   P.OwnedNodes.clear();
 }
 
-TCustomSqlStatement::~TCustomSqlStatement() { ReleaseParseParts(); }
+TCustomSqlStatement::~TCustomSqlStatement() {
+  // A counted statement freed on its own leaves its keeper's count first.
+  ReportGain();
+  ReleaseParseParts();
+}
+
+bool TCustomSqlStatement::CountWith(TLzStatementKeeper& Keeper) {
+  TLzRunArena* arena = TLzRunArena::OpenArenaOf(this);
+  if (FKeeper != nullptr || arena == nullptr || !ReportsItsGains()) return false;
+  const int32_t parts = CountedParts();
+  if (parts < 0 || parts > UINT8_MAX) return false;
+  if (Keeper.Arena != nullptr && Keeper.Arena != arena) return false;
+  if (FPlainCount > 0 && FPlainArena != arena) return false;
+  // Room first (growing by doubling), so that nothing fails once counted.
+  if (Keeper.Counted.size() == Keeper.Counted.capacity())
+    Keeper.Counted.reserve(std::max<size_t>(64, 2 * Keeper.Counted.size()));
+  Keeper.Arena = arena;
+  FKeeper = &Keeper;
+  FCountedParts = static_cast<uint8_t>(parts);
+  FKeeperIndex = static_cast<uint32_t>(Keeper.Counted.size());
+  Keeper.Counted.push_back(this);
+  Keeper.CountedObjects += CountedObjects();
+  ComponentState |= Plain;
+  return true;
+}
+
+bool TCustomSqlStatement::PartHoldsNothing(const TLz_Node* Part, bool AsChild) const {
+  if (Part == nullptr || TLzRunArena::OpenArenaOf(Part) != TLzRunArena::OpenArenaOf(this)) return false;
+  if (!AsChild) return Part->NeedsNoDestructor();
+  return Part->Owner() == this && Part->ComponentCount() == 0 && Part->NodeClass().NoDestructor &&
+         (Part->ComponentState & (Watched | Named | WordAside)) == 0 && !Part->HasLayout() &&
+         Part->GetPrettyPrinter() == nullptr && Part->TokenList.IfMade() == nullptr;
+}
+
+bool TCustomSqlStatement::HoldsOnlyCountedWith(int Children) const {
+  // What ReleaseOwnedInto frees or visits, each found empty or in the arena.
+  const bool textsEmpty = RawSqlText.NeedsNoDestructor() && SqlDesc.NeedsNoDestructor() &&
+                          HintText.NeedsNoDestructor() && WhereClauseText.NeedsNoDestructor();
+  const bool listsUnmade = Params.IfMade() == nullptr && SubstitutionVars.IfMade() == nullptr &&
+                           TableTokens.IfMade() == nullptr && FunctionTokens.IfMade() == nullptr &&
+                           DatabaseTokens.IfMade() == nullptr && SchemaTokens.IfMade() == nullptr &&
+                           DBObjects.IfMade() == nullptr && TokenizedTokens.IfMade() == nullptr &&
+                           Tables.IfMade() == nullptr && Fields.IfMade() == nullptr;
+  // The driver's own token-error handler is a pointer kept inside the
+  // function object: a copy of it holds nothing to free.
+  const bool handlerPlain =
+      !OnParserTokenError || OnParserTokenError.target<TLzDefaultTokenErrorHandler>() != nullptr;
+  // The ties and side parts a node's destructor undoes, but the children.
+  const bool nodeParts = NodeClass().NoDestructor && Owner() == nullptr && ComponentCount() == Children &&
+                         (ComponentState & (Watched | Named | WordAside)) == 0 && !HasLayout() &&
+                         GetPrettyPrinter() == nullptr && TokenList.IfMade() == nullptr;
+  return nodeParts && textsEmpty && listsUnmade && handlerPlain && !FExtras &&
+         !Parser && !SyntaxErrors.IsAllocated() && !TableNameIndex && FVisited.empty() && !FVisitLost &&
+         LzBufferInArena(FVisited) && OwnedNodes.size() == FPlainCount && !OwnedNodes.HasFarNodes() &&
+         OwnedNodes.BufferInArena() && SourceTokenList.NeedsNoDestructor();
+}
+
+void TCustomSqlStatement::GainedSomething() {
+  ComponentState &= static_cast<uint8_t>(~Plain);
+  TLzStatementKeeper* keeper = std::exchange(FKeeper, nullptr);
+  if (keeper == nullptr) return;
+  keeper->CountedObjects -= CountedObjects();
+  if (FKeeperIndex < keeper->Counted.size() && keeper->Counted[FKeeperIndex] == this)
+    keeper->Counted[FKeeperIndex] = nullptr;
+}
 
 void TCustomSqlStatement::ReleaseParseParts() {
   ClearOwnedNodes();
@@ -235,6 +299,7 @@ void TCustomSqlStatement::BuildSqlDesc() {
 }
 
 void TCustomSqlStatement::SetRawSqlText(const WideString& Text) {
+  if (!Text.empty()) ReportGain();
   RawSqlText = Text;
   IsParsed = false;
   // The model of the last parse reads the tree and tokens freed below.
@@ -249,6 +314,8 @@ WideString TCustomSqlStatement::GetRawSqlText() {
 
 WideString TCustomSqlStatement::GetSqlDesc() {
   if (!RawSqlText.empty() && !IsParsed) return RawSqlText;
+  // The text composed is kept in SqlDesc.
+  ReportGain();
   BuildSqlDesc();
   return SqlDesc;
 }
@@ -569,6 +636,7 @@ int32_t TCustomSqlStatement::DoCheckSyntax() {
 }
 
 void TCustomSqlStatement::TokenizeOwnText() {
+  ReportGain();
   TTessaro driver(DbVendor);
   // Substitution variables are replaced in the text that is scanned;
   // RawSqlText keeps them as the client wrote them.
@@ -703,6 +771,8 @@ int32_t TCustomSqlStatement::ParseStatement(TCustomSqlStatement* AParent, bool S
     // The objects of the clause model get their printers at their first use:
     // most parsed statements are never printed.
     TLzPrinterDeferral deferred;
+    // The analysis fills the model's lists, names and clause objects.
+    ReportGain();
     result = DoParseStatement(AParent);
   }
   if (result == 0) {
@@ -722,6 +792,7 @@ int32_t TCustomSqlStatement::ParseStatement(TCustomSqlStatement* AParent, bool S
 // ---------------------------------------------------------------------------
 
 TSyntaxError& TCustomSqlStatement::TakeErrorRecord() {
+  ReportGain();
   if (ErrorCount < MaxSyntaxErrors) ++ErrorCount;
   return SyntaxErrors[static_cast<size_t>(ErrorCount)];
 }
@@ -780,6 +851,7 @@ void TCustomSqlStatement::SetOnParserToken(TLzParserTokenEvent Handler) {
 
 void TCustomSqlStatement::SetOnParserTokenError(TLzParserTokenErrorEvent Handler) {
   using namespace sqlstatement_cpp;
+  if (Handler && Handler.target<TLzDefaultTokenErrorHandler>() == nullptr) ReportGain();
   OnParserTokenError = std::move(Handler);
   if (Parser) Parser->SetOnParserTokenError(OnParserTokenError);
 }
@@ -811,14 +883,17 @@ void TCustomSqlStatement::StoreKept(std::unique_ptr<TLz_Node>& Owned) {
   // is plain; every other one is visited on release.
   TLzRunArena* arena = TLzRunArena::Current();
   const bool plain = arena != nullptr && (FPlainArena == nullptr || FPlainArena == arena) &&
+                     (FKeeper == nullptr || FKeeper->Arena == arena) &&
                      node->NodeClass().PlainAtBirth && node->Statement == this && node->HasNoTies() &&
                      node->GetPrettyPrinter() == nullptr && !node->HasLayout() && node->TokenList == nullptr;
   if (plain) {
     OwnedNodes.push_back(Owned);
     FPlainArena = arena;
     ++FPlainCount;
+    CountPlain(1);
     node->ComponentState |= TLzComponent::Plain;
   } else {
+    ReportGain();
     ReserveVisited();
     OwnedNodes.push_back(Owned);
     FVisited.push_back(node);
@@ -844,6 +919,7 @@ void TCustomSqlStatement::AdoptNewNode(TLz_Node* Node) {
 
 void TCustomSqlStatement::KeepOwned(std::unique_ptr<TLz_Node> Node) {
   if (!Node) return;
+  ReportGain();
   ReserveVisited();
   TLz_Node* node = Node.get();
   OwnedNodes.push_back(Node);
@@ -857,6 +933,7 @@ void TCustomSqlStatement::ReserveVisited() {
 }
 
 void TCustomSqlStatement::ListVisited(TLz_Node* Node) noexcept {
+  ReportGain();
   try {
     FVisited.push_back(Node);
   } catch (...) {
@@ -867,8 +944,11 @@ void TCustomSqlStatement::ListVisited(TLz_Node* Node) noexcept {
 void TCustomSqlStatement::NoteNodeGain(TLz_Node* Node, int32_t Objects) noexcept {
   if (Node == nullptr) {
     FPlainLists += static_cast<uint32_t>(Objects);
+    CountPlain(Objects);
     return;
   }
+  // Listed for a visit: the statement is no longer counted by its keeper.
+  ReportGain();
   if (FPlainCount > 0) --FPlainCount;
   FPlainLists -= std::min(FPlainLists, static_cast<uint32_t>(Objects - 1));
   ListVisited(Node);
@@ -928,6 +1008,7 @@ void TCustomSqlStatement::ClearOwnedNodes() {
       // The others are abandoned where they can be, then freed.
       OwnedNodes.ForgetAll();
       abandoned.Add(FPlainArena, int64_t{FPlainCount} + FPlainLists);
+      CountPlain(-(int64_t{FPlainCount} + FPlainLists));
       FPlainCount = FPlainLists = 0;
       // Taken out first: nothing a visit does may grow the list under it.
       TLzPoolVector<TLz_Node*> visited;
@@ -944,6 +1025,7 @@ void TCustomSqlStatement::ClearOwnedNodes() {
   OwnedNodes.clear();
   FVisited.clear();
   FPlainArena = nullptr;
+  CountPlain(-(int64_t{FPlainCount} + FPlainLists));
   FPlainCount = FPlainLists = 0;
   FVisitLost = false;
 }
@@ -1025,12 +1107,17 @@ void TLzStatementList::Clear() {
 
 TCustomSqlStatement* TLzStatementList::GetStatements(int Index) const {
   CheckIndex(Index, Count());
-  return (*Items)[static_cast<size_t>(Index)];
+  TCustomSqlStatement* statement = (*Items)[static_cast<size_t>(Index)];
+  // Whoever is handed a statement may change it in any way: it goes the
+  // full way on release.
+  if (statement != nullptr) statement->ReportGain();
+  return statement;
 }
 
 TCustomSqlStatement* TLzStatementList::Extract(int Index) {
   CheckIndex(Index, Count());
   TCustomSqlStatement* s = (*Items)[static_cast<size_t>(Index)];
+  if (s != nullptr) s->ReportGain();
   Items->erase(Items->begin() + Index);
   return s;
 }
@@ -1057,7 +1144,10 @@ const TCustomSqlStatement::TExtras& TCustomSqlStatement::NoExtras() {
 }
 
 TCustomSqlStatement::TExtras& TCustomSqlStatement::EditExtras() {
-  if (!FExtras) FExtras = std::make_unique<TExtras>();
+  if (!FExtras) {
+    ReportGain();
+    FExtras = std::make_unique<TExtras>();
+  }
   return *FExtras;
 }
 

@@ -203,6 +203,34 @@ class THandlerSlot<std::function<R(A...)>> {
   std::unique_ptr<Function> FFn;
 };
 
+class TCustomSqlStatement;
+
+// The keeper of a run's statements that go by their count (the driver's
+// statement model). A statement of the keeper's arena whose class reports its
+// gains (LZ_STATEMENT_REPORTS_GAINS) and that holds nothing a destructor must
+// free or undo beyond its plain nodes is counted here: its objects (itself,
+// its plain nodes and their lists) are in CountedObjects, which follows every
+// change of its plain count, and the keeper releases it with that count
+// instead of visiting it. A statement that gains something leaves the count
+// (its entry in Counted reads nil) and is visited.
+struct TLzStatementKeeper {
+  TLzRunArena* Arena = nullptr;
+  int64_t CountedObjects = 0;
+  // The counted statements in the order they were counted.
+  std::vector<TCustomSqlStatement*> Counted;
+};
+
+// In the body of a statement class whose own fields are checked by its
+// CountedParts and whose every gain (a field that a destructor must then
+// free) is reported: its objects may be counted by their keeper. Each class
+// states it for itself; a class that does not is never counted.
+#define LZ_STATEMENT_REPORTS_GAINS(Cls) \
+ protected:                             \
+  bool ReportsItsGains() const override { return &NodeClass() == &Cls::StaticClass(); } \
+  int32_t CountedParts() const override; \
+                                        \
+ public:
+
 // Base of every statement.
 class TCustomSqlStatement : public TLz_Node, public TLzStatementLink, public TLzNameServices {
   LZ_STATEMENT_CLASS(TCustomSqlStatement, TLz_Node)
@@ -374,7 +402,10 @@ class TCustomSqlStatement : public TLz_Node, public TLzStatementLink, public TLz
 
   // ---- Text ----
   void SetRawSqlText(const WideString& Text);
-  void AssignRawSqlText(const WideString& Text) { RawSqlText = Text; }
+  void AssignRawSqlText(const WideString& Text) {
+    if (!Text.empty()) ReportGain();
+    RawSqlText = Text;
+  }
   WideString GetRawSqlText();
   WideString GetSqlDesc();
   WideString GetPrettySql() { return GetAsPrettyText(); }
@@ -383,7 +414,10 @@ class TCustomSqlStatement : public TLz_Node, public TLzStatementLink, public TLz
   TLz_Node* GetRoot() const { return Root; }
   void SetWhereClause(TLz_Node* Expression) { WhereClause = Expression; }
   bool HasWhereClause() const { return WhereClause != nullptr; }
-  void SetHintText(const WideString& Text) { HintText = Text; }
+  void SetHintText(const WideString& Text) {
+    if (!Text.empty()) ReportGain();
+    HintText = Text;
+  }
   void SetIsProcessSubstitutionVar(bool Flag) { IsProcessSubstitutionVar = Flag; }
   WideString GetWhereClauseText();
   WideString GetWhereClausePrettyText();
@@ -444,6 +478,36 @@ class TCustomSqlStatement : public TLz_Node, public TLzStatementLink, public TLz
   // A statement needs its destructor until ReleaseOwnedInto has released what
   // it holds (the tree abandon of a class that states LZ_NO_DESTRUCTOR).
   bool NeedsNoDestructor() const override { return FPartsReleased && TLz_Node::NeedsNoDestructor(); }
+  // Counts the statement with Keeper (see TLzStatementKeeper) when it lies
+  // in Keeper's open arena, its class reports its gains and it holds nothing
+  // beyond its plain nodes; true then.
+  bool CountWith(TLzStatementKeeper& Keeper);
+  // Counted by a keeper (until it gains something).
+  bool IsCounted() const { return FKeeper != nullptr; }
+  // The objects the statement stands for while counted: itself, its plain
+  // nodes and their lists.
+  int64_t CountedObjects() const { return 1 + int64_t{FCountedParts} + FPlainCount + FPlainLists; }
+
+ protected:
+  // True for the objects of a class that states LZ_STATEMENT_REPORTS_GAINS.
+  virtual bool ReportsItsGains() const { return false; }
+  // The objects of its own (made at its birth, still empty) that go with the
+  // statement by its count; -1 when it holds anything a destructor must free
+  // or undo beyond its plain nodes. A class that reports its gains checks its
+  // own fields, then its base's. The base checks its fields.
+  virtual int32_t CountedParts() const { return HoldsOnlyCountedWith(0) ? 0 : -1; }
+  // The base's fields hold nothing beyond plain nodes, and the statement has
+  // Children children (each counted by its class's CountedParts).
+  bool HoldsOnlyCountedWith(int Children) const;
+  // Part, an object the statement made at its birth and owns (owned by the
+  // statement as a child when AsChild), lies in the statement's arena and
+  // holds nothing: no ties, no side parts, and its class's fields need no
+  // destructor (asked of Part itself when it is no child).
+  bool PartHoldsNothing(const TLz_Node* Part, bool AsChild) const;
+  // A counted statement leaves its keeper's count and is visited on release.
+  void GainedSomething() override;
+
+ public:
   // Records a bind or substitution variable the parser met.
   void RecordVariable(bool Substitution, const WideString& Name, const WideString& ReplaceText,
                       TSourceToken* Token) override;
@@ -499,9 +563,19 @@ class TCustomSqlStatement : public TLz_Node, public TLzStatementLink, public TLz
   // be listed, so every node is visited.
   TLzPoolVector<TLz_Node*> FVisited;
   TLzRunArena* FPlainArena = nullptr;
+  // The keeper that counts this statement (nil while it is not counted), and
+  // the statement's entry in the keeper's list.
+  TLzStatementKeeper* FKeeper = nullptr;
+  uint32_t FKeeperIndex = 0;
   uint32_t FPlainCount = 0;
   uint32_t FPlainLists = 0;
   bool FVisitLost = false;
+  // The parts counted with the statement while its keeper counts it.
+  uint8_t FCountedParts = 0;
+  // A counted statement's plain objects changed by Delta: so does its keeper's count.
+  void CountPlain(int64_t Delta) {
+    if (FKeeper != nullptr) FKeeper->CountedObjects += Delta;
+  }
   // The nodes of OwnedNodes go by their count: the plain ones are still
   // counted as they were kept, in an arena still open.
   bool ReleasesByCount() const {

@@ -17,6 +17,10 @@ TDeleteSqlStatement::TDeleteSqlStatement(uint8_t Vendor, const TLzNodeClass& ACl
 
 TDeleteSqlStatement::~TDeleteSqlStatement() = default;
 
+int32_t TDeleteSqlStatement::CountedParts() const {
+  return DeleteTables.IfMade() == nullptr && FilteredFieldsEmpty() ? inherited::CountedParts() : -1;
+}
+
 void TDeleteSqlStatement::ReleaseOwnedInto(TLzAbandonBatch& Batch) {
   ReleaseOwnedNode(DeleteTables, Batch);
   inherited::ReleaseOwnedInto(Batch);

@@ -8,6 +8,7 @@
 class TDeleteSqlStatement : public TLzFilteredChangeStatement {
   LZ_STATEMENT_CLASS(TDeleteSqlStatement, TLzFilteredChangeStatement)
   LZ_NO_DESTRUCTOR(TDeleteSqlStatement)
+  LZ_STATEMENT_REPORTS_GAINS(TDeleteSqlStatement)
   ~TDeleteSqlStatement() override;
   void ReleaseOwnedInto(TLzAbandonBatch& Batch) override;
 

@@ -40,8 +40,14 @@ class TLzChangeStatement : public TLzDmlStatement {
   // ---- Clause texts: the client text when set, else the model's ----
   WideString GetTableText();
   WideString GetReturningClauseText();
-  void SetTableText(const WideString& Text) { TableText = Text; }
-  void SetReturningClauseText(const WideString& Text) { ReturningClauseText = Text; }
+  void SetTableText(const WideString& Text) {
+    if (!Text.empty()) ReportGain();
+    TableText = Text;
+  }
+  void SetReturningClauseText(const WideString& Text) {
+    if (!Text.empty()) ReportGain();
+    ReturningClauseText = Text;
+  }
   void ReleaseOwnedInto(TLzAbandonBatch& Batch) override;
   WideString GetIncludeColumnsText();
   WideString GetIsolationText();
@@ -71,6 +77,11 @@ class TLzChangeStatement : public TLzDmlStatement {
  protected:
   TLzRareFields<TRareClauses> RareClauses;
   using TLzDmlStatement::TLzDmlStatement;
+  // The fields of this class hold nothing (a class that reports its gains
+  // checks these with its own).
+  bool ChangeFieldsEmpty() const {
+    return TableText.NeedsNoDestructor() && ReturningClauseText.NeedsNoDestructor() && RareClauses.NeedsNoDestructor();
+  }
 
   // The clauses before the target: the WITH list (when Ctes is set), the
   // optimizer hint after Keyword and the TOP clause, analysed.
@@ -110,6 +121,8 @@ class TLzFilteredChangeStatement : public TLzChangeStatement {
   TOwnedListOnUse<TLzJoinList> JoinTables;  // joins not owned
 
  protected:
+  // The fields of this class and the change statement's hold nothing.
+  bool FilteredFieldsEmpty() const { return JoinTables.IfMade() == nullptr && ChangeFieldsEmpty(); }
   using TLzChangeStatement::TLzChangeStatement;
 
   // The walk from WHERE on: the WHERE keywords (WhereKeywords' tokens) and

@@ -24,6 +24,15 @@ TInsertSqlStatement::TInsertSqlStatement(uint8_t Vendor, const TLzNodeClass& ACl
 
 TInsertSqlStatement::~TInsertSqlStatement() = default;
 
+int32_t TInsertSqlStatement::CountedParts() const {
+  // The three lists made with the statement, still empty.
+  const bool empty = PartHoldsNothing(Values.get(), false) && PartHoldsNothing(SetColumns.get(), false) &&
+                     PartHoldsNothing(MultiValueRows.get(), false) && MultiValues.empty() &&
+                     ColumnListText.NeedsNoDestructor() && ValueListText.NeedsNoDestructor() && ChangeFieldsEmpty();
+  const int32_t base = empty ? inherited::CountedParts() : -1;
+  return base < 0 ? -1 : base + 3;
+}
+
 void TInsertSqlStatement::ReleaseOwnedInto(TLzAbandonBatch& Batch) {
   ReleaseOwnedNode(MultiValueRows, Batch);
   for (std::unique_ptr<TLzFieldList>& values : MultiValues) ReleaseOwnedNode(values, Batch);

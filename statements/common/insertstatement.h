@@ -11,6 +11,7 @@
 class TInsertSqlStatement : public TLzChangeStatement {
   LZ_STATEMENT_CLASS(TInsertSqlStatement, TLzChangeStatement)
   LZ_NO_DESTRUCTOR(TInsertSqlStatement)
+  LZ_STATEMENT_REPORTS_GAINS(TInsertSqlStatement)
   ~TInsertSqlStatement() override;
   void ReleaseOwnedInto(TLzAbandonBatch& Batch) override;
 
@@ -42,8 +43,14 @@ class TInsertSqlStatement : public TLzChangeStatement {
   // ---- Clause texts: the client text when set, else the model's ----
   WideString GetColumnListText();
   WideString GetValueListText();
-  void SetColumnListText(const WideString& Text) { ColumnListText = Text; }
-  void SetValueListText(const WideString& Text) { ValueListText = Text; }
+  void SetColumnListText(const WideString& Text) {
+    if (!Text.empty()) ReportGain();
+    ColumnListText = Text;
+  }
+  void SetValueListText(const WideString& Text) {
+    if (!Text.empty()) ReportGain();
+    ValueListText = Text;
+  }
 
   WideString GetMultiValuesText();
   WideString GetMultiValuesPrettyText();

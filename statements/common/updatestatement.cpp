@@ -26,6 +26,11 @@ TUpdateSqlStatement::TUpdateSqlStatement(uint8_t Vendor, const TLzNodeClass& ACl
 
 TUpdateSqlStatement::~TUpdateSqlStatement() = default;
 
+int32_t TUpdateSqlStatement::CountedParts() const {
+  const bool empty = UpdateTables.IfMade() == nullptr && SetClauseText.NeedsNoDestructor() && FilteredFieldsEmpty();
+  return empty ? inherited::CountedParts() : -1;
+}
+
 void TUpdateSqlStatement::ReleaseOwnedInto(TLzAbandonBatch& Batch) {
   ReleaseOwnedNode(UpdateTables, Batch);
   SetClauseText.Release();

@@ -8,6 +8,7 @@
 class TUpdateSqlStatement : public TLzFilteredChangeStatement {
   LZ_STATEMENT_CLASS(TUpdateSqlStatement, TLzFilteredChangeStatement)
   LZ_NO_DESTRUCTOR(TUpdateSqlStatement)
+  LZ_STATEMENT_REPORTS_GAINS(TUpdateSqlStatement)
   ~TUpdateSqlStatement() override;
   void ReleaseOwnedInto(TLzAbandonBatch& Batch) override;
 
@@ -29,7 +30,10 @@ class TUpdateSqlStatement : public TLzFilteredChangeStatement {
   // The target: the client text, else the target joins or the table.
   WideString GetTableText();
   WideString GetSetClauseText();
-  void SetSetClauseText(const WideString& Text) { SetClauseText = Text; }
+  void SetSetClauseText(const WideString& Text) {
+    if (!Text.empty()) ReportGain();
+    SetClauseText = Text;
+  }
 
   WideString GetUpdateTablesText();
   WideString GetUpdateTablesPrettyText();

@@ -489,3 +489,99 @@ TEST(TokenRelease, EntriesAClientChangesAreAllVisited) {
 }
 
 }  // namespace
+
+namespace {
+
+// The statements of a split that hold nothing beyond their plain nodes are
+// counted by the driver and go with their run's arena by that count, unread;
+// a statement that gains something is visited instead. Each case gains one
+// thing on one statement of each kind in turn: the others stay counted, its
+// life flag reads gone after the next run, and every object of the first run
+// is accounted for (its arena goes back; a wrong count keeps it or frees it
+// early, which the sanitizer build reports), with nothing leaked.
+TEST(StatementRelease, CountedStatementsThatGainSomethingAreVisited) {
+  const struct {
+    const char* gain;
+    void (*make)(TTessaro& Driver, int Index, TCustomSqlStatement* Statement);
+    bool staysCounted;
+  } cases[] = {
+      {"nothing", [](TTessaro&, int, TCustomSqlStatement*) {}, true},
+      {"extras",
+       [](TTessaro&, int, TCustomSqlStatement* S) {
+         S->SetOnTable([](TCustomSqlStatement*, TCustomSqlStatement*, TLzTable*) {});
+       },
+       false},
+      {"heap text",
+       [](TTessaro&, int, TCustomSqlStatement* S) { S->SetHintText(u"/* a hint text, long enough */"); }, false},
+      {"taken out and put back",
+       [](TTessaro& D, int I, TCustomSqlStatement*) { EXPECT_TRUE(D.PutBackStatement(I, D.TakeOutStatement(I))); },
+       false},
+      {"watched", [](TTessaro&, int, TCustomSqlStatement* S) { (void)Watch(S); }, false},
+      {"parsed", [](TTessaro&, int, TCustomSqlStatement* S) { EXPECT_EQ(S->Parse(), 0); }, false},
+      {"syntax checked", [](TTessaro&, int, TCustomSqlStatement* S) { EXPECT_EQ(S->CheckSyntax(), 0); }, false},
+      {"client-made child", [](TTessaro&, int, TCustomSqlStatement* S) { new TSourceToken(S); }, false},
+      {"handed out by the list",
+       [](TTessaro& D, int I, TCustomSqlStatement*) { (void)D.SqlStatements()->GetStatements(I); }, false},
+  };
+  for (const auto& c : cases) {
+    for (int index = 0; index < 4; ++index) {
+      SCOPED_TRACE(std::string(c.gain) + " on statement " + std::to_string(index));
+      const size_t arenas = TLzRunArena::OpenedCount();
+      {
+        TTessaro driver(0);
+        driver.SetSqlText(u"select a from t where b = 2;\ninsert into t (a) values (1);\n"
+                          u"update v set d = 4 where e = 5;\ndelete from u where c = 3;\n");
+        ASSERT_EQ(driver.GetRawSqlStatements(), 0);
+        // Read without the list's accessor, which hands a statement out.
+        const std::vector<TCustomSqlStatement*>& items = *driver.SqlStatements()->Items;
+        ASSERT_EQ(items.size(), 4u);
+        if (TLzRunArena::OpenArenaOf(items[0]) == nullptr) GTEST_SKIP() << "built without run arenas";
+        for (TCustomSqlStatement* s : items) ASSERT_TRUE(s->IsCounted()) << WideToUtf8(s->ClassName());
+        TCustomSqlStatement* statement = items[static_cast<size_t>(index)];
+        c.make(driver, index, statement);
+        ASSERT_EQ(items.size(), 4u);
+        ASSERT_EQ(items[static_cast<size_t>(index)], statement);
+        for (TCustomSqlStatement* s : items) EXPECT_EQ(s->IsCounted(), s != statement || c.staysCounted);
+        // Watched, a statement goes the full way.
+        TLzWatched<TCustomSqlStatement> flag;
+        if (!c.staysCounted) flag = Watch(statement);
+        driver.SetSqlText(u"select 3;\n");
+        ASSERT_EQ(driver.GetRawSqlStatements(), 0);
+        EXPECT_EQ(flag.Gone(), !c.staysCounted);
+        EXPECT_EQ(TLzRunArena::OpenedCount(), arenas + 1);
+      }
+      EXPECT_EQ(TLzRunArena::OpenedCount(), arenas);
+    }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A statement a client takes out of the list is not counted any more: the
+// others go by their count, the run of the driver's tokens it shows is left
+// to it, and its run's arena stays until the client frees it.
+TEST(StatementRelease, AStatementTakenOutOfTheListKeepsItsTokens) {
+  const size_t arenas = TLzRunArena::OpenedCount();
+  {
+    TTessaro driver(0);
+    driver.SetSqlText(u"update t set a = 1;\ndelete from u where c = 3;\nselect a from t;\n");
+    ASSERT_EQ(driver.GetRawSqlStatements(), 0);
+    if (TLzRunArena::OpenArenaOf(driver.SqlStatements()->Items->front()) == nullptr)
+      GTEST_SKIP() << "built without run arenas";
+    std::unique_ptr<TCustomSqlStatement> taken(driver.SqlStatements()->Extract(1));
+    EXPECT_FALSE(taken->IsCounted());
+    ASSERT_GT(taken->SourceTokenList.GetCount(), 0);
+    EXPECT_EQ(WideToUtf8(taken->SourceTokenList.GetSourceTokens(0)->SourceCode.View()), "delete");
+    EXPECT_TRUE(driver.SqlStatements()->Items->back()->IsCounted());
+    driver.SetSqlText(u"select 3;\n");
+    ASSERT_EQ(driver.GetRawSqlStatements(), 0);
+    EXPECT_EQ(TLzRunArena::OpenedCount(), arenas + 2);
+    taken.reset();
+    EXPECT_EQ(TLzRunArena::OpenedCount(), arenas + 1);
+  }
+  EXPECT_EQ(TLzRunArena::OpenedCount(), arenas);
+}
+
+}  // namespace
