@@ -55,8 +55,12 @@ class TLzObjectList : public nodeitems::TLzItemList<T> {
 // In the body of a clause list class whose one field of its own that needs
 // a destructor is its item list, List: it needs none once the list owns no
 // items and its buffer goes with its arena, and an abandon releases both.
+// Its gains are reported: the buffer is made next to the list (one too large
+// for the arena marks it), and an owning list reports each item it takes
+// (items go in through the class's Add and Insert, which call TakesItem).
 #define LZ_NO_DESTRUCTOR_LIST(Cls)                                                  \
   LZ_NO_DESTRUCTOR(Cls)                                                             \
+  LZ_REPORTS_GAINS(Cls)                                                             \
   bool NeedsNoDestructor() const override {                                         \
     return inherited::NeedsNoDestructor() && List.NeedsNoDestructor();              \
   }                                                                                 \
@@ -65,6 +69,9 @@ class TLzObjectList : public nodeitems::TLzItemList<T> {
   void ReleaseOwnedInto(TLzAbandonBatch& Batch) override {                          \
     List.ReleaseInto(Batch);                                                        \
     inherited::ReleaseOwnedInto(Batch);                                             \
+  }                                                                                 \
+  void TakesItem() {                                                                \
+    if (List.OwnsItems) ReportGain();                                               \
   }                                                                                 \
                                                                                     \
  public:
@@ -194,8 +201,8 @@ class TLzTableList : public TLz_Node {
   int Count() const { return List.Count(); }
   TLzTable* GetTables(int Index) const { return List.Get(Index); }
   TLzTable* First() const { return List.First(); }
-  int Add(TLzTable* Table) { return List.Add(Table); }
-  void Insert(int Index, TLzTable* Table) { List.Insert(Index, Table); }
+  int Add(TLzTable* Table) { TakesItem(); return List.Add(Table); }
+  void Insert(int Index, TLzTable* Table) { TakesItem(); List.Insert(Index, Table); }
   int IndexOf(const TLzTable* Table) const { return List.IndexOf(Table); }
   TLzTable* Extract(int Index) { return List.Extract(Index); }
   TLzTable* ExtractFirst() { return List.ExtractFirst(); }
@@ -295,8 +302,8 @@ class TLzFieldList : public TLz_Node, public TLzRowFields {
   int Count() const { return List.Count(); }
   TLzField* GetFields(int Index) const { return List.Get(Index); }
   TLzField* First() const { return List.First(); }
-  int Add(TLzField* Field) { return List.Add(Field); }
-  void Insert(int Index, TLzField* Field) { List.Insert(Index, Field); }
+  int Add(TLzField* Field) { TakesItem(); return List.Add(Field); }
+  void Insert(int Index, TLzField* Field) { TakesItem(); List.Insert(Index, Field); }
   int IndexOf(const TLzField* Field) const { return List.IndexOf(Field); }
   TLzField* Extract(int Index) { return List.Extract(Index); }
   TLzField* ExtractFirst() { return List.ExtractFirst(); }
@@ -324,7 +331,7 @@ class TLzJoinItemList : public TLz_Node {
   void WriteXml(WideString& Out) override;
   void LayoutChildren() override;
   int Count() const { return List.Count(); }
-  int Add(TLzJoinItem* Item) { return List.Add(Item); }
+  int Add(TLzJoinItem* Item) { TakesItem(); return List.Add(Item); }
   void Clear() { List.Clear(); }
   TLzJoinItem* GetItems(int Index) const { return List.Get(Index); }
 
@@ -430,7 +437,7 @@ class TLzJoinList : public TLz_Node {
   IAlignStyle GetAlignStyle() override;
   ILinefeedsCommaOption GetCommaOption() override;
   int Count() const { return List.Count(); }
-  int Add(TLzJoin* Join) { return List.Add(Join); }
+  int Add(TLzJoin* Join) { TakesItem(); return List.Add(Join); }
   void Clear() { List.Clear(); }
   TLzJoin* GetItems(int Index) const { return List.Get(Index); }
 
@@ -583,8 +590,8 @@ class TLzOrderByList : public TLz_Node {
   int Count() const { return List.Count(); }
   TLzOrderBy* GetItems(int Index) const { return List.Get(Index); }
   TLzOrderBy* First() const { return List.First(); }
-  int Add(TLzOrderBy* Item) { return List.Add(Item); }
-  void Insert(int Index, TLzOrderBy* Item) { List.Insert(Index, Item); }
+  int Add(TLzOrderBy* Item) { TakesItem(); return List.Add(Item); }
+  void Insert(int Index, TLzOrderBy* Item) { TakesItem(); List.Insert(Index, Item); }
   int IndexOf(const TLzOrderBy* Item) const { return List.IndexOf(Item); }
   TLzOrderBy* Extract(int Index) { return List.Extract(Index); }
   TLzOrderBy* ExtractFirst() { return List.ExtractFirst(); }
