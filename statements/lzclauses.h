@@ -98,6 +98,9 @@ class TLzTable : public TLz_Node {
   // Without a destructor once its column list and rare fields are released
   // (the hint object and the constraint list are children).
   LZ_NO_DESTRUCTOR(TLzTable)
+  // The rare record and its texts are made next to the table (one too large
+  // for the arena marks it); making the column list is reported.
+  LZ_REPORTS_GAINS(TLzTable)
   bool NeedsNoDestructor() const override {
     return inherited::NeedsNoDestructor() && Fields.IfMade() == nullptr && RareFields.NeedsNoDestructor();
   }
@@ -110,10 +113,10 @@ class TLzTable : public TLz_Node {
   // Fields few of these nodes set (see core/rarefields.h).
   struct TRareFields {
     // A client's texts in place of the parsed ones.
-    WideString TableNameOverride;
-    WideString DblinkOverride;
-    WideString TablePrefixOverride;
-    WideString TableAliasOverride;
+    TLzNearText TableNameOverride;
+    TLzNearText DblinkOverride;
+    TLzNearText TablePrefixOverride;
+    TLzNearText TableAliasOverride;
     // The dialect's hint-list object, made with the table as owner when the
     // table gets hints (nil before, and for dialects without one).
     TLz_Node* TableHints = nullptr;
@@ -134,6 +137,10 @@ class TLzTable : public TLz_Node {
     TLz_Node* PreAliasNode = nullptr;
     TSourceToken* OnlyKeywordToken = nullptr;
     TLz_List* IndexHints = nullptr;
+    bool NeedsNoDestructor() const {
+      return TableNameOverride.NeedsNoDestructor() && DblinkOverride.NeedsNoDestructor() &&
+             TablePrefixOverride.NeedsNoDestructor() && TableAliasOverride.NeedsNoDestructor();
+    }
   };
   LZ_RARE_FIELD_ACCESS(TRareFields)
 
@@ -169,8 +176,22 @@ class TLzTable : public TLz_Node {
   void SetJoinItem(TLzJoinItem* AItem) { JoinItem = AItem; }
   void SetAliasToken(TSourceToken* Token) { AliasToken = Token; }
 
+  // The column list, made at its first use: a gain of the table.
+  class TColumnsOnUse : public TLzListOnUse<TLzFieldList> {
+   public:
+    TLzFieldList* get() const {
+      if (IfMade() == nullptr) Making();
+      return TLzListOnUse::get();
+    }
+    TLzFieldList* operator->() const { return get(); }
+    TLzFieldList& operator*() const { return *get(); }
+
+   private:
+    void Making() const;
+  };
+
   TLzJoin* Join = nullptr;
-  TLzListOnUse<TLzFieldList> Fields;  // column definitions; items not owned
+  TColumnsOnUse Fields;  // column definitions; items not owned
   TSourceToken* AliasToken = nullptr;
   bool IsTable = false;
   uint8_t TableType = 1;
@@ -224,13 +245,16 @@ class TLzField : public TLz_Node {
   // Without a destructor once its rare fields are released (the constraint
   // list is a child).
   LZ_NO_DESTRUCTOR_RELEASING_RARE(TLzField)
+  // The rare record and its texts are made next to the field: one too large
+  // for the arena marks it.
+  LZ_REPORTS_GAINS(TLzField)
 
   // Fields few of these nodes set (see core/rarefields.h).
   struct TRareFields {
     // A client's texts in place of the parsed ones.
-    WideString FieldNameOverride;
-    WideString FieldPrefixOverride;
-    WideString FieldAliasOverride;
+    TLzNearText FieldNameOverride;
+    TLzNearText FieldPrefixOverride;
+    TLzNearText FieldAliasOverride;
     TCustomSqlStatement* subquery = nullptr;
     TSourceToken* ColumnNameToken = nullptr;
     TLz_Node* FieldDataType = nullptr;
@@ -242,6 +266,10 @@ class TLzField : public TLz_Node {
     TSourceToken* NotToken = nullptr;
     TSourceToken* NullToken = nullptr;
     TSourceToken* ColumnTrailingToken = nullptr;
+    bool NeedsNoDestructor() const {
+      return FieldNameOverride.NeedsNoDestructor() && FieldPrefixOverride.NeedsNoDestructor() &&
+             FieldAliasOverride.NeedsNoDestructor();
+    }
   };
   LZ_RARE_FIELD_ACCESS(TRareFields)
 
@@ -344,11 +372,14 @@ class TLzJoin : public TLz_Node {
   // Without a destructor once its alias text is released (the item list and
   // its own tokens are children).
   LZ_NO_DESTRUCTOR(TLzJoin)
+  // The alias text is made next to the join: one too large for the arena
+  // marks it.
+  LZ_REPORTS_GAINS(TLzJoin)
   bool NeedsNoDestructor() const override { return inherited::NeedsNoDestructor() && Alias.NeedsNoDestructor(); }
 
  protected:
   void ReleaseOwnedInto(TLzAbandonBatch& Batch) override {
-    Alias.Release();
+    Alias.clear();
     inherited::ReleaseOwnedInto(Batch);
   }
 
@@ -373,7 +404,7 @@ class TLzJoin : public TLz_Node {
   TLzJoin* JoinJoin = nullptr;
   TLzJoinItemList* JoinItems = nullptr;  // owned
   TLzTable* JoinTable = nullptr;
-  TLzTextOnUse Alias;
+  TLzNearText Alias;
   TLz_Node* AliasClause = nullptr;
   TLzOwnTokenOnUse<u"("> OwnOpenParen{this};
   TLzOwnTokenOnUse<u")"> OwnCloseParen{this};
