@@ -318,6 +318,16 @@ auto KeptPlain(TCustomSqlStatement* S, Make Make_) {
   return node;
 }
 
+// The plain comparison c = 1 of S's WHERE condition (... and ...), its
+// operands not made yet; nil if it is not so.
+TLzCustomExpression* PendingComparison(TCustomSqlStatement* S) {
+  auto* where = dynamic_cast<TLzCustomExpression*>(S->WhereClause);
+  auto* left = where != nullptr ? dynamic_cast<TLzCustomExpression*>(where->lexpr.Peek()) : nullptr;
+  if (left == nullptr || left->lexpr.PendingName() == nullptr) return nullptr;
+  EXPECT_NE(left->ComponentState & TLzComponent::Plain, 0);
+  return left;
+}
+
 // A clause object kept plain holds what it gains next to it in the run's
 // arena, or reports the gain and is visited: either way every object of the
 // run is accounted for, so the arena goes back once the next run starts (a
@@ -377,13 +387,24 @@ TEST(StatementRelease, ClauseObjectsKeptPlainKeepOrReportTheirGains) {
          return select->SortClause;
        },
        false},
-      {"WHERE condition: operand made at its first read",
+      {"comparison: operands made at their first read",
        [](TCustomSqlStatement* S) -> TLz_Node* {
-         auto* where = dynamic_cast<TLzCustomExpression*>(S->WhereClause);
-         auto* left = where != nullptr ? dynamic_cast<TLzCustomExpression*>(where->lexpr.Peek()) : nullptr;
-         if (left == nullptr || left->lexpr.PendingName() == nullptr) return nullptr;
-         EXPECT_NE(left->ComponentState & TLzComponent::Plain, 0);
+         TLzCustomExpression* left = PendingComparison(S);
+         if (left == nullptr) return nullptr;
          EXPECT_NE(left->lexpr.Get(), nullptr);
+         // The constant 1 of the constant expression on the right.
+         auto* constant = dynamic_cast<TLzCustomExpression*>(left->rexpr.Get());
+         if (constant == nullptr || constant->lexpr.PendingToken() == nullptr) return nullptr;
+         EXPECT_NE(constant->lexpr.Get(), nullptr);
+         EXPECT_NE(constant->ComponentState & TLzComponent::Plain, 0);
+         return left;
+       },
+       true},
+      {"comparison: operand made at its first read, then given a token list",
+       [](TCustomSqlStatement* S) -> TLz_Node* {
+         TLzCustomExpression* left = PendingComparison(S);
+         if (left == nullptr) return nullptr;
+         EXPECT_EQ(left->lexpr->GetTokenList()->GetCount(), 0);
          return left;
        },
        false},
