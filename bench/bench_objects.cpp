@@ -5,16 +5,21 @@
 // them), the pool's pieces without an owner (by size), and the general heap.
 //
 //   bench_objects [--dialect NAME] [--bytes N] [--stage split|parse|pretty]
-//                 [--input simple|corpus] [--top N] [--near fields] [--holders on]
+//                 [--input simple|corpus] [--top N] [--near fields] [--holders 1]
+//                 [--visited 1]
 //
 // Input: the generated script of simple statements (simple), or the dialect's
 // corpus statements that parse cleanly, repeated to the size (corpus).
 // One line per kind: count, bytes, bytes per input character, in order of
 // bytes (sizes as asked for; the totals also rounded as the arena and the
 // pool round them). With --near fields, a near piece's kind names the offset
-// of the owning field in its object and the piece's size. With --holders, the
+// of the owning field in its object and the piece's size. With --holders 1, the
 // holder nodes the statements keep instead, by their keywords (and Int1, and
 // which of Node1 and List1 they set).
+// With --visited 1 (parse or pretty, any build): what the release of the
+// statements visits instead, by class: the nodes a statement keeps that are
+// not plain (nested statements counted with their own), and the statements'
+// children; then how many statements keep no such node.
 //
 // Needs a build configured with -DTESSARO_ALLOC_TALLY=ON; any other counts
 // nothing.
@@ -41,6 +46,7 @@
 #include "core/poolvector.h"
 #include "core/tessaro.h"
 #include "dialects/dialectlist.h"
+#include "statements/sqlstatement.h"
 
 namespace {
 
@@ -99,6 +105,46 @@ class TStageDriver : public TTessaro {
   using TTessaro::TTessaro;
 };
 
+struct TVisitedRows {
+  std::map<std::string, size_t> Listed, Children;
+  size_t Statements = 0, Clean = 0;
+};
+
+// Counts what the release of Statement visits (see --visited).
+void CountVisited(TCustomSqlStatement* Statement, TVisitedRows& Rows) {
+  ++Rows.Statements;
+  size_t listed = 0;
+  for (const auto& item : Statement->OwnedNodes) {
+    TLz_Node* node = item.get();
+    if (node == nullptr) continue;
+    if ((node->ComponentState & TLzComponent::Plain) == 0) {
+      ++Rows.Listed[WideToUtf8(node->ClassName())];
+      ++listed;
+    }
+    if (auto* nested = dynamic_cast<TCustomSqlStatement*>(node)) CountVisited(nested, Rows);
+  }
+  if (const TLzComponentList* children = Statement->Components())
+    for (const TLzComponent* child : *children) ++Rows.Children[WideToUtf8(child->ClassName())];
+  Rows.Clean += listed == 0;
+}
+
+void PrintVisited(TTessaro& Driver, size_t Top) {
+  TVisitedRows rows;
+  for (int i = 0; i < Driver.SqlStatements()->Count(); ++i)
+    CountVisited(Driver.SqlStatements()->GetStatements(i), rows);
+  const std::pair<const char*, const std::map<std::string, size_t>*> tables[] = {
+      {"listed (not plain)", &rows.Listed}, {"children of statements", &rows.Children}};
+  for (const auto& [title, table] : tables) {
+    std::vector<std::pair<std::string, size_t>> sorted(table->begin(), table->end());
+    std::sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
+    size_t total = 0;
+    for (const auto& row : sorted) total += row.second;
+    std::printf("%s: %zu\n", title, total);
+    for (size_t k = 0; k < sorted.size() && k < Top; ++k) std::printf("  %-50s %10zu\n", sorted[k].first.c_str(), sorted[k].second);
+  }
+  std::printf("statements %zu, keeping no listed node %zu\n", rows.Statements, rows.Clean);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -107,6 +153,7 @@ int main(int argc, char** argv) {
   size_t top = 40;
   bool bySize = false;  // near pieces by the owner field's offset and their size
   bool holders = false;  // the kept holder nodes by their keywords
+  bool visited = false;
   for (int i = 1; i + 1 < argc; i += 2) {
     if (std::strcmp(argv[i], "--dialect") == 0) dialect = argv[i + 1];
     else if (std::strcmp(argv[i], "--stage") == 0) stage = argv[i + 1];
@@ -114,11 +161,12 @@ int main(int argc, char** argv) {
     else if (std::strcmp(argv[i], "--bytes") == 0) bytes = std::strtoul(argv[i + 1], nullptr, 10);
     else if (std::strcmp(argv[i], "--top") == 0) top = std::strtoul(argv[i + 1], nullptr, 10);
     else if (std::strcmp(argv[i], "--near") == 0) bySize = std::strcmp(argv[i + 1], "fields") == 0;
-    else if (std::strcmp(argv[i], "--holders") == 0) holders = std::strcmp(argv[i + 1], "on") == 0;
+    else if (std::strcmp(argv[i], "--holders") == 0) holders = std::strcmp(argv[i + 1], "0") != 0;
+    else if (std::strcmp(argv[i], "--visited") == 0) visited = std::strcmp(argv[i + 1], "0") != 0;
     else {
       std::fprintf(stderr,
                    "usage: %s [--dialect NAME] [--bytes N] [--stage split|parse|pretty] "
-                   "[--input simple|corpus] [--top N] [--near fields] [--holders on]\n",
+                   "[--input simple|corpus] [--top N] [--near fields] [--holders 1] [--visited 1]\n",
                    argv[0]);
       return 2;
     }
@@ -151,6 +199,10 @@ int main(int argc, char** argv) {
   else result = driver.Parse();
   nodepool::gTally = nullptr;
   const size_t heap = mallinfo2().uordblks - heap0, chunks = chunksource::InUseBytes() - chunks0;
+  if (visited) {
+    PrintVisited(driver, top);
+    return 0;
+  }
 
   if (holders) {
     std::map<std::string, size_t> kinds;

@@ -226,6 +226,9 @@ void TLzComponent::InsertComponent(TLzComponent* child) {
 }
 
 void TLzComponent::RemoveComponent(TLzComponent* child) {
+  // As for an insertion: a keeper that counts either one visits it instead.
+  ReportGain();
+  child->ReportGain();
   if (TLzComponentList* list = Components()) {
     // Search from the end: the most recent children are the likeliest to go.
     auto it = std::find(list->rbegin(), list->rend(), child);

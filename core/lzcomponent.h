@@ -38,7 +38,10 @@ class TLzComponent {
   // something (ReportGain), which then visits it on release.
   // WordAside: the word a class keeps with the object (KeptWord) lies in a
   // table keyed by the object, as the object's children took its links word.
-  enum TComponentStateFlag : uint8_t { Destroying = 1, Watched = 2, Named = 4, Plain = 8, WordAside = 16 };
+  // Held: the object is counted with the plain object that holds it (a node
+  // made for an operand at its first read): a gain it reports is its holder's,
+  // which is then visited and releases it.
+  enum TComponentStateFlag : uint8_t { Destroying = 1, Watched = 2, Named = 4, Plain = 8, WordAside = 16, Held = 32 };
 
   explicit TLzComponent(TLzComponent* owner = nullptr) {
     if (owner != nullptr) owner->InsertComponent(this);
@@ -93,7 +96,7 @@ class TLzComponent {
   // child, a life flag, a name, a record of its own): a plain object stops
   // being one and its keeper learns of it.
   void ReportGain() {
-    if (ComponentState & Plain) GainedSomething();
+    if (ComponentState & (Plain | Held)) GainedSomething();
   }
 
   // Ends this object, which has no owner, without its destructor where it

@@ -80,6 +80,8 @@ class TLzNearText {
   operator WideStringView() const { return View(); }         // NOLINT
   bool empty() const { return FSize == 0; }
   size_t size() const { return FSize; }
+  WideString Get() const { return WideString(View()); }
+  void clear() noexcept { Release(); }
 
   TLzNearText& operator=(WideStringView Value) {
     WideChar* text = nullptr;

@@ -398,9 +398,31 @@ void TLzStatementLink::AdoptNewNode(TLz_Node* Node) {
   KeepNode(owned.release());
 }
 
-void TLz_Node::GainedSomething() {
+void TLz_Node::HoldCounted(TLz_Node* Part) {
+  TLzRunArena* arena = TLzRunArena::Current();
+  if ((ComponentState & Plain) != 0 && Statement != nullptr && PlainNodeGained != nullptr && arena != nullptr &&
+      TLzRunArena::OpenArenaOf(this) == arena && TLzRunArena::OpenArenaOf(Part) == arena) {
+    Part->ComponentState |= Held;
+    PlainNodeGained(Statement, nullptr, 1);
+  } else {
+    ReportGain();
+  }
+}
+
+void TLz_Node::GainedWith(int32_t Parts) {
+  if (ComponentState & Held) {
+    // The holder (the expression it was made for) counts it no more and
+    // clears the mark; one not found makes every keeper of the arena visit
+    // all it keeps.
+    if (TLz_Node* holder = GetParentExpression()) holder->ReportGain();
+    if (ComponentState & Held) {
+      ComponentState &= static_cast<uint8_t>(~Held);
+      TLzComponent::GainedSomething();
+    }
+    return;
+  }
   ComponentState &= static_cast<uint8_t>(~Plain);
-  int32_t objects = 1;
+  int32_t objects = 1 + Parts;
   if (TokenList.MadeCounted() && (TokenList->ComponentState & Plain) != 0) {
     TokenList->ComponentState &= static_cast<uint8_t>(~Plain);
     ++objects;

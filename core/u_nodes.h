@@ -811,7 +811,15 @@ class TLz_Node : public TLzVisitedAbs {
   // NeedsNoDestructor can answer true. A class that owns objects and states
   // LZ_NO_DESTRUCTOR overrides it and calls its base's at the end.
   virtual void ReleaseOwnedInto(TLzAbandonBatch& /*Batch*/) {}
-  void GainedSomething() override;
+  void GainedSomething() override { GainedWith(0); }
+  // GainedSomething of a node that counted Parts more objects with it (the
+  // nodes it holds, HoldCounted).
+  void GainedWith(int32_t Parts);
+  // Part, a node just made that this node holds and frees, is counted with
+  // this node (marked TLzComponent::Held) when this node is plain and both lie
+  // in the arena current, as the parse's nodes are; else this node reports
+  // the gain. The class's GainedSomething counts its held parts.
+  void HoldCounted(TLz_Node* Part);
 
  public:
   // The node's token list, made when none was (holding the one token kept

@@ -434,6 +434,9 @@ class TLz_TypeName : public TLz_Node {
 class TLz_FuncCall : public TLz_Node {
   LZ_NODE_CLASS(TLz_FuncCall, TLz_Node)
   LZ_NO_DESTRUCTOR_UNLESS_RARE(TLz_FuncCall)
+  // The rare record and its texts are made next to the node: one too large
+  // for the arena marks it.
+  LZ_REPORTS_GAINS(TLz_FuncCall)
 
   // Fields few of these nodes set (see core/rarefields.h).
   struct TRareFields {

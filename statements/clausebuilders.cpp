@@ -425,7 +425,7 @@ void TCustomSqlStatement::BuildRowFieldLists(TLz_Node* Table, TLz_Node* Construc
         auto* field = new TLzField(values);
         field->SetSourceNode(item);
         field->SeparatorToken = item->SeparatorToken;
-        if (item->Rare().AliasToken != nullptr) field->EditRare().FieldAliasOverride = item->Rare().AliasToken->SourceCode;
+        if (item->Rare().AliasToken != nullptr) field->EditRare().FieldAliasOverride = item->Rare().AliasToken->SourceCode.View();
         BuildField(item->ValueExpr, field);
         list->Add(field);
       }

@@ -102,6 +102,14 @@ TLzTable::TLzTable(TLzComponent* AOwner, const TLzNodeClass& AClass) : inherited
 
 TLzTable::~TLzTable() = default;
 
+void TLzTable::TColumnsOnUse::Making() const {
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+  constexpr size_t kOffset = offsetof(TLzTable, Fields);
+#pragma GCC diagnostic pop
+  reinterpret_cast<TLzTable*>(reinterpret_cast<uintptr_t>(this) - kOffset)->ReportGain();
+}
+
 void TLzTable::ReleaseOwnedInto(TLzAbandonBatch& Batch) {
   RareFields.Release();
   TLz_Node::Discard(Fields.Release(), Batch);
@@ -249,8 +257,8 @@ WideString TLzTable::GetAsText() {
       default: break;
     }
   } else {
-    s = Rare().TablePrefixOverride.empty() ? Rare().TableNameOverride
-                                    : Rare().TablePrefixOverride + u"." + Rare().TableNameOverride;
+    s = Rare().TablePrefixOverride.empty() ? Rare().TableNameOverride.Get()
+                                    : Rare().TablePrefixOverride.Get() + u"." + Rare().TableNameOverride.Get();
   }
   if (Rare().OnlyKeywordToken != nullptr) s = Rare().OnlyKeywordToken->SourceCode + u"(" + s + u")";
   if (IsTable) s = u"Table (" + s + u")";
@@ -291,8 +299,8 @@ WideString TLzTable::GetAsPrettyText() {
   // A name set by the client replaces the name from the source, as in the plain text.
   const int nameType = Rare().TableNameOverride.empty() ? TableType : 0;
   if (nameType == 0 && !Rare().TableNameOverride.empty())
-    s += Rare().TablePrefixOverride.empty() ? Rare().TableNameOverride
-                                     : Rare().TablePrefixOverride + u"." + Rare().TableNameOverride;
+    s += Rare().TablePrefixOverride.empty() ? Rare().TableNameOverride.Get()
+                                     : Rare().TablePrefixOverride.Get() + u"." + Rare().TableNameOverride.Get();
   switch (nameType) {
     case 1: s += prettyNode(TableNameAttr); break;
     case 2: indented(Rare().TableExpr, 0); break;
@@ -539,7 +547,7 @@ WideString TLzField::GetAsText() {
   } else {
     s = Rare().FieldNameOverride;
     if (!Rare().FieldPrefixOverride.empty() && !Trimmed(Rare().FieldNameOverride).empty())
-      s = Rare().FieldPrefixOverride + u"." + Rare().FieldNameOverride;
+      s = Rare().FieldPrefixOverride.Get() + u"." + Rare().FieldNameOverride.Get();
   }
   if (AliasClause != nullptr) s += u" " + Trimmed(AliasClause->GetAsText());
   return s;

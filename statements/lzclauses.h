@@ -55,8 +55,12 @@ class TLzObjectList : public nodeitems::TLzItemList<T> {
 // In the body of a clause list class whose one field of its own that needs
 // a destructor is its item list, List: it needs none once the list owns no
 // items and its buffer goes with its arena, and an abandon releases both.
+// Its gains are reported: the buffer is made next to the list (one too large
+// for the arena marks it), and an owning list reports each item it takes
+// (items go in through the class's Add and Insert, which call TakesItem).
 #define LZ_NO_DESTRUCTOR_LIST(Cls)                                                  \
   LZ_NO_DESTRUCTOR(Cls)                                                             \
+  LZ_REPORTS_GAINS(Cls)                                                             \
   bool NeedsNoDestructor() const override {                                         \
     return inherited::NeedsNoDestructor() && List.NeedsNoDestructor();              \
   }                                                                                 \
@@ -65,6 +69,9 @@ class TLzObjectList : public nodeitems::TLzItemList<T> {
   void ReleaseOwnedInto(TLzAbandonBatch& Batch) override {                          \
     List.ReleaseInto(Batch);                                                        \
     inherited::ReleaseOwnedInto(Batch);                                             \
+  }                                                                                 \
+  void TakesItem() {                                                                \
+    if (List.OwnsItems) ReportGain();                                               \
   }                                                                                 \
                                                                                     \
  public:
@@ -91,6 +98,9 @@ class TLzTable : public TLz_Node {
   // Without a destructor once its column list and rare fields are released
   // (the hint object and the constraint list are children).
   LZ_NO_DESTRUCTOR(TLzTable)
+  // The rare record and its texts are made next to the table (one too large
+  // for the arena marks it); making the column list is reported.
+  LZ_REPORTS_GAINS(TLzTable)
   bool NeedsNoDestructor() const override {
     return inherited::NeedsNoDestructor() && Fields.IfMade() == nullptr && RareFields.NeedsNoDestructor();
   }
@@ -103,10 +113,10 @@ class TLzTable : public TLz_Node {
   // Fields few of these nodes set (see core/rarefields.h).
   struct TRareFields {
     // A client's texts in place of the parsed ones.
-    WideString TableNameOverride;
-    WideString DblinkOverride;
-    WideString TablePrefixOverride;
-    WideString TableAliasOverride;
+    TLzNearText TableNameOverride;
+    TLzNearText DblinkOverride;
+    TLzNearText TablePrefixOverride;
+    TLzNearText TableAliasOverride;
     // The dialect's hint-list object, made with the table as owner when the
     // table gets hints (nil before, and for dialects without one).
     TLz_Node* TableHints = nullptr;
@@ -127,6 +137,10 @@ class TLzTable : public TLz_Node {
     TLz_Node* PreAliasNode = nullptr;
     TSourceToken* OnlyKeywordToken = nullptr;
     TLz_List* IndexHints = nullptr;
+    bool NeedsNoDestructor() const {
+      return TableNameOverride.NeedsNoDestructor() && DblinkOverride.NeedsNoDestructor() &&
+             TablePrefixOverride.NeedsNoDestructor() && TableAliasOverride.NeedsNoDestructor();
+    }
   };
   LZ_RARE_FIELD_ACCESS(TRareFields)
 
@@ -162,8 +176,22 @@ class TLzTable : public TLz_Node {
   void SetJoinItem(TLzJoinItem* AItem) { JoinItem = AItem; }
   void SetAliasToken(TSourceToken* Token) { AliasToken = Token; }
 
+  // The column list, made at its first use: a gain of the table.
+  class TColumnsOnUse : public TLzListOnUse<TLzFieldList> {
+   public:
+    TLzFieldList* get() const {
+      if (IfMade() == nullptr) Making();
+      return TLzListOnUse::get();
+    }
+    TLzFieldList* operator->() const { return get(); }
+    TLzFieldList& operator*() const { return *get(); }
+
+   private:
+    void Making() const;
+  };
+
   TLzJoin* Join = nullptr;
-  TLzListOnUse<TLzFieldList> Fields;  // column definitions; items not owned
+  TColumnsOnUse Fields;  // column definitions; items not owned
   TSourceToken* AliasToken = nullptr;
   bool IsTable = false;
   uint8_t TableType = 1;
@@ -194,8 +222,8 @@ class TLzTableList : public TLz_Node {
   int Count() const { return List.Count(); }
   TLzTable* GetTables(int Index) const { return List.Get(Index); }
   TLzTable* First() const { return List.First(); }
-  int Add(TLzTable* Table) { return List.Add(Table); }
-  void Insert(int Index, TLzTable* Table) { List.Insert(Index, Table); }
+  int Add(TLzTable* Table) { TakesItem(); return List.Add(Table); }
+  void Insert(int Index, TLzTable* Table) { TakesItem(); List.Insert(Index, Table); }
   int IndexOf(const TLzTable* Table) const { return List.IndexOf(Table); }
   TLzTable* Extract(int Index) { return List.Extract(Index); }
   TLzTable* ExtractFirst() { return List.ExtractFirst(); }
@@ -217,13 +245,16 @@ class TLzField : public TLz_Node {
   // Without a destructor once its rare fields are released (the constraint
   // list is a child).
   LZ_NO_DESTRUCTOR_RELEASING_RARE(TLzField)
+  // The rare record and its texts are made next to the field: one too large
+  // for the arena marks it.
+  LZ_REPORTS_GAINS(TLzField)
 
   // Fields few of these nodes set (see core/rarefields.h).
   struct TRareFields {
     // A client's texts in place of the parsed ones.
-    WideString FieldNameOverride;
-    WideString FieldPrefixOverride;
-    WideString FieldAliasOverride;
+    TLzNearText FieldNameOverride;
+    TLzNearText FieldPrefixOverride;
+    TLzNearText FieldAliasOverride;
     TCustomSqlStatement* subquery = nullptr;
     TSourceToken* ColumnNameToken = nullptr;
     TLz_Node* FieldDataType = nullptr;
@@ -235,6 +266,10 @@ class TLzField : public TLz_Node {
     TSourceToken* NotToken = nullptr;
     TSourceToken* NullToken = nullptr;
     TSourceToken* ColumnTrailingToken = nullptr;
+    bool NeedsNoDestructor() const {
+      return FieldNameOverride.NeedsNoDestructor() && FieldPrefixOverride.NeedsNoDestructor() &&
+             FieldAliasOverride.NeedsNoDestructor();
+    }
   };
   LZ_RARE_FIELD_ACCESS(TRareFields)
 
@@ -295,8 +330,8 @@ class TLzFieldList : public TLz_Node, public TLzRowFields {
   int Count() const { return List.Count(); }
   TLzField* GetFields(int Index) const { return List.Get(Index); }
   TLzField* First() const { return List.First(); }
-  int Add(TLzField* Field) { return List.Add(Field); }
-  void Insert(int Index, TLzField* Field) { List.Insert(Index, Field); }
+  int Add(TLzField* Field) { TakesItem(); return List.Add(Field); }
+  void Insert(int Index, TLzField* Field) { TakesItem(); List.Insert(Index, Field); }
   int IndexOf(const TLzField* Field) const { return List.IndexOf(Field); }
   TLzField* Extract(int Index) { return List.Extract(Index); }
   TLzField* ExtractFirst() { return List.ExtractFirst(); }
@@ -324,7 +359,7 @@ class TLzJoinItemList : public TLz_Node {
   void WriteXml(WideString& Out) override;
   void LayoutChildren() override;
   int Count() const { return List.Count(); }
-  int Add(TLzJoinItem* Item) { return List.Add(Item); }
+  int Add(TLzJoinItem* Item) { TakesItem(); return List.Add(Item); }
   void Clear() { List.Clear(); }
   TLzJoinItem* GetItems(int Index) const { return List.Get(Index); }
 
@@ -337,11 +372,14 @@ class TLzJoin : public TLz_Node {
   // Without a destructor once its alias text is released (the item list and
   // its own tokens are children).
   LZ_NO_DESTRUCTOR(TLzJoin)
+  // The alias text is made next to the join: one too large for the arena
+  // marks it.
+  LZ_REPORTS_GAINS(TLzJoin)
   bool NeedsNoDestructor() const override { return inherited::NeedsNoDestructor() && Alias.NeedsNoDestructor(); }
 
  protected:
   void ReleaseOwnedInto(TLzAbandonBatch& Batch) override {
-    Alias.Release();
+    Alias.clear();
     inherited::ReleaseOwnedInto(Batch);
   }
 
@@ -366,7 +404,7 @@ class TLzJoin : public TLz_Node {
   TLzJoin* JoinJoin = nullptr;
   TLzJoinItemList* JoinItems = nullptr;  // owned
   TLzTable* JoinTable = nullptr;
-  TLzTextOnUse Alias;
+  TLzNearText Alias;
   TLz_Node* AliasClause = nullptr;
   TLzOwnTokenOnUse<u"("> OwnOpenParen{this};
   TLzOwnTokenOnUse<u")"> OwnCloseParen{this};
@@ -430,7 +468,7 @@ class TLzJoinList : public TLz_Node {
   IAlignStyle GetAlignStyle() override;
   ILinefeedsCommaOption GetCommaOption() override;
   int Count() const { return List.Count(); }
-  int Add(TLzJoin* Join) { return List.Add(Join); }
+  int Add(TLzJoin* Join) { TakesItem(); return List.Add(Join); }
   void Clear() { List.Clear(); }
   TLzJoin* GetItems(int Index) const { return List.Get(Index); }
 
@@ -583,8 +621,8 @@ class TLzOrderByList : public TLz_Node {
   int Count() const { return List.Count(); }
   TLzOrderBy* GetItems(int Index) const { return List.Get(Index); }
   TLzOrderBy* First() const { return List.First(); }
-  int Add(TLzOrderBy* Item) { return List.Add(Item); }
-  void Insert(int Index, TLzOrderBy* Item) { List.Insert(Index, Item); }
+  int Add(TLzOrderBy* Item) { TakesItem(); return List.Add(Item); }
+  void Insert(int Index, TLzOrderBy* Item) { TakesItem(); List.Insert(Index, Item); }
   int IndexOf(const TLzOrderBy* Item) const { return List.IndexOf(Item); }
   TLzOrderBy* Extract(int Index) { return List.Extract(Index); }
   TLzOrderBy* ExtractFirst() { return List.ExtractFirst(); }

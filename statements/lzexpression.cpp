@@ -691,6 +691,18 @@ TLzCustomExpression::~TLzCustomExpression() {
   delete rexpr.Made();
 }
 
+void TLzCustomExpression::GainedSomething() {
+  int32_t held = 0;
+  for (TLzExprOperand* operand : {&lexpr, &rexpr}) {
+    TLz_Node* made = operand->Made();
+    if (made != nullptr && (made->ComponentState & Held) != 0) {
+      made->ComponentState &= static_cast<uint8_t>(~Held);
+      ++held;
+    }
+  }
+  GainedWith(held);
+}
+
 void TLzCustomExpression::ReleaseOwnedInto(TLzAbandonBatch& Batch) {
   for (TLzExprOperand* operand : {&lexpr, &rexpr}) {
     if (TLz_Node* made = operand->Made()) {
@@ -721,10 +733,12 @@ void TLzExprOperand::KeepReplaced() {
   // A made node knows its side: a constant is lexpr's, a name expression
   // records the side it was made for.
   TLzCustomExpression* e = Expression(Peek()->OperandSide == 2 ? 2 : 1);
+  // Reported while the node is still held here, so that the count of what
+  // the expression held is right.
+  e->ReportGain();
   // A node replaced once more is no longer the made one (its bit is gone).
   e->EditRare().Replaced.emplace_back(Peek());
   FBits &= ~kMade;
-  e->ReportGain();
 }
 
 namespace lzexpression_cpp {
@@ -772,9 +786,9 @@ TLz_Node* TLzCustomExpression::MakeHeldName(int Side) {
   }
   name->SetParentExpression(e);
   name->OperandSide = 1;
-  // Freed with this expression, which its keeper then visits on release.
+  // Freed with this expression.
   operand.HoldMade(e);
-  ReportGain();
+  HoldCounted(e);
   return e;
 }
 
@@ -790,9 +804,9 @@ TLz_Node* TLzCustomExpression::MakeHeldConstant() {
   constant->SetParentExpression(this);
   constant->OperandSide = 1;
   FClassBits = 0;
-  // Freed with this expression, which its keeper then visits on release.
+  // Freed with this expression.
   lexpr.HoldMade(constant);
-  ReportGain();
+  HoldCounted(constant);
   return constant;
 }
 

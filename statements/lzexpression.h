@@ -125,6 +125,7 @@ class TLzCustomExpression : public TLz_Node {
   };
   LZ_RARE_FIELD_ACCESS(TRareFields)
   // A kept driver is reported; a walk stack too large for the arena marks it.
+  // A node made for an operand is counted with the expression or reported.
   LZ_REPORTS_GAINS(TLzCustomExpression)
 
   bool IsExpression() const override { return true; }
@@ -237,6 +238,9 @@ class TLzCustomExpression : public TLz_Node {
  protected:
   // The constant node made for lexpr goes first.
   void ReleaseOwnedInto(TLzAbandonBatch& Batch) override;
+  // The operand nodes counted with the expression are counted no more: its
+  // visit releases them.
+  void GainedSomething() override;
 
  private:
   friend class TLzExprOperand;

@@ -608,7 +608,9 @@ void TSelectSqlStatement::BuildOrderBy(TLz_SelectStmt* Node, TCustomSqlStatement
     list->Add(order);
   }
   SortClause = list.get();
-  KeepOwned(std::move(list));
+  // Kept as the parse's nodes are: its gains are reported to this statement.
+  list->Statement = this;
+  KeepNode(list.release());
 }
 
 void TSelectSqlStatement::BuildForUpdate(TLz_SelectStmt* Node, TCustomSqlStatement* Context,

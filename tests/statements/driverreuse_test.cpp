@@ -20,6 +20,9 @@
 #include "core/tessaro.h"
 #include "dialects/dialectlist.h"
 #include "platform/widestrings.h"
+#include "statements/lzclauses.h"
+#include "statements/lzexpression.h"
+#include "statements/selectstmt.h"
 #include "statements/sqlstatement.h"
 #include "tests/scannertestutil.h"
 
@@ -347,6 +350,132 @@ TEST(StatementRelease, PlainNodesThatGainSomethingAreVisited) {
       driver.SetSqlText(u"select 3;\n");
       ASSERT_EQ(driver.ParseSqlStatements(), 0);
       EXPECT_TRUE(flag.Gone());
+      EXPECT_EQ(TLzRunArena::OpenedCount(), arenas + 1);
+    }
+    EXPECT_EQ(TLzRunArena::OpenedCount(), arenas);
+  }
+}
+
+// A new clause object (made by Make in the arena current, S's), kept by S as
+// the parse's nodes are.
+template <class Make>
+auto KeptPlain(TCustomSqlStatement* S, Make Make_) {
+  TLzPrinterDeferral deferral;
+  auto* node = Make_();
+  node->Statement = S;
+  S->KeepNode(node);
+  return node;
+}
+
+// The plain comparison c = 1 of S's WHERE condition (... and ...), its
+// operands not made yet; nil if it is not so.
+TLzCustomExpression* PendingComparison(TCustomSqlStatement* S) {
+  auto* where = dynamic_cast<TLzCustomExpression*>(S->WhereClause);
+  auto* left = where != nullptr ? dynamic_cast<TLzCustomExpression*>(where->lexpr.Peek()) : nullptr;
+  if (left == nullptr || left->lexpr.PendingName() == nullptr) return nullptr;
+  EXPECT_NE(left->ComponentState & TLzComponent::Plain, 0);
+  return left;
+}
+
+// A clause object kept plain holds what it gains next to it in the run's
+// arena, or reports the gain and is visited: either way every object of the
+// run is accounted for, so the arena goes back once the next run starts (a
+// gain neither kept there nor reported would keep it, or free it early). Each
+// gain is made while the run's arena is current, as an analysis makes it.
+TEST(StatementRelease, ClauseObjectsKeptPlainKeepOrReportTheirGains) {
+  const struct {
+    const char* gain;
+    TLz_Node* (*make)(TCustomSqlStatement* S);
+    bool staysPlain;
+  } cases[] = {
+      {"table: rare texts written",
+       [](TCustomSqlStatement* S) -> TLz_Node* {
+         TLzTable* t = KeptPlain(S, [] { return new TLzTable(); });
+         t->SetRare(&TLzTable::TRareFields::TableAliasOverride, u"an alias longer than a few characters");
+         t->SetDblink(u"a link");
+         EXPECT_EQ(WideToUtf8(t->GetTableAlias()), "an alias longer than a few characters");
+         return t;
+       },
+       true},
+      {"field: rare texts written",
+       [](TCustomSqlStatement* S) -> TLz_Node* {
+         TLzField* f = KeptPlain(S, [] { return new TLzField(); });
+         f->SetFieldAlias(u"an alias longer than a few characters");
+         f->SetFieldPrefix(u"p");
+         return f;
+       },
+       true},
+      {"table: column list made on use",
+       [](TCustomSqlStatement* S) -> TLz_Node* {
+         TLzTable* t = KeptPlain(S, [] { return new TLzTable(); });
+         EXPECT_EQ(t->Fields->Count(), 0);
+         return t;
+       },
+       false},
+      {"owning table list: item taken",
+       [](TCustomSqlStatement* S) -> TLz_Node* {
+         TLzTableList* l = KeptPlain(S, [] { return TLzTableList::Create(true); });
+         l->Add(new TLzTable());
+         return l;
+       },
+       false},
+      {"field: child added and removed",
+       [](TCustomSqlStatement* S) -> TLz_Node* {
+         TLzField* f = KeptPlain(S, [] { return new TLzField(); });
+         delete new TSourceToken(f);
+         EXPECT_EQ(f->ComponentCount(), 0);
+         return f;
+       },
+       false},
+      {"ORDER BY list of the parse: watched",
+       [](TCustomSqlStatement* S) -> TLz_Node* {
+         auto* select = dynamic_cast<TSelectSqlStatement*>(S);
+         if (select == nullptr) return nullptr;
+         EXPECT_NE(select->SortClause->ComponentState & TLzComponent::Plain, 0);
+         (void)Watch(select->SortClause);
+         return select->SortClause;
+       },
+       false},
+      {"comparison: operands made at their first read",
+       [](TCustomSqlStatement* S) -> TLz_Node* {
+         TLzCustomExpression* left = PendingComparison(S);
+         if (left == nullptr) return nullptr;
+         EXPECT_NE(left->lexpr.Get(), nullptr);
+         // The constant 1 of the constant expression on the right.
+         auto* constant = dynamic_cast<TLzCustomExpression*>(left->rexpr.Get());
+         if (constant == nullptr || constant->lexpr.PendingToken() == nullptr) return nullptr;
+         EXPECT_NE(constant->lexpr.Get(), nullptr);
+         EXPECT_NE(constant->ComponentState & TLzComponent::Plain, 0);
+         return left;
+       },
+       true},
+      {"comparison: operand made at its first read, then given a token list",
+       [](TCustomSqlStatement* S) -> TLz_Node* {
+         TLzCustomExpression* left = PendingComparison(S);
+         if (left == nullptr) return nullptr;
+         EXPECT_EQ(left->lexpr->GetTokenList()->GetCount(), 0);
+         return left;
+       },
+       false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.gain);
+    const size_t arenas = TLzRunArena::OpenedCount();
+    {
+      TTessaro driver(0);
+      driver.SetSqlText(u"select f(a), b from t where c = 1 and d > 2 order by b;\nselect 2;\n");
+      ASSERT_EQ(driver.ParseSqlStatements(), 0);
+      TCustomSqlStatement* statement = driver.SqlStatements()->GetStatements(0);
+      if (TLzRunArena::OpenArenaOf(statement) == nullptr) GTEST_SKIP() << "built without run arenas";
+      TLz_Node* node;
+      {
+        TLzArenaScope scope(TLzRunArena::OpenArenaOf(statement));
+        node = c.make(statement);
+      }
+      ASSERT_NE(node, nullptr);
+      EXPECT_EQ((node->ComponentState & TLzComponent::Plain) != 0, c.staysPlain);
+      driver.SetSqlText(u"select 3;\n");
+      ASSERT_EQ(driver.ParseSqlStatements(), 0);
       EXPECT_EQ(TLzRunArena::OpenedCount(), arenas + 1);
     }
     EXPECT_EQ(TLzRunArena::OpenedCount(), arenas);
