@@ -1038,6 +1038,13 @@ class TLz_List : public TLz_Node {
 // node (that node's vendor, kept by its statement), the same object from then
 // on. Count, At and Back look without making it. Place tells the node that
 // holds the field: Place::Node(Field), Field the field's address.
+// Defines Place::Node for a field Member of class Cls (at namespace scope).
+#define LZ_ONE_ITEM_PLACE(Place, Cls, Member)                                                  \
+  _Pragma("GCC diagnostic push") _Pragma("GCC diagnostic ignored \"-Winvalid-offsetof\"")    \
+  TLz_Node* Place::Node(const void* Field) {                                                   \
+    return reinterpret_cast<Cls*>(reinterpret_cast<uintptr_t>(Field) - offsetof(Cls, Member)); \
+  }                                                                                            \
+  _Pragma("GCC diagnostic pop")
 template <class Place>
 class TLzOneItemList {
  public:

@@ -49,13 +49,7 @@ using namespace nameparts_cpp;
 // One per name of a parse: the role places and small fields keep it at 16 words.
 static_assert(sizeof(void*) != 8 || sizeof(TLz_Attr) == 128, "a name fills sixteen words");
 
-TLz_Node* TLzNamePartsPlace::Node(const void* Field) {
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Winvalid-offsetof"
-  constexpr size_t kAt = offsetof(TLz_Attr, attrs);
-#pragma GCC diagnostic pop
-  return reinterpret_cast<TLz_Attr*>(reinterpret_cast<uintptr_t>(Field) - kAt);
-}
+LZ_ONE_ITEM_PLACE(TLzNamePartsPlace, TLz_Attr, attrs)
 
 int TLz_Attr::PartCount() const { return attrs.Count(); }
 
@@ -956,13 +950,7 @@ void TLz_AttrList::TextForm(TLzTextForm& L) {
 // TLz_AliasClause
 // ---------------------------------------------------------------------------
 
-TLz_Node* TLzAliasNamesPlace::Node(const void* Field) {
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Winvalid-offsetof"
-  constexpr size_t kAt = offsetof(TLz_AliasClause, Names);
-#pragma GCC diagnostic pop
-  return reinterpret_cast<TLz_AliasClause*>(reinterpret_cast<uintptr_t>(Field) - kAt);
-}
+LZ_ONE_ITEM_PLACE(TLzAliasNamesPlace, TLz_AliasClause, Names)
 
 void TLz_AliasClause::TextForm(TLzTextForm& L) {
   // The plain text is the node base's: the walk's tokens as written.

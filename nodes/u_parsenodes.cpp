@@ -71,18 +71,8 @@ using namespace u_parsenodes_cpp;
 // SELECT parse nodes
 // ---------------------------------------------------------------------------
 
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Winvalid-offsetof"
-TLz_Node* TLzFromListPlace::Node(const void* Field) {
-  return reinterpret_cast<TLz_SelectStmt*>(reinterpret_cast<uintptr_t>(Field) -
-                                           offsetof(TLz_SelectStmt, FromList));
-}
-
-TLz_Node* TLzUpdateTablesPlace::Node(const void* Field) {
-  return reinterpret_cast<TLz_UpdateStmt*>(reinterpret_cast<uintptr_t>(Field) -
-                                           offsetof(TLz_UpdateStmt, UpdateTables));
-}
-#pragma GCC diagnostic pop
+LZ_ONE_ITEM_PLACE(TLzFromListPlace, TLz_SelectStmt, FromList)
+LZ_ONE_ITEM_PLACE(TLzUpdateTablesPlace, TLz_UpdateStmt, UpdateTables)
 
 void TLz_SelectStmt::AttachTailClauses(TLz_SelectStmt* Select, TLz_List* OrderBy,
                                        TLz_Node* ForNode, TLz_Node* LimitNode) {
