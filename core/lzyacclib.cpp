@@ -858,25 +858,33 @@ TLzTableParser::TLzParseStep TLzTableParser::FindNextAction(TLzParseRun& Run) {
   return psReduce;
 }
 
-// Reduce by a rule whose action is only $$ = $k (most unit rules): $k is
-// copied into $$ here, without the hook and the action call, and no action
-// asked for anything.
-[[gnu::always_inline]] inline
-TLzTableParser::TLzParseStep TLzTableParser::ReduceByCopy(TLzParseRun& Run, const TLzYyRule& Rule) {
+[[gnu::always_inline]] inline void TLzTableParser::BeginReduction(const TLzParseRun& Run) {
   ReductionState = Run.State;
   ReductionDepth = Run.Depth;
   ReductionAction = -Run.Rule;
   ActionRequest = 0;
   SkipRequest = false;
-  std::memcpy(FFlat.Result,
-              FFlat.Cells + static_cast<size_t>(Run.Depth - Rule.Length + Rule.Copies) * kYyValueBytes,
-              kYyValueBytes);
+}
+
+[[gnu::always_inline]] inline void TLzTableParser::PopRule(TLzParseRun& Run, const TLzYyRule& Rule) {
   Run.LastStep = lsReduce;
   Run.Depth -= Rule.Length;
   Run.LowDepth = std::min(Run.LowDepth, Run.Depth);
   if (Run.Depth < 1) throw ETessaroError(u"parse stack underflow");
   int32_t target = 0;
   if (FindGoto(FStates[Run.Depth], Rule.LeftSide, target)) Run.State = target;
+}
+
+// Reduce by a rule whose action is only $$ = $k (most unit rules): $k is
+// copied into $$ here, without the hook and the action call, and no action
+// asked for anything.
+[[gnu::always_inline]] inline
+TLzTableParser::TLzParseStep TLzTableParser::ReduceByCopy(TLzParseRun& Run, const TLzYyRule& Rule) {
+  BeginReduction(Run);
+  std::memcpy(FFlat.Result,
+              FFlat.Cells + static_cast<size_t>(Run.Depth - Rule.Length + Rule.Copies) * kYyValueBytes,
+              kYyValueBytes);
+  PopRule(Run, Rule);
   return psPush;
 }
 
@@ -892,22 +900,13 @@ TLzTableParser::TLzParseStep TLzTableParser::Reduce(TLzParseRun& Run) {
   const TLzYyRule& r = Tables.Rules[rule];
   if (r.Copies != 0 && FFlat.Cells != nullptr) return ReduceByCopy(Run, r);
   BeforeRuleAction();
-  ReductionState = Run.State;
-  ReductionDepth = Run.Depth;
-  ReductionAction = -rule;
-  ActionRequest = 0;
-  SkipRequest = false;
+  BeginReduction(Run);
   RunRuleAction(rule);
   if (SkipRequest) {
     SkipToAcceptableToken();
     SkipRequest = false;
   }
-  Run.LastStep = lsReduce;
-  Run.Depth -= Tables.Rules[rule].Length;
-  Run.LowDepth = std::min(Run.LowDepth, Run.Depth);
-  if (Run.Depth < 1) throw ETessaroError(u"parse stack underflow");
-  int32_t target = 0;
-  if (FindGoto(FStates[Run.Depth], Tables.Rules[rule].LeftSide, target)) Run.State = target;
+  PopRule(Run, r);
   switch (ActionRequest) {
     case 1:
       if (Profile.Recovery == rsErrorToken && RecoveryCountdown == 3) {

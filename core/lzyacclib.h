@@ -455,6 +455,10 @@ class TLzTableParser : public TLzCustomParser {
   TLzParseStep FindNextAction(TLzParseRun& Run);
   TLzParseStep Reduce(TLzParseRun& Run);
   TLzParseStep ReduceByCopy(TLzParseRun& Run, const TLzYyRule& Rule);
+  // The reduction's record for the hook and the action; no request yet.
+  void BeginReduction(const TLzParseRun& Run);
+  // Pops Rule's right-hand side and goes to the goto target of its left side.
+  void PopRule(TLzParseRun& Run, const TLzYyRule& Rule);
   TLzParseStep Shift(TLzParseRun& Run);
   TLzParseStep SyntaxError(TLzParseRun& Run);
   // Syntax-error sub-steps: the recovery event's answer (True: read again,
