@@ -6,7 +6,7 @@
 //
 //   bench_objects [--dialect NAME] [--bytes N] [--stage split|parse|pretty]
 //                 [--input simple|corpus] [--top N] [--near fields] [--holders 1]
-//                 [--visited 1]
+//                 [--visited 1] [--uncounted 1]
 //
 // Input: the generated script of simple statements (simple), or the dialect's
 // corpus statements that parse cleanly, repeated to the size (corpus).
@@ -20,6 +20,11 @@
 // statements visits instead, by class: the nodes a statement keeps that are
 // not plain (nested statements counted with their own), and the statements'
 // children; then how many statements keep no such node.
+// With --uncounted 1 (any stage and build): for the statements of the run,
+// what keeps each out of its keeper's count, by kind (a statement may show
+// several): a class that is not counted, a child by its class, a node listed
+// for a visit by its class, a list or record the analysis made; then how many
+// are counted, and how many show none of these kinds.
 //
 // Needs a build configured with -DTESSARO_ALLOC_TALLY=ON; any other counts
 // nothing.
@@ -46,6 +51,11 @@
 #include "core/poolvector.h"
 #include "core/tessaro.h"
 #include "dialects/dialectlist.h"
+#include "statements/common/deletestatement.h"
+#include "statements/common/insertstatement.h"
+#include "statements/common/updatestatement.h"
+#include "statements/lzclauses.h"
+#include "statements/selectstmt.h"
 #include "statements/sqlstatement.h"
 
 namespace {
@@ -145,6 +155,65 @@ void PrintVisited(TTessaro& Driver, size_t Top) {
   std::printf("statements %zu, keeping no listed node %zu\n", rows.Statements, rows.Clean);
 }
 
+// What keeps Statement out of its keeper's count (see --uncounted), each
+// kind once.
+void UncountedKinds(TCustomSqlStatement* S, std::vector<std::string>& Kinds) {
+  auto add = [&Kinds](const std::string& Kind) {
+    if (std::find(Kinds.begin(), Kinds.end(), Kind) == Kinds.end()) Kinds.push_back(Kind);
+  };
+  auto* select = dynamic_cast<TSelectSqlStatement*>(S);
+  auto* insert = dynamic_cast<TInsertSqlStatement*>(S);
+  auto* update = dynamic_cast<TUpdateSqlStatement*>(S);
+  auto* del = dynamic_cast<TDeleteSqlStatement*>(S);
+  if (select == nullptr && insert == nullptr && update == nullptr && del == nullptr)
+    add("class " + WideToUtf8(S->ClassName()));
+  if (const TLzComponentList* children = S->Components())
+    for (const TLzComponent* child : *children)
+      if (select == nullptr || child != select->JoinTables) add("child " + WideToUtf8(child->ClassName()));
+  for (const auto& item : S->OwnedNodes)
+    if (item.get() != nullptr && (item->ComponentState & TLzComponent::Plain) == 0)
+      add("visited node " + WideToUtf8(item->ClassName()));
+  if (S->Tables.IfMade() != nullptr) add("analysis: Tables list");
+  if (S->Fields.IfMade() != nullptr) add("analysis: Fields list");
+  const std::pair<const char*, const TMadeOnDemand<TSourceTokenList, false>*> names[] = {
+      {"TableTokens", &S->TableTokens}, {"FunctionTokens", &S->FunctionTokens},
+      {"DatabaseTokens", &S->DatabaseTokens}, {"SchemaTokens", &S->SchemaTokens}};
+  for (const auto& [name, list] : names)
+    if (list->IfMade() != nullptr) add(std::string("analysis: ") + name);
+  if (S->HasExtras()) add("extras record");
+  if (S->Parser) add("own parser");
+  if (S->SyntaxErrors.IsAllocated()) add("error table");
+  if (S->TableNameIndex) add("table name index");
+  if (!S->SqlDesc.NeedsNoDestructor() || !S->HintText.NeedsNoDestructor()) add("text");
+  if (select != nullptr && select->JoinTables != nullptr && select->JoinTables->Count() > 0)
+    add("select: join list items");
+  if (insert != nullptr && (insert->Values->Count() > 0 || insert->SetColumns->Count() > 0))
+    add("insert: value or column list items");
+  if (update != nullptr && update->UpdateTables.IfMade() != nullptr) add("update: UpdateTables list");
+  if (update != nullptr && update->JoinTables.IfMade() != nullptr) add("update: JoinTables list");
+  if (del != nullptr && del->DeleteTables.IfMade() != nullptr) add("delete: DeleteTables list");
+  if (del != nullptr && del->JoinTables.IfMade() != nullptr) add("delete: JoinTables list");
+}
+
+void PrintUncounted(TTessaro& Driver, size_t Top) {
+  std::map<std::string, size_t> kinds;
+  size_t statements = 0, counted = 0, clean = 0;
+  // The list's items read directly: handing a statement out uncounts it.
+  for (TCustomSqlStatement* statement : *Driver.SqlStatements()->Items) {
+    ++statements;
+    counted += statement->IsCounted();
+    std::vector<std::string> found;
+    UncountedKinds(statement, found);
+    clean += found.empty();
+    for (const std::string& kind : found) ++kinds[kind];
+  }
+  std::vector<std::pair<std::string, size_t>> sorted(kinds.begin(), kinds.end());
+  std::sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
+  std::printf("statements %zu, counted %zu, showing none of these %zu\n", statements, counted, clean);
+  for (size_t k = 0; k < sorted.size() && k < Top; ++k)
+    std::printf("  %-50s %10zu\n", sorted[k].first.c_str(), sorted[k].second);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -154,6 +223,7 @@ int main(int argc, char** argv) {
   bool bySize = false;  // near pieces by the owner field's offset and their size
   bool holders = false;  // the kept holder nodes by their keywords
   bool visited = false;
+  bool uncounted = false;
   for (int i = 1; i + 1 < argc; i += 2) {
     if (std::strcmp(argv[i], "--dialect") == 0) dialect = argv[i + 1];
     else if (std::strcmp(argv[i], "--stage") == 0) stage = argv[i + 1];
@@ -163,10 +233,11 @@ int main(int argc, char** argv) {
     else if (std::strcmp(argv[i], "--near") == 0) bySize = std::strcmp(argv[i + 1], "fields") == 0;
     else if (std::strcmp(argv[i], "--holders") == 0) holders = std::strcmp(argv[i + 1], "0") != 0;
     else if (std::strcmp(argv[i], "--visited") == 0) visited = std::strcmp(argv[i + 1], "0") != 0;
+    else if (std::strcmp(argv[i], "--uncounted") == 0) uncounted = std::strcmp(argv[i + 1], "0") != 0;
     else {
       std::fprintf(stderr,
                    "usage: %s [--dialect NAME] [--bytes N] [--stage split|parse|pretty] "
-                   "[--input simple|corpus] [--top N] [--near fields] [--holders 1] [--visited 1]\n",
+                   "[--input simple|corpus] [--top N] [--near fields] [--holders 1] [--visited 1] [--uncounted 1]\n",
                    argv[0]);
       return 2;
     }
@@ -199,6 +270,10 @@ int main(int argc, char** argv) {
   else result = driver.Parse();
   nodepool::gTally = nullptr;
   const size_t heap = mallinfo2().uordblks - heap0, chunks = chunksource::InUseBytes() - chunks0;
+  if (uncounted) {
+    PrintUncounted(driver, top);
+    return 0;
+  }
   if (visited) {
     PrintVisited(driver, top);
     return 0;
