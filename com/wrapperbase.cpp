@@ -14,7 +14,15 @@ const IID IID_ILzWrapperCore = Guid("{6B0D7E31-52A4-4C1E-9F3B-2E8A51C0D7A4}");
 void TNativeBinding::StampOwnerModels() {
   // A token lives in its list, not in a tree: a new analysis leaves it alone.
   if (dynamic_cast<TSourceToken*>(component_) != nullptr) return;
-  for (TLzComponent* owner = component_->Owner(); owner != nullptr; owner = owner->Owner())
+  // A clause object its statement keeps (not as a child) belongs to that
+  // statement's model as a child does.
+  auto up = [](TLzComponent* Object) -> TLzComponent* {
+    if (TLzComponent* owner = Object->Owner()) return owner;
+    if ((Object->ComponentState & TLzComponent::AnalysisPart) == 0) return nullptr;
+    auto* node = dynamic_cast<TLz_Node*>(Object);
+    return node != nullptr ? node->Statement : nullptr;
+  };
+  for (TLzComponent* owner = up(component_); owner != nullptr; owner = up(owner))
     if (auto* statement = dynamic_cast<TCustomSqlStatement*>(owner))
       owner_models_.push_back({Watch(owner), statement->ModelGeneration});
 }

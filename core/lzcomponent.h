@@ -41,7 +41,12 @@ class TLzComponent {
   // Held: the object is counted with the plain object that holds it (a node
   // made for an operand at its first read): a gain it reports is its holder's,
   // which is then visited and releases it.
-  enum TComponentStateFlag : uint8_t { Destroying = 1, Watched = 2, Named = 4, Plain = 8, WordAside = 16, Held = 32 };
+  // AnalysisPart: the object is a clause object an analysis made for its
+  // statement, kept with the statement's parse nodes instead of as its child:
+  // the statement frees it at its next analysis or parse, and with itself.
+  enum TComponentStateFlag : uint8_t {
+    Destroying = 1, Watched = 2, Named = 4, Plain = 8, WordAside = 16, Held = 32, AnalysisPart = 64
+  };
 
   explicit TLzComponent(TLzComponent* owner = nullptr) {
     if (owner != nullptr) owner->InsertComponent(this);

@@ -623,8 +623,11 @@ class TSourceTokenList : public TLzVisitedAbs {
   // Holds nothing a destructor must free or undo: a view list (not owning its
   // tokens) without ties, whose buffer goes with its arena. The node that
   // keeps it may then abandon it with itself (core/runarena.h).
-  bool NeedsNoDestructor() const {
-    return !OwnsTokens && FOwned == nullptr && HasNoTies() && Items.Range() == nullptr && LzBufferInArena(Items);
+  bool NeedsNoDestructor() const { return HoldsNothingButItsRun() && Items.Range() == nullptr; }
+  // The same for a view that may show a run of an owning list (the token list
+  // of a statement its keeper counts: the keeper lets go of the run).
+  bool HoldsNothingButItsRun() const {
+    return !OwnsTokens && FOwned == nullptr && HasNoTies() && LzBufferInArena(Items);
   }
   // Scanning into a list that owns its tokens. The scanner fills one token
   // again and again; AddScanned takes what it holds as the next entry (a

@@ -89,15 +89,17 @@ class TLzItemList {
     return item;
   }
   // Empties the list and frees, each once, the items that belong to no
-  // component. An item that its statement owns stays with it and is freed
-  // with it, since the statement's other clauses may still refer to it.
+  // component and that no statement keeps. An item that its statement owns
+  // or keeps stays with it and is freed with it, since the statement's other
+  // clauses may still refer to it.
   void ClearAndFree() {
     TLzCompactVector<T*> items;
     items.swap(Items);
     std::sort(items.begin(), items.end());
     items.erase(std::unique(items.begin(), items.end()), items.end());
     for (T* item : items)
-      if (item != nullptr && item->Owner() == nullptr) delete item;
+      if (item != nullptr && item->Owner() == nullptr && (item->ComponentState & TLzComponent::AnalysisPart) == 0)
+        delete item;
   }
   // Holds nothing a destructor must free: no items of its own, and a buffer
   // that goes with its arena.

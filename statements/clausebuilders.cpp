@@ -335,7 +335,7 @@ TLzJoin* ParenthesizedJoin(TCustomSqlStatement& S, TLz_JoinExpr& J, TLzJoin* Joi
 // The left side of J when it is a table: Join's own table (Join made when nil).
 TLzJoin* JoinLeftTable(TCustomSqlStatement& S, TLz_JoinExpr& J, TLzJoin* Join) {
   if (J.Left != nullptr) {
-    if (Join == nullptr) Join = new TLzJoin(&S);
+    if (Join == nullptr) Join = S.KeepAnalysisPart(new TLzJoin());
     Join->JoinTable = S.BuildTable(J.Left);
     if (Join->JoinTable != nullptr) Join->JoinTable->Join = Join;
     Join->JoinTableType = 1;
@@ -345,7 +345,7 @@ TLzJoin* JoinLeftTable(TCustomSqlStatement& S, TLz_JoinExpr& J, TLzJoin* Join) {
 
 // The join item of J's right side: a join or a table.
 TLzJoinItem* JoinRightSide(TCustomSqlStatement& S, TLz_JoinExpr& J) {
-  auto* item = new TLzJoinItem(&S);
+  auto* item = S.KeepAnalysisPart(new TLzJoinItem());
   if (dynamic_cast<TLz_JoinExpr*>(J.Right) != nullptr) {
     item->JoinItemTableType = 2;
     item->JoinItemJoin = S.BuildJoin(J.Right, nullptr, false);
@@ -362,7 +362,7 @@ TLzJoinItem* JoinRightSide(TCustomSqlStatement& S, TLz_JoinExpr& J) {
 TLzTable* TCustomSqlStatement::BuildTable(TLz_Node* TableRef) {
   auto* ref = dynamic_cast<TLz_TableRef*>(TableRef);
   if (ref == nullptr) return nullptr;
-  auto* t = new TLzTable(this);
+  auto* t = KeepAnalysisPart(new TLzTable());
   TakeReferenceParts(*this, *t, *ref);
   TakeTableSource(*this, *t, *ref);
   if (auto* pivot = dynamic_cast<TLz_MssqlPivotTable*>(ref->Rare().PivotTable)) {

@@ -8,7 +8,9 @@ void TLzDriverStatementModel::ParseStatements() {
   if (!FRunParsers) FRunParsers = std::make_unique<TLzRunParsers>(Driver.GetVendor());
   TLzRunParsers::TScope scope(*FRunParsers);
   for (int i = 0; i < FStatements->Count(); ++i) {
-    TCustomSqlStatement* statement = FStatements->GetStatements(i);
+    // Read from the list, not handed out by it: a statement the parse leaves
+    // holding only what its count stands for stays counted.
+    TCustomSqlStatement* statement = (*FStatements->Items)[static_cast<size_t>(i)];
     const int32_t result = statement->ParseStatement(nullptr, false);
     if (result != 0 || statement->ErrorCount > 0) CopyStatementErrors(statement);
   }

@@ -148,10 +148,12 @@ void TSelectSqlStatement::TakeOwnedChain(std::vector<std::unique_ptr<TLz_Node>>&
 }
 
 int32_t TSelectSqlStatement::CountedParts() const {
-  // The join list made with the statement, its only child while still empty.
-  const bool empty = PartHoldsNothing(JoinTables, true) && JoinTables->Count() == 0 &&
-                     JoinTables->List.NeedsNoDestructor() && !FClauseTexts && RareClauses.NeedsNoDestructor();
-  return empty && HoldsOnlyCountedWith(1) ? 1 : -1;
+  // The join list made with the statement, its only child, holding its
+  // joins without owning them.
+  const bool empty = PartHoldsNothing(JoinTables, true) && JoinTables->List.NeedsNoDestructor() && !FClauseTexts &&
+                     RareClauses.NeedsNoDestructor();
+  const int32_t base = empty ? CountedPartsWith(1) : -1;
+  return base < 0 ? -1 : base + 1;
 }
 
 void TSelectSqlStatement::ReleaseOwnedInto(TLzAbandonBatch& Batch) {
@@ -512,7 +514,7 @@ void TSelectSqlStatement::BuildFromList(TLz_SelectStmt* Node) {
       if (join != nullptr) join->AnalyzeConditions(this);
     } else if (item->Nodetype == ntTableRef) {
       TLzTable* table = BuildTable(item);
-      join = new TLzJoin(this);
+      join = KeepAnalysisPart(new TLzJoin());
       join->JoinTable = table;
       join->JoinTableType = 1;
       if (table != nullptr) table->Join = join;
@@ -530,7 +532,7 @@ void TSelectSqlStatement::BuildSelectList(TLz_SelectStmt* Node) {
   for (TLzVisitedAbs* entry : Node->TargetList->Items) {
     auto* item = dynamic_cast<TLz_ResTarget*>(entry);
     if (item == nullptr) continue;
-    auto* field = new TLzField(this);
+    auto* field = KeepAnalysisPart(new TLzField());
     field->SeparatorToken = item->SeparatorToken;
     field->SetSourceNode(item);
     field->AliasClause = item->AliasClause;
@@ -555,7 +557,7 @@ void TSelectSqlStatement::BuildSelectList(TLz_SelectStmt* Node) {
 void TSelectSqlStatement::BuildGroupBy(TLz_SelectStmt* Node) {
   GroupbyClause = nullptr;
   if (Node->GroupByList == nullptr || Node->GroupByList->GetCount() == 0) return;
-  GroupbyClause = new TLzGroupBy(this);
+  GroupbyClause = KeepAnalysisPart(new TLzGroupBy());
   GroupbyClause->GroupToken = Node->GroupByKeywords.First;
   GroupbyClause->ByToken = Node->GroupByKeywords.Second;
   GroupbyClause->Items = Node->GroupByList;
@@ -575,7 +577,7 @@ void TSelectSqlStatement::BuildOrderBy(TLz_SelectStmt* Node, TCustomSqlStatement
   for (TLzVisitedAbs* entry : Node->OrderByList->Items) {
     auto* item = dynamic_cast<TLz_SortGroupBy*>(entry);
     if (item == nullptr) continue;
-    auto* order = new TLzOrderBy(this);
+    auto* order = KeepAnalysisPart(new TLzOrderBy());
     order->SetSourceNode(item);
     order->SeparatorToken = item->SeparatorToken;
     order->ItemForm = item->ItemForm;

@@ -144,15 +144,22 @@ bool TCustomSqlStatement::PartHoldsNothing(const TLz_Node* Part, bool AsChild) c
          Part->GetPrettyPrinter() == nullptr && Part->TokenList.IfMade() == nullptr;
 }
 
-bool TCustomSqlStatement::HoldsOnlyCountedWith(int Children) const {
+int32_t TCustomSqlStatement::MadePartsCounted(std::initializer_list<const TLz_Node*> Lists) const {
+  int32_t made = 0;
+  for (const TLz_Node* list : Lists) {
+    if (list == nullptr) continue;
+      if (!PartHoldsNothing(list, false)) return -1;
+    ++made;
+  }
+  return made;
+}
+
+int32_t TCustomSqlStatement::CountedPartsWith(int Children) const {
   // What ReleaseOwnedInto frees or visits, each found empty or in the arena.
   const bool textsEmpty = RawSqlText.NeedsNoDestructor() && SqlDesc.NeedsNoDestructor() &&
                           HintText.NeedsNoDestructor() && WhereClauseText.NeedsNoDestructor();
   const bool listsUnmade = Params.IfMade() == nullptr && SubstitutionVars.IfMade() == nullptr &&
-                           TableTokens.IfMade() == nullptr && FunctionTokens.IfMade() == nullptr &&
-                           DatabaseTokens.IfMade() == nullptr && SchemaTokens.IfMade() == nullptr &&
-                           DBObjects.IfMade() == nullptr && TokenizedTokens.IfMade() == nullptr &&
-                           Tables.IfMade() == nullptr && Fields.IfMade() == nullptr;
+                           DBObjects.IfMade() == nullptr && TokenizedTokens.IfMade() == nullptr;
   // The driver's own token-error handler is a pointer kept inside the
   // function object: a copy of it holds nothing to free.
   const bool handlerPlain =
@@ -161,10 +168,23 @@ bool TCustomSqlStatement::HoldsOnlyCountedWith(int Children) const {
   const bool nodeParts = NodeClass().NoDestructor && Owner() == nullptr && ComponentCount() == Children &&
                          (ComponentState & (Watched | Named | WordAside)) == 0 && !HasLayout() &&
                          GetPrettyPrinter() == nullptr && TokenList.IfMade() == nullptr;
-  return nodeParts && textsEmpty && listsUnmade && handlerPlain && !FExtras &&
-         !Parser && !SyntaxErrors.IsAllocated() && !TableNameIndex && FVisited.empty() && !FVisitLost &&
-         LzBufferInArena(FVisited) && OwnedNodes.size() == FPlainCount && !OwnedNodes.HasFarNodes() &&
-         OwnedNodes.BufferInArena() && SourceTokenList.NeedsNoDestructor();
+  if (!(nodeParts && textsEmpty && listsUnmade && handlerPlain && !FExtras && !Parser &&
+        !SyntaxErrors.IsAllocated() && !TableNameIndex && FVisited.empty() && !FVisitLost &&
+        LzBufferInArena(FVisited) && (OwnedNodes.size() == FPlainCount || CountsMatch()) && !OwnedNodes.HasFarNodes() &&
+        OwnedNodes.BufferInArena() && SourceTokenList.HoldsNothingButItsRun()))
+    return -1;
+  // The lists the analysis made: abandoned on release when they hold nothing
+  // and lie in the statement's arena.
+  int32_t names = 0;
+  TLzRunArena* arena = TLzRunArena::OpenArenaOf(this);
+  for (const auto* list : {&TableTokens, &FunctionTokens, &DatabaseTokens, &SchemaTokens}) {
+    const TSourceTokenList* made = list->IfMade();
+    if (made == nullptr) continue;
+      if (!made->NeedsNoDestructor() || TLzRunArena::OpenArenaOf(made) != arena) return -1;
+    ++names;
+  }
+  const int32_t lists = MadePartsCounted({Tables.IfMade(), Fields.IfMade()});
+  return lists < 0 ? -1 : lists + names;
 }
 
 void TCustomSqlStatement::GainedSomething() {
@@ -174,6 +194,17 @@ void TCustomSqlStatement::GainedSomething() {
   keeper->CountedObjects -= CountedObjects();
   if (FKeeperIndex < keeper->Counted.size() && keeper->Counted[FKeeperIndex] == this)
     keeper->Counted[FKeeperIndex] = nullptr;
+}
+
+void TCustomSqlStatement::RecountParts() noexcept {
+  if (FKeeper == nullptr) return;
+  const int32_t parts = CountedParts();
+  if (parts < 0 || parts > UINT8_MAX) {
+    ReportGain();
+    return;
+  }
+  FKeeper->CountedObjects += parts - int64_t{FCountedParts};
+  FCountedParts = static_cast<uint8_t>(parts);
 }
 
 void TCustomSqlStatement::ReleaseParseParts() {
@@ -569,6 +600,7 @@ void DropVariables(TCustomSqlStatement& S, TMadeOnDemand<TLzValueList, false>& L
 
 void TCustomSqlStatement::ResetForParse() {
   ResetModel();
+  FreeAnalysisParts();
   sqlstatement_cpp::FreeChildrenFrom(*this, ParseMark);
   ParseMark = ComponentCount();
   ModelMark = ParseMark;
@@ -582,6 +614,9 @@ void TCustomSqlStatement::ResetAnalysis() {
   // The parser's node list, bind variables, nested statements, tokens and
   // printers made since then stay; so does all a statement has before its
   // first reset. (Objects a class frees in its own ResetModel are gone by now.)
+  // Those kept with the parse's nodes go the same way.
+  if (!FRecounting) ReportGain();
+  FreeAnalysisParts();
   sqlstatement_cpp::FreeChildrenFrom(*this, ModelMark);
   ModelMark = ComponentCount();
 }
@@ -771,8 +806,17 @@ int32_t TCustomSqlStatement::ParseStatement(TCustomSqlStatement* AParent, bool S
     // The objects of the clause model get their printers at their first use:
     // most parsed statements are never printed.
     TLzPrinterDeferral deferred;
-    // The analysis fills the model's lists, names and clause objects.
-    ReportGain();
+    // The analysis fills the model's lists, names and clause objects: a
+    // counted statement is counted with what it made, or leaves the count
+    // (also when the analysis ends by a fault).
+    struct TRecount {
+      TCustomSqlStatement& Self;
+      explicit TRecount(TCustomSqlStatement& S) : Self(S) { Self.FRecounting = true; }
+      ~TRecount() {
+        Self.FRecounting = false;
+        Self.RecountParts();
+      }
+    } recount{*this};
     result = DoParseStatement(AParent);
   }
   if (result == 0) {
@@ -917,6 +961,36 @@ void TCustomSqlStatement::AdoptNewNode(TLz_Node* Node) {
   Nodes.KeptNew(Node, OwnedNodes.size() - 1);
 }
 
+void TCustomSqlStatement::KeepAnalysisNode(TLz_Node* Node) {
+  Node->Statement = this;
+  Node->ComponentState |= AnalysisPart;
+  FHasAnalysisParts = true;
+  KeepNode(Node);
+}
+
+void TCustomSqlStatement::FreeAnalysisParts() {
+  if (!std::exchange(FHasAnalysisParts, false)) return;
+  TLzAbandonBatch abandoned;
+  for (size_t i = 0; i < OwnedNodes.size(); ++i) {
+    TLz_Node* node = OwnedNodes[i].get();
+    if (node == nullptr || (node->ComponentState & AnalysisPart) == 0) continue;
+    if (node->ComponentState & Plain) {
+      // Counted no more, with its token list when that was counted too.
+      int64_t objects = 1;
+      if (node->TokenList.MadeCounted() && (node->TokenList->ComponentState & Plain) != 0) {
+        ++objects;
+        if (FPlainLists > 0) --FPlainLists;
+      }
+      if (FPlainCount > 0) --FPlainCount;
+      CountPlain(-objects);
+      node->ComponentState &= static_cast<uint8_t>(~Plain);
+    } else {
+      ForgetVisited(node);
+    }
+    TLz_Node::Discard(OwnedNodes.Take(i).release(), abandoned);
+  }
+}
+
 void TCustomSqlStatement::KeepOwned(std::unique_ptr<TLz_Node> Node) {
   if (!Node) return;
   ReportGain();
@@ -1024,6 +1098,7 @@ void TCustomSqlStatement::ClearOwnedNodes() {
   }
   OwnedNodes.clear();
   FVisited.clear();
+  FHasAnalysisParts = false;
   FPlainArena = nullptr;
   CountPlain(-(int64_t{FPlainCount} + FPlainLists));
   FPlainCount = FPlainLists = 0;

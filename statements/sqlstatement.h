@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <type_traits>
 #include <optional>
@@ -491,19 +492,24 @@ class TCustomSqlStatement : public TLz_Node, public TLzStatementLink, public TLz
  protected:
   // True for the objects of a class that states LZ_STATEMENT_REPORTS_GAINS.
   virtual bool ReportsItsGains() const { return false; }
-  // The objects of its own (made at its birth, still empty) that go with the
-  // statement by its count; -1 when it holds anything a destructor must free
-  // or undo beyond its plain nodes. A class that reports its gains checks its
-  // own fields, then its base's. The base checks its fields.
-  virtual int32_t CountedParts() const { return HoldsOnlyCountedWith(0) ? 0 : -1; }
-  // The base's fields hold nothing beyond plain nodes, and the statement has
+  // The objects of its own (made at its birth or by its analysis) that go
+  // with the statement by its count; -1 when it holds anything a destructor
+  // must free or undo beyond its plain nodes. A class that reports its gains
+  // checks its own fields, then its base's. The base checks its fields.
+  virtual int32_t CountedParts() const { return CountedPartsWith(0); }
+  // The objects of the base's fields that go by the statement's count (the
+  // lists of tables, fields and names its analysis made); -1 when these hold
+  // anything beyond them and plain nodes, or the statement has other than
   // Children children (each counted by its class's CountedParts).
-  bool HoldsOnlyCountedWith(int Children) const;
-  // Part, an object the statement made at its birth and owns (owned by the
-  // statement as a child when AsChild), lies in the statement's arena and
-  // holds nothing: no ties, no side parts, and its class's fields need no
-  // destructor (asked of Part itself when it is no child).
+  int32_t CountedPartsWith(int Children) const;
+  // Part, an object the statement owns (owned by the statement as a child
+  // when AsChild), lies in the statement's arena and holds nothing: no ties,
+  // no side parts, and its class's fields need no destructor (asked of Part
+  // itself when it is no child).
   bool PartHoldsNothing(const TLz_Node* Part, bool AsChild) const;
+  // The number of Lists made (nil: not made), each a part that holds nothing
+  // (PartHoldsNothing, no child); -1 when one holds more.
+  int32_t MadePartsCounted(std::initializer_list<const TLz_Node*> Lists) const;
   // A counted statement leaves its keeper's count and is visited on release.
   void GainedSomething() override;
 
@@ -572,10 +578,20 @@ class TCustomSqlStatement : public TLz_Node, public TLzStatementLink, public TLz
   bool FVisitLost = false;
   // The parts counted with the statement while its keeper counts it.
   uint8_t FCountedParts = 0;
+  // The analysis kept clause objects (AnalysisPart) in OwnedNodes.
+  bool FHasAnalysisParts = false;
+  // An analysis runs inside ParseStatement, which counts the statement again
+  // after it; any other analysis of a counted statement makes it leave the count.
+  bool FRecounting = false;
   // A counted statement's plain objects changed by Delta: so does its keeper's count.
   void CountPlain(int64_t Delta) {
     if (FKeeper != nullptr) FKeeper->CountedObjects += Delta;
   }
+  // Frees the clause objects the last analysis kept in OwnedNodes.
+  void FreeAnalysisParts();
+  // After an analysis: a counted statement is counted with the parts it has
+  // now, or leaves its keeper's count when it holds more.
+  void RecountParts() noexcept;
   // The nodes of OwnedNodes go by their count: the plain ones are still
   // counted as they were kept, in an arena still open.
   bool ReleasesByCount() const {
@@ -588,7 +604,9 @@ class TCustomSqlStatement : public TLz_Node, public TLzStatementLink, public TLz
   void ListVisited(TLz_Node* Node) noexcept;
   // Room in FVisited for one more node (growing by doubling).
   void ReserveVisited();
-  // OwnedNodes holds as many nodes as are counted plain and listed.
+  // OwnedNodes holds as many nodes as are counted plain and listed (entries
+  // of nodes taken out, such as the clause objects of an earlier analysis,
+  // not counted).
   bool CountsMatch() const;
 
  public:
@@ -600,6 +618,16 @@ class TCustomSqlStatement : public TLz_Node, public TLzStatementLink, public TLz
   // Takes Node into OwnedNodes (visited on release). Every node put there
   // goes through this or KeepNode: the release counts them.
   void KeepOwned(std::unique_ptr<TLz_Node> Node);
+  // Keeps Object, a clause object this statement's analysis has just made
+  // without an owner, with the parse's nodes (plain while it holds nothing):
+  // it is freed by the next analysis or parse, or with the statement.
+  // Returns Object.
+  template <class T>
+  T* KeepAnalysisPart(T* Object) {
+    KeepAnalysisNode(Object);
+    return Object;
+  }
+  void KeepAnalysisNode(TLz_Node* Node);
   // The tokens of RawSqlText when the statement scanned its own text (made then).
   TMadeOnDemand<TSourceTokenList, false> TokenizedTokens;
   TLzTable* Table = nullptr;
@@ -725,6 +753,8 @@ class TCustomSqlStatement : public TLz_Node, public TLzStatementLink, public TLz
     T* node = Field;
     Field = nullptr;
     if (node == nullptr || node->Owner() == this) return;
+    // A clause object this statement keeps goes with its owned nodes.
+    if ((node->ComponentState & AnalysisPart) != 0 && node->Statement == this) return;
     if (node->Owner() != nullptr) delete node;
     else TLz_Node::Discard(node, Batch);
   }

@@ -18,7 +18,10 @@ TDeleteSqlStatement::TDeleteSqlStatement(uint8_t Vendor, const TLzNodeClass& ACl
 TDeleteSqlStatement::~TDeleteSqlStatement() = default;
 
 int32_t TDeleteSqlStatement::CountedParts() const {
-  return DeleteTables.IfMade() == nullptr && FilteredFieldsEmpty() ? inherited::CountedParts() : -1;
+  // The join lists the analysis made hold their joins without owning them.
+  const int32_t lists = MadePartsCounted({DeleteTables.IfMade(), JoinTables.IfMade()});
+  const int32_t base = lists >= 0 && ChangeFieldsEmpty() ? inherited::CountedParts() : -1;
+  return base < 0 ? -1 : base + lists;
 }
 
 void TDeleteSqlStatement::ReleaseOwnedInto(TLzAbandonBatch& Batch) {

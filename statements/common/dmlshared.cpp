@@ -66,7 +66,7 @@ TLzJoin* BuildJoinOfItem(TCustomSqlStatement* Statement, TLz_Node* Item, bool Wi
     join = Statement->BuildJoin(Item, nullptr, false);
   } else if (Item->Nodetype == ntTableRef) {
     TLzTable* table = Statement->BuildTable(Item);
-    join = new TLzJoin(Statement);
+    join = Statement->KeepAnalysisPart(new TLzJoin());
     join->JoinTable = table;
     join->JoinTableType = 1;
     if (WithSourceNode) join->SetSourceNode(Item);
@@ -167,7 +167,7 @@ void TakeWhere(TCustomSqlStatement* Statement, TLz_Node* Condition, TLzVisitedAb
 }
 
 TLzField* ItemField(TCustomSqlStatement* Statement, TLz_Node* Item) {
-  auto* field = new TLzField(Statement);
+  auto* field = Statement->KeepAnalysisPart(new TLzField());
   field->SetSourceNode(Item);
   field->SeparatorToken = Item->SeparatorToken;
   auto* target = dynamic_cast<TLz_ResTarget*>(Item);

@@ -121,8 +121,6 @@ class TLzFilteredChangeStatement : public TLzChangeStatement {
   TOwnedListOnUse<TLzJoinList> JoinTables;  // joins not owned
 
  protected:
-  // The fields of this class and the change statement's hold nothing.
-  bool FilteredFieldsEmpty() const { return JoinTables.IfMade() == nullptr && ChangeFieldsEmpty(); }
   using TLzChangeStatement::TLzChangeStatement;
 
   // The walk from WHERE on: the WHERE keywords (WhereKeywords' tokens) and

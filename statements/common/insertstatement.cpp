@@ -119,7 +119,7 @@ void TInsertSqlStatement::AddColumnFields(TLz_List* List) {
   for (TLzVisitedAbs* entry : List->Items) {
     TLz_Node* item = AsNode(entry);
     if (item == nullptr) continue;
-    auto* field = new TLzField(this);
+    auto* field = KeepAnalysisPart(new TLzField());
     field->SetSourceNode(item);
     field->SeparatorToken = item->SeparatorToken;
     BuildField(item, field);
@@ -190,7 +190,7 @@ void TInsertSqlStatement::BuildValues(TLz_InsertStmt* Node) {
     for (TLzVisitedAbs* entry : Node->SetList->Items) {
       TLz_Node* item = AsNode(entry);
       if (item == nullptr) continue;
-      auto* field = new TLzField(this);
+      auto* field = KeepAnalysisPart(new TLzField());
       field->SetSourceNode(item);
       field->SeparatorToken = item->SeparatorToken;
       BuildField(item, field);

@@ -27,8 +27,10 @@ TUpdateSqlStatement::TUpdateSqlStatement(uint8_t Vendor, const TLzNodeClass& ACl
 TUpdateSqlStatement::~TUpdateSqlStatement() = default;
 
 int32_t TUpdateSqlStatement::CountedParts() const {
-  const bool empty = UpdateTables.IfMade() == nullptr && SetClauseText.NeedsNoDestructor() && FilteredFieldsEmpty();
-  return empty ? inherited::CountedParts() : -1;
+  // The join lists the analysis made hold their joins without owning them.
+  const int32_t lists = MadePartsCounted({UpdateTables.IfMade(), JoinTables.IfMade()});
+  const int32_t base = lists >= 0 && SetClauseText.NeedsNoDestructor() && ChangeFieldsEmpty() ? inherited::CountedParts() : -1;
+  return base < 0 ? -1 : base + lists;
 }
 
 void TUpdateSqlStatement::ReleaseOwnedInto(TLzAbandonBatch& Batch) {
@@ -100,7 +102,7 @@ void TUpdateSqlStatement::BuildSetList(TLz_UpdateStmt* Node) {
   for (TLzVisitedAbs* entry : Node->SetList->Items) {
     auto* expr = dynamic_cast<TLzCustomExpression*>(entry);
     if (expr == nullptr) continue;
-    auto* field = new TLzField(this);
+    auto* field = KeepAnalysisPart(new TLzField());
     field->FieldType = 2;
     field->FieldExpr = expr;
     if (expr->oper == Expr_FuncCall) {

@@ -688,6 +688,85 @@ TEST(StatementRelease, CountedStatementsThatGainSomethingAreVisited) {
 
 namespace {
 
+// The clause objects of an analysis are kept with the statement's parse nodes,
+// so that a parsed INSERT, UPDATE or DELETE still goes by its count; each way
+// of gaining something through its model makes it leave the count and be
+// visited, and every object of the run is accounted for either way (its arena
+// goes back; a wrong count keeps it or frees it early, which the sanitizer
+// build reports).
+TEST(StatementRelease, ParsedStatementsGoByTheirCountUntilTheyGainSomething) {
+  const struct {
+    const char* gain;
+    void (*make)(TCustomSqlStatement* Statement);
+    bool staysCounted;
+  } cases[] = {
+      {"nothing", [](TCustomSqlStatement*) {}, true},
+      {"analysis read",
+       [](TCustomSqlStatement* S) {
+         ASSERT_GT(S->Tables->Count(), 0);
+         EXPECT_FALSE(S->Tables->GetTables(0)->GetTableName().empty());
+         EXPECT_GE(S->Fields->Count(), 0);
+       },
+       true},
+      // Outside its run, a new model comes from the general heap and a
+      // parse needs a parser of the statement's own.
+      {"analysed again", [](TCustomSqlStatement* S) { EXPECT_EQ(S->ParseStatement(nullptr, true), 0); }, false},
+      {"parsed again", [](TCustomSqlStatement* S) { EXPECT_EQ(S->Parse(), 0); }, false},
+      {"analysed again in its run's arena",
+       [](TCustomSqlStatement* S) {
+         TLzArenaScope scope(TLzRunArena::OpenArenaOf(S));
+         for (int pass = 0; pass < 2; ++pass) EXPECT_EQ(S->ParseStatement(nullptr, true), 0);
+       },
+       true},
+      {"fields cleared and freed", [](TCustomSqlStatement* S) { S->Fields->ClearAndFree(); }, true},
+      {"clause object watched", [](TCustomSqlStatement* S) { (void)Watch(S->Tables->GetTables(0)); }, false},
+      {"client-made child of a clause object",
+       [](TCustomSqlStatement* S) { new TSourceToken(S->Tables->GetTables(0)); }, false},
+      {"child removed from a clause object",
+       [](TCustomSqlStatement* S) { delete new TSourceToken(S->Tables->GetTables(0)); }, false},
+      {"analysed again in its run's arena, then a clause object watched",
+       [](TCustomSqlStatement* S) {
+         TLzArenaScope scope(TLzRunArena::OpenArenaOf(S));
+         EXPECT_EQ(S->ParseStatement(nullptr, true), 0);
+         (void)Watch(S->Tables->GetTables(0));
+       },
+       false},
+  };
+  for (const auto& c : cases) {
+    for (size_t index = 0; index < 3; ++index) {
+      SCOPED_TRACE(std::string(c.gain) + " on statement " + std::to_string(index));
+      const size_t arenas = TLzRunArena::OpenedCount();
+      {
+        TTessaro driver(DbVOracle);
+        driver.SetSqlText(u"insert into t (a, b) values (1, 2);\nupdate v set d = 4 where e = 5;\n"
+                          u"delete from u where c = 3;\nselect a, b from t where b = 2;\n");
+        ASSERT_EQ(driver.Parse(), 0) << WideToUtf8(driver.ErrorMessages());
+        // Read without the list's accessor, which hands a statement out.
+        const std::vector<TCustomSqlStatement*>& items = *driver.SqlStatements()->Items;
+        ASSERT_EQ(items.size(), 4u);
+        if (TLzRunArena::OpenArenaOf(items[0]) == nullptr) GTEST_SKIP() << "built without run arenas";
+        for (size_t i = 0; i < 3; ++i) ASSERT_TRUE(items[i]->IsCounted()) << WideToUtf8(items[i]->ClassName());
+        TCustomSqlStatement* statement = items[index];
+        const WideString table = statement->Tables->GetTables(0)->GetTableName();
+        c.make(statement);
+        for (size_t i = 0; i < 3; ++i) EXPECT_EQ(items[i]->IsCounted(), i != index || c.staysCounted);
+        EXPECT_EQ(statement->Tables->GetTables(0)->GetTableName(), table);
+        TLzWatched<TCustomSqlStatement> flag;
+        if (!c.staysCounted) flag = Watch(statement);
+        driver.SetSqlText(u"select 3 from dual;\n");
+        ASSERT_EQ(driver.Parse(), 0);
+        EXPECT_EQ(flag.Gone(), !c.staysCounted);
+        EXPECT_EQ(TLzRunArena::OpenedCount(), arenas + 1);
+      }
+      EXPECT_EQ(TLzRunArena::OpenedCount(), arenas);
+    }
+  }
+}
+
+}  // namespace
+
+namespace {
+
 // A statement a client takes out of the list is not counted any more: the
 // others go by their count, the run of the driver's tokens it shows is left
 // to it, and its run's arena stays until the client frees it.
