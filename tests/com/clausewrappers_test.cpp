@@ -208,6 +208,23 @@ TEST(ClauseWrappers, ClearAndFreeLeavesTheStatementsObjectsToIt) {
   EXPECT_EQ(Get(tables.Get(), u"Count").hr, E_UNEXPECTED);
 }
 
+// A statement analysed again frees the clause objects of its last analysis:
+// their wrappers fail as freed ones, while the lists read the new objects.
+TEST(ClauseWrappers, ClauseObjectsOfAnEarlierAnalysisReadAsFreed) {
+  Parsed p(u"select a.x, b.y from a join b on a.k = b.k order by a.x");
+  ComPtr<IDispatch> fields = p.Wrap("LzFieldList", p.Statement()->Fields.get());
+  ComPtr<IDispatch> tables = p.Wrap("LzTableList", p.Statement()->Tables.get());
+  ComPtr<IDispatch> x = Obj(fields.Get(), u"Fields", {0});
+  ComPtr<IDispatch> b = Obj(tables.Get(), u"Tables", {1});
+  EXPECT_EQ(Text(x.Get(), u"FieldName"), u"x");
+  EXPECT_EQ(Text(b.Get(), u"TableName"), u"b");
+  ASSERT_EQ(p.Statement()->ParseStatement(nullptr, true), 0);
+  EXPECT_EQ(Get(x.Get(), u"FieldName").description, u"The native object of this LzField object has been freed");
+  EXPECT_EQ(Get(b.Get(), u"TableName").description, u"The native object of this LzTable object has been freed");
+  EXPECT_EQ(Text(Obj(fields.Get(), u"Fields", {1}).Get(), u"FieldName"), u"y");
+  EXPECT_EQ(Text(Obj(tables.Get(), u"Tables", {0}).Get(), u"TableName"), u"a");
+}
+
 // Wrappers kept after the main object's release go on working; after a new
 // parse their natives are gone and every member fails without touching them.
 TEST(ClauseWrappers, WrappersOutliveTheMainObjectButNotTheirRun) {
