@@ -23,8 +23,9 @@
 // With --uncounted 1 (any stage and build): for the statements of the run,
 // what keeps each out of its keeper's count, by kind (a statement may show
 // several): a class that is not counted, a child by its class, a node listed
-// for a visit by its class, a list or record the analysis made; then how many
-// are counted, and how many show none of these kinds.
+// for a visit by its class, a list the analysis made that holds more than the
+// count covers, a record or text of the statement's own; then how many are
+// counted, and how many show none of these kinds.
 //
 // Needs a build configured with -DTESSARO_ALLOC_TALLY=ON; any other counts
 // nothing.
@@ -173,26 +174,30 @@ void UncountedKinds(TCustomSqlStatement* S, std::vector<std::string>& Kinds) {
   for (const auto& item : S->OwnedNodes)
     if (item.get() != nullptr && (item->ComponentState & TLzComponent::Plain) == 0)
       add("visited node " + WideToUtf8(item->ClassName()));
-  if (S->Tables.IfMade() != nullptr) add("analysis: Tables list");
-  if (S->Fields.IfMade() != nullptr) add("analysis: Fields list");
+  // The analysis lists go by the count while they hold nothing of their own.
+  auto holds = [](const auto* List) { return List != nullptr && !List->NeedsNoDestructor(); };
+  if (holds(S->Tables.IfMade())) add("analysis: Tables list holding more");
+  if (holds(S->Fields.IfMade())) add("analysis: Fields list holding more");
   const std::pair<const char*, const TMadeOnDemand<TSourceTokenList, false>*> names[] = {
       {"TableTokens", &S->TableTokens}, {"FunctionTokens", &S->FunctionTokens},
       {"DatabaseTokens", &S->DatabaseTokens}, {"SchemaTokens", &S->SchemaTokens}};
   for (const auto& [name, list] : names)
-    if (list->IfMade() != nullptr) add(std::string("analysis: ") + name);
+    if (holds(list->IfMade())) add(std::string("analysis: ") + name + " holding more");
   if (S->HasExtras()) add("extras record");
   if (S->Parser) add("own parser");
   if (S->SyntaxErrors.IsAllocated()) add("error table");
   if (S->TableNameIndex) add("table name index");
   if (!S->SqlDesc.NeedsNoDestructor() || !S->HintText.NeedsNoDestructor()) add("text");
-  if (select != nullptr && select->JoinTables != nullptr && select->JoinTables->Count() > 0)
-    add("select: join list items");
-  if (insert != nullptr && (insert->Values->Count() > 0 || insert->SetColumns->Count() > 0))
-    add("insert: value or column list items");
-  if (update != nullptr && update->UpdateTables.IfMade() != nullptr) add("update: UpdateTables list");
-  if (update != nullptr && update->JoinTables.IfMade() != nullptr) add("update: JoinTables list");
-  if (del != nullptr && del->DeleteTables.IfMade() != nullptr) add("delete: DeleteTables list");
-  if (del != nullptr && del->JoinTables.IfMade() != nullptr) add("delete: JoinTables list");
+  // (The select's join list is its child: the count covers it while its items are not its own.)
+  if (select != nullptr && select->JoinTables != nullptr && !select->JoinTables->List.NeedsNoDestructor())
+    add("select: join list holding more");
+  if (insert != nullptr && (holds(insert->Values.get()) || holds(insert->SetColumns.get())))
+    add("insert: value or column lists holding more");
+  if (insert != nullptr && !insert->MultiValues.empty()) add("insert: rows of values");
+  if (update != nullptr && (holds(update->UpdateTables.IfMade()) || holds(update->JoinTables.IfMade())))
+    add("update: join lists holding more");
+  if (del != nullptr && (holds(del->DeleteTables.IfMade()) || holds(del->JoinTables.IfMade())))
+    add("delete: join lists holding more");
 }
 
 void PrintUncounted(TTessaro& Driver, size_t Top) {
