@@ -148,7 +148,7 @@ int32_t TCustomSqlStatement::MadePartsCounted(std::initializer_list<const TLz_No
   int32_t made = 0;
   for (const TLz_Node* list : Lists) {
     if (list == nullptr) continue;
-      if (!PartHoldsNothing(list, false)) return -1;
+    if (!PartHoldsNothing(list, false)) return -1;
     ++made;
   }
   return made;
@@ -168,10 +168,13 @@ int32_t TCustomSqlStatement::CountedPartsWith(int Children) const {
   const bool nodeParts = NodeClass().NoDestructor && Owner() == nullptr && ComponentCount() == Children &&
                          (ComponentState & (Watched | Named | WordAside)) == 0 && !HasLayout() &&
                          GetPrettyPrinter() == nullptr && TokenList.IfMade() == nullptr;
+  // Nodes taken out of OwnedNodes (the clause objects of an earlier
+  // analysis) leave their entries there.
+  const bool ownedCounted = (OwnedNodes.size() == FPlainCount || CountsMatch()) && !OwnedNodes.HasFarNodes() &&
+                            OwnedNodes.BufferInArena();
   if (!(nodeParts && textsEmpty && listsUnmade && handlerPlain && !FExtras && !Parser &&
         !SyntaxErrors.IsAllocated() && !TableNameIndex && FVisited.empty() && !FVisitLost &&
-        LzBufferInArena(FVisited) && (OwnedNodes.size() == FPlainCount || CountsMatch()) && !OwnedNodes.HasFarNodes() &&
-        OwnedNodes.BufferInArena() && SourceTokenList.HoldsNothingButItsRun()))
+        LzBufferInArena(FVisited) && ownedCounted && SourceTokenList.HoldsNothingButItsRun()))
     return -1;
   // The lists the analysis made: abandoned on release when they hold nothing
   // and lie in the statement's arena.
@@ -180,7 +183,7 @@ int32_t TCustomSqlStatement::CountedPartsWith(int Children) const {
   for (const auto* list : {&TableTokens, &FunctionTokens, &DatabaseTokens, &SchemaTokens}) {
     const TSourceTokenList* made = list->IfMade();
     if (made == nullptr) continue;
-      if (!made->NeedsNoDestructor() || TLzRunArena::OpenArenaOf(made) != arena) return -1;
+    if (!made->NeedsNoDestructor() || TLzRunArena::OpenArenaOf(made) != arena) return -1;
     ++names;
   }
   const int32_t lists = MadePartsCounted({Tables.IfMade(), Fields.IfMade()});
@@ -614,7 +617,8 @@ void TCustomSqlStatement::ResetAnalysis() {
   // The parser's node list, bind variables, nested statements, tokens and
   // printers made since then stay; so does all a statement has before its
   // first reset. (Objects a class frees in its own ResetModel are gone by now.)
-  // Those kept with the parse's nodes go the same way.
+  // Those kept with the parse's nodes go the same way. An analysis outside
+  // ParseStatement is not followed by a new count: the statement leaves it.
   if (!FRecounting) ReportGain();
   FreeAnalysisParts();
   sqlstatement_cpp::FreeChildrenFrom(*this, ModelMark);

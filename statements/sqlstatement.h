@@ -604,9 +604,8 @@ class TCustomSqlStatement : public TLz_Node, public TLzStatementLink, public TLz
   void ListVisited(TLz_Node* Node) noexcept;
   // Room in FVisited for one more node (growing by doubling).
   void ReserveVisited();
-  // OwnedNodes holds as many nodes as are counted plain and listed (entries
-  // of nodes taken out, such as the clause objects of an earlier analysis,
-  // not counted).
+  // OwnedNodes holds as many nodes as are counted plain and listed (the
+  // entries of nodes taken out read nil and are not counted).
   bool CountsMatch() const;
 
  public:

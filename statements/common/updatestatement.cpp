@@ -29,7 +29,8 @@ TUpdateSqlStatement::~TUpdateSqlStatement() = default;
 int32_t TUpdateSqlStatement::CountedParts() const {
   // The join lists the analysis made hold their joins without owning them.
   const int32_t lists = MadePartsCounted({UpdateTables.IfMade(), JoinTables.IfMade()});
-  const int32_t base = lists >= 0 && SetClauseText.NeedsNoDestructor() && ChangeFieldsEmpty() ? inherited::CountedParts() : -1;
+  const bool empty = lists >= 0 && SetClauseText.NeedsNoDestructor() && ChangeFieldsEmpty();
+  const int32_t base = empty ? inherited::CountedParts() : -1;
   return base < 0 ? -1 : base + lists;
 }
 
