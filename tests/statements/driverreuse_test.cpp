@@ -745,6 +745,10 @@ TEST(StatementRelease, ParsedStatementsGoByTheirCountUntilTheyGainSomething) {
         const std::vector<TCustomSqlStatement*>& items = *driver.SqlStatements()->Items;
         ASSERT_EQ(items.size(), 4u);
         if (TLzRunArena::OpenArenaOf(items[0]) == nullptr) GTEST_SKIP() << "built without run arenas";
+        // Without the node pool (the sanitizer build) the parse's nodes lie
+        // anywhere on the heap, too far for the owned-node entries: no parsed
+        // statement is counted.
+        if (items[0]->OwnedNodes.HasFarNodes()) GTEST_SKIP() << "parse nodes out of the entries' reach";
         for (size_t i = 0; i < 3; ++i) ASSERT_TRUE(items[i]->IsCounted()) << WideToUtf8(items[i]->ClassName());
         TCustomSqlStatement* statement = items[index];
         const WideString table = statement->Tables->GetTables(0)->GetTableName();
