@@ -12,6 +12,7 @@
 
 #include "core/rarefields.h"
 #include "core/u_nodes.h"
+#include "nodes/nodeitems.h"
 #include "nodes/parsenoderows.h"
 
 // Expressions, constants and clause-model objects are built above this library;
@@ -32,20 +33,17 @@ inline TSourceToken* WhereKeywordAt(TLzVisitedAbs* Keywords, int Index) {
   return static_cast<TLz_Node*>(Keywords)->TokenList.At(Index);
 }
 
-// The two keywords of a clause a node keeps without a holder (GROUP BY, ORDER
-// BY); both nil without the clause.
-struct TLzKeywordPair {
-  TSourceToken* First = nullptr;
-  TSourceToken* Second = nullptr;
-};
-
 // ---------------------------------------------------------------------------
 // SELECT parse nodes (data only)
 // ---------------------------------------------------------------------------
 
 // The FROM list of a query and the tables of an UPDATE: mostly one table,
-// held without its list (TLzOneItemList).
+// held without its list (TLzOneItemList); so is the ORDER BY list of a query,
+// mostly one sort item.
 struct TLzFromListPlace {
+  static TLz_Node* Node(const void* Field);
+};
+struct TLzOrderByListPlace {
   static TLz_Node* Node(const void* Field);
 };
 struct TLzUpdateTablesPlace {
@@ -84,6 +82,7 @@ class TLz_SelectStmt : public TLz_Node {
     TLz_Node* SubqueryRestriction = nullptr;
     TLz_Node* SelectOptions = nullptr;
     TLz_Node* GroupByOptions = nullptr;  // ALL, WITH CUBE | ROLLUP: a holder's items 3 to 5
+    TLz_Node* IntoKeywords = nullptr;    // the INTO holder: its own tokens
   };
   LZ_RARE_FIELD_ACCESS(TRareFields)
 
@@ -92,9 +91,10 @@ class TLz_SelectStmt : public TLz_Node {
   // UPDATE clause. Nothing happens for a nil Select.
   static void AttachTailClauses(TLz_SelectStmt* Select, TLz_List* OrderBy, TLz_Node* ForNode,
                                 TLz_Node* LimitNode);
+  // Raises ETessaroError when Select has its ORDER BY list already.
+  static void CheckNoOrderBy(const TLz_SelectStmt* Select);
 
   TLz_Node* DistinctNode = nullptr;
-  TLz_Node* IntoKeywords = nullptr;
   TLz_List* TargetList = nullptr;
   TLzOneItemList<TLzFromListPlace> FromList;
   TSourceToken* FromKeyword = nullptr;
@@ -105,7 +105,7 @@ class TLz_SelectStmt : public TLz_Node {
   TSourceToken* HavingKeyword = nullptr;
   TLz_Node* HavingCond = nullptr;
   TLzKeywordPair OrderByKeywords;
-  TLz_List* OrderByList = nullptr;
+  TLzOneItemList<TLzOrderByListPlace> OrderByList;
   TSourceToken* SelectKeyword = nullptr;
   int32_t OuterParens = 0;
   TLzRareFields<TRareFields> RareFields;

@@ -124,7 +124,11 @@ class TLzParserMssqlSql : public TLzSqlGrammarParser<mssqlYYSType> {
   TLz_JoinExpr* Join(uint8_t Type, TLz_Node* Left, TLz_Node* Right, TLz_Node* Condition,
                      std::initializer_list<TSourceToken*> Keywords);
   TLz_Node* PivotTable(TSourceToken* Keyword, TLz_Node* Clause, TLz_Node* AliasClause);
-  TLz_DummyNode* JoinType(int32_t Kind, TSourceToken* Word, TSourceToken* Outer);
+  // A join of FULL, LEFT, RIGHT or INNER (Word; Outer: OUTER or nil) and the
+  // join hint (nil without one): its type told by the keywords, which it
+  // keeps for its join item.
+  TLz_JoinExpr* KeywordJoin(TSourceToken* Word, TSourceToken* Outer, TSourceToken* Hint, TLz_Node* Left,
+                            TLz_Node* Right, TLz_Node* Condition, TSourceToken* JoinToken);
   TLz_Node* FullText(TSourceToken* Keyword, TSourceToken* Open, TLz_Node* Table, TSourceToken* Comma1,
                      TLz_Node* Columns, TSourceToken* Comma2, TLz_Node* Search,
                      TSourceToken* LanguageComma, TLz_Node* Language, TSourceToken* TopComma,

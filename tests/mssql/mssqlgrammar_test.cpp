@@ -260,7 +260,7 @@ TEST(MssqlGrammar, SelectCoreClauses) {
   } rows[] = {
       {"SELECT 1", [](TLz_SelectStmt* s) {
          // A clause not written has no holder.
-         return std::to_string(s->IntoKeywords == nullptr && s->Rare().IntoList == nullptr) +
+         return std::to_string(s->Rare().IntoKeywords == nullptr && s->Rare().IntoList == nullptr) +
                 std::to_string(s->FromKeyword == nullptr && s->FromList == nullptr) +
                 std::to_string(s->WhereKeywords == nullptr && s->WhereCond == nullptr) +
                 std::to_string(s->GroupByKeywords.First == nullptr && s->GroupByList == nullptr) +
@@ -414,13 +414,14 @@ TEST(MssqlGrammar, JoinKeywordsAndConditions) {
   auto* inner = static_cast<TLz_JoinExpr*>(outer->Left);
   EXPECT_EQ(inner->JoinType, 9);
   EXPECT_EQ(Text(inner->JoinHint), "HASH");
-  EXPECT_EQ(Text(inner->JoinKeywords->Item1), "INNER");
+  EXPECT_EQ(Text(inner->JoinKeywords.First), "INNER");
+  EXPECT_EQ(inner->JoinKeywords.Second, nullptr);
   EXPECT_EQ(Head(inner, 3), "JOIN");
   auto* on = static_cast<TLz_JoinQual*>(inner->Qualifier);
   EXPECT_EQ(on->QualKind, 2);
   EXPECT_EQ(Shape(on->OnCondition), "(Comparison x y)");
   EXPECT_EQ(outer->JoinType, 7);
-  EXPECT_EQ(Text(outer->JoinKeywords->Item1) + " " + Text(outer->JoinKeywords->Item2()), "LEFT OUTER");
+  EXPECT_EQ(Text(outer->JoinKeywords.First) + " " + Text(outer->JoinKeywords.Second), "LEFT OUTER");
   auto* usingQual = static_cast<TLz_JoinQual*>(outer->Qualifier);
   EXPECT_EQ(usingQual->QualKind, 1);
   EXPECT_EQ(usingQual->UsingColumns->GetCount(), 2);
