@@ -34,13 +34,13 @@
 // ---- Statements ----
 
 statement
-    : insert_stmt               { $$.node = WrapStatement($1.node); }
-    | update_stmt               { $$.node = WrapStatement($1.node); }
-    | delete_stmt               { $$.node = WrapStatement($1.node); }
-    | merge_stmt                { $$.node = WrapStatement($1.node); }
-    | WITH cte_list dml_body    { $$.node = WrapStatement(WithCte($3.node, nullptr, $1.token, $2.list)); }
+    : insert_stmt               { $$.node = EndStatement($1.node); }
+    | update_stmt               { $$.node = EndStatement($1.node); }
+    | delete_stmt               { $$.node = EndStatement($1.node); }
+    | merge_stmt                { $$.node = EndStatement($1.node); }
+    | WITH cte_list dml_body    { $$.node = EndStatement(WithCte($3.node, nullptr, $1.token, $2.list)); }
     | ';' WITH cte_list dml_body
-        { $$.node = WrapStatement(WithCte($4.node, $1.token, $2.token, $3.list)); }
+        { $$.node = EndStatement(WithCte($4.node, $1.token, $2.token, $3.list)); }
     ;
 
 dml_body

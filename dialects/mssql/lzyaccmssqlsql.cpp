@@ -545,18 +545,23 @@ TLz_Node* TLzParserMssqlSql::Directive(TSourceToken* Comma,
   return h;
 }
 
-void TLzParserMssqlSql::Terminate(TLz_Node* Wrapper, TSourceToken* Semicolon) {
-  auto* w = dynamic_cast<_TMssqlStmt*>(Wrapper);
-  if (w == nullptr) return;
-  w->SetTerminatorToken(Semicolon);
-  if (w->StmtNode != nullptr) w->StmtNode->SetTerminatorToken(Semicolon);
+void TLzParserMssqlSql::Terminate(TLz_Node* Node, TSourceToken* Semicolon) {
+  if (Node == nullptr) return;
+  Node->SetTerminatorToken(Semicolon);
+  if (auto* w = dynamic_cast<_TMssqlStmt*>(Node); w != nullptr && w->StmtNode != nullptr)
+    w->StmtNode->SetTerminatorToken(Semicolon);
+}
+
+TLz_Node* TLzParserMssqlSql::EndStatement(TLz_Node* Node) {
+  StatementFirstIndex = LastConsumedIndex + 1;
+  BatchStart = false;
+  return Node;
 }
 
 TLz_Node* TLzParserMssqlSql::WrapStatement(TLz_Node* Node) {
+  if (Node != nullptr && Node->Nodetype == ntMssqlStmt) return Node;
   auto* wrapper = NewNode<_TMssqlStmt>();
   wrapper->StmtNode = Node;
-  StatementFirstIndex = LastConsumedIndex + 1;
-  BatchStart = false;
   return wrapper;
 }
 

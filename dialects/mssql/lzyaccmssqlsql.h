@@ -152,10 +152,15 @@ class TLzParserMssqlSql : public TLzSqlGrammarParser<mssqlYYSType> {
                     TSourceToken* Close, TLz_List* Directives);
   // A FOR XML directive: its leading ',' as separator, its words in items 1 to 4.
   TLz_Node* Directive(TSourceToken* Comma, std::initializer_list<TSourceToken*> Words);
-  // The ';' that ended a wrapped statement, on the wrapper and the wrapped node.
-  static void Terminate(TLz_Node* Wrapper, TSourceToken* Semicolon);
-  // Wraps a statement node and does the statement bookkeeping (the next
-  // statement starts after the last consumed token; the batch start is over).
+  // The ';' that ended a statement: on the statement node, and on the wrapper
+  // when Node is one (and then on the node it wraps).
+  static void Terminate(TLz_Node* Node, TSourceToken* Semicolon);
+  // The statement bookkeeping at the end of each statement (the next one
+  // starts after the last consumed token; the batch start is over). Node back.
+  TLz_Node* EndStatement(TLz_Node* Node);
+  // A statement inside a block, a branch or a loop in its wrapper (made here
+  // unless Node is one already: an error statement). A statement at the top
+  // needs none.
   TLz_Node* WrapStatement(TLz_Node* Node);
   // The data-changing statements (mssqldmlnodes.cpp): an INSERT node from its
   // parts (the source node's fields copied in), a DELETE node, a MERGE WHEN clause.

@@ -228,18 +228,20 @@ sql_statement
     : statement                 { $$ = $1; }
     ;
 
-// Each statement kind delivers its node wrapped in a _TMssqlStmt.
+// Each statement kind delivers its node; a statement inside a block, a branch
+// or a loop is wrapped in a _TMssqlStmt (statement_opt_semicolon), one at the
+// top is not.
 statement
-    : query                     { $$.node = WrapStatement($1.node); }
-    | cte_select_stmt           { $$.node = WrapStatement($1.node); }
+    : query                     { $$.node = EndStatement($1.node); }
+    | cte_select_stmt           { $$.node = EndStatement($1.node); }
     // The region that recovery skipped: at the start of a batch a procedure
     // called without EXECUTE, elsewhere an error statement with a notice.
     | error                     { $$.node = ErrorStatement(); }
     ;
 
 statement_opt_semicolon
-    : statement                 { $$ = $1; }
-    | statement ';'             { Terminate($1.node, $2.token); $$ = $1; }
+    : statement                 { $$.node = WrapStatement($1.node); }
+    | statement ';'             { auto* w = WrapStatement($1.node); Terminate(w, $2.token); $$.node = w; }
     ;
 
 // ---- Queries ----
