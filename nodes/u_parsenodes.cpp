@@ -73,6 +73,8 @@ using namespace u_parsenodes_cpp;
 
 LZ_ONE_ITEM_PLACE(TLzFromListPlace, TLz_SelectStmt, FromList)
 LZ_ONE_ITEM_PLACE(TLzOrderByListPlace, TLz_SelectStmt, OrderByList)
+LZ_ONE_ITEM_PLACE(TLzInsertRowsPlace, TLz_InsertStmt, ValueRows)
+LZ_ONE_ITEM_PLACE(TLzRestRowsPlace, TLzinsert_rest, ValueRows)
 LZ_ONE_ITEM_PLACE(TLzUpdateTablesPlace, TLz_UpdateStmt, UpdateTables)
 
 void TLz_SelectStmt::CheckNoOrderBy(const TLz_SelectStmt* Select) {

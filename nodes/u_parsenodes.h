@@ -46,6 +46,14 @@ struct TLzFromListPlace {
 struct TLzOrderByListPlace {
   static TLz_Node* Node(const void* Field);
 };
+// The VALUES rows of an INSERT (and of the carrier of its parts): mostly one
+// row, held without its list.
+struct TLzInsertRowsPlace {
+  static TLz_Node* Node(const void* Field);
+};
+struct TLzRestRowsPlace {
+  static TLz_Node* Node(const void* Field);
+};
 struct TLzUpdateTablesPlace {
   static TLz_Node* Node(const void* Field);
 };
@@ -767,7 +775,7 @@ class TLz_InsertStmt : public TLz_Node {
   TLz_Node* TargetTable = nullptr;
   TLz_List* SetList = nullptr;
   uint8_t DefaultValues = 0;
-  TLz_List* ValueRows = nullptr;
+  TLzOneItemList<TLzInsertRowsPlace> ValueRows;
   TLzVisitedAbs* Db2Part1 = nullptr;
   TLzVisitedAbs* Db2Part2 = nullptr;
   TLz_Node* ValuesFuncCall = nullptr;  // Oracle VALUES f(x) (value form 6)
@@ -790,7 +798,7 @@ class TLzinsert_rest : public TLz_Node {
   TLz_Node* SourceQuery = nullptr;
   TLz_Node* ExecSource = nullptr;
   uint8_t DefaultValues = 0;
-  TLz_List* ValueRows = nullptr;
+  TLzOneItemList<TLzRestRowsPlace> ValueRows;
   TSourceToken* ValuesToken = nullptr;  // Oracle VALUES f(x) and VALUES record
   TLz_Node* ValuesFuncCall = nullptr;
   TLz_Node* ValuesRecord = nullptr;

@@ -32,6 +32,15 @@ void SetListField(TLzCustomParser& Parser, TLzOneItemList<Place>& Field, TLz_Lis
   else
     Field = List;
 }
+// The list field From as To takes it over: its list (or none), or the one item
+// it holds alone, held so by To too (nothing is made).
+template <class ToPlace, class FromPlace>
+void ShareListField(TLzOneItemList<ToPlace>& To, const TLzOneItemList<FromPlace>& From) {
+  if (From.IfMade() != nullptr || From == nullptr)
+    To = From.IfMade();
+  else
+    To.HoldOne(From.At(0));
+}
 // The list of a list rule whose value holds its one item in One while List is
 // nil: made now (as the next item is appended, or for a field that needs it).
 TLz_List* ListOf(TLzCustomParser& Parser, TLz_List* List, TLzVisitedAbs* One);

@@ -372,7 +372,7 @@ TLz_Node* InsertStmt(TLzCustomParser* P, TSourceToken* Insert, TSourceToken* Int
   n->RestCarrier = Source;
   if (auto* rest = dynamic_cast<TLzinsert_rest*>(Source)) {
     n->SourceQuery = rest->SourceQuery;
-    n->ValueRows = rest->ValueRows;
+    grammarbuilders::ShareListField(n->ValueRows, rest->ValueRows);
     n->ValuesToken = rest->ValuesToken;
   }
   n->Db2Part1 = IsolationClause;
@@ -381,10 +381,11 @@ TLz_Node* InsertStmt(TLzCustomParser* P, TSourceToken* Insert, TSourceToken* Int
   return n;
 }
 
-TLz_Node* InsertRest(TLzCustomParser* P, TLz_Node* Query, TSourceToken* ValuesWord, TLz_List* Rows) {
+TLz_Node* InsertRest(TLzCustomParser* P, TLz_Node* Query, TSourceToken* ValuesWord, TLz_List* Rows,
+                     TLz_Node* OneRow) {
   auto* r = P->NewNode<TLzinsert_rest>();
   r->SourceQuery = Query;
-  r->ValueRows = Rows;
+  grammarbuilders::SetListField(*P, r->ValueRows, Rows, OneRow);
   r->ValuesToken = ValuesWord;
   AddTokens(r, {ValuesWord});
   return r;

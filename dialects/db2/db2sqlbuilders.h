@@ -108,7 +108,10 @@ TLz_Node* Sample(TLzCustomParser* P, TSourceToken* Word, TSourceToken* Bernoulli
 // ---- Data-changing statements
 TLz_Node* InsertStmt(TLzCustomParser* P, TSourceToken* Insert, TSourceToken* Into, TLz_Node* Target,
                      TLz_Node* Include, TLz_Node* Source, TLz_Node* Isolation);
-TLz_Node* InsertRest(TLzCustomParser* P, TLz_Node* Query, TSourceToken* ValuesWord, TLz_List* Rows);
+// The carrier of an INSERT's source: its query, or VALUES and its rows (Rows,
+// or the one row OneRow held without a list).
+TLz_Node* InsertRest(TLzCustomParser* P, TLz_Node* Query, TSourceToken* ValuesWord, TLz_List* Rows,
+                     TLz_Node* OneRow);
 // The target's column list ( ... ) of an INSERT.
 TLz_Node* ColumnList(TLz_Node* Target, TSourceToken* Open, TLz_List* Columns, TSourceToken* Close);
 // The parenthesised list after an UPDATE or DELETE target's name.

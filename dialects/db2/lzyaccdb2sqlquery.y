@@ -27,7 +27,7 @@
 %expect 11
 
 %type <node> query query_body subquery select_query select_term select_or_set subselect values_query
-%type <node> sort_list where_clause with_query cte opt_distinct select_head group_item grouping_element sort_item
+%type <node> sort_list values_rows where_clause with_query cte opt_distinct select_head group_item grouping_element sort_item
 %type <node> fetch_first optimize_for isolation for_clause opt_for_clause values table_ref joined_table join_condition
 %type <node> table_alias table_sample data_change_ref from_clause from_list
 %type <auxnode> order_by into_clause where_clause wait_clause nulls_order
@@ -341,17 +341,19 @@ wait_clause
 // ---- VALUES ----
 
 values
-    : VALUES values_rows                { $$.node = db2sql::Values(this, $1.token, $2.list, nullptr, nullptr); }
-    | VALUES values_rows INTO name_list { $$.node = db2sql::Values(this, $1.token, $2.list, $3.token, $4.list); }
+    : VALUES values_rows                { $$.node = db2sql::Values(this, $1.token, NodeList($2), nullptr, nullptr); }
+    | VALUES values_rows INTO name_list { $$.node = db2sql::Values(this, $1.token, NodeList($2), $3.token, $4.list); }
     ;
 
-// Each row an item expression or a parenthesised list of two or more.
+// Each row an item expression or a parenthesised list of two or more; one
+// row in node (list nil): an INSERT holds it without a list.
 values_rows
-    : item_expr                         { $$.list = NewList($1.node, false); }
-    | '(' row_list ')'                  { $$.list = NewList(db2sql::Paren(this, $2.list, $1.token, $3.token), false); }
-    | values_rows ',' item_expr         { $$.list = db2sql::Append(this, $1.list, $3.node, $2.token); }
+    : item_expr                         { $$.list = nullptr; $$.node = $1.node; }
+    | '(' row_list ')'                  { $$.list = nullptr; $$.node = db2sql::Paren(this, $2.list, $1.token, $3.token); }
+    | values_rows ',' item_expr         { $$.list = db2sql::Append(this, NodeList($1), $3.node, $2.token); $$.node = nullptr; }
     | values_rows ',' '(' row_list ')'
-        { $$.list = db2sql::Append(this, $1.list, db2sql::Paren(this, $4.list, $3.token, $5.token), $2.token); }
+        { $$.list = db2sql::Append(this, NodeList($1), db2sql::Paren(this, $4.list, $3.token, $5.token), $2.token);
+          $$.node = nullptr; }
     ;
 
 // ---- Table references ----

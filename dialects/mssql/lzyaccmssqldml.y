@@ -110,7 +110,8 @@ insert_target_query
 
 insert_source
     : VALUES values_row_list
-        { auto* r = NewNode<TLzinsert_rest>(); r->ValueRows = $2.list; AddTokens(r, {$1.token}); $$.node = r; }
+        { auto* r = NewNode<TLzinsert_rest>(); grammarbuilders::SetListField(*this, r->ValueRows, $2.list, $2.node);
+          AddTokens(r, {$1.token}); $$.node = r; }
     | query                     { $$.node = QuerySource($1.node); }
     | DEFAULT VALUES
         { auto* r = NewNode<TLzinsert_rest>(); r->DefaultValues = 1; AddTokens(r, {$1.token, $2.token});

@@ -198,7 +198,7 @@
 %type <clause> compute_function lock_wait_option
 %type <list> from_clause
 %type <token> from_clause where_clause
-%type <node> from_clause table_source_list sort_item_list
+%type <node> from_clause table_source_list sort_item_list values_row_list
 %type <node> where_clause
 %type <list> cte_list table_source_list group_by_rest group_item_list grouping_element_list sort_item_list
 %type <token> dotted_alias
@@ -569,10 +569,10 @@ table_ref
     | openxml_table table_alias_clause      { $$.node = TableRef($1.node, $2.node); }
     | '(' VALUES values_row_list ')' %prec TABLE_END
         { auto* v = NewNode<TLz_TableValueConstructor>(); v->OpenParen = $1.token; v->ValuesKeyword = $2.token;
-          v->Rows = $3.list; v->CloseParen = $4.token; $$.node = TableRef(v, nullptr); }
+          v->Rows = NodeList($3); v->CloseParen = $4.token; $$.node = TableRef(v, nullptr); }
     | '(' VALUES values_row_list ')' table_alias_clause
         { auto* v = NewNode<TLz_TableValueConstructor>(); v->OpenParen = $1.token; v->ValuesKeyword = $2.token;
-          v->Rows = $3.list; v->CloseParen = $4.token; $$.node = TableRef(v, $5.node); }
+          v->Rows = NodeList($3); v->CloseParen = $4.token; $$.node = TableRef(v, $5.node); }
     ;
 
 tablesample_clause
@@ -869,9 +869,10 @@ alias_name
 
 // ---- Named tables, INSERT targets, VALUES rows ----
 
+// One row in node (list nil): an INSERT holds it without a list.
 values_row_list
-    : values_row                        { $$.list = List($1.node); }
-    | values_row_list ',' values_row    { $$.list = Append($1.list, $3.node, $2.token); }
+    : values_row                        { $$.list = nullptr; $$.node = $1.node; }
+    | values_row_list ',' values_row    { $$.list = Append(NodeList($1), $3.node, $2.token); $$.node = nullptr; }
     ;
 
 values_row

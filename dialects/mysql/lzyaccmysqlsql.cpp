@@ -167,7 +167,7 @@ TLz_Node* TLzParserMySQLSql::InsertStmt(TSourceToken* Insert, TSourceToken* Into
   s->TargetTable = Target;
   if (auto* rest = dynamic_cast<TLzinsert_rest*>(Rest)) {
     s->RestCarrier = rest;
-    s->ValueRows = rest->ValueRows;
+    grammarbuilders::ShareListField(s->ValueRows, rest->ValueRows);
     s->SourceQuery = rest->SourceQuery;
   }
   return s;

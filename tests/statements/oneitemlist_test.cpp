@@ -15,6 +15,7 @@
 #include "nodes/nameparts.h"
 #include "nodes/u_parsenodes.h"
 #include "platform/wstr.h"
+#include "statements/common/insertstatement.h"
 #include "statements/lzclauses.h"
 #include "statements/selectstmt.h"
 #include "statements/sqlstatement.h"
@@ -146,6 +147,43 @@ TEST(OneItemLists, MadeAtFirstReadAsTheGrammarMakesThem) {
     EXPECT_EQ(one->GetAsText(), text);
     EXPECT_EQ(one->GetAsPrettyText(), prettyName);
     EXPECT_EQ(alias->GetAliasText(), aliasText);
+  }
+}
+
+// The one VALUES row of an INSERT, in the grammars that keep its rows in a
+// list: held alone by the INSERT node and by the carrier of its parts.
+TEST(OneItemLists, OneValuesRowMadeAtFirstRead) {
+  for (const uint8_t vendor : {DbVMssql, DbVMysql, DbVDB2}) {
+    SCOPED_TRACE(int(vendor));
+    TCustomTessaro driver(vendor);
+    driver.SetSqlText(u"INSERT INTO t (a, b) VALUES (1, 2)");
+    driver.PrettyPrint();
+    ASSERT_EQ(driver.SqlStatements()->Count(), 1);
+    auto* s = dynamic_cast<TInsertSqlStatement*>(driver.SqlStatements()->GetStatements(0));
+    ASSERT_NE(s, nullptr);
+    ASSERT_EQ(s->ErrorCount, 0);
+    EXPECT_EQ(s->MultiValueRows->GetCount(), 1);  // the analysis read the row
+    ASSERT_EQ(NodesOf<TLz_InsertStmt>(s).size(), 1u);
+    TLz_InsertStmt* insert = NodesOf<TLz_InsertStmt>(s).front();
+    auto* rest = dynamic_cast<TLzinsert_rest*>(insert->RestCarrier);
+    ASSERT_NE(rest, nullptr);
+    EXPECT_EQ(insert->ValueRows.IfMade(), nullptr);
+    EXPECT_EQ(rest->ValueRows.IfMade(), nullptr);
+    ASSERT_EQ(insert->ValueRows.Count(), 1);
+    TLzVisitedAbs* row = insert->ValueRows.At(0);
+    EXPECT_EQ(rest->ValueRows.At(0), row);
+    const size_t lists = NodesOf<TLz_List>(s).size();
+    const WideString xml = XmlOf(s);
+
+    TLz_List* rows = insert->ValueRows;
+    EXPECT_EQ(insert->ValueRows.Get(), rows);
+    ASSERT_EQ(rows->GetCount(), 1);
+    EXPECT_EQ(rows->GetItems(0), row);
+    EXPECT_EQ(rows->DbVendor, vendor);
+    EXPECT_EQ(rows->Statement, s);
+    EXPECT_EQ(NodesOf<TLz_List>(s).back(), rows);
+    EXPECT_EQ(NodesOf<TLz_List>(s).size(), lists + 1);
+    EXPECT_EQ(XmlOf(s), xml);
   }
 }
 
