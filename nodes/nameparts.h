@@ -279,8 +279,8 @@ class TLz_JoinExpr : public TLz_Node {
   LZ_NO_DESTRUCTOR(TLz_JoinExpr)
 
   uint8_t JoinType = 0;
-  // The join item of the statement takes JoinKeywords as its tokens (the
-  // grammars that do not only read them).
+  // The statement's join item takes JoinKeywords as its own tokens (the SQL
+  // Server, Oracle and Access grammars; the others' items keep JOIN only).
   bool ItemTakesKeywords = false;
   TLz_Node* Left = nullptr;
   TLz_Node* Right = nullptr;
