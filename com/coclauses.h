@@ -194,7 +194,7 @@ class TLzJoin_AO : public TNodeWrapper<ILzJoin, TLzJoin, false> {
     return ReadObject<TLzTable_AO>(Value, [](TLzJoin& n) { return n.GetLeftMostTable(); });
   }
   HRESULT get_JoinItems(ILzJoinItemList** Value) override {
-    return ReadObject<TLzJoinItemList_AO>(Value, [](TLzJoin& n) { return n.JoinItems; });
+    return ReadObject<TLzJoinItemList_AO>(Value, [](TLzJoin& n) { return n.JoinItems.get(); });
   }
 };
 

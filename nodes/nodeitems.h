@@ -9,6 +9,13 @@
 #include "core/u_nodes.h"
 #include "platform/errors.h"
 
+// The two keywords of a clause or a join a node keeps without a holder (GROUP
+// BY, ORDER BY, LEFT OUTER); both nil without them.
+struct TLzKeywordPair {
+  TSourceToken* First = nullptr;
+  TSourceToken* Second = nullptr;
+};
+
 namespace nodeitems {
 
 // The item as a general node, told by its class descriptor (asked per walked part).

@@ -72,14 +72,20 @@ using namespace u_parsenodes_cpp;
 // ---------------------------------------------------------------------------
 
 LZ_ONE_ITEM_PLACE(TLzFromListPlace, TLz_SelectStmt, FromList)
+LZ_ONE_ITEM_PLACE(TLzOrderByListPlace, TLz_SelectStmt, OrderByList)
+LZ_ONE_ITEM_PLACE(TLzInsertRowsPlace, TLz_InsertStmt, ValueRows)
+LZ_ONE_ITEM_PLACE(TLzRestRowsPlace, TLzinsert_rest, ValueRows)
 LZ_ONE_ITEM_PLACE(TLzUpdateTablesPlace, TLz_UpdateStmt, UpdateTables)
+
+void TLz_SelectStmt::CheckNoOrderBy(const TLz_SelectStmt* Select) {
+  if (Select->OrderByList != nullptr) throw ETessaroError(u"Multiple ORDER BY clauses not allowed");
+}
 
 void TLz_SelectStmt::AttachTailClauses(TLz_SelectStmt* Select, TLz_List* OrderBy,
                                        TLz_Node* ForNode, TLz_Node* LimitNode) {
   if (Select == nullptr) return;
   if (OrderBy != nullptr) {
-    if (Select->OrderByList != nullptr)
-      throw ETessaroError(u"Multiple ORDER BY clauses not allowed");
+    CheckNoOrderBy(Select);
     Select->OrderByList = OrderBy;
   }
   if (ForNode != nullptr) {

@@ -12,6 +12,7 @@
 
 #include "core/rarefields.h"
 #include "core/u_nodes.h"
+#include "nodes/nodeitems.h"
 #include "nodes/parsenoderows.h"
 
 // Expressions, constants and clause-model objects are built above this library;
@@ -32,20 +33,25 @@ inline TSourceToken* WhereKeywordAt(TLzVisitedAbs* Keywords, int Index) {
   return static_cast<TLz_Node*>(Keywords)->TokenList.At(Index);
 }
 
-// The two keywords of a clause a node keeps without a holder (GROUP BY, ORDER
-// BY); both nil without the clause.
-struct TLzKeywordPair {
-  TSourceToken* First = nullptr;
-  TSourceToken* Second = nullptr;
-};
-
 // ---------------------------------------------------------------------------
 // SELECT parse nodes (data only)
 // ---------------------------------------------------------------------------
 
 // The FROM list of a query and the tables of an UPDATE: mostly one table,
-// held without its list (TLzOneItemList).
+// held without its list (TLzOneItemList); so is the ORDER BY list of a query,
+// mostly one sort item.
 struct TLzFromListPlace {
+  static TLz_Node* Node(const void* Field);
+};
+struct TLzOrderByListPlace {
+  static TLz_Node* Node(const void* Field);
+};
+// The VALUES rows of an INSERT (and of the carrier of its parts): mostly one
+// row, held without its list.
+struct TLzInsertRowsPlace {
+  static TLz_Node* Node(const void* Field);
+};
+struct TLzRestRowsPlace {
   static TLz_Node* Node(const void* Field);
 };
 struct TLzUpdateTablesPlace {
@@ -84,6 +90,7 @@ class TLz_SelectStmt : public TLz_Node {
     TLz_Node* SubqueryRestriction = nullptr;
     TLz_Node* SelectOptions = nullptr;
     TLz_Node* GroupByOptions = nullptr;  // ALL, WITH CUBE | ROLLUP: a holder's items 3 to 5
+    TLz_Node* IntoKeywords = nullptr;    // the INTO holder: its own tokens
   };
   LZ_RARE_FIELD_ACCESS(TRareFields)
 
@@ -92,9 +99,10 @@ class TLz_SelectStmt : public TLz_Node {
   // UPDATE clause. Nothing happens for a nil Select.
   static void AttachTailClauses(TLz_SelectStmt* Select, TLz_List* OrderBy, TLz_Node* ForNode,
                                 TLz_Node* LimitNode);
+  // Raises ETessaroError when Select has its ORDER BY list already.
+  static void CheckNoOrderBy(const TLz_SelectStmt* Select);
 
   TLz_Node* DistinctNode = nullptr;
-  TLz_Node* IntoKeywords = nullptr;
   TLz_List* TargetList = nullptr;
   TLzOneItemList<TLzFromListPlace> FromList;
   TSourceToken* FromKeyword = nullptr;
@@ -105,7 +113,7 @@ class TLz_SelectStmt : public TLz_Node {
   TSourceToken* HavingKeyword = nullptr;
   TLz_Node* HavingCond = nullptr;
   TLzKeywordPair OrderByKeywords;
-  TLz_List* OrderByList = nullptr;
+  TLzOneItemList<TLzOrderByListPlace> OrderByList;
   TSourceToken* SelectKeyword = nullptr;
   int32_t OuterParens = 0;
   TLzRareFields<TRareFields> RareFields;
@@ -767,7 +775,7 @@ class TLz_InsertStmt : public TLz_Node {
   TLz_Node* TargetTable = nullptr;
   TLz_List* SetList = nullptr;
   uint8_t DefaultValues = 0;
-  TLz_List* ValueRows = nullptr;
+  TLzOneItemList<TLzInsertRowsPlace> ValueRows;
   TLzVisitedAbs* Db2Part1 = nullptr;
   TLzVisitedAbs* Db2Part2 = nullptr;
   TLz_Node* ValuesFuncCall = nullptr;  // Oracle VALUES f(x) (value form 6)
@@ -790,7 +798,7 @@ class TLzinsert_rest : public TLz_Node {
   TLz_Node* SourceQuery = nullptr;
   TLz_Node* ExecSource = nullptr;
   uint8_t DefaultValues = 0;
-  TLz_List* ValueRows = nullptr;
+  TLzOneItemList<TLzRestRowsPlace> ValueRows;
   TSourceToken* ValuesToken = nullptr;  // Oracle VALUES f(x) and VALUES record
   TLz_Node* ValuesFuncCall = nullptr;
   TLz_Node* ValuesRecord = nullptr;

@@ -24,7 +24,7 @@ TSourceToken* OwnToken(TLz_Node* Node, int Index) {
   return Node != nullptr ? Node->TokenList.At(Index) : nullptr;
 }
 
-// Item join type and the number of keywords of J's keyword node it takes (0:
+// Item join type and the number of J's join keywords it takes (0:
 // J's own tokens 0 and 1 instead).
 struct TJoinTypeRow {
   uint8_t Grammar;
@@ -268,14 +268,15 @@ void TakeJoinType(TLz_JoinExpr& J, TLzJoinItem& Item) {
       if (TSourceToken* t1 = OwnToken(&J, 1)) tokens->Add(t1);
       return;
     }
-    TSourceToken* first = OwnToken(J.JoinKeywords, 0);
+    const TLzKeywordPair keywords = J.ItemTakesKeywords ? J.JoinKeywords : TLzKeywordPair{};
+    TSourceToken* first = keywords.First;
     if (first != nullptr) tokens->Add(first);
     if (row.Grammar == 9 && first != nullptr) {
       Item.HasInner = true;
       Item.InnerToken = first;
     }
     if (row.Keywords == 2)
-      if (TSourceToken* second = OwnToken(J.JoinKeywords, 1)) tokens->Add(second);
+      if (keywords.Second != nullptr) tokens->Add(keywords.Second);
     if (J.JoinHint != nullptr) {
       tokens->Add(J.JoinHint);
       Item.JoinHintToken = J.JoinHint;

@@ -100,12 +100,9 @@ void SetQueryClauses(TLz_Node* Select, TLz_Node* Into, TSourceToken* FromKeyword
   auto* s = static_cast<TLz_SelectStmt*>(Select);
   // An absent clause has no holder: its fields stay nil (and make no record).
   if (auto* into = static_cast<TLz_DummyNode*>(Into)) {
-    s->IntoKeywords = into;
-    const uint8_t intoHasExtra = into->Int1 == 2 ? 1 : 0;
-    if (into->List1 != s->Rare().IntoList || intoHasExtra != s->Rare().IntoHasExtra) {
-      s->EditRare().IntoList = into->List1;
-      s->EditRare().IntoHasExtra = intoHasExtra;
-    }
+    s->EditRare().IntoKeywords = into;
+    s->EditRare().IntoList = into->List1;
+    s->EditRare().IntoHasExtra = into->Int1 == 2 ? 1 : 0;
   }
   s->FromKeyword = FromKeyword;
   s->FromList = FromList;
@@ -126,6 +123,21 @@ TLz_Node* SetGroupByHaving(TLz_Node* Select, TSourceToken* Group, TSourceToken* 
 
 void SetFromItems(TLzCustomParser& Parser, TLz_Node* Select, TLz_List* List, TLz_Node* One) {
   SetListField(Parser, static_cast<TLz_SelectStmt*>(Select)->FromList, List, One);
+}
+
+uint8_t KeywordJoinType(const TSourceToken* Word, const TSourceToken* Outer, int32_t FullCode, int32_t LeftCode,
+                        int32_t RightCode) {
+  const int32_t code = Word != nullptr ? Word->TokenCode : 0;
+  const uint8_t plain = code == FullCode ? 3 : code == LeftCode ? 4 : code == RightCode ? 5 : 0;
+  if (plain == 0) return 9;
+  return Outer != nullptr ? plain + 3 : plain;
+}
+
+void SetOrderByItems(TLzCustomParser& Parser, TLz_Node* Select, TLz_List* List, TLz_Node* One) {
+  auto* s = static_cast<TLz_SelectStmt*>(Select);
+  if (s == nullptr || (List == nullptr && One == nullptr)) return;
+  TLz_SelectStmt::CheckNoOrderBy(s);
+  SetListField(Parser, s->OrderByList, List, One);
 }
 
 TLz_DummyNode* ClauseHolder(TLzCustomParser& Parser, std::initializer_list<TSourceToken*> Keywords,

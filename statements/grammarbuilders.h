@@ -32,6 +32,15 @@ void SetListField(TLzCustomParser& Parser, TLzOneItemList<Place>& Field, TLz_Lis
   else
     Field = List;
 }
+// The list field From as To takes it over: its list (or none), or the one item
+// it holds alone, held so by To too (nothing is made).
+template <class ToPlace, class FromPlace>
+void ShareListField(TLzOneItemList<ToPlace>& To, const TLzOneItemList<FromPlace>& From) {
+  if (From.IfMade() != nullptr || From == nullptr)
+    To = From.IfMade();
+  else
+    To.HoldOne(From.At(0));
+}
 // The list of a list rule whose value holds its one item in One while List is
 // nil: made now (as the next item is appended, or for a field that needs it).
 TLz_List* ListOf(TLzCustomParser& Parser, TLz_List* List, TLzVisitedAbs* One);
@@ -57,6 +66,10 @@ void SetQueryClauses(TLz_Node* Select, TLz_Node* Into, TSourceToken* FromKeyword
 // The FROM list of a query (Select) that SetQueryClauses was given nil for:
 // List, or the one table One held alone (SetListField).
 void SetFromItems(TLzCustomParser& Parser, TLz_Node* Select, TLz_List* List, TLz_Node* One);
+// The ORDER BY list of a query (Select): List, or the one sort item One held
+// alone (SetListField); nothing when both are nil. Raises ETessaroError when
+// the query has its ORDER BY list already.
+void SetOrderByItems(TLzCustomParser& Parser, TLz_Node* Select, TLz_List* List, TLz_Node* One);
 // GROUP BY and HAVING of a query block: the GROUP BY keywords and list, the
 // holder of its options (ALL, WITH CUBE | ROLLUP in items 3 to 5; nil without
 // them), the HAVING keyword and condition (nil when not written). The query
@@ -72,6 +85,11 @@ inline TLzVisitedAbs* WhereKeywords(TLz_Node* CurrentOf, TSourceToken* Where) {
 // A holder of one clause: its keywords in its token list, Node1 and List1 set.
 TLz_DummyNode* ClauseHolder(TLzCustomParser& Parser, std::initializer_list<TSourceToken*> Keywords,
                             TLz_Node* Node, TLz_List* List);
+// The join type (as TLz_JoinExpr numbers it) of a join of the keywords Word
+// (FULL, LEFT, RIGHT: 3, 4, 5; with OUTER as Outer 6, 7, 8; INNER: 9), told by
+// Word's code against the dialect's codes of FULL, LEFT and RIGHT.
+uint8_t KeywordJoinType(const TSourceToken* Word, const TSourceToken* Outer, int32_t FullCode, int32_t LeftCode,
+                        int32_t RightCode);
 // The token's text read as a decimal integer; 0 when it does not convert.
 int32_t DecimalOrZero(TSourceToken* Token);
 // An expression node whose further keyword tokens (NOT LIKE, IS NULL, AT TIME

@@ -809,9 +809,19 @@ void TLzJoinItemList::LayoutChildren() {
   for (TLzJoinItem* item : List.Items) Layout(item, this, false, 0, 0, nullptr, 0);
 }
 
-TLzJoin::TLzJoin(TLzComponent* AOwner, const TLzNodeClass& AClass) : inherited(AOwner, AClass) {
-  JoinItems = new TLzJoinItemList(this);
+TLzJoinItemList* TLzJoinItemsOnUse::get() const {
+  if (FBits & kUnmade)
+    FBits = reinterpret_cast<uintptr_t>(new TLzJoinItemList(reinterpret_cast<TLzJoin*>(FBits & ~kUnmade)));
+  return reinterpret_cast<TLzJoinItemList*>(FBits);
 }
+
+const TLzCompactVector<TLzJoinItem*>& TLzJoinItemsOnUse::Items() const {
+  static const TLzCompactVector<TLzJoinItem*> none;
+  TLzJoinItemList* list = IfMade();
+  return list != nullptr ? list->List.Items : none;
+}
+
+TLzJoin::TLzJoin(TLzComponent* AOwner, const TLzNodeClass& AClass) : inherited(AOwner, AClass) {}
 
 TLzJoin::~TLzJoin() = default;
 
@@ -826,7 +836,7 @@ TLzTable* TLzJoin::GetLeftMostTable() {
 
 void TLzJoin::AnalyzeConditions(TCustomSqlStatement* AStatement) {
   if (JoinTableType == 2 && JoinJoin != nullptr) JoinJoin->AnalyzeConditions(AStatement);
-  for (TLzJoinItem* item : JoinItems->List.Items) item->AnalyzeCondition(AStatement);
+  for (TLzJoinItem* item : JoinItems.Items()) item->AnalyzeCondition(AStatement);
 }
 
 namespace lzclauses_cpp {
@@ -839,7 +849,7 @@ bool ConditionRefersToTables(TLzTable* T, TLzTable* X, TLz_Node* C);
 
 int TLzJoin::RefreshOrderOfJoinItem() {
   if (JoinTableType == 2 && JoinJoin != nullptr) JoinJoin->RefreshOrderOfJoinItem();
-  auto& items = JoinItems->List.Items;
+  auto& items = JoinItems.Items();
   TLzTable* left = GetLeftMostTable();
   for (TLzJoinItem* item : items)
     if (ConditionRefersToTables(left, nullptr, item->JoinQual)) item->ParentId = 0;
@@ -865,7 +875,7 @@ WideString TLzJoin::GetAsText() {
     s += own > 0 ? Text(OwnTokenOf(this, i)) : OwnOpenParen->SourceCode;
   if (JoinTableType > 1) s += Text(JoinJoin);
   else if (JoinTable != nullptr) s += JoinTable->GetAsText();
-  for (TLzJoinItem* item : JoinItems->List.Items) s += u" " + item->GetAsText();
+  for (TLzJoinItem* item : JoinItems.Items()) s += u" " + item->GetAsText();
   for (int i = 0; i < NestedLevel; ++i)
     s += own > 0 ? Text(OwnTokenOf(this, NestedLevel + i)) : OwnCloseParen->SourceCode;
   if (AliasClause != nullptr) s += u" " + AliasClause->GetAsText();
@@ -877,7 +887,7 @@ void TLzJoin::WriteXml(WideString& Out) {
   w.Str(u"<join nestlevel=\"").Str(Utf8ToWide(std::to_string(NestedLevel))).Str(u"\">");
   TLz_Node* leading = JoinTableType > 1 ? static_cast<TLz_Node*>(JoinJoin) : JoinTable;
   if (leading != nullptr) w.Line(leading);
-  for (TLzJoinItem* item : JoinItems->List.Items) w.Line(item);
+  for (TLzJoinItem* item : JoinItems.Items()) w.Line(item);
   if (AliasClause != nullptr) w.Line(AliasClause);
   w.Str(u"</join>");
 }
@@ -887,7 +897,7 @@ bool TLzJoin::ForEachChild(TLzChildFn Fn) {
   for (int i = 0; i < NestedLevel; ++i) Fn(own > 0 ? OwnTokenOf(this, i) : OwnOpenParen);
   if (JoinTableType == 2) Fn(JoinJoin);
   else Fn(JoinTable);
-  for (TLzJoinItem* item : JoinItems->List.Items) Fn(item);
+  for (TLzJoinItem* item : JoinItems.Items()) Fn(item);
   for (int i = 0; i < NestedLevel; ++i)
     Fn(own > 0 ? OwnTokenOf(this, NestedLevel + i) : OwnCloseParen);
   Fn(AliasClause);
@@ -901,7 +911,7 @@ void TLzJoin::LayoutChildren() {
       if (t->TokenType == ttLeftParenthesis) s += t->GetWidth();
   if (JoinTableType == 2) Layout(JoinJoin, this, false, 0, s, nullptr, 0);
   else Layout(JoinTable, this, false, 0, 0, nullptr, 0);
-  for (TLzJoinItem* item : JoinItems->List.Items) Layout(item, this, true, s, 0, nullptr, 0);
+  for (TLzJoinItem* item : JoinItems.Items()) Layout(item, this, true, s, 0, nullptr, 0);
 }
 
 TLzJoinItem::TLzJoinItem(TLzComponent* AOwner, const TLzNodeClass& AClass)

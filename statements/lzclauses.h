@@ -366,6 +366,31 @@ class TLzJoinItemList : public TLz_Node {
   TLzObjectList<TLzJoinItem> List{false};
 };
 
+// The item list of a join. Most joins (a FROM table joined to nothing) never
+// get an item, so the list is made at its first use, as a component of the
+// join. It reads as the list (made by ->, get() and the conversion); Items()
+// and IfMade() make nothing.
+class TLzJoinItemsOnUse {
+ public:
+  explicit TLzJoinItemsOnUse(TLzJoin* AOwner) : FBits(reinterpret_cast<uintptr_t>(AOwner) | kUnmade) {}
+  TLzJoinItemsOnUse(const TLzJoinItemsOnUse&) = delete;
+  TLzJoinItemsOnUse& operator=(const TLzJoinItemsOnUse&) = delete;
+
+  TLzJoinItemList* get() const;
+  TLzJoinItemList* operator->() const { return get(); }
+  operator TLzJoinItemList*() const { return get(); }  // NOLINT: reads as the field
+  // The list when it was made, else nil.
+  TLzJoinItemList* IfMade() const {
+    return (FBits & kUnmade) ? nullptr : reinterpret_cast<TLzJoinItemList*>(FBits);
+  }
+  // The items (none while the list was not made).
+  const TLzCompactVector<TLzJoinItem*>& Items() const;
+
+ private:
+  static constexpr uintptr_t kUnmade = 1;
+  mutable uintptr_t FBits;
+};
+
 class TLzJoin : public TLz_Node {
   LZ_NODE_CLASS(TLzJoin, TLz_Node)
   ~TLzJoin() override;
@@ -402,7 +427,7 @@ class TLzJoin : public TLz_Node {
   bool AliasWithAs = false;
   int32_t NestedLevel = 0;
   TLzJoin* JoinJoin = nullptr;
-  TLzJoinItemList* JoinItems = nullptr;  // owned
+  TLzJoinItemsOnUse JoinItems{this};  // owned
   TLzTable* JoinTable = nullptr;
   TLzNearText Alias;
   TLz_Node* AliasClause = nullptr;

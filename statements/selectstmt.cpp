@@ -572,10 +572,11 @@ void TSelectSqlStatement::BuildGroupBy(TLz_SelectStmt* Node) {
 
 void TSelectSqlStatement::BuildOrderBy(TLz_SelectStmt* Node, TCustomSqlStatement* Context) {
   SortClause = nullptr;
-  if (Node->OrderByList == nullptr || Node->OrderByList->GetCount() == 0) return;
+  const int count = Node->OrderByList.Count();
+  if (count == 0) return;
   auto list = std::make_unique<TLzOrderByList>();
-  for (TLzVisitedAbs* entry : Node->OrderByList->Items) {
-    auto* item = dynamic_cast<TLz_SortGroupBy*>(entry);
+  for (int i = 0; i < count; ++i) {
+    auto* item = dynamic_cast<TLz_SortGroupBy*>(Node->OrderByList.At(i));
     if (item == nullptr) continue;
     auto* order = KeepAnalysisPart(new TLzOrderBy());
     order->SetSourceNode(item);
@@ -1237,7 +1238,7 @@ void TSelectWalk::Head() {
 
 void TSelectWalk::Clauses() {
   if (Node->Rare().IntoList != nullptr) {
-    Tokens(Node->IntoKeywords, 0, S.IsBulkInto ? 3 : 1);
+    Tokens(Node->Rare().IntoKeywords, 0, S.IsBulkInto ? 3 : 1);
     Visit(S.IntoClause());
   }
   if (Node->FromList != nullptr) {
@@ -1392,7 +1393,7 @@ void TSelectSqlStatement::ApplyLinebreaks() {
     }
   }
   if (node->FromList != nullptr) BreakBefore(node->FromKeyword, a);
-  if (node->Rare().IntoList != nullptr) BreakBefore(TokenAt(node->IntoKeywords, 0), a);
+  if (node->Rare().IntoList != nullptr) BreakBefore(TokenAt(node->Rare().IntoKeywords, 0), a);
   if (node->WhereCond != nullptr) BreakBefore(WhereKeywordAt(node->WhereKeywords, 0), a);
   if (auto* h = dynamic_cast<TLz_hierarchial_query_clause*>(node->Rare().HierarchicalClause)) {
     if (h->StartWithFirst) {
@@ -1430,7 +1431,7 @@ void TSelectSqlStatement::AlignKeywords() {
   }
   int width = 6;
   if (JoinTables->Count() > 0 && GlobalFmtOpt->AlignJoinWithFromKeyword) {
-    TLzJoinItemList* items = JoinTables->GetItems(0)->JoinItems;
+    TLzJoinItemList* items = JoinTables->GetItems(0)->JoinItems.IfMade();
     for (int i = 0; items != nullptr && i < items->Count(); ++i)
       width = std::max(width, items->GetItems(i)->GetJoinKeywordWidth());
     for (int i = 0; items != nullptr && i < items->Count(); ++i) {
@@ -1444,7 +1445,7 @@ void TSelectSqlStatement::AlignKeywords() {
   const int t = WithParenthesis + WithParenthesisBeforeOrderby;
   if (TokenCount(node) > 2 * t) align(RootToken(2 * t), width);
   if (node->FromList != nullptr) align(node->FromKeyword, width);
-  if (node->Rare().IntoList != nullptr) align(TokenAt(node->IntoKeywords, 0), width);
+  if (node->Rare().IntoList != nullptr) align(TokenAt(node->Rare().IntoKeywords, 0), width);
   if (node->WhereCond != nullptr) align(WhereKeywordAt(node->WhereKeywords, 0), width);
   if (GroupbyClause != nullptr) align(GroupbyClause->GroupToken, width);
   if (node->HavingCond != nullptr) align(node->HavingKeyword, width);
@@ -1512,7 +1513,7 @@ void TSelectSqlStatement::LayoutChildren() {
     Layout(JoinTables, this, GlobalFmtOpt->FromClauseInNewLine, a + indentLen, 0, from, 3);
     if (GlobalFmtOpt->AlignJoinWithFromKeyword && from != nullptr) {
       for (int j = 0; j < JoinTables->Count(); ++j) {
-        TLzJoinItemList* items = JoinTables->GetItems(j)->JoinItems;
+        TLzJoinItemList* items = JoinTables->GetItems(j)->JoinItems.IfMade();
         for (int i = 0; items != nullptr && i < items->Count(); ++i) {
           TLzJoinItem* item = items->GetItems(i);
           TSourceToken* start = item->GetStartToken();

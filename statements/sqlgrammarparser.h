@@ -51,9 +51,9 @@ class TLzSqlGrammarParser : public TLzGrammarParser<YYSType> {
   }
   // The list of a list rule whose value holds its one item while its list is
   // nil (grammarbuilders::ListOf): the parts of a name or an alias (one in
-  // token), tables (one in node).
+  // token), tables and sort items (one in node).
   TLz_List* PartList(const YYSType& Parts) { return grammarbuilders::ListOf(*this, Parts.list, Parts.token); }
-  TLz_List* TableList(const YYSType& Tables) { return grammarbuilders::ListOf(*this, Tables.list, Tables.node); }
+  TLz_List* NodeList(const YYSType& Items) { return grammarbuilders::ListOf(*this, Items.list, Items.node); }
   // A holder of one clause: its keywords, Node1 and List1.
   TLz_DummyNode* ClauseHolder(std::initializer_list<TSourceToken*> Keywords, TLz_Node* Node,
                               TLz_List* List) {

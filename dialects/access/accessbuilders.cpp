@@ -2,11 +2,13 @@
 
 #include "core/lzyacclib.h"
 #include "core/nametables.h"
+#include "dialects/access/accesscodes.h"
 #include "dialects/access/accessnodes.h"
 #include "dialects/mssql/mssqlblocknodes.h"
 #include "nodes/constraints.h"
 #include "nodes/nameparts.h"
 #include "nodes/u_parsenodes.h"
+#include "statements/grammarbuilders.h"
 #include "statements/lzclauses.h"
 #include "statements/lzexpression.h"
 
@@ -94,9 +96,10 @@ TLz_Node* Subselect(TLzCustomParser& P, TSourceToken* Select, TLz_Node* Distinct
   return s;
 }
 
-TLz_Node* Ordered(TLz_Node* Select, TSourceToken* Order, TSourceToken* By, TLz_List* List) {
+TLz_Node* Ordered(TLzCustomParser& P, TLz_Node* Select, TSourceToken* Order, TSourceToken* By, TLz_List* List,
+                  TLz_Node* One) {
   auto* s = static_cast<TLz_SelectStmt*>(Select);
-  TLz_SelectStmt::AttachTailClauses(s, List, nullptr, nullptr);
+  grammarbuilders::SetOrderByItems(P, s, List, One);
   grammarbuilders::ShiftParens(s);
   s->OrderByKeywords = {Order, By};
   return s;
@@ -147,32 +150,32 @@ TLz_TableRef* HintTable(TLzCustomParser& P, TLz_Node* Name, TSourceToken* With, 
 }
 
 TLz_JoinExpr* Join(TLzCustomParser& P, uint8_t Kind, TLz_Node* Left, TLz_Node* Right, TLz_Node* Qual,
-                   TLz_Node* TypeHolder, TSourceToken* JoinToken) {
+                   TSourceToken* JoinToken) {
   auto* j = P.NewNode<TLz_JoinExpr>();
   j->JoinType = Kind;
   j->Left = Left;
   j->Right = Right;
   j->Qualifier = Qual;
-  j->JoinKeywords = static_cast<TLz_DummyNode*>(TypeHolder);
   AddTokens(j, {JoinToken});
+  return j;
+}
+
+TLz_JoinExpr* KeywordJoin(TLzCustomParser& P, TSourceToken* Word, TSourceToken* Outer, TLz_Node* Left,
+                          TLz_Node* Right, TLz_Node* Qual, TSourceToken* JoinToken) {
+  // No FULL join here: no code stands for FULL.
+  const uint8_t type = grammarbuilders::KeywordJoinType(Word, Outer, -1, msaccess::kwLEFT, msaccess::kwRIGHT);
+  TLz_JoinExpr* j = Join(P, type, Left, Right, Qual, JoinToken);
+  j->JoinKeywords = {Word, Outer};
+  j->ItemTakesKeywords = true;
   return j;
 }
 
 TLz_JoinExpr* ParenJoin(TLzCustomParser& P, TSourceToken* Open, TLz_Node* Inner, TSourceToken* Close,
                         TLz_Node* Alias) {
-  TLz_JoinExpr* j = Join(P, 10, Inner, nullptr, nullptr, nullptr, nullptr);
+  TLz_JoinExpr* j = Join(P, 10, Inner, nullptr, nullptr, nullptr);
   AddTokens(j, {Open, Close});
   j->AliasClause = Alias;
   return j;
-}
-
-TLz_DummyNode* JoinType(TLzCustomParser& P, int32_t Kind, TSourceToken* Word, TSourceToken* Outer) {
-  TLz_DummyNode* h = grammarbuilders::Holder(P, Kind);
-  h->Item1 = Word;
-  h->SetItem2(Outer);
-  // The join item of the clause model takes the keywords from the holder's own tokens.
-  AddTokens(h, {Word, Outer});
-  return h;
 }
 
 TLz_Node* OnCondition(TLzCustomParser& P, TSourceToken* On, TLz_Node* Condition) {

@@ -53,8 +53,10 @@ TLz_Node* Top(TLzCustomParser& P, TSourceToken* TopToken, TSourceToken* Value, T
 TLz_Node* Subselect(TLzCustomParser& P, TSourceToken* Select, TLz_Node* Distinct, TLz_Node* Top,
                     TLz_List* Targets, TLz_Node* Into, TSourceToken* FromKeyword, TLz_List* FromList,
                     TSourceToken* Where, TLz_Node* WhereCond);
-// ORDER BY after a query: the tail clause attached, the parentheses shifted.
-TLz_Node* Ordered(TLz_Node* Select, TSourceToken* Order, TSourceToken* By, TLz_List* List);
+// ORDER BY after a query: its list or one sort item (grammarbuilders::
+// SetOrderByItems), the parentheses shifted.
+TLz_Node* Ordered(TLzCustomParser& P, TLz_Node* Select, TSourceToken* Order, TSourceToken* By, TLz_List* List,
+                  TLz_Node* One);
 // UNION [ALL].
 TLz_Node* Union(TLzCustomParser& P, TSourceToken* UnionToken, TSourceToken* All, TLz_Node* Left,
                 TLz_Node* Right);
@@ -69,14 +71,17 @@ TLz_TableRef* ArgumentTable(TLzCustomParser& P, TLz_Node* Name, TLz_Node* Alias,
 // name WITH ( list ): the hint form.
 TLz_TableRef* HintTable(TLzCustomParser& P, TLz_Node* Name, TSourceToken* With, TSourceToken* Open,
                         TLz_List* Hints, TSourceToken* Close);
-// A join of Kind; TypeHolder the join-type holder (nil for a plain JOIN).
+// A join of Kind.
 TLz_JoinExpr* Join(TLzCustomParser& P, uint8_t Kind, TLz_Node* Left, TLz_Node* Right, TLz_Node* Qual,
-                   TLz_Node* TypeHolder, TSourceToken* JoinToken);
+                   TSourceToken* JoinToken);
+// A join of LEFT, RIGHT or INNER (Word; Outer: OUTER or nil): its type told by
+// the keywords (LEFT 4, RIGHT 5, INNER 9; with OUTER 7 and 8), which it keeps
+// for its join item.
+TLz_JoinExpr* KeywordJoin(TLzCustomParser& P, TSourceToken* Word, TSourceToken* Outer, TLz_Node* Left,
+                          TLz_Node* Right, TLz_Node* Qual, TSourceToken* JoinToken);
 // ( join ) [alias]: kind 10.
 TLz_JoinExpr* ParenJoin(TLzCustomParser& P, TSourceToken* Open, TLz_Node* Inner, TSourceToken* Close,
                         TLz_Node* Alias);
-// LEFT 4, RIGHT 5, INNER 9; with OUTER 7 and 8.
-TLz_DummyNode* JoinType(TLzCustomParser& P, int32_t Kind, TSourceToken* Word, TSourceToken* Outer);
 TLz_Node* OnCondition(TLzCustomParser& P, TSourceToken* On, TLz_Node* Condition);
 
 // ---- Expressions and calls

@@ -53,7 +53,7 @@ insert_rest
 
 update_stmt
     : UPDATE update_tables SET assignment_list from_clause where_clause
-        { $$.node = Update(*this, $1.token, $2.list, $3.token, $4.list, $5.token, TableList($5), $6.token, $6.node); }
+        { $$.node = Update(*this, $1.token, $2.list, $3.token, $4.list, $5.token, NodeList($5), $6.token, $6.node); }
     ;
 
 update_tables

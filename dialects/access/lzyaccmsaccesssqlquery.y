@@ -20,12 +20,12 @@
 //   parentheses, not a parenthesised operand: 1.
 %expect 1
 
-%type <node> query select_term paren_query select_or_set subselect opt_distinct opt_top
+%type <node> sort_list query select_term paren_query select_or_set subselect opt_distinct opt_top
 %type <node> select_head select_item table_ref named_table joined_table table_alias select_alias
 %type <node> sort_item group_item on_condition where_clause
-%type <dummy> into_clause join_type
+%type <dummy> into_clause
 %type <list> from_clause select_list from_list sort_list group_list alias_names bare_alias_names
-%type <token> from_clause where_clause opt_all alias_names bare_alias_names
+%type <token> from_clause where_clause opt_all alias_names bare_alias_names join_type
 %type <node> from_clause from_list
 %%
 
@@ -34,7 +34,7 @@
 query
     : select_or_set             { $$.node = $1.operand; }
     | select_term ORDER BY sort_list
-                                { $$.node = Ordered($1.node, $2.token, $3.token, $4.list); }
+                                { $$.node = Ordered(*this, $1.node, $2.token, $3.token, $4.list, $4.node); }
     ;
 
 select_term
@@ -121,9 +121,10 @@ group_item
     : expr                      { $$.node = GroupItem(*this, $1.node); }
     ;
 
+// One sort item in node (list nil): the query's ORDER BY holds it without a list.
 sort_list
-    : sort_item                 { $$.list = List($1.node); }
-    | sort_list ',' sort_item   { $$.list = Append($1.list, $3.node, $2.token); }
+    : sort_item                 { $$.list = nullptr; $$.node = $1.node; }
+    | sort_list ',' sort_item   { $$.list = Append(NodeList($1), $3.node, $2.token); $$.node = nullptr; }
     ;
 
 sort_item
@@ -172,7 +173,7 @@ alias_names
 // One table in node (list nil): the query holds it without a list.
 from_list
     : table_ref                 { $$.list = nullptr; $$.node = $1.node; }
-    | from_list ',' table_ref   { $$.list = Append(TableList($1), $3.node, $2.token); $$.node = nullptr; }
+    | from_list ',' table_ref   { $$.list = Append(NodeList($1), $3.node, $2.token); $$.node = nullptr; }
     ;
 
 table_ref
@@ -206,18 +207,19 @@ joined_table
     : '(' joined_table ')'
         { $$.node = ParenJoin(*this, $1.token, $2.node, $3.token, nullptr); }
     | table_ref JOIN table_ref on_condition
-        { $$.node = Join(*this, 9, $1.node, $3.node, $4.node, nullptr, $2.token); }
+        { $$.node = Join(*this, 9, $1.node, $3.node, $4.node, $2.token); }
     | table_ref join_type JOIN table_ref on_condition
-        { $$.node = Join(*this, static_cast<uint8_t>(static_cast<TLz_DummyNode*>($2.dummy)->Int1), $1.node,
-                         $4.node, $5.node, $2.dummy, $3.token); }
+        { $$.node = KeywordJoin(*this, $2.token, nullptr, $1.node, $4.node, $5.node, $3.token); }
+    | table_ref join_type OUTER JOIN table_ref on_condition
+        { $$.node = KeywordJoin(*this, $2.token, $3.token, $1.node, $5.node, $6.node, $4.token); }
+    | table_ref INNER JOIN table_ref on_condition
+        { $$.node = KeywordJoin(*this, $2.token, nullptr, $1.node, $4.node, $5.node, $3.token); }
     ;
 
+// LEFT and RIGHT: each may take OUTER (INNER may not).
 join_type
-    : LEFT                      { $$.dummy = JoinType(*this, 4, $1.token, nullptr); }
-    | LEFT OUTER                { $$.dummy = JoinType(*this, 7, $1.token, $2.token); }
-    | RIGHT                     { $$.dummy = JoinType(*this, 5, $1.token, nullptr); }
-    | RIGHT OUTER               { $$.dummy = JoinType(*this, 8, $1.token, $2.token); }
-    | INNER                     { $$.dummy = JoinType(*this, 9, $1.token, nullptr); }
+    : LEFT                      { $$ = $1; }
+    | RIGHT                     { $$ = $1; }
     ;
 
 on_condition

@@ -1,6 +1,7 @@
 #include "dialects/db2/db2sqlbuilders.h"
 
 #include "core/lzyacclib.h"
+#include "dialects/db2/db2codes.h"
 #include "dialects/db2/db2sqlnodes.h"
 #include "nodes/constraints.h"
 #include "nodes/nameparts.h"
@@ -247,11 +248,12 @@ TLz_Node* TailClauses(TLz_Node* Select, TLz_Node* FetchFirst, TLz_Node* Optimize
   return s;
 }
 
-void SetOrderBy(TLz_Node* Select, TSourceToken* Order, TSourceToken* By, TLz_List* List) {
+void SetOrderBy(TLzCustomParser* P, TLz_Node* Select, TSourceToken* Order, TSourceToken* By, TLz_List* List,
+                TLz_Node* One) {
   auto* s = static_cast<TLz_SelectStmt*>(Select);
   if (s == nullptr) return;
   s->OrderByKeywords = {Order, By};
-  s->OrderByList = List;
+  grammarbuilders::SetOrderByItems(*P, s, List, One);
 }
 
 TLz_Node* Values(TLzCustomParser* P, TSourceToken* ValuesWord, TLz_List* Rows, TSourceToken* Into, TLz_List* Names) {
@@ -310,24 +312,23 @@ TLz_Node* OnlyTable(TLzCustomParser* P, TSourceToken* Word, TSourceToken* Open, 
 }
 
 TLz_Node* Join(TLzCustomParser* P, uint8_t Kind, TLz_Node* Left, TLz_Node* Right, TLz_Node* Condition,
-               TLz_Node* TypeNode, std::initializer_list<TSourceToken*> Tokens, TLz_Node* AliasClause) {
+               std::initializer_list<TSourceToken*> Tokens, TLz_Node* AliasClause) {
   auto* j = P->NewNode<TLz_JoinExpr>();
   j->JoinType = Kind;
   j->Left = Left;
   j->Right = Right;
   j->Qualifier = Condition;
-  j->JoinKeywords = AsHolder(TypeNode);
   j->AliasClause = AliasClause;
   AddTokens(j, Tokens);
   return j;
 }
 
-TLz_DummyNode* JoinType(TLzCustomParser* P, int32_t Kind, TSourceToken* Word, TLz_Node* Outer) {
-  TLz_DummyNode* outer = AsHolder(Outer);
-  const bool withOuter = outer != nullptr && outer->Int1 == 1;
-  TLz_DummyNode* h = Items(P, {Word, withOuter ? AsSourceToken(outer->Item1) : nullptr});
-  h->Int1 = withOuter && Kind >= 3 && Kind <= 5 ? Kind + 3 : Kind;
-  return h;
+TLz_Node* KeywordJoin(TLzCustomParser* P, TSourceToken* Word, TSourceToken* Outer, TLz_Node* Left, TLz_Node* Right,
+                      TLz_Node* Condition, TSourceToken* JoinToken) {
+  const uint8_t type = grammarbuilders::KeywordJoinType(Word, Outer, db2::kwFULL, db2::kwLEFT, db2::kwRIGHT);
+  auto* j = static_cast<TLz_JoinExpr*>(Join(P, type, Left, Right, Condition, {JoinToken}, nullptr));
+  j->JoinKeywords = {Word, Outer};
+  return j;
 }
 
 TLz_Node* DataChange(TLzCustomParser* P, uint8_t Kind, TSourceToken* Word, TSourceToken* Table, TSourceToken* Open,
@@ -371,7 +372,7 @@ TLz_Node* InsertStmt(TLzCustomParser* P, TSourceToken* Insert, TSourceToken* Int
   n->RestCarrier = Source;
   if (auto* rest = dynamic_cast<TLzinsert_rest*>(Source)) {
     n->SourceQuery = rest->SourceQuery;
-    n->ValueRows = rest->ValueRows;
+    grammarbuilders::ShareListField(n->ValueRows, rest->ValueRows);
     n->ValuesToken = rest->ValuesToken;
   }
   n->Db2Part1 = IsolationClause;
@@ -380,10 +381,11 @@ TLz_Node* InsertStmt(TLzCustomParser* P, TSourceToken* Insert, TSourceToken* Int
   return n;
 }
 
-TLz_Node* InsertRest(TLzCustomParser* P, TLz_Node* Query, TSourceToken* ValuesWord, TLz_List* Rows) {
+TLz_Node* InsertRest(TLzCustomParser* P, TLz_Node* Query, TSourceToken* ValuesWord, TLz_List* Rows,
+                     TLz_Node* OneRow) {
   auto* r = P->NewNode<TLzinsert_rest>();
   r->SourceQuery = Query;
-  r->ValueRows = Rows;
+  grammarbuilders::SetListField(*P, r->ValueRows, Rows, OneRow);
   r->ValuesToken = ValuesWord;
   AddTokens(r, {ValuesWord});
   return r;

@@ -79,7 +79,10 @@ TLz_Node* SetSelect(TLzCustomParser* P, int32_t Kind, TSourceToken* Operator, TS
                     TLz_Node* Right);
 // FETCH FIRST, OPTIMIZE FOR and isolation clauses, each where given.
 TLz_Node* TailClauses(TLz_Node* Select, TLz_Node* FetchFirst, TLz_Node* OptimizeFor, TLz_Node* Isolation);
-void SetOrderBy(TLz_Node* Select, TSourceToken* Order, TSourceToken* By, TLz_List* List);
+// ORDER BY of a query: its keywords, and its list or one sort item (see
+// grammarbuilders::SetOrderByItems).
+void SetOrderBy(TLzCustomParser* P, TLz_Node* Select, TSourceToken* Order, TSourceToken* By, TLz_List* List,
+                TLz_Node* One);
 TLz_Node* Values(TLzCustomParser* P, TSourceToken* ValuesWord, TLz_List* Rows, TSourceToken* Into, TLz_List* Names);
 TLz_Node* ValuesSelect(TLzCustomParser* P, TLz_Node* Values);
 void SetQueryClauses(TLz_Node* Select, TLz_Node* Into, TSourceToken* FromKeyword, TLz_List* FromList,
@@ -91,8 +94,11 @@ TLz_Node* TableFunction(TLzCustomParser* P, TSourceToken* Table, TSourceToken* O
 TLz_Node* OnlyTable(TLzCustomParser* P, TSourceToken* Word, TSourceToken* Open, TLz_Attr* Name, TSourceToken* Close,
                     TLz_Node* Alias);
 TLz_Node* Join(TLzCustomParser* P, uint8_t Kind, TLz_Node* Left, TLz_Node* Right, TLz_Node* Condition,
-               TLz_Node* TypeNode, std::initializer_list<TSourceToken*> Tokens, TLz_Node* Alias);
-TLz_DummyNode* JoinType(TLzCustomParser* P, int32_t Kind, TSourceToken* Word, TLz_Node* Outer);
+               std::initializer_list<TSourceToken*> Tokens, TLz_Node* Alias);
+// A join of FULL, LEFT, RIGHT or INNER (Word; Outer: OUTER or nil): its type
+// told by the keywords, which it keeps (its join item does not take them).
+TLz_Node* KeywordJoin(TLzCustomParser* P, TSourceToken* Word, TSourceToken* Outer, TLz_Node* Left, TLz_Node* Right,
+                      TLz_Node* Condition, TSourceToken* JoinToken);
 TLz_Node* DataChange(TLzCustomParser* P, uint8_t Kind, TSourceToken* Word, TSourceToken* Table, TSourceToken* Open,
                      TLz_Node* Statement, TSourceToken* Close);
 TLz_Node* Sample(TLzCustomParser* P, TSourceToken* Word, TSourceToken* Bernoulli, TSourceToken* System,
@@ -102,7 +108,10 @@ TLz_Node* Sample(TLzCustomParser* P, TSourceToken* Word, TSourceToken* Bernoulli
 // ---- Data-changing statements
 TLz_Node* InsertStmt(TLzCustomParser* P, TSourceToken* Insert, TSourceToken* Into, TLz_Node* Target,
                      TLz_Node* Include, TLz_Node* Source, TLz_Node* Isolation);
-TLz_Node* InsertRest(TLzCustomParser* P, TLz_Node* Query, TSourceToken* ValuesWord, TLz_List* Rows);
+// The carrier of an INSERT's source: its query, or VALUES and its rows (Rows,
+// or the one row OneRow held without a list).
+TLz_Node* InsertRest(TLzCustomParser* P, TLz_Node* Query, TSourceToken* ValuesWord, TLz_List* Rows,
+                     TLz_Node* OneRow);
 // The target's column list ( ... ) of an INSERT.
 TLz_Node* ColumnList(TLz_Node* Target, TSourceToken* Open, TLz_List* Columns, TSourceToken* Close);
 // The parenthesised list after an UPDATE or DELETE target's name.

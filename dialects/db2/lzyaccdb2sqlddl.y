@@ -131,10 +131,10 @@ distribution
 opt_organize
     : ORGANIZE BY '(' values_rows ')'
         { auto* o = NewNode<TLz_Db2OrganizeBy>(); o->Token1 = $1.token; o->Token2 = $2.token; o->Token3 = $3.token;
-          o->Node1 = db2sql::Values(this, nullptr, $4.list, nullptr, nullptr); o->Token4 = $5.token; $$.node = o; }
+          o->Node1 = db2sql::Values(this, nullptr, NodeList($4), nullptr, nullptr); o->Token4 = $5.token; $$.node = o; }
     | ORGANIZE BY DIMENSIONS '(' values_rows ')'
         { auto* o = NewNode<TLz_Db2OrganizeBy>(); o->Token1 = $1.token; o->Token2 = $2.token; o->Token5 = $3.token;
-          o->Token3 = $4.token; o->Node1 = db2sql::Values(this, nullptr, $5.list, nullptr, nullptr); o->Token4 = $6.token;
+          o->Token3 = $4.token; o->Node1 = db2sql::Values(this, nullptr, NodeList($5), nullptr, nullptr); o->Token4 = $6.token;
           $$.node = o; }
     | ORGANIZE BY KEY SEQUENCE '(' key_specs ')'
         { auto* o = NewNode<TLz_Db2OrganizeBy>(); o->Token1 = $1.token; o->Token2 = $2.token; o->Token6 = $3.token;

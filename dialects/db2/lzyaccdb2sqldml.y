@@ -50,10 +50,10 @@ insert_target
     ;
 
 insert_source
-    : select_query                      { $$.node = db2sql::InsertRest(this, $1.node, nullptr, nullptr); }
-    | subquery                          { $$.node = db2sql::InsertRest(this, $1.node, nullptr, nullptr); }
-    | VALUES values_rows                { $$.node = db2sql::InsertRest(this, nullptr, $1.token, $2.list); }
-    | with_query                        { $$.node = db2sql::InsertRest(this, $1.node, nullptr, nullptr); }
+    : select_query                      { $$.node = db2sql::InsertRest(this, $1.node, nullptr, nullptr, nullptr); }
+    | subquery                          { $$.node = db2sql::InsertRest(this, $1.node, nullptr, nullptr, nullptr); }
+    | VALUES values_rows                { $$.node = db2sql::InsertRest(this, nullptr, $1.token, $2.list, $2.node); }
+    | with_query                        { $$.node = db2sql::InsertRest(this, $1.node, nullptr, nullptr, nullptr); }
     ;
 
 include_columns

@@ -27,14 +27,14 @@
 %expect 11
 
 %type <node> query query_body subquery select_query select_term select_or_set subselect values_query
-%type <node> where_clause with_query cte opt_distinct select_head group_item grouping_element sort_item
+%type <node> sort_list values_rows where_clause with_query cte opt_distinct select_head group_item grouping_element sort_item
 %type <node> fetch_first optimize_for isolation for_clause opt_for_clause values table_ref joined_table join_condition
 %type <node> table_alias table_sample data_change_ref from_clause from_list
-%type <auxnode> order_by into_clause where_clause wait_clause join_type opt_outer nulls_order
+%type <auxnode> order_by into_clause where_clause wait_clause nulls_order
 %type <list> cte_list group_list grouping_list sort_list update_of_list from_clause from_list values_rows
 %type <list> alias_parts
 %type <token> alias_parts
-%type <token> from_clause where_clause opt_all sort_order lock_kind
+%type <token> from_clause where_clause opt_all sort_order lock_kind join_type opt_outer
 %%
 
 // ---- WITH ----
@@ -103,7 +103,8 @@ select_query
         { $$.node = db2sql::TailClauses($1.node, $2.node, $3.node, $4.node); }
     | select_term ORDER BY sort_list fetch_first opt_for_clause optimize_for isolation
         { auto* s = static_cast<TLz_SelectStmt*>($1.node);
-          TLz_SelectStmt::AttachTailClauses(s, $4.list, $6.node, nullptr);
+          grammarbuilders::SetOrderByItems(*this, s, $4.list, $4.node);
+          TLz_SelectStmt::AttachTailClauses(s, nullptr, $6.node, nullptr);
           db2sql::ShiftParens(s); s->OrderByKeywords = {$2.token, $3.token};
           $$.node = db2sql::TailClauses(s, $5.node, $7.node, $8.node); }
     | select_term for_clause optimize_for isolation
@@ -134,7 +135,7 @@ values_query
     | values UNION opt_all select_term ORDER BY sort_list fetch_first
         { TLz_Node* s = db2sql::SetSelect(this, $3.token != nullptr ? 2 : 1, $2.token, $3.token,
                                           db2sql::ValuesSelect(this, $1.node), $4.node);
-          db2sql::SetOrderBy(s, $5.token, $6.token, $7.list);
+          db2sql::SetOrderBy(this, s, $5.token, $6.token, $7.list, $7.node);
           $$.node = db2sql::TailClauses(s, $8.node, nullptr, nullptr); }
     ;
 
@@ -189,7 +190,7 @@ from_clause
 // One table in node (list nil): the query holds it without a list.
 from_list
     : table_ref                         { $$.list = nullptr; $$.node = $1.node; }
-    | from_list ',' table_ref           { $$.list = db2sql::Append(this, TableList($1), $3.node, $2.token); $$.node = nullptr; }
+    | from_list ',' table_ref           { $$.list = db2sql::Append(this, NodeList($1), $3.node, $2.token); $$.node = nullptr; }
     ;
 
 // WHERE in token, the condition (or the cursor) in node; for WHERE CURRENT
@@ -242,12 +243,13 @@ grouping_element
 // ---- Tail clauses ----
 
 order_by
-    : ORDER BY sort_list                { $$.auxnode = db2sql::ClauseHolder(this, {$1.token, $2.token}, nullptr, $3.list); }
+    : ORDER BY sort_list                { $$.auxnode = db2sql::ClauseHolder(this, {$1.token, $2.token}, nullptr, NodeList($3)); }
     ;
 
+// One sort item in node (list nil): a query's ORDER BY holds it without a list.
 sort_list
-    : sort_item                         { $$.list = NewList($1.node, false); }
-    | sort_list ',' sort_item           { $$.list = db2sql::Append(this, $1.list, $3.node, $2.token); }
+    : sort_item                         { $$.list = nullptr; $$.node = $1.node; }
+    | sort_list ',' sort_item           { $$.list = db2sql::Append(this, NodeList($1), $3.node, $2.token); $$.node = nullptr; }
     ;
 
 sort_item
@@ -339,17 +341,19 @@ wait_clause
 // ---- VALUES ----
 
 values
-    : VALUES values_rows                { $$.node = db2sql::Values(this, $1.token, $2.list, nullptr, nullptr); }
-    | VALUES values_rows INTO name_list { $$.node = db2sql::Values(this, $1.token, $2.list, $3.token, $4.list); }
+    : VALUES values_rows                { $$.node = db2sql::Values(this, $1.token, NodeList($2), nullptr, nullptr); }
+    | VALUES values_rows INTO name_list { $$.node = db2sql::Values(this, $1.token, NodeList($2), $3.token, $4.list); }
     ;
 
-// Each row an item expression or a parenthesised list of two or more.
+// Each row an item expression or a parenthesised list of two or more; one
+// row in node (list nil): an INSERT holds it without a list.
 values_rows
-    : item_expr                         { $$.list = NewList($1.node, false); }
-    | '(' row_list ')'                  { $$.list = NewList(db2sql::Paren(this, $2.list, $1.token, $3.token), false); }
-    | values_rows ',' item_expr         { $$.list = db2sql::Append(this, $1.list, $3.node, $2.token); }
+    : item_expr                         { $$.list = nullptr; $$.node = $1.node; }
+    | '(' row_list ')'                  { $$.list = nullptr; $$.node = db2sql::Paren(this, $2.list, $1.token, $3.token); }
+    | values_rows ',' item_expr         { $$.list = db2sql::Append(this, NodeList($1), $3.node, $2.token); $$.node = nullptr; }
     | values_rows ',' '(' row_list ')'
-        { $$.list = db2sql::Append(this, $1.list, db2sql::Paren(this, $4.list, $3.token, $5.token), $2.token); }
+        { $$.list = db2sql::Append(this, NodeList($1), db2sql::Paren(this, $4.list, $3.token, $5.token), $2.token);
+          $$.node = nullptr; }
     ;
 
 // ---- Table references ----
@@ -377,7 +381,7 @@ table_ref
     | data_change_ref table_alias       { $$.node = db2sql::TableRef(this, $1.node, $2.node, nullptr); }
     | joined_table                      { $$ = $1; }
     | '(' joined_table ')' table_alias
-        { $$.node = db2sql::Join(this, 10, $2.node, nullptr, nullptr, nullptr, {$1.token, $3.token}, $4.node); }
+        { $$.node = db2sql::Join(this, 10, $2.node, nullptr, nullptr, {$1.token, $3.token}, $4.node); }
     ;
 
 data_change_ref
@@ -402,28 +406,29 @@ table_sample
 
 joined_table
     : '(' joined_table ')'
-        { $$.node = db2sql::Join(this, 10, $2.node, nullptr, nullptr, nullptr, {$1.token, $3.token}, nullptr); }
+        { $$.node = db2sql::Join(this, 10, $2.node, nullptr, nullptr, {$1.token, $3.token}, nullptr); }
     | table_ref CROSS JOIN table_ref
-        { $$.node = db2sql::Join(this, 0, $1.node, $4.node, nullptr, nullptr, {$2.token, $3.token}, nullptr); }
+        { $$.node = db2sql::Join(this, 0, $1.node, $4.node, nullptr, {$2.token, $3.token}, nullptr); }
     | table_ref NATURAL JOIN table_ref
-        { $$.node = db2sql::Join(this, 1, $1.node, $4.node, nullptr, nullptr, {$2.token, $3.token}, nullptr); }
+        { $$.node = db2sql::Join(this, 1, $1.node, $4.node, nullptr, {$2.token, $3.token}, nullptr); }
     | table_ref JOIN table_ref join_condition
-        { $$.node = db2sql::Join(this, 9, $1.node, $3.node, $4.node, nullptr, {$2.token}, nullptr); }
-    | table_ref join_type JOIN table_ref join_condition
-        { $$.node = db2sql::Join(this, static_cast<uint8_t>(static_cast<TLz_DummyNode*>($2.auxnode)->Int1),
-                                 $1.node, $4.node, $5.node, $2.auxnode, {$3.token}, nullptr); }
+        { $$.node = db2sql::Join(this, 9, $1.node, $3.node, $4.node, {$2.token}, nullptr); }
+    | table_ref join_type opt_outer JOIN table_ref join_condition
+        { $$.node = db2sql::KeywordJoin(this, $2.token, $3.token, $1.node, $5.node, $6.node, $4.token); }
+    | table_ref INNER JOIN table_ref join_condition
+        { $$.node = db2sql::KeywordJoin(this, $2.token, nullptr, $1.node, $4.node, $5.node, $3.token); }
     ;
 
+// FULL, LEFT, RIGHT: each may take OUTER (INNER may not).
 join_type
-    : FULL opt_outer                    { $$.auxnode = db2sql::JoinType(this, 3, $1.token, $2.auxnode); }
-    | LEFT opt_outer                    { $$.auxnode = db2sql::JoinType(this, 4, $1.token, $2.auxnode); }
-    | RIGHT opt_outer                   { $$.auxnode = db2sql::JoinType(this, 5, $1.token, $2.auxnode); }
-    | INNER                             { $$.auxnode = db2sql::JoinType(this, 9, $1.token, nullptr); }
+    : FULL                              { $$ = $1; }
+    | LEFT                              { $$ = $1; }
+    | RIGHT                             { $$ = $1; }
     ;
 
 opt_outer
-    : OUTER                             { auto* h = db2sql::Holder(this, 1); h->Item1 = $1.token; $$.auxnode = h; }
-    | %empty                            { $$.auxnode = db2sql::Holder(this, 0); }
+    : OUTER                             { $$ = $1; }
+    | %empty                            { $$.token = nullptr; }
     ;
 
 join_condition

@@ -2,7 +2,7 @@
 // Included by lzyaccmssqlsql.y: the declarations below join its declarations,
 // the rules after the %% line follow its rules, and %expect adds to its count.
 // A statement kind adds an alternative to 'statement' in a group of its own:
-//   statement : my_stmt { $$.node = WrapStatement($1.node); } ;
+//   statement : my_stmt { $$.node = EndStatement($1.node); } ;
 %{
 #include "dialects/mssql/mssqlblocknodes.h"
 %}
@@ -50,24 +50,24 @@ sql_statement
 
 // Statements that stand only at the top of a batch.
 batch_statement
-    : create_procedure_stmt     { $$.node = WrapStatement($1.node); }
-    | create_function_stmt      { $$.node = WrapStatement($1.node); }
-    | go_stmt                   { $$.node = WrapStatement($1.node); BatchStart = true; }
+    : create_procedure_stmt     { $$.node = EndStatement($1.node); }
+    | create_function_stmt      { $$.node = EndStatement($1.node); }
+    | go_stmt                   { $$.node = EndStatement($1.node); BatchStart = true; }
     ;
 
 statement
-    : block_stmt                { $$.node = WrapStatement($1.node); }
-    | if_stmt                   { $$.node = WrapStatement($1.node); }
-    | while_stmt                { $$.node = WrapStatement($1.node); }
-    | return_stmt               { $$.node = WrapStatement($1.node); }
-    | print_stmt                { $$.node = WrapStatement($1.node); }
-    | use_stmt                  { $$.node = WrapStatement($1.node); }
-    | declare_stmt              { $$.node = WrapStatement($1.node); }
-    | break_stmt                { $$.node = WrapStatement($1.node); }
-    | continue_stmt             { $$.node = WrapStatement($1.node); }
-    | label_stmt                { $$.node = WrapStatement($1.node); }
-    | goto_stmt                 { $$.node = WrapStatement($1.node); }
-    | drop_procedure_stmt       { $$.node = WrapStatement($1.node); }
+    : block_stmt                { $$.node = EndStatement($1.node); }
+    | if_stmt                   { $$.node = EndStatement($1.node); }
+    | while_stmt                { $$.node = EndStatement($1.node); }
+    | return_stmt               { $$.node = EndStatement($1.node); }
+    | print_stmt                { $$.node = EndStatement($1.node); }
+    | use_stmt                  { $$.node = EndStatement($1.node); }
+    | declare_stmt              { $$.node = EndStatement($1.node); }
+    | break_stmt                { $$.node = EndStatement($1.node); }
+    | continue_stmt             { $$.node = EndStatement($1.node); }
+    | label_stmt                { $$.node = EndStatement($1.node); }
+    | goto_stmt                 { $$.node = EndStatement($1.node); }
+    | drop_procedure_stmt       { $$.node = EndStatement($1.node); }
     ;
 
 // ---- Blocks ----

@@ -2,7 +2,7 @@
 // Included by lzyaccmssqlsql.y: the declarations below join its declarations,
 // the rules after the %% line follow its rules, and %expect adds to its count.
 // A statement kind adds an alternative to 'statement' in a group of its own:
-//   statement : my_stmt { $$.node = WrapStatement($1.node); } ;
+//   statement : my_stmt { $$.node = EndStatement($1.node); } ;
 %{
 #include "dialects/mssql/mssqlddlactions.h"
 %}
@@ -47,11 +47,11 @@
 %type <token> clustered_opt view_create_or_alter view_attribute
 %%
 statement
-    : create_table_stmt         { $$.node = WrapStatement($1.node); }
-    | create_table_of_stmt      { $$.node = WrapStatement($1.node); }
-    | alter_table_stmt          { $$.node = WrapStatement($1.node); }
-    | create_index_stmt         { $$.node = WrapStatement($1.node); }
-    | create_view_stmt          { $$.node = WrapStatement($1.node); }
+    : create_table_stmt         { $$.node = EndStatement($1.node); }
+    | create_table_of_stmt      { $$.node = EndStatement($1.node); }
+    | alter_table_stmt          { $$.node = EndStatement($1.node); }
+    | create_index_stmt         { $$.node = EndStatement($1.node); }
+    | create_view_stmt          { $$.node = EndStatement($1.node); }
     ;
 
 // ---- CREATE TABLE ----

@@ -34,13 +34,13 @@
 // ---- Statements ----
 
 statement
-    : insert_stmt               { $$.node = WrapStatement($1.node); }
-    | update_stmt               { $$.node = WrapStatement($1.node); }
-    | delete_stmt               { $$.node = WrapStatement($1.node); }
-    | merge_stmt                { $$.node = WrapStatement($1.node); }
-    | WITH cte_list dml_body    { $$.node = WrapStatement(WithCte($3.node, nullptr, $1.token, $2.list)); }
+    : insert_stmt               { $$.node = EndStatement($1.node); }
+    | update_stmt               { $$.node = EndStatement($1.node); }
+    | delete_stmt               { $$.node = EndStatement($1.node); }
+    | merge_stmt                { $$.node = EndStatement($1.node); }
+    | WITH cte_list dml_body    { $$.node = EndStatement(WithCte($3.node, nullptr, $1.token, $2.list)); }
     | ';' WITH cte_list dml_body
-        { $$.node = WrapStatement(WithCte($4.node, $1.token, $2.token, $3.list)); }
+        { $$.node = EndStatement(WithCte($4.node, $1.token, $2.token, $3.list)); }
     ;
 
 dml_body
@@ -110,7 +110,8 @@ insert_target_query
 
 insert_source
     : VALUES values_row_list
-        { auto* r = NewNode<TLzinsert_rest>(); r->ValueRows = $2.list; AddTokens(r, {$1.token}); $$.node = r; }
+        { auto* r = NewNode<TLzinsert_rest>(); grammarbuilders::SetListField(*this, r->ValueRows, $2.list, $2.node);
+          AddTokens(r, {$1.token}); $$.node = r; }
     | query                     { $$.node = QuerySource($1.node); }
     | DEFAULT VALUES
         { auto* r = NewNode<TLzinsert_rest>(); r->DefaultValues = 1; AddTokens(r, {$1.token, $2.token});
@@ -127,7 +128,7 @@ update_stmt
         { auto* u = NewNode<TLz_UpdateStmt>(); u->TopClause = $2.node;
           grammarbuilders::SetListField(*this, u->UpdateTables, $3.list, $3.node);
           u->SetList = $5.list; u->OutputClause = $6.node;
-          if ($7.token != nullptr) { u->FromList = TableList($7); u->FromKeywords = ClauseHolder({$7.token}, nullptr, u->FromList); }
+          if ($7.token != nullptr) { u->FromList = NodeList($7); u->FromKeywords = ClauseHolder({$7.token}, nullptr, u->FromList); }
           u->WhereCond = $8.node; u->WhereKeywords = WhereKeywords($8.clause, $8.token);
           u->ReturningClause = $9.node; u->OptionClause = $10.node;
           AddTokens(u, {$1.token, $4.token}); $$.node = u; }
@@ -159,10 +160,10 @@ set_item
 
 delete_stmt
     : DELETE top_clause FROM table_ref output_clause from_clause where_clause returning_clause query_hint_clause
-        { $$.node = DeleteStmt($1.token, $2.node, $3.token, $4.node, $5.node, $6.token, TableList($6),
+        { $$.node = DeleteStmt($1.token, $2.node, $3.token, $4.node, $5.node, $6.token, NodeList($6),
                                 WhereKeywords($7.clause, $7.token), $7.node, $8.node, $9.node); }
     | DELETE top_clause table_ref output_clause from_clause where_clause returning_clause query_hint_clause
-        { $$.node = DeleteStmt($1.token, $2.node, nullptr, $3.node, $4.node, $5.token, TableList($5),
+        { $$.node = DeleteStmt($1.token, $2.node, nullptr, $3.node, $4.node, $5.token, NodeList($5),
                                 WhereKeywords($6.clause, $6.token), $6.node, $7.node, $8.node); }
     ;
 

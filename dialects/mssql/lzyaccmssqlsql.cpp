@@ -8,6 +8,7 @@
 
 #include "core/lzstmttypes.h"
 #include "dialects/mssql/mssqlcmds.h"
+#include "dialects/mssql/mssqlcodes.h"
 #include "dialects/mssql/mssqlstmttypes.h"
 #include "dialects/mssql/lzlexmssql.h"
 #include "dialects/mssql/mssqlnodes.h"
@@ -421,14 +422,15 @@ TLz_Node* TLzParserMssqlSql::PivotTable(TSourceToken* Keyword, TLz_Node* Clause,
   return p;
 }
 
-TLz_DummyNode* TLzParserMssqlSql::JoinType(int32_t Kind, TSourceToken* Word, TSourceToken* Outer) {
-  // FULL, LEFT, RIGHT: 3, 4, 5; with OUTER 6, 7, 8; INNER: 9.
-  TLz_DummyNode* h = Holder(Outer != nullptr ? Kind + 3 : Kind);
-  h->Item1 = Word;
-  h->SetItem2(Outer);
-  // The join item takes its keywords from the holder's own tokens.
-  AddTokens(h, {Word, Outer});
-  return h;
+TLz_JoinExpr* TLzParserMssqlSql::KeywordJoin(TSourceToken* Word, TSourceToken* Outer, TSourceToken* Hint,
+                                             TLz_Node* Left, TLz_Node* Right, TLz_Node* Condition,
+                                             TSourceToken* JoinToken) {
+  const uint8_t type = grammarbuilders::KeywordJoinType(Word, Outer, mssql::kwFULL, mssql::kwLEFT, mssql::kwRIGHT);
+  TLz_JoinExpr* j = Join(type, Left, Right, Condition, {JoinToken});
+  j->JoinKeywords = {Word, Outer};
+  j->ItemTakesKeywords = true;
+  j->JoinHint = Hint;
+  return j;
 }
 
 TLz_Node* TLzParserMssqlSql::FullText(TSourceToken* Keyword, TSourceToken* Open, TLz_Node* Table,
@@ -543,18 +545,23 @@ TLz_Node* TLzParserMssqlSql::Directive(TSourceToken* Comma,
   return h;
 }
 
-void TLzParserMssqlSql::Terminate(TLz_Node* Wrapper, TSourceToken* Semicolon) {
-  auto* w = dynamic_cast<_TMssqlStmt*>(Wrapper);
-  if (w == nullptr) return;
-  w->SetTerminatorToken(Semicolon);
-  if (w->StmtNode != nullptr) w->StmtNode->SetTerminatorToken(Semicolon);
+void TLzParserMssqlSql::Terminate(TLz_Node* Node, TSourceToken* Semicolon) {
+  if (Node == nullptr) return;
+  Node->SetTerminatorToken(Semicolon);
+  if (auto* w = dynamic_cast<_TMssqlStmt*>(Node); w != nullptr && w->StmtNode != nullptr)
+    w->StmtNode->SetTerminatorToken(Semicolon);
+}
+
+TLz_Node* TLzParserMssqlSql::EndStatement(TLz_Node* Node) {
+  StatementFirstIndex = LastConsumedIndex + 1;
+  BatchStart = false;
+  return Node;
 }
 
 TLz_Node* TLzParserMssqlSql::WrapStatement(TLz_Node* Node) {
+  if (Node != nullptr && Node->Nodetype == ntMssqlStmt) return Node;
   auto* wrapper = NewNode<_TMssqlStmt>();
   wrapper->StmtNode = Node;
-  StatementFirstIndex = LastConsumedIndex + 1;
-  BatchStart = false;
   return wrapper;
 }
 

@@ -124,7 +124,11 @@ class TLzParserMssqlSql : public TLzSqlGrammarParser<mssqlYYSType> {
   TLz_JoinExpr* Join(uint8_t Type, TLz_Node* Left, TLz_Node* Right, TLz_Node* Condition,
                      std::initializer_list<TSourceToken*> Keywords);
   TLz_Node* PivotTable(TSourceToken* Keyword, TLz_Node* Clause, TLz_Node* AliasClause);
-  TLz_DummyNode* JoinType(int32_t Kind, TSourceToken* Word, TSourceToken* Outer);
+  // A join of FULL, LEFT, RIGHT or INNER (Word; Outer: OUTER or nil) and the
+  // join hint (nil without one): its type told by the keywords, which it
+  // keeps for its join item.
+  TLz_JoinExpr* KeywordJoin(TSourceToken* Word, TSourceToken* Outer, TSourceToken* Hint, TLz_Node* Left,
+                            TLz_Node* Right, TLz_Node* Condition, TSourceToken* JoinToken);
   TLz_Node* FullText(TSourceToken* Keyword, TSourceToken* Open, TLz_Node* Table, TSourceToken* Comma1,
                      TLz_Node* Columns, TSourceToken* Comma2, TLz_Node* Search,
                      TSourceToken* LanguageComma, TLz_Node* Language, TSourceToken* TopComma,
@@ -148,10 +152,15 @@ class TLzParserMssqlSql : public TLzSqlGrammarParser<mssqlYYSType> {
                     TSourceToken* Close, TLz_List* Directives);
   // A FOR XML directive: its leading ',' as separator, its words in items 1 to 4.
   TLz_Node* Directive(TSourceToken* Comma, std::initializer_list<TSourceToken*> Words);
-  // The ';' that ended a wrapped statement, on the wrapper and the wrapped node.
-  static void Terminate(TLz_Node* Wrapper, TSourceToken* Semicolon);
-  // Wraps a statement node and does the statement bookkeeping (the next
-  // statement starts after the last consumed token; the batch start is over).
+  // The ';' that ended a statement: on the statement node, and on the wrapper
+  // when Node is one (and then on the node it wraps).
+  static void Terminate(TLz_Node* Node, TSourceToken* Semicolon);
+  // The statement bookkeeping at the end of each statement (the next one
+  // starts after the last consumed token; the batch start is over). Node back.
+  TLz_Node* EndStatement(TLz_Node* Node);
+  // A statement inside a block, a branch or a loop in its wrapper (made here
+  // unless Node is one already: an error statement). A statement at the top
+  // needs none.
   TLz_Node* WrapStatement(TLz_Node* Node);
   // The data-changing statements (mssqldmlnodes.cpp): an INSERT node from its
   // parts (the source node's fields copied in), a DELETE node, a MERGE WHEN clause.

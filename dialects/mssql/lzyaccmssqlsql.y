@@ -194,11 +194,11 @@
 %type <node> for_xml_explicit_directive for_xml_path_directive for_xml_common_directive
 %type <node> for_xml_xmldata_directive for_xml_schema_directive for_xml_elements_directive
 %type <clause> into_clause where_clause order_by_clause nulls_order
-%type <clause> join_type quantifier else_clause
+%type <clause> quantifier else_clause
 %type <clause> compute_function lock_wait_option
 %type <list> from_clause
 %type <token> from_clause where_clause
-%type <node> from_clause table_source_list
+%type <node> from_clause table_source_list sort_item_list values_row_list
 %type <node> where_clause
 %type <list> cte_list table_source_list group_by_rest group_item_list grouping_element_list sort_item_list
 %type <token> dotted_alias
@@ -210,7 +210,7 @@
 %type <typeNode> type_name type_family spatial_type named_type numeric_type character_type
 %type <typeNode> datetime_type long_type lob_type character_type_word
 %type <token> set_all_opt sort_order sample_unit xpath_or_variable single_lob_option join_hint
-%type <token> outer_opt comparison_operator operator_char extract_field xml_method_name name_part
+%type <token> join_type outer_opt comparison_operator operator_char extract_field xml_method_name name_part
 %type <token> keyword_name_part column_name integer_literal string_literal number_literal identifier
 %type <token> cursor_name alias_identifier type_identifier transaction_name method_name
 %type <token> identifier_keyword type_identifier_keyword cursor_name_keyword method_name_keyword
@@ -228,18 +228,20 @@ sql_statement
     : statement                 { $$ = $1; }
     ;
 
-// Each statement kind delivers its node wrapped in a _TMssqlStmt.
+// Each statement kind delivers its node; a statement inside a block, a branch
+// or a loop is wrapped in a _TMssqlStmt (statement_opt_semicolon), one at the
+// top is not.
 statement
-    : query                     { $$.node = WrapStatement($1.node); }
-    | cte_select_stmt           { $$.node = WrapStatement($1.node); }
+    : query                     { $$.node = EndStatement($1.node); }
+    | cte_select_stmt           { $$.node = EndStatement($1.node); }
     // The region that recovery skipped: at the start of a batch a procedure
     // called without EXECUTE, elsewhere an error statement with a notice.
     | error                     { $$.node = ErrorStatement(); }
     ;
 
 statement_opt_semicolon
-    : statement                 { $$ = $1; }
-    | statement ';'             { Terminate($1.node, $2.token); $$ = $1; }
+    : statement                 { $$.node = WrapStatement($1.node); }
+    | statement ';'             { auto* w = WrapStatement($1.node); Terminate(w, $2.token); $$.node = w; }
     ;
 
 // ---- Queries ----
@@ -286,11 +288,13 @@ query_expr
           $$.node = s; }
     | query_term ORDER BY sort_item_list for_clause_opt query_hint_clause
         { auto* s = static_cast<TLz_SelectStmt*>($1.node);
-          TLz_SelectStmt::AttachTailClauses(s, $4.list, $5.node, nullptr);
+          grammarbuilders::SetOrderByItems(*this, s, $4.list, $4.node);
+          TLz_SelectStmt::AttachTailClauses(s, nullptr, $5.node, nullptr);
           ShiftParens(s); s->OrderByKeywords = {$2.token, $3.token}; if ($6.node != s->Rare().OptionClause) s->EditRare().OptionClause = $6.node; $$.node = s; }
     | query_term ORDER BY sort_item_list compute_clause for_clause_opt query_hint_clause
         { auto* s = static_cast<TLz_SelectStmt*>($1.node);
-          TLz_SelectStmt::AttachTailClauses(s, $4.list, $6.node, nullptr);
+          grammarbuilders::SetOrderByItems(*this, s, $4.list, $4.node);
+          TLz_SelectStmt::AttachTailClauses(s, nullptr, $6.node, nullptr);
           ShiftParens(s); s->OrderByKeywords = {$2.token, $3.token}; if ($5.node != s->Rare().ComputeClause) s->EditRare().ComputeClause = $5.node;
           if ($7.node != s->Rare().OptionClause) s->EditRare().OptionClause = $7.node; $$.node = s; }
     | query_term compute_clause for_clause_opt query_hint_clause
@@ -405,7 +409,7 @@ from_clause
 
 // One table in node (list nil): the field it goes to holds it without a list.
 table_source_list
-    : table_source_list ',' table_source  { $$.list = Append(TableList($1), $3.node, $2.token); $$.node = nullptr; }
+    : table_source_list ',' table_source  { $$.list = Append(NodeList($1), $3.node, $2.token); $$.node = nullptr; }
     | table_source                        { $$.list = nullptr; $$.node = $1.node; }
     ;
 
@@ -477,12 +481,13 @@ grouping_element
 
 order_by_clause
     : ORDER BY sort_item_list
-        { auto* h = Holder(); h->List1 = $3.list; AddTokens(h, {$1.token, $2.token}); $$.clause = h; }
+        { auto* h = Holder(); h->List1 = NodeList($3); AddTokens(h, {$1.token, $2.token}); $$.clause = h; }
     ;
 
+// One sort item in node (list nil): a query's ORDER BY holds it without a list.
 sort_item_list
-    : sort_item                     { $$.list = List($1.node); }
-    | sort_item_list ',' sort_item  { $$.list = Append($1.list, $3.node, $2.token); }
+    : sort_item                     { $$.list = nullptr; $$.node = $1.node; }
+    | sort_item_list ',' sort_item  { $$.list = Append(NodeList($1), $3.node, $2.token); $$.node = nullptr; }
     ;
 
 sort_item
@@ -564,10 +569,10 @@ table_ref
     | openxml_table table_alias_clause      { $$.node = TableRef($1.node, $2.node); }
     | '(' VALUES values_row_list ')' %prec TABLE_END
         { auto* v = NewNode<TLz_TableValueConstructor>(); v->OpenParen = $1.token; v->ValuesKeyword = $2.token;
-          v->Rows = $3.list; v->CloseParen = $4.token; $$.node = TableRef(v, nullptr); }
+          v->Rows = NodeList($3); v->CloseParen = $4.token; $$.node = TableRef(v, nullptr); }
     | '(' VALUES values_row_list ')' table_alias_clause
         { auto* v = NewNode<TLz_TableValueConstructor>(); v->OpenParen = $1.token; v->ValuesKeyword = $2.token;
-          v->Rows = $3.list; v->CloseParen = $4.token; $$.node = TableRef(v, $5.node); }
+          v->Rows = NodeList($3); v->CloseParen = $4.token; $$.node = TableRef(v, $5.node); }
     ;
 
 tablesample_clause
@@ -797,25 +802,25 @@ joined_table
     | table_source NATURAL JOIN table_source    { $$.node = Join(1, $1.node, $4.node, nullptr, {$2.token, $3.token}); }
     | table_source JOIN table_source join_condition
         { $$.node = Join(9, $1.node, $3.node, $4.node, {$2.token}); }
-    | table_source join_type JOIN table_source join_condition
-        { auto* h = static_cast<TLz_DummyNode*>($2.clause);
-          auto* j = Join(static_cast<uint8_t>(h->Int1), $1.node, $4.node, $5.node, {$3.token});
-          j->JoinKeywords = h; $$.node = j; }
+    | table_source join_type outer_opt JOIN table_source join_condition
+        { $$.node = KeywordJoin($2.token, $3.token, nullptr, $1.node, $5.node, $6.node, $4.token); }
+    | table_source INNER JOIN table_source join_condition
+        { $$.node = KeywordJoin($2.token, nullptr, nullptr, $1.node, $4.node, $5.node, $3.token); }
     | table_source join_hint JOIN table_source join_condition
         { auto* j = Join(9, $1.node, $4.node, $5.node, {$3.token}); j->JoinHint = $2.token; $$.node = j; }
-    | table_source join_type join_hint JOIN table_source join_condition
-        { auto* h = static_cast<TLz_DummyNode*>($2.clause);
-          auto* j = Join(static_cast<uint8_t>(h->Int1), $1.node, $5.node, $6.node, {$4.token});
-          j->JoinKeywords = h; j->JoinHint = $3.token; $$.node = j; }
+    | table_source join_type outer_opt join_hint JOIN table_source join_condition
+        { $$.node = KeywordJoin($2.token, $3.token, $4.token, $1.node, $6.node, $7.node, $5.token); }
+    | table_source INNER join_hint JOIN table_source join_condition
+        { $$.node = KeywordJoin($2.token, nullptr, $3.token, $1.node, $5.node, $6.node, $4.token); }
     | table_source CROSS APPLY table_source     { $$.node = Join(11, $1.node, $4.node, nullptr, {$2.token, $3.token}); }
     | table_source OUTER APPLY table_source     { $$.node = Join(12, $1.node, $4.node, nullptr, {$2.token, $3.token}); }
     ;
 
+// FULL, LEFT, RIGHT: each may take OUTER (INNER may not).
 join_type
-    : FULL outer_opt            { $$.clause = JoinType(3, $1.token, $2.token); }
-    | LEFT outer_opt            { $$.clause = JoinType(4, $1.token, $2.token); }
-    | RIGHT outer_opt           { $$.clause = JoinType(5, $1.token, $2.token); }
-    | INNER                     { $$.clause = JoinType(9, $1.token, nullptr); }
+    : FULL                      { $$ = $1; }
+    | LEFT                      { $$ = $1; }
+    | RIGHT                     { $$ = $1; }
     ;
 
 join_hint
@@ -864,9 +869,10 @@ alias_name
 
 // ---- Named tables, INSERT targets, VALUES rows ----
 
+// One row in node (list nil): an INSERT holds it without a list.
 values_row_list
-    : values_row                        { $$.list = List($1.node); }
-    | values_row_list ',' values_row    { $$.list = Append($1.list, $3.node, $2.token); }
+    : values_row                        { $$.list = nullptr; $$.node = $1.node; }
+    | values_row_list ',' values_row    { $$.list = Append(NodeList($1), $3.node, $2.token); $$.node = nullptr; }
     ;
 
 values_row

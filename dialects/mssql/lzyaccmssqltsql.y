@@ -2,7 +2,7 @@
 // Included by lzyaccmssqlsql.y: the declarations below join its declarations,
 // the rules after the %% line follow its rules, and %expect adds to its count.
 // A statement kind adds an alternative to 'statement' in a group of its own:
-//   statement : my_stmt { $$.node = WrapStatement($1.node); } ;
+//   statement : my_stmt { $$.node = EndStatement($1.node); } ;
 //
 // Statements whose words after the first few are not taken apart (DBCC, BACKUP,
 // REVOKE, SET NOCOUNT ON ...) collect the rest of their tokens in the action:
@@ -51,34 +51,34 @@
 %%
 
 statement
-    : set_stmt                  { $$.node = WrapStatement($1.node); }
-    | execute_stmt              { $$.node = WrapStatement($1.node); }
-    | execute_as_stmt           { $$.node = WrapStatement($1.node); }
-    | revert_stmt               { $$.node = WrapStatement($1.node); }
-    | grant_stmt                { $$.node = WrapStatement($1.node); }
-    | begin_tran_stmt           { $$.node = WrapStatement($1.node); }
-    | commit_stmt               { $$.node = WrapStatement($1.node); }
-    | rollback_stmt             { $$.node = WrapStatement($1.node); }
-    | save_tran_stmt            { $$.node = WrapStatement($1.node); }
-    | raiserror_stmt            { $$.node = WrapStatement($1.node); }
-    | fetch_stmt                { $$.node = WrapStatement($1.node); }
-    | open_stmt                 { $$.node = WrapStatement($1.node); }
-    | close_stmt                { $$.node = WrapStatement($1.node); }
-    | deallocate_stmt           { $$.node = WrapStatement($1.node); }
-    | captured_stmt             { $$.node = WrapStatement($1.node); }
-    | other_object_stmt         { $$.node = WrapStatement($1.node); }
-    | drop_object_stmt          { $$.node = WrapStatement($1.node); }
-    | drop_error_stmt           { $$.node = WrapStatement($1.node); }
-    | drop_index_stmt           { $$.node = WrapStatement($1.node); }
-    | drop_table_stmt           { $$.node = WrapStatement($1.node); }
-    | drop_view_stmt            { $$.node = WrapStatement($1.node); }
-    | truncate_table_stmt       { $$.node = WrapStatement($1.node); }
-    | update_statistics_stmt    { $$.node = WrapStatement($1.node); }
-    | begin_dialog_stmt         { $$.node = WrapStatement($1.node); }
-    | send_stmt                 { $$.node = WrapStatement($1.node); }
-    | end_conversation_stmt     { $$.node = WrapStatement($1.node); }
-    | bulk_insert_stmt          { $$.node = WrapStatement($1.node); }
-    | updatetext_stmt           { $$.node = WrapStatement($1.node); }
+    : set_stmt                  { $$.node = EndStatement($1.node); }
+    | execute_stmt              { $$.node = EndStatement($1.node); }
+    | execute_as_stmt           { $$.node = EndStatement($1.node); }
+    | revert_stmt               { $$.node = EndStatement($1.node); }
+    | grant_stmt                { $$.node = EndStatement($1.node); }
+    | begin_tran_stmt           { $$.node = EndStatement($1.node); }
+    | commit_stmt               { $$.node = EndStatement($1.node); }
+    | rollback_stmt             { $$.node = EndStatement($1.node); }
+    | save_tran_stmt            { $$.node = EndStatement($1.node); }
+    | raiserror_stmt            { $$.node = EndStatement($1.node); }
+    | fetch_stmt                { $$.node = EndStatement($1.node); }
+    | open_stmt                 { $$.node = EndStatement($1.node); }
+    | close_stmt                { $$.node = EndStatement($1.node); }
+    | deallocate_stmt           { $$.node = EndStatement($1.node); }
+    | captured_stmt             { $$.node = EndStatement($1.node); }
+    | other_object_stmt         { $$.node = EndStatement($1.node); }
+    | drop_object_stmt          { $$.node = EndStatement($1.node); }
+    | drop_error_stmt           { $$.node = EndStatement($1.node); }
+    | drop_index_stmt           { $$.node = EndStatement($1.node); }
+    | drop_table_stmt           { $$.node = EndStatement($1.node); }
+    | drop_view_stmt            { $$.node = EndStatement($1.node); }
+    | truncate_table_stmt       { $$.node = EndStatement($1.node); }
+    | update_statistics_stmt    { $$.node = EndStatement($1.node); }
+    | begin_dialog_stmt         { $$.node = EndStatement($1.node); }
+    | send_stmt                 { $$.node = EndStatement($1.node); }
+    | end_conversation_stmt     { $$.node = EndStatement($1.node); }
+    | bulk_insert_stmt          { $$.node = EndStatement($1.node); }
+    | updatetext_stmt           { $$.node = EndStatement($1.node); }
     ;
 
 // ---- UPDATETEXT ----
@@ -150,7 +150,7 @@ bulk_order_column
 // A trigger stands at the top of a batch: its body runs to the end of the
 // batch, so it is no statement of a block or a body.
 batch_statement
-    : create_trigger_stmt       { $$.node = WrapStatement($1.node); }
+    : create_trigger_stmt       { $$.node = EndStatement($1.node); }
     ;
 
 create_trigger_stmt

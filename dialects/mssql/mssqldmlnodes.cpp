@@ -377,7 +377,7 @@ TLz_Node* TLzParserMssqlSql::InsertStmt(TSourceToken* Insert, TLz_Node* Top, TSo
   s->ReturningClause = Returning;
   if (auto* rest = dynamic_cast<TLzinsert_rest*>(Source)) {
     s->RestCarrier = rest;
-    s->ValueRows = rest->ValueRows;
+    grammarbuilders::ShareListField(s->ValueRows, rest->ValueRows);
     s->SourceQuery = rest->SourceQuery;
     s->ExecSource = rest->ExecSource;
     s->DefaultValues = rest->DefaultValues;

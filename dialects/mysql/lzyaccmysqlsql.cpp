@@ -6,6 +6,7 @@
 #include "nodes/nameparts.h"
 #include "nodes/u_parsenodes.h"
 #include "statements/common/altertablestatement.h"
+#include "statements/grammarbuilders.h"
 #include "statements/lzexpression.h"
 
 const TLzGrammarProfile& TLzParserMySQLSql::Profile() {
@@ -79,24 +80,22 @@ TLz_TableRef* TLzParserMySQLSql::TableRef(TLz_Node* Source, TLz_Node* Alias, TLz
 }
 
 TLz_JoinExpr* TLzParserMySQLSql::Join(uint8_t Type, TLz_Node* Left, TLz_Node* Right, TLz_Node* Qual,
-                                      TLz_Node* TypeHolder, std::initializer_list<TSourceToken*> Keywords) {
+                                      std::initializer_list<TSourceToken*> Keywords) {
   auto* j = NewNode<TLz_JoinExpr>();
   j->JoinType = Type;
   j->Left = Left;
   j->Right = Right;
   j->Qualifier = Qual;
-  j->JoinKeywords = static_cast<TLz_DummyNode*>(TypeHolder);
   AddTokens(j, Keywords);
   return j;
 }
 
-TLz_DummyNode* TLzParserMySQLSql::JoinType(int32_t Plain, int32_t WithOuter, TSourceToken* Word,
-                                           TLz_Node* Outer) {
-  auto* outer = static_cast<TLz_DummyNode*>(Outer);
-  TLz_DummyNode* h = Holder(outer != nullptr && outer->Int1 != 0 ? WithOuter : Plain);
-  h->Item1 = Word;
-  if (outer != nullptr) h->SetItem2(outer->Item1);
-  return h;
+TLz_JoinExpr* TLzParserMySQLSql::KeywordJoin(TSourceToken* Word, TSourceToken* Outer, TLz_Node* Left,
+                                             TLz_Node* Right, TLz_Node* Qual, TSourceToken* JoinToken) {
+  const uint8_t type = grammarbuilders::KeywordJoinType(Word, Outer, mysql::kwFULL, mysql::kwLEFT, mysql::kwRIGHT);
+  TLz_JoinExpr* j = Join(type, Left, Right, Qual, {JoinToken});
+  j->JoinKeywords = {Word, Outer};
+  return j;
 }
 
 TLz_Node* TLzParserMySQLSql::Call(TLz_Attr* Name, TLz_List* Args, TSourceToken* Open, TSourceToken* Close) {
@@ -148,15 +147,16 @@ TLz_Node* TLzParserMySQLSql::RowOrOperator(int32_t Op, TSourceToken* Token, TLz_
 }
 
 void TLzParserMySQLSql::AttachTails(TLz_Node* Select, TLzKeywordPair OrderKeywords, TLz_List* OrderList,
-                                    TLz_Node* ForUpdate, TLz_Node* Limit, bool SaveParens) {
+                                    TLz_Node* OneOrderItem, TLz_Node* ForUpdate, TLz_Node* Limit, bool SaveParens) {
   auto* s = static_cast<TLz_SelectStmt*>(Select);
-  TLz_SelectStmt::AttachTailClauses(s, OrderList, ForUpdate, Limit);
+  grammarbuilders::SetOrderByItems(*this, s, OrderList, OneOrderItem);
+  TLz_SelectStmt::AttachTailClauses(s, nullptr, ForUpdate, Limit);
   if (SaveParens) {
     ShiftParens(s);
   } else {
     s->OuterParens = 0;
   }
-  if (OrderList != nullptr) s->OrderByKeywords = OrderKeywords;
+  if (OrderList != nullptr || OneOrderItem != nullptr) s->OrderByKeywords = OrderKeywords;
 }
 
 TLz_Node* TLzParserMySQLSql::InsertStmt(TSourceToken* Insert, TSourceToken* Into, TLz_Node* Target,
@@ -167,7 +167,7 @@ TLz_Node* TLzParserMySQLSql::InsertStmt(TSourceToken* Insert, TSourceToken* Into
   s->TargetTable = Target;
   if (auto* rest = dynamic_cast<TLzinsert_rest*>(Rest)) {
     s->RestCarrier = rest;
-    s->ValueRows = rest->ValueRows;
+    grammarbuilders::ShareListField(s->ValueRows, rest->ValueRows);
     s->SourceQuery = rest->SourceQuery;
   }
   return s;

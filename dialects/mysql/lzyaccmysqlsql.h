@@ -65,10 +65,12 @@ class TLzParserMySQLSql : public TLzSqlGrammarParser<mysqlYYSType> {
   // A FROM item over a name or a query, with its alias and index hints.
   TLz_TableRef* TableRef(TLz_Node* Source, TLz_Node* Alias, TLz_List* IndexHints);
   // A join of the type with its keywords.
-  TLz_JoinExpr* Join(uint8_t Type, TLz_Node* Left, TLz_Node* Right, TLz_Node* Qual, TLz_Node* TypeHolder,
+  TLz_JoinExpr* Join(uint8_t Type, TLz_Node* Left, TLz_Node* Right, TLz_Node* Qual,
                      std::initializer_list<TSourceToken*> Keywords);
-  // A join-type holder: Int1 the type (Plain, or WithOuter when OUTER is written).
-  TLz_DummyNode* JoinType(int32_t Plain, int32_t WithOuter, TSourceToken* Word, TLz_Node* Outer);
+  // A join of FULL, LEFT, RIGHT or INNER (Word; Outer: OUTER or nil): its type
+  // told by the keywords, which it keeps (its join item does not take them).
+  TLz_JoinExpr* KeywordJoin(TSourceToken* Word, TSourceToken* Outer, TLz_Node* Left, TLz_Node* Right,
+                            TLz_Node* Qual, TSourceToken* JoinToken);
   // A function call over its name; Args nil for none.
   TLz_Node* Call(TLz_Attr* Name, TLz_List* Args, TSourceToken* Open, TSourceToken* Close);
   // A comparison with ANY, SOME or ALL: the quantifier holder's kind (Int1)
@@ -188,9 +190,10 @@ class TLzParserMySQLSql : public TLzSqlGrammarParser<mysqlYYSType> {
   TLz_TypeName* ValuesType(int32_t Ft, TSourceToken* Word, TSourceToken* Open, TLz_List* Values,
                            TSourceToken* Close, TLz_Node* Charset);
 
-  // The query's ORDER BY (its keywords and list), FOR UPDATE and LIMIT tails.
-  void AttachTails(TLz_Node* Select, TLzKeywordPair OrderKeywords, TLz_List* OrderList, TLz_Node* ForUpdate,
-                   TLz_Node* Limit, bool SaveParens);
+  // The query's ORDER BY (its keywords, and its list or one sort item: see
+  // grammarbuilders::SetOrderByItems), FOR UPDATE and LIMIT tails.
+  void AttachTails(TLz_Node* Select, TLzKeywordPair OrderKeywords, TLz_List* OrderList, TLz_Node* OneOrderItem,
+                   TLz_Node* ForUpdate, TLz_Node* Limit, bool SaveParens);
 
  protected:
   void RunRuleAction(int32_t Rule) override;

@@ -81,13 +81,13 @@
 %expect 0
 
 %type <node> stmt_list top_stmt sql_stmt select_stmt select_with_parens select_no_parens select_clause
-%type <node> opt_where_clause simple_select opt_distinct sortby opt_limit limit_clause opt_for_update for_update_clause
+%type <node> opt_where_clause simple_select opt_distinct sortby sortby_list opt_limit limit_clause opt_for_update for_update_clause
 %type <node> select_head group_by_item opt_alias alias_clause table_ref joined_table join_qual
 %type <node> opt_from_clause from_list
 %type <node> target_item col_alias opt_select_options index_hint opt_index_hint_for
-%type <clause> opt_into_clause sort_clause join_type opt_outer
+%type <clause> opt_into_clause sort_clause
 %type <list> opt_from_clause target_list sortby_list group_by_list from_list select_option_list index_hint_list index_name_list
-%type <token> opt_from_clause opt_where_clause opt_set_quantifier opt_asc_desc limit_value select_option index_hint_kind index_or_key
+%type <token> join_type opt_outer opt_from_clause opt_where_clause opt_set_quantifier opt_asc_desc limit_value select_option index_hint_kind index_or_key
 %%
 // ---- Start symbol and statements ----
 
@@ -141,11 +141,11 @@ select_with_parens
 select_no_parens
     : simple_select             { $$.node = $1.operand; }
     | select_clause ORDER BY sortby_list opt_limit opt_for_update
-        { AttachTails($1.node, {$2.token, $3.token}, $4.list, $6.node, $5.node, true); $$.node = $1.operand; }
+        { AttachTails($1.node, {$2.token, $3.token}, $4.list, $4.node, $6.node, $5.node, true); $$.node = $1.operand; }
     | select_clause opt_limit for_update_clause
-        { AttachTails($1.node, {}, nullptr, $3.node, $2.node, false); $$.node = $1.operand; }
+        { AttachTails($1.node, {}, nullptr, nullptr, $3.node, $2.node, false); $$.node = $1.operand; }
     | select_clause limit_clause
-        { AttachTails($1.node, {}, nullptr, nullptr, $2.node, false); $$.node = $1.operand; }
+        { AttachTails($1.node, {}, nullptr, nullptr, nullptr, $2.node, false); $$.node = $1.operand; }
     ;
 
 select_clause
@@ -287,12 +287,13 @@ opt_alias
 // ---- ORDER BY, LIMIT, FOR UPDATE ----
 
 sort_clause
-    : ORDER BY sortby_list      { $$.clause = ClauseHolder({$1.token, $2.token}, nullptr, $3.list); }
+    : ORDER BY sortby_list      { $$.clause = ClauseHolder({$1.token, $2.token}, nullptr, NodeList($3)); }
     ;
 
+// One sort item in node (list nil): a query's ORDER BY holds it without a list.
 sortby_list
-    : sortby                    { $$.list = List($1.node); }
-    | sortby_list ',' sortby    { $$.list = Append($1.list, $3.node, $2.token); }
+    : sortby                    { $$.list = nullptr; $$.node = $1.node; }
+    | sortby_list ',' sortby    { $$.list = Append(NodeList($1), $3.node, $2.token); $$.node = nullptr; }
     ;
 
 sortby
@@ -346,7 +347,7 @@ for_update_clause
 // One table in node (list nil): the field it goes to holds it without a list.
 from_list
     : table_ref                 { $$.list = nullptr; $$.node = $1.node; }
-    | from_list ',' table_ref   { $$.list = Append(TableList($1), $3.node, $2.token); $$.node = nullptr; }
+    | from_list ',' table_ref   { $$.list = Append(NodeList($1), $3.node, $2.token); $$.node = nullptr; }
     ;
 
 table_ref
@@ -359,34 +360,35 @@ table_ref
     | select_with_parens alias_clause   { $$.node = TableRef($1.node, $2.node, nullptr); }
     | joined_table                      { $$ = $1; }
     | '(' joined_table ')' alias_clause
-        { auto* j = Join(10, $2.node, nullptr, nullptr, nullptr, {$1.token, $3.token});
+        { auto* j = Join(10, $2.node, nullptr, nullptr, {$1.token, $3.token});
           j->AliasClause = $4.node; $$.node = j; }
     ;
 
 joined_table
     : '(' joined_table ')'
-        { $$.node = Join(10, $2.node, nullptr, nullptr, nullptr, {$1.token, $3.token}); }
+        { $$.node = Join(10, $2.node, nullptr, nullptr, {$1.token, $3.token}); }
     | table_ref CROSS JOIN table_ref %prec CROSS_NATURAL
-        { $$.node = Join(0, $1.node, $4.node, nullptr, nullptr, {$2.token, $3.token}); }
+        { $$.node = Join(0, $1.node, $4.node, nullptr, {$2.token, $3.token}); }
     | table_ref NATURAL JOIN table_ref %prec CROSS_NATURAL
-        { $$.node = Join(1, $1.node, $4.node, nullptr, nullptr, {$2.token, $3.token}); }
+        { $$.node = Join(1, $1.node, $4.node, nullptr, {$2.token, $3.token}); }
     | table_ref JOIN table_ref join_qual
-        { $$.node = Join(9, $1.node, $3.node, $4.node, nullptr, {$2.token}); }
-    | table_ref join_type JOIN table_ref join_qual
-        { $$.node = Join(static_cast<uint8_t>(static_cast<TLz_DummyNode*>($2.clause)->Int1),
-                         $1.node, $4.node, $5.node, $2.clause, {$3.token}); }
+        { $$.node = Join(9, $1.node, $3.node, $4.node, {$2.token}); }
+    | table_ref join_type opt_outer JOIN table_ref join_qual
+        { $$.node = KeywordJoin($2.token, $3.token, $1.node, $5.node, $6.node, $4.token); }
+    | table_ref INNER JOIN table_ref join_qual
+        { $$.node = KeywordJoin($2.token, nullptr, $1.node, $4.node, $5.node, $3.token); }
     ;
 
+// FULL, LEFT, RIGHT: each may take OUTER (INNER may not).
 join_type
-    : FULL opt_outer            { $$.clause = JoinType(3, 6, $1.token, $2.clause); }
-    | LEFT opt_outer            { $$.clause = JoinType(4, 7, $1.token, $2.clause); }
-    | RIGHT opt_outer           { $$.clause = JoinType(5, 8, $1.token, $2.clause); }
-    | INNER                     { $$.clause = JoinType(9, 9, $1.token, nullptr); }
+    : FULL                      { $$ = $1; }
+    | LEFT                      { $$ = $1; }
+    | RIGHT                     { $$ = $1; }
     ;
 
 opt_outer
-    : OUTER                     { auto* h = Holder(1); h->Item1 = $1.token; $$.clause = h; }
-    | %empty                    { $$.clause = Holder(0); }
+    : OUTER                     { $$ = $1; }
+    | %empty                    { $$.token = nullptr; }
     ;
 
 join_qual

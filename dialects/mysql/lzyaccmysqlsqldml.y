@@ -9,7 +9,7 @@
 // parentheses; INSERT INTO t SELECT ... takes the query without them: 2.
 %expect 2
 
-%type <node> insert_stmt insert_target insert_rest values_row update_stmt set_clause delete_stmt delete_table
+%type <node> insert_stmt insert_target insert_rest values_row values_row_list update_stmt set_clause delete_stmt delete_table
 %type <clause> opt_sort_clause
 %type <list> values_row_list set_clause_list delete_table_list
 %%
@@ -44,16 +44,18 @@ insert_target
 
 insert_rest
     : VALUES values_row_list
-        { auto* r = NewNode<TLzinsert_rest>(); r->ValueRows = $2.list; AddTokens(r, {$1.token}); $$.node = r; }
+        { auto* r = NewNode<TLzinsert_rest>(); grammarbuilders::SetListField(*this, r->ValueRows, $2.list, $2.node);
+          AddTokens(r, {$1.token}); $$.node = r; }
     | VALUES '(' ')'
         { auto* r = NewNode<TLzinsert_rest>(); AddTokens(r, {$1.token, $2.token, $3.token}); $$.node = r; }
     | select_stmt
         { auto* r = NewNode<TLzinsert_rest>(); r->SourceQuery = $1.node; $$.node = r; }
     ;
 
+// One row in node (list nil): the INSERT holds it without a list.
 values_row_list
-    : values_row                        { $$.list = List($1.node); }
-    | values_row_list ',' values_row    { $$.list = Append($1.list, $3.node, $2.token); }
+    : values_row                        { $$.list = nullptr; $$.node = $1.node; }
+    | values_row_list ',' values_row    { $$.list = Append(NodeList($1), $3.node, $2.token); $$.node = nullptr; }
     ;
 
 values_row

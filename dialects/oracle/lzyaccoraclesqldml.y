@@ -32,8 +32,8 @@
 //   rather than naming the table's alias (both words are also names): 6.
 %expect 7
 
-%type <auxnode> join_type opt_outer opt_paren_column_ref_list
-%type <token> from_clause
+%type <auxnode> opt_paren_column_ref_list
+%type <token> from_clause join_type opt_outer
 %type <node> table_ref joined_table join_qual alias_clause flashback_query_clause px_granule_clause
 %type <node> partition_sample_clause sample_clause insert_stmt insert_target insert_rest update_stmt
 %type <node> update_target set_clause delete_stmt delete_target dml_table_expr returning_clause
@@ -52,7 +52,7 @@ from_clause
 // One table in node (list nil): the query holds it without a list.
 from_list
     : table_ref                     { $$.list = nullptr; $$.node = $1.node; }
-    | from_list ',' table_ref       { $$.list = Append(TableList($1), $3.node, $2.token); $$.node = nullptr; }
+    | from_list ',' table_ref       { $$.list = Append(NodeList($1), $3.node, $2.token); $$.node = nullptr; }
     ;
 
 // A table name with its clauses in this order: PX_GRANULE, partition and
@@ -164,26 +164,27 @@ joined_table
     : '(' joined_table ')'
         { $$.node = oradml::ParenJoin(*this, $1.token, $2.node, $3.token, nullptr); }
     | table_ref CROSS JOIN table_ref
-        { $$.node = oradml::Join(*this, 0, $1.node, $4.node, nullptr, nullptr, {$2.token, $3.token}); }
+        { $$.node = oradml::Join(*this, 0, $1.node, $4.node, nullptr, {$2.token, $3.token}); }
     | table_ref NATURAL JOIN table_ref
-        { $$.node = oradml::Join(*this, 1, $1.node, $4.node, nullptr, nullptr, {$2.token, $3.token}); }
+        { $$.node = oradml::Join(*this, 1, $1.node, $4.node, nullptr, {$2.token, $3.token}); }
     | table_ref JOIN table_ref join_qual
-        { $$.node = oradml::Join(*this, 9, $1.node, $3.node, $4.node, nullptr, {$2.token}); }
-    | table_ref join_type JOIN table_ref join_qual
-        { $$.node = oradml::Join(*this, static_cast<uint8_t>(static_cast<TLz_DummyNode*>($2.auxnode)->Int1),
-                                 $1.node, $4.node, $5.node, $2.auxnode, {$3.token}); }
+        { $$.node = oradml::Join(*this, 9, $1.node, $3.node, $4.node, {$2.token}); }
+    | table_ref join_type opt_outer JOIN table_ref join_qual
+        { $$.node = oradml::KeywordJoin(*this, $2.token, $3.token, $1.node, $5.node, $6.node, $4.token); }
+    | table_ref INNER JOIN table_ref join_qual
+        { $$.node = oradml::KeywordJoin(*this, $2.token, nullptr, $1.node, $4.node, $5.node, $3.token); }
     ;
 
+// FULL, LEFT, RIGHT: each may take OUTER (INNER may not).
 join_type
-    : FULL opt_outer                { $$.auxnode = oradml::JoinTypeHolder(*this, 3, $1.token, $2.auxnode); }
-    | LEFT opt_outer                { $$.auxnode = oradml::JoinTypeHolder(*this, 4, $1.token, $2.auxnode); }
-    | RIGHT opt_outer               { $$.auxnode = oradml::JoinTypeHolder(*this, 5, $1.token, $2.auxnode); }
-    | INNER                         { $$.auxnode = oradml::JoinTypeHolder(*this, 9, $1.token, nullptr); }
+    : FULL                          { $$ = $1; }
+    | LEFT                          { $$ = $1; }
+    | RIGHT                         { $$ = $1; }
     ;
 
 opt_outer
-    : OUTER                         { auto* h = Holder(1); h->Item1 = $1.token; $$.auxnode = h; }
-    | %empty                        { $$.auxnode = Holder(0); }
+    : OUTER                         { $$ = $1; }
+    | %empty                        { $$.token = nullptr; }
     ;
 
 join_qual

@@ -25,7 +25,7 @@
 // The slots the nonterminals of this file deliver.
 %type <node> select_stmt with_or_select_stmt with_select_stmt select_with_parens select_no_parens
 %type <node> select_clause simple_select common_table_expr opt_distinct hierarchical_query_clause
-%type <node> select_head group_by_item rollup_cube_clause grouping_sets_clause grouping_set
+%type <node> sortby_list select_head group_by_item rollup_cube_clause grouping_sets_clause grouping_set
 %type <node> sortby opt_for_update_clause for_update_clause where_clause
 %type <auxnode> into_clause where_clause sort_clause opt_nulls_order opt_wait
 %type <list> cte_list name_list group_by_list grouping_set_list sortby_list update_of_list
@@ -89,7 +89,8 @@ select_no_parens
     : simple_select             { $$.node = $1.operand; }
     | select_clause ORDER BY sortby_list opt_for_update_clause
         { auto* s = static_cast<TLz_SelectStmt*>($1.node);
-          TLz_SelectStmt::AttachTailClauses(s, $4.list, $5.node, nullptr);
+          grammarbuilders::SetOrderByItems(*this, s, $4.list, $4.node);
+          TLz_SelectStmt::AttachTailClauses(s, nullptr, $5.node, nullptr);
           ShiftParens(s); s->OrderByKeywords = {$2.token, $3.token}; $$.node = s; }
     | select_clause for_update_clause
         { auto* s = static_cast<TLz_SelectStmt*>($1.node);
@@ -248,12 +249,13 @@ grouping_set
 // ---- ORDER BY ----
 
 sort_clause
-    : ORDER BY sortby_list      { $$.auxnode = ClauseHolder({$1.token, $2.token}, nullptr, $3.list); }
+    : ORDER BY sortby_list      { $$.auxnode = ClauseHolder({$1.token, $2.token}, nullptr, NodeList($3)); }
     ;
 
+// One sort item in node (list nil): a query's ORDER BY holds it without a list.
 sortby_list
-    : sortby                    { $$.list = List($1.node); }
-    | sortby_list ',' sortby    { $$.list = Append($1.list, $3.node, $2.token); }
+    : sortby                    { $$.list = nullptr; $$.node = $1.node; }
+    | sortby_list ',' sortby    { $$.list = Append(NodeList($1), $3.node, $2.token); $$.node = nullptr; }
     ;
 
 sortby

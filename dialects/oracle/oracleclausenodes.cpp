@@ -3,6 +3,7 @@
 #include "dialects/oracle/oracleclausenodes.h"
 
 #include "core/lzyacclib.h"
+#include "dialects/oracle/oraclecodes.h"
 #include "nodes/nameparts.h"
 #include "nodes/u_parsenodes.h"
 #include "statements/grammarbuilders.h"
@@ -60,33 +61,30 @@ TLz_TableRef* Collection(TLzCustomParser& P, TSourceToken* Keyword, TSourceToken
 }
 
 TLz_JoinExpr* Join(TLzCustomParser& P, uint8_t Type, TLz_Node* Left, TLz_Node* Right, TLz_Node* Qual,
-                   TLz_Node* TypeHolder, std::initializer_list<TSourceToken*> Keywords) {
+                   std::initializer_list<TSourceToken*> Keywords) {
   auto* j = P.NewNode<TLz_JoinExpr>();
   j->JoinType = Type;
   j->Left = Left;
   j->Right = Right;
   j->Qualifier = Qual;
-  j->JoinKeywords = static_cast<TLz_DummyNode*>(TypeHolder);
   AddTokens(j, Keywords);
+  return j;
+}
+
+TLz_JoinExpr* KeywordJoin(TLzCustomParser& P, TSourceToken* Word, TSourceToken* Outer, TLz_Node* Left,
+                          TLz_Node* Right, TLz_Node* Qual, TSourceToken* JoinToken) {
+  const uint8_t type = grammarbuilders::KeywordJoinType(Word, Outer, oracle::kwFULL, oracle::kwLEFT, oracle::kwRIGHT);
+  TLz_JoinExpr* j = Join(P, type, Left, Right, Qual, {JoinToken});
+  j->JoinKeywords = {Word, Outer};
+  j->ItemTakesKeywords = true;
   return j;
 }
 
 TLz_JoinExpr* ParenJoin(TLzCustomParser& P, TSourceToken* Open, TLz_Node* Inner, TSourceToken* Close,
                         TLz_Node* Alias) {
-  TLz_JoinExpr* j = Join(P, 10, Inner, nullptr, nullptr, nullptr, {Open, Close});
+  TLz_JoinExpr* j = Join(P, 10, Inner, nullptr, nullptr, {Open, Close});
   j->AliasClause = Alias;
   return j;
-}
-
-TLz_DummyNode* JoinTypeHolder(TLzCustomParser& P, int32_t Kind, TSourceToken* Word, TLz_Node* Outer) {
-  auto* outer = static_cast<TLz_DummyNode*>(Outer);
-  TSourceToken* outerToken = outer != nullptr ? AsSourceToken(outer->Item1) : nullptr;
-  TLz_DummyNode* h = grammarbuilders::Holder(P, outerToken != nullptr ? Kind + 3 : Kind);
-  h->Item1 = Word;
-  h->SetItem2(outerToken);
-  // The join item of the clause model takes the keywords from the holder's own tokens.
-  AddTokens(h, {Word, outerToken});
-  return h;
 }
 
 TLz_AliasClause* Alias(TLzCustomParser& P, TSourceToken* Name, TLz_List* Names, TSourceToken* As,

@@ -204,9 +204,11 @@ void TInsertSqlStatement::BuildValues(TLz_InsertStmt* Node) {
     if (!rows && Node->ValuesList != nullptr)
       for (TLzVisitedAbs* v : Node->ValuesList->Items)
         if (auto* item = dynamic_cast<TLz_ResTarget*>(v)) Values->Add(valueField(item));
-    if (Node->ValueRows == nullptr) return;
+    const int rowCount = Node->ValueRows.Count();
+    if (rowCount == 0) return;
     const bool trailingComma = rows && Asks(&TLzStatementDialect::ValueRowsTakeTrailingComma);
-    for (TLzVisitedAbs* entry : Node->ValueRows->Items) {
+    for (int i = 0; i < rowCount; ++i) {
+      TLzVisitedAbs* entry = Node->ValueRows.At(i);
       auto* row = dynamic_cast<TLz_RowValueExpressionListNode*>(entry);
       if (row == nullptr) {
         // A row the grammar keeps as an expression: a parenthesised list or,

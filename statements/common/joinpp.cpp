@@ -45,10 +45,11 @@ void TlzJoinPP::GetPrettyText(WideString& Text) {
 void TlzJoinPP::GetJoinItemsText(WideString& Text) {
   Text.clear();
   auto* join = dynamic_cast<TLzJoin*>(Node());
-  if (join == nullptr || join->JoinItems == nullptr) return;
-  const int n = join->JoinItems->Count();
+  TLzJoinItemList* items = join != nullptr ? join->JoinItems.IfMade() : nullptr;
+  if (items == nullptr) return;
+  const int n = items->Count();
   for (int i = 0; i < n; ++i) {
-    Text += join->JoinItems->GetItems(i)->GetAsPrettyText();
+    Text += items->GetItems(i)->GetAsPrettyText();
     if (i + 1 < n && !Text.empty()) EnsureTrailingLineBreakInPlace(Text);
   }
 }

@@ -215,7 +215,7 @@ void TSelectPrint::SelectList() {
 void TSelectPrint::IntoClause() {
   WideString into = S->GetIntoClausePrettyText();
   if (!SelectNotBlank(into)) return;
-  TLz_Node* keywords = Node->IntoKeywords;
+  TLz_Node* keywords = Node->Rare().IntoKeywords;
   WideString keyword = KeywordText(OwnTokenAt(keywords, 0), u"into");
   if (S->IsBulkInto)
     keyword += u" " + PrettyToken(OwnTokenAt(keywords, 1)) + u" " + PrettyToken(OwnTokenAt(keywords, 2));

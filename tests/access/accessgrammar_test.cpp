@@ -68,7 +68,7 @@ TEST(AccessGrammar, AbsentClausesHaveNoHolders) {
   EXPECT_EQ(distinct->DistinctType, 0);
   EXPECT_EQ(distinct->st, nullptr);
   EXPECT_EQ(s->Rare().TopClause, nullptr);
-  EXPECT_EQ(s->IntoKeywords, nullptr);
+  EXPECT_EQ(s->Rare().IntoKeywords, nullptr);
   EXPECT_EQ(s->GroupByKeywords.First, nullptr);
   EXPECT_EQ(s->HavingKeyword, nullptr);
   // FROM and WHERE are kept as their keywords: none without the clause.
@@ -122,7 +122,7 @@ TEST(AccessGrammar, ClausesInBothOrdersAndTheTailClause) {
   auto run = Parse("SELECT a INTO x, y FROM t HAVING Count(*) > 1 GROUP BY a, b");
   auto* s = RootAs<TLz_SelectStmt>(*run);
   ASSERT_NE(s, nullptr);
-  EXPECT_EQ(OwnTokens(s->IntoKeywords), "INTO");
+  EXPECT_EQ(OwnTokens(s->Rare().IntoKeywords), "INTO");
   EXPECT_EQ(s->Rare().IntoList->GetCount(), 2);
   EXPECT_EQ(OwnTokens(s->GroupByKeywords), "GROUP BY");
   ASSERT_EQ(s->GroupByList->GetCount(), 2);
@@ -284,10 +284,8 @@ TEST(AccessGrammar, JoinsInParentheses) {
   ASSERT_NE(outer, nullptr);
   EXPECT_EQ(outer->JoinType, 7);
   EXPECT_EQ(OwnTokens(outer), "JOIN");
-  ASSERT_NE(outer->JoinKeywords, nullptr);
-  EXPECT_EQ(outer->JoinKeywords->Int1, 7);
-  EXPECT_EQ(Text(AsSourceToken(outer->JoinKeywords->Item1)), "LEFT");
-  EXPECT_EQ(Text(AsSourceToken(outer->JoinKeywords->Item2())), "OUTER");
+  EXPECT_EQ(Text(outer->JoinKeywords.First), "LEFT");
+  EXPECT_EQ(Text(outer->JoinKeywords.Second), "OUTER");
   auto* qual = dynamic_cast<TLz_JoinQual*>(outer->Qualifier);
   ASSERT_NE(qual, nullptr);
   EXPECT_EQ(qual->QualKind, 2);
@@ -301,9 +299,9 @@ TEST(AccessGrammar, JoinsInParentheses) {
   auto* inner = dynamic_cast<TLz_JoinExpr*>(paren->Left);
   ASSERT_NE(inner, nullptr);
   EXPECT_EQ(inner->JoinType, 9);
-  EXPECT_EQ(inner->JoinKeywords->Int1, 9);
+  EXPECT_EQ(Text(inner->JoinKeywords.First), "INNER");
 
-  // Joins group to the left; a plain JOIN has no join-type holder.
+  // Joins group to the left; a plain JOIN has no join-type keywords.
   auto chain = Parse("SELECT a FROM t JOIN u ON a = b RIGHT JOIN v ON c = d, w");
   auto* c = RootAs<TLz_SelectStmt>(*chain);
   ASSERT_NE(c, nullptr);
@@ -314,14 +312,14 @@ TEST(AccessGrammar, JoinsInParentheses) {
   auto* plain = dynamic_cast<TLz_JoinExpr*>(right->Left);
   ASSERT_NE(plain, nullptr);
   EXPECT_EQ(plain->JoinType, 9);
-  EXPECT_EQ(plain->JoinKeywords, nullptr);
+  EXPECT_EQ(plain->JoinKeywords.First, nullptr);
 }
 
 TEST(AccessGrammar, JoinKinds) {
   const struct {
     const char* Join;
     uint8_t Kind;
-    const char* Word;   // the join-type holder's first word; "" without holder
+    const char* Word;   // the join type's first word; "" for a plain JOIN
     const char* Outer;  // its OUTER token
   } cases[] = {
       {"JOIN", 9, "", "-"},           {"INNER JOIN", 9, "INNER", "-"}, {"LEFT JOIN", 4, "LEFT", "-"},
@@ -340,13 +338,12 @@ TEST(AccessGrammar, JoinKinds) {
     EXPECT_EQ(TableItem(j->Left), "t");
     EXPECT_EQ(TableItem(j->Right), "u");
     if (c.Word[0] == 0) {
-      EXPECT_EQ(j->JoinKeywords, nullptr);
+      EXPECT_EQ(j->JoinKeywords.First, nullptr);
+      EXPECT_EQ(j->JoinKeywords.Second, nullptr);
       continue;
     }
-    ASSERT_NE(j->JoinKeywords, nullptr);
-    EXPECT_EQ(j->JoinKeywords->Int1, c.Kind);
-    EXPECT_EQ(Text(j->JoinKeywords->Item1), c.Word);
-    EXPECT_EQ(Text(j->JoinKeywords->Item2()), c.Outer);
+    EXPECT_EQ(Text(j->JoinKeywords.First), c.Word);
+    EXPECT_EQ(Text(j->JoinKeywords.Second), c.Outer);
   }
 
   // A join in parentheses with an alias.

@@ -300,7 +300,7 @@ TEST(Db2SqlQuery, AbsentClausesHaveNoHolders) {
   auto run = Parse("SELECT a FROM t");
   ASSERT_TRUE(run->Clean());
   TLz_SelectStmt* s = Select(*run);
-  EXPECT_EQ(s->IntoKeywords, nullptr);
+  EXPECT_EQ(s->Rare().IntoKeywords, nullptr);
   // WHERE is kept as its keyword: none without the clause.
   EXPECT_EQ(s->WhereKeywords, nullptr);
   EXPECT_EQ(s->GroupByKeywords.First, nullptr);

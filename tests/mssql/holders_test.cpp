@@ -4,20 +4,22 @@
 // their table reference, a query's FROM keyword and list into the query, the
 // WHERE keyword and condition into the query, UPDATE or DELETE, the HAVING
 // keyword and condition into the query, a query's GROUP BY and ORDER BY
-// keywords and lists into the query).
+// keywords and lists into the query, a join type's keywords into the join).
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "core/tessaro.h"
 #include "nodes/u_parsenodes.h"
+#include "statements/lzclauses.h"
+#include "statements/selectstmt.h"
 #include "statements/sqlstatement.h"
 
 namespace holderstest {
 
 // The holders the statements of Sql keep.
-int KeptHolders(const char16_t* Sql) {
-  TCustomTessaro d(DbVMssql);
+int KeptHolders(const char16_t* Sql, uint8_t Vendor = DbVMssql) {
+  TCustomTessaro d(Vendor);
   d.SetSqlText(Sql);
   EXPECT_EQ(d.Parse(), 0) << WideToUtf8(d.ErrorMessages());
   int holders = 0;
@@ -66,6 +68,57 @@ TEST(Holders, OnlyClauseHoldersAreKept) {
   for (const auto& c : cases) {
     SCOPED_TRACE(WideToUtf8(c.Sql));
     EXPECT_EQ(KeptHolders(c.Sql), c.Holders);
+  }
+}
+
+// The keywords of the joins of a query's first FROM item, one join per entry:
+// its item's own tokens.
+std::string JoinItemTokens(TCustomTessaro& D) {
+  auto* s = dynamic_cast<TSelectSqlStatement*>(D.SqlStatements()->GetStatements(0));
+  if (s == nullptr || s->JoinTables == nullptr || s->JoinTables->Count() == 0) return "no join";
+  std::string text;
+  for (TLzJoinItem* item : s->JoinTables->GetItems(0)->JoinItems.Items()) {
+    text += text.empty() ? "" : "|";
+    TSourceTokenList* own = item->GetTokenList();
+    for (int i = 0; i < own->GetCount(); ++i)
+      text += (i > 0 ? " " : "") + WideToUtf8(own->GetSourceTokens(i)->SourceCode);
+  }
+  return text;
+}
+
+// A join type's keywords (LEFT OUTER, INNER ...) are kept in the join, with no
+// holder; the join items of the grammars that take them as their tokens do.
+TEST(Holders, NoneForJoinTypes) {
+  const struct {
+    uint8_t Vendor;
+    const char16_t* Sql;
+    const char* Items;
+  } cases[] = {
+      {DbVMssql,
+       u"SELECT a FROM t INNER JOIN u ON t.a = u.a LEFT OUTER JOIN v ON v.a = t.a FULL JOIN w ON w.a = t.a",
+       "INNER JOIN|LEFT OUTER JOIN|FULL JOIN"},
+      {DbVMssql, u"SELECT a FROM t RIGHT OUTER HASH JOIN u ON t.a = u.a INNER LOOP JOIN v ON v.a = t.a",
+       "RIGHT OUTER HASH JOIN|INNER LOOP JOIN"},
+      {DbVOracle,
+       u"SELECT a FROM t INNER JOIN u ON t.a = u.a LEFT OUTER JOIN v ON v.a = t.a FULL JOIN w ON w.a = t.a",
+       "INNER JOIN|LEFT OUTER JOIN|FULL JOIN"},
+      {DbVAccess, u"SELECT a FROM t INNER JOIN u ON t.a = u.a RIGHT OUTER JOIN v ON v.a = t.a",
+       "INNER JOIN|RIGHT OUTER JOIN"},
+      // (these grammars' join items keep the JOIN keyword only)
+      {DbVMysql,
+       u"SELECT a FROM t INNER JOIN u ON t.a = u.a LEFT OUTER JOIN v ON v.a = t.a RIGHT JOIN w ON w.a = t.a",
+       "JOIN|JOIN|JOIN"},
+      {DbVDB2,
+       u"SELECT a FROM t INNER JOIN u ON t.a = u.a LEFT OUTER JOIN v ON v.a = t.a FULL JOIN w ON w.a = t.a",
+       "JOIN|JOIN|JOIN"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(WideToUtf8(c.Sql));
+    EXPECT_EQ(KeptHolders(c.Sql, c.Vendor), 0);
+    TCustomTessaro d(c.Vendor);
+    d.SetSqlText(c.Sql);
+    ASSERT_EQ(d.Parse(), 0);
+    EXPECT_EQ(JoinItemTokens(d), c.Items);
   }
 }
 

@@ -52,7 +52,7 @@ class MssqlBlocks : public ::testing::Test {
     Parser->TokenList = &s->SourceTokenList;
     Parser->yyparse();
     auto* w = dynamic_cast<_TMssqlStmt*>(Parser->RootNode);
-    s->Root = w != nullptr ? w->StmtNode : nullptr;
+    s->Root = w != nullptr ? w->StmtNode : Parser->RootNode;
     s->IsParsed = s->DoParseStatement(nullptr) == 0;
     return s;
   }

@@ -9,6 +9,7 @@
 
 #include "core/nametables.h"
 #include "dialects/mssql/lzyaccmssqlsql.h"
+#include "dialects/mssql/mssqlblocknodes.h"
 #include "dialects/mssql/mssqlnodes.h"
 #include "nodes/nameparts.h"
 #include "nodes/u_parsenodes.h"
@@ -260,7 +261,7 @@ TEST(MssqlGrammar, SelectCoreClauses) {
   } rows[] = {
       {"SELECT 1", [](TLz_SelectStmt* s) {
          // A clause not written has no holder.
-         return std::to_string(s->IntoKeywords == nullptr && s->Rare().IntoList == nullptr) +
+         return std::to_string(s->Rare().IntoKeywords == nullptr && s->Rare().IntoList == nullptr) +
                 std::to_string(s->FromKeyword == nullptr && s->FromList == nullptr) +
                 std::to_string(s->WhereKeywords == nullptr && s->WhereCond == nullptr) +
                 std::to_string(s->GroupByKeywords.First == nullptr && s->GroupByList == nullptr) +
@@ -414,13 +415,14 @@ TEST(MssqlGrammar, JoinKeywordsAndConditions) {
   auto* inner = static_cast<TLz_JoinExpr*>(outer->Left);
   EXPECT_EQ(inner->JoinType, 9);
   EXPECT_EQ(Text(inner->JoinHint), "HASH");
-  EXPECT_EQ(Text(inner->JoinKeywords->Item1), "INNER");
+  EXPECT_EQ(Text(inner->JoinKeywords.First), "INNER");
+  EXPECT_EQ(inner->JoinKeywords.Second, nullptr);
   EXPECT_EQ(Head(inner, 3), "JOIN");
   auto* on = static_cast<TLz_JoinQual*>(inner->Qualifier);
   EXPECT_EQ(on->QualKind, 2);
   EXPECT_EQ(Shape(on->OnCondition), "(Comparison x y)");
   EXPECT_EQ(outer->JoinType, 7);
-  EXPECT_EQ(Text(outer->JoinKeywords->Item1) + " " + Text(outer->JoinKeywords->Item2()), "LEFT OUTER");
+  EXPECT_EQ(Text(outer->JoinKeywords.First) + " " + Text(outer->JoinKeywords.Second), "LEFT OUTER");
   auto* usingQual = static_cast<TLz_JoinQual*>(outer->Qualifier);
   EXPECT_EQ(usingQual->QualKind, 1);
   EXPECT_EQ(usingQual->UsingColumns->GetCount(), 2);
@@ -799,11 +801,27 @@ TEST(MssqlGrammar, CreateSchemaCapturesTheHeldStatements) {
   }
 }
 
+// The wrapper of the one statement of a block (nil when there is none).
+_TMssqlStmt* BlockStatement(TGrammarRun& Run) {
+  auto* block = dynamic_cast<_TMssqlBlock*>(Run.Parser->RootNode);
+  if (block == nullptr || block->BodyStatements == nullptr || block->BodyStatements->GetCount() != 1) return nullptr;
+  return dynamic_cast<_TMssqlStmt*>(block->BodyStatements->GetItems(0));
+}
+
 TEST(MssqlGrammar, StatementWrapper) {
+  // A statement at the top is its own node; inside a block it is wrapped.
   auto run = Parse("SELECT a FROM t;");
   ASSERT_TRUE(run->Clean());
-  EXPECT_EQ(run->Parser->RootNode->Nodetype, ntMssqlStmt);
+  EXPECT_EQ(run->Parser->RootNode->Nodetype, ntSelectStmt);
   EXPECT_EQ(Text(Select(*run)->GetTerminatorToken()), ";");
+  run = Parse("BEGIN SELECT a FROM t; END");
+  ASSERT_TRUE(run->Clean());
+  _TMssqlStmt* wrapper = BlockStatement(*run);
+  ASSERT_NE(wrapper, nullptr);
+  ASSERT_NE(wrapper->StmtNode, nullptr);
+  EXPECT_EQ(wrapper->StmtNode->Nodetype, ntSelectStmt);
+  EXPECT_EQ(Text(wrapper->GetTerminatorToken()), ";");
+  EXPECT_EQ(Text(wrapper->StmtNode->GetTerminatorToken()), ";");
   // A procedure name and its arguments at the start of a batch: an implicit EXECUTE.
   run = Parse("myproc 1, 2");
   EXPECT_TRUE(run->Errors.empty());
@@ -828,9 +846,10 @@ TEST(MssqlGrammar, NestedStatementFromTheWrapper) {
       {"SELECT a FROM t", 999, "TUnknownSqlStatement", 0},
   };
   for (const auto& row : rows) {
-    auto run = Parse(row.Sql);
+    auto run = Parse(std::string("BEGIN ") + row.Sql + " END");
     ASSERT_TRUE(run->Clean()) << row.Sql;
-    auto* wrapper = static_cast<_TMssqlStmt*>(run->Parser->RootNode);
+    _TMssqlStmt* wrapper = BlockStatement(*run);
+    ASSERT_NE(wrapper, nullptr) << row.Sql;
     if (row.Tag != 0) wrapper->StmtNode->Nodetype = row.Tag;
     wrapper->SetHandlers(&parent);
     EXPECT_EQ(wrapper->AnalyzeInStatement(&parent), 0);
@@ -852,9 +871,10 @@ TEST(MssqlGrammar, NestedStatementFromTheWrapper) {
 // printer refuses another owner with the owner-class text.
 TEST(MssqlGrammar, WrapperPrintsItsStatement) {
   TUnknownSqlStatement parent(0);
-  auto run = Parse("SELECT a, b FROM t;");
+  auto run = Parse("BEGIN SELECT a, b FROM t; END");
   ASSERT_TRUE(run->Clean());
-  auto* wrapper = static_cast<_TMssqlStmt*>(run->Parser->RootNode);
+  _TMssqlStmt* wrapper = BlockStatement(*run);
+  ASSERT_NE(wrapper, nullptr);
   EXPECT_EQ(WideToUtf8(wrapper->GetAsPrettyText()), "");
   wrapper->SetHandlers(&parent);
   wrapper->AnalyzeInStatement(&parent);

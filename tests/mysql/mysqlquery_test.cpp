@@ -816,7 +816,7 @@ TEST(MysqlQuery, AbsentClausesHaveNoHolders) {
       return h != nullptr ? (grammartest::Holder(h) != nullptr ? OwnTokens(h) : "?") : std::string();
     };
     auto keyword = [](TLzVisitedAbs* k) { return k != nullptr ? Text(AsSourceToken(k)) : std::string(); };
-    const std::string holders = holder(s->IntoKeywords) + "|" + keyword(s->FromKeyword) + "|" +
+    const std::string holders = holder(s->Rare().IntoKeywords) + "|" + keyword(s->FromKeyword) + "|" +
                                 keyword(s->WhereKeywords) + "|" + OwnTokens(s->GroupByKeywords) + "|" +
                                 keyword(s->HavingKeyword);
     EXPECT_EQ(holders, c.Holders);

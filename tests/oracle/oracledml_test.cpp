@@ -211,9 +211,8 @@ TEST(OracleDmlGrammar, Joins) {
     auto* j = dynamic_cast<TLz_JoinExpr*>(s.FromItem());
     ASSERT_NE(j, nullptr);
     EXPECT_EQ(j->JoinType, 7);
-    ASSERT_NE(j->JoinKeywords, nullptr);
-    EXPECT_EQ(Text(j->JoinKeywords->Item1), "LEFT");
-    EXPECT_EQ(Text(j->JoinKeywords->Item2()), "OUTER");
+    EXPECT_EQ(Text(j->JoinKeywords.First), "LEFT");
+    EXPECT_EQ(Text(j->JoinKeywords.Second), "OUTER");
     EXPECT_EQ(OwnToken(j, 0), "JOIN");
     auto* q = dynamic_cast<TLz_JoinQual*>(j->Qualifier);
     ASSERT_NE(q, nullptr);

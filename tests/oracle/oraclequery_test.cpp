@@ -232,13 +232,13 @@ TEST(OracleQuery, IntoForms) {
     TLz_SelectStmt* s = Query(*run);
     if (s == nullptr) continue;
     // Without INTO no holder.
-    EXPECT_EQ(s->IntoKeywords == nullptr, c.Targets == 0);
-    if (s->IntoKeywords != nullptr) {
-      EXPECT_EQ(s->Rare().IntoList, Holder(s->IntoKeywords)->List1);
+    EXPECT_EQ(s->Rare().IntoKeywords == nullptr, c.Targets == 0);
+    if (s->Rare().IntoKeywords != nullptr) {
+      EXPECT_EQ(s->Rare().IntoList, Holder(s->Rare().IntoKeywords)->List1);
     }
     EXPECT_EQ(s->Rare().IntoList != nullptr ? s->Rare().IntoList->GetCount() : 0, c.Targets);
     EXPECT_EQ(s->Rare().IntoHasExtra, c.Bulk);
-    EXPECT_EQ(OwnTokens(s->IntoKeywords), c.Tokens);
+    EXPECT_EQ(OwnTokens(s->Rare().IntoKeywords), c.Tokens);
   }
 }
 
@@ -285,7 +285,7 @@ TEST(OracleQuery, AbsentClausesHaveNoHolders) {
   TLz_SelectStmt* s = Query(*run);
   ASSERT_NE(s, nullptr);
   EXPECT_EQ(s->WhereKeywords, nullptr);
-  EXPECT_EQ(s->IntoKeywords, nullptr);
+  EXPECT_EQ(s->Rare().IntoKeywords, nullptr);
   EXPECT_EQ(s->GroupByKeywords.First, nullptr);
   EXPECT_EQ(s->HavingKeyword, nullptr);
   EXPECT_NE(s->FromKeyword, nullptr);

@@ -56,10 +56,10 @@ class TBuildScene {
     j->Left = Left;
     j->Right = Right;
     j->GetTokenList()->Add(T.Tok(u"JOIN"));
-    if (Keywords.size() > 0) {
-      j->JoinKeywords = T.Make<TLz_DummyNode>();
-      for (const char16_t* k : Keywords) j->JoinKeywords->GetTokenList()->Add(T.Tok(k));
-    }
+    const char16_t* const* k = Keywords.begin();
+    if (Keywords.size() > 0) j->JoinKeywords.First = T.Tok(k[0]);
+    if (Keywords.size() > 1) j->JoinKeywords.Second = T.Tok(k[1]);
+    j->ItemTakesKeywords = true;
     if (On != nullptr) {
       auto* q = T.Make<TLz_JoinQual>();
       q->QualKind = TLz_JoinQual::qkOn;

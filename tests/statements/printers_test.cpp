@@ -357,10 +357,10 @@ TEST_F(JoinPrinter, QualificationsAndNesting) {
     j->Left = Left;
     j->Right = Right;
     j->GetTokenList()->Add(S.Kw(u"JOIN"));
-    if (Words.size() > 0) {
-      j->JoinKeywords = S.T.Make<TLz_DummyNode>();
-      for (const char16_t* w : Words) j->JoinKeywords->GetTokenList()->Add(S.Kw(w));
-    }
+    const char16_t* const* w = Words.begin();
+    if (Words.size() > 0) j->JoinKeywords.First = S.Kw(w[0]);
+    if (Words.size() > 1) j->JoinKeywords.Second = S.Kw(w[1]);
+    j->ItemTakesKeywords = true;
     j->Qualifier = Qual;
     return j;
   };
