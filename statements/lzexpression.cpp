@@ -1397,13 +1397,10 @@ void KeepApart(TSourceToken* Left, TSourceToken* Right) {
     Left->EditLayout().SpacesAfter = 1;
 }
 
+// (Blanks are passed by without making their tokens.)
 TSourceToken* PrevSolid(TSourceToken* T) {
   if (T == nullptr || T->Container() == nullptr) return nullptr;
-  for (int i = T->ListIndex - 1; i >= 0; --i) {
-    TSourceToken* t = T->Container()->GetSourceTokens(i);
-    if (t != nullptr && t->IsSolid()) return t;
-  }
-  return nullptr;
+  return T->Container()->PrevSolidToken(T->ListIndex);
 }
 
 }  // namespace lzexpression_cpp
