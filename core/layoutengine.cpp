@@ -114,6 +114,12 @@ bool HasLineStartAfter(const TSourceToken* First, const TSourceToken* Last, TLz_
 
 bool KeepsOperandTogether(TLz_Node* Node) { return Node != nullptr && Node->WrapsAsOneOperand(); }
 
+// IndentFromAlignToken and WrapLongLines for a node's range Start..End (its
+// first and last token).
+void IndentRangeFromAlignToken(TSourceToken* Start, TSourceToken* End, bool ForceBreak, int Indent,
+                               TSourceToken* AlignToken, bool Increase, TLz_Node* OwnerNode);
+void WrapLongLinesOf(TLz_Node* Node, TSourceToken* Start, TSourceToken* End);
+
 // The nodes laid out in the current TLzLayoutRecordScope (the buffer is kept
 // for the next statement); nil outside one.
 constinit thread_local std::vector<TLz_Node*>* tMadeRecords = nullptr;
@@ -300,13 +306,16 @@ bool BeginNodeLayout(TLz_Node* Node, TLz_Node* Parent, int ContextKind, bool Sam
 
 void EndNodeLayout(TLz_Node* Node, bool ForceBreak, int Indent, int Shift, TSourceToken* AlignToken,
                    bool Wrap) {
+  // The node's first and last token, found once for its indent and its wrap.
+  TSourceToken* const start = Node->GetStartToken();
+  TSourceToken* const end = Node->GetEndToken();
   Node->AlignMarkedTokens();
   if (AlignToken != nullptr)
-    IndentFromAlignToken(Node, ForceBreak, Indent, AlignToken, true, Node);
+    IndentRangeFromAlignToken(start, end, ForceBreak, Indent, AlignToken, true, Node);
   else
-    IndentNodeTokens(Node, ForceBreak, Indent, Shift, true, Node);
+    IndentTokenRange(start, end, ForceBreak, Indent, Shift, true, nullptr, Node);
   Node->MarkAlignTokens();
-  if (Wrap) WrapLongLines(Node);
+  if (Wrap) WrapLongLinesOf(Node, start, end);
 }
 
 void Layout(TLz_Node* Node, TLz_Node* Parent, bool ForceBreak, int Indent, int Shift,
@@ -368,7 +377,14 @@ void IndentFromAlignToken(TLz_Node* Node, bool ForceBreak, int Indent, TSourceTo
   if (Node == nullptr) return;
   TSourceToken* start = Node->GetStartToken();
   if (start == nullptr) return;
-  TSourceToken* end = Node->GetEndToken();
+  IndentRangeFromAlignToken(start, Node->GetEndToken(), ForceBreak, Indent, AlignToken, Increase, OwnerNode);
+}
+
+namespace layoutengine_cpp {
+
+void IndentRangeFromAlignToken(TSourceToken* start, TSourceToken* end, bool ForceBreak, int Indent,
+                               TSourceToken* AlignToken, bool Increase, TLz_Node* OwnerNode) {
+  if (start == nullptr) return;
   // Without a line start inside the node nothing moves: the distance to the
   // align token (a walk back over the line) is measured only when needed. The
   // tokens still get the layout node a shift would give them.
@@ -385,6 +401,8 @@ void IndentFromAlignToken(TLz_Node* Node, bool ForceBreak, int Indent, TSourceTo
     s += WidthBackTo(start->Container(), si, ai);
   IndentTokenRange(start, end, ForceBreak, Indent, LayoutShift(s), Increase, nullptr, OwnerNode);
 }
+
+}  // namespace layoutengine_cpp
 
 int GetTokenColumn(TLz_Node* Node, TSourceToken* Token, bool WithinNode) {
   if (Token == nullptr) return 0;
@@ -475,9 +493,10 @@ TSourceToken* FindWrapStart(TSourceToken* T, TSourceToken* Lower) {
 }
 
 void WrapLongLines(TLz_Node* Node) {
-  if (Node == nullptr) return;
-  TSourceToken* start = Node->GetStartToken();
-  TSourceToken* end = Node->GetEndToken();
+  if (Node != nullptr) WrapLongLinesOf(Node, Node->GetStartToken(), Node->GetEndToken());
+}
+
+void layoutengine_cpp::WrapLongLinesOf(TLz_Node* Node, TSourceToken* start, TSourceToken* end) {
   int si = IndexOf(start), ei = IndexOf(end);
   if (si < 0 || ei < si || end->Container() != start->Container()) return;
   TSourceTokenList* list = start->Container();
