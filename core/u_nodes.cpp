@@ -276,16 +276,22 @@ TSourceToken* EdgeTokenOf(TLz_Node* Node, int Mode) {
 
 }  // namespace u_nodes_cpp
 
+// An edge the current layout pass knows is not kept in the node: most nodes
+// would be given a side record for the length of the pass only.
 TSourceToken* TLz_Node::GetEndToken() {
   if (TSourceToken* known = EndTokenCache()) return known;
-  TSourceToken* token = u_nodes_cpp::EdgeTokenOf(this, TLzGetTokenVisitor::gtLast);
+  TSourceToken* token = nullptr;
+  if (TLzEdgeTokenPass::Known(this, TLzGetTokenVisitor::gtLast, token)) return token;
+  token = u_nodes_cpp::EdgeTokenOf(this, TLzGetTokenVisitor::gtLast);
   SetEndTokenCache(token);
   return token;
 }
 
 TSourceToken* TLz_Node::GetStartToken() {
   if (TSourceToken* known = StartTokenCache()) return known;
-  TSourceToken* token = u_nodes_cpp::EdgeTokenOf(this, TLzGetTokenVisitor::gtFirst);
+  TSourceToken* token = nullptr;
+  if (TLzEdgeTokenPass::Known(this, TLzGetTokenVisitor::gtFirst, token)) return token;
+  token = u_nodes_cpp::EdgeTokenOf(this, TLzGetTokenVisitor::gtFirst);
   SetStartTokenCache(token);
   return token;
 }
