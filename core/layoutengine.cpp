@@ -89,8 +89,10 @@ bool IsLineStart(const TSourceTokenList* List, int Index) {
 // A token after First up to Last begins an output line. Owner, when given,
 // becomes the layout node of the tokens passed that have none (as an
 // indentation of the range would make it).
-bool HasLineStartAfter(const TSourceToken* First, const TSourceToken* Last, TLz_Node* Owner) {
-  int first = IndexOf(First), last = IndexOf(Last);
+// (First and Last at the indexes FirstIndex and LastIndex of their list, -1 off it.)
+bool HasLineStartAfter(const TSourceToken* First, const TSourceToken* Last, int FirstIndex, int LastIndex,
+                       TLz_Node* Owner) {
+  const int first = FirstIndex, last = LastIndex;
   if (first < 0 || last < 0 || Last->Container() != First->Container()) return false;
   const TSourceTokenList* list = First->Container();
   for (int i = first; i <= last; ++i) {
@@ -113,6 +115,16 @@ bool HasLineStartAfter(const TSourceToken* First, const TSourceToken* Last, TLz_
 }
 
 bool KeepsOperandTogether(TLz_Node* Node) { return Node != nullptr && Node->WrapsAsOneOperand(); }
+
+// IndentTokenRange, IndentFromAlignToken and WrapLongLines for a node's range
+// Start..End (its first and last token) at the indexes First and Last of
+// their list (-1 off it; IndentTokenRange finds them when kFindIndex).
+constexpr int kFindIndex = INT32_MIN;
+void IndentTokenRangeAt(TSourceToken* Start, TSourceToken* End, int First, int Last, bool ForceBreak, int Indent,
+                        int Shift, bool Increase, TSourceToken* FromToken, TLz_Node* OwnerNode);
+void IndentRangeFromAlignToken(TSourceToken* Start, TSourceToken* End, int First, int Last, bool ForceBreak,
+                               int Indent, TSourceToken* AlignToken, bool Increase, TLz_Node* OwnerNode);
+void WrapLongLinesOf(TLz_Node* Node, TSourceToken* Start, TSourceToken* End, int First, int Last);
 
 // The nodes laid out in the current TLzLayoutRecordScope (the buffer is kept
 // for the next statement); nil outside one.
@@ -300,13 +312,18 @@ bool BeginNodeLayout(TLz_Node* Node, TLz_Node* Parent, int ContextKind, bool Sam
 
 void EndNodeLayout(TLz_Node* Node, bool ForceBreak, int Indent, int Shift, TSourceToken* AlignToken,
                    bool Wrap) {
+  // The node's first and last token and their places, found once for its
+  // indent and its wrap.
+  TSourceToken* const start = Node->GetStartToken();
+  TSourceToken* const end = Node->GetEndToken();
+  const int first = IndexOf(start), last = IndexOf(end);
   Node->AlignMarkedTokens();
   if (AlignToken != nullptr)
-    IndentFromAlignToken(Node, ForceBreak, Indent, AlignToken, true, Node);
+    IndentRangeFromAlignToken(start, end, first, last, ForceBreak, Indent, AlignToken, true, Node);
   else
-    IndentNodeTokens(Node, ForceBreak, Indent, Shift, true, Node);
+    IndentTokenRangeAt(start, end, first, last, ForceBreak, Indent, Shift, true, nullptr, Node);
   Node->MarkAlignTokens();
-  if (Wrap) WrapLongLines(Node);
+  if (Wrap) WrapLongLinesOf(Node, start, end, first, last);
 }
 
 void Layout(TLz_Node* Node, TLz_Node* Parent, bool ForceBreak, int Indent, int Shift,
@@ -318,6 +335,12 @@ void Layout(TLz_Node* Node, TLz_Node* Parent, bool ForceBreak, int Indent, int S
 
 void IndentTokenRange(TSourceToken* First, TSourceToken* Last, bool ForceBreak, int Indent,
                       int Shift, bool Increase, TSourceToken* FromToken, TLz_Node* OwnerNode) {
+  IndentTokenRangeAt(First, Last, kFindIndex, kFindIndex, ForceBreak, Indent, Shift, Increase, FromToken, OwnerNode);
+}
+
+void layoutengine_cpp::IndentTokenRangeAt(TSourceToken* First, TSourceToken* Last, int FirstIndex, int LastIndex,
+                                          bool ForceBreak, int Indent, int Shift, bool Increase,
+                                          TSourceToken* FromToken, TLz_Node* OwnerNode) {
   if (First == nullptr || Last == nullptr) return;
   if (First->GetLayoutNode() == nullptr && OwnerNode != nullptr) First->SetLayoutNode(OwnerNode);
   Indent = LayoutShift(Indent);
@@ -329,7 +352,8 @@ void IndentTokenRange(TSourceToken* First, TSourceToken* Last, bool ForceBreak, 
   }
   if (amount == 0) return;
   const TSourceTokenList* list = First->Container();
-  int first = IndexOf(First), last = IndexOf(Last);
+  const int first = FirstIndex != kFindIndex ? FirstIndex : IndexOf(First);
+  const int last = LastIndex != kFindIndex ? LastIndex : IndexOf(Last);
   if (first < 0 || last < 0 || Last->Container() != list) return;
   int from = first + 1;
   int fromIndex = IndexOf(FromToken);
@@ -369,22 +393,32 @@ void IndentFromAlignToken(TLz_Node* Node, bool ForceBreak, int Indent, TSourceTo
   TSourceToken* start = Node->GetStartToken();
   if (start == nullptr) return;
   TSourceToken* end = Node->GetEndToken();
+  IndentRangeFromAlignToken(start, end, IndexOf(start), IndexOf(end), ForceBreak, Indent, AlignToken, Increase,
+                            OwnerNode);
+}
+
+namespace layoutengine_cpp {
+
+void IndentRangeFromAlignToken(TSourceToken* start, TSourceToken* end, int si, int ei, bool ForceBreak,
+                               int Indent, TSourceToken* AlignToken, bool Increase, TLz_Node* OwnerNode) {
+  if (start == nullptr) return;
+  const int ai = IndexOf(AlignToken);
   // Without a line start inside the node nothing moves: the distance to the
   // align token (a walk back over the line) is measured only when needed. The
   // tokens still get the layout node a shift would give them.
   if (!ForceBreak && start->Layout().LinebreaksBefore == 0) {
-    const int si = IndexOf(start), ai = IndexOf(AlignToken);
     const bool shifts = start->Layout().SpacesBefore > 0 ||
                         (ai >= 0 && ai < si && AlignToken->Container() == start->Container());
     if (start->GetLayoutNode() == nullptr && OwnerNode != nullptr) start->SetLayoutNode(OwnerNode);
-    if (!HasLineStartAfter(start, end, shifts ? OwnerNode : nullptr)) return;
+    if (!HasLineStartAfter(start, end, si, ei, shifts ? OwnerNode : nullptr)) return;
   }
   int64_t s = start->Layout().SpacesBefore;
-  int si = IndexOf(start), ai = IndexOf(AlignToken);
   if (start->Layout().LinebreaksBefore == 0 && si >= 0 && ai >= 0 && AlignToken->Container() == start->Container())
     s += WidthBackTo(start->Container(), si, ai);
-  IndentTokenRange(start, end, ForceBreak, Indent, LayoutShift(s), Increase, nullptr, OwnerNode);
+  IndentTokenRangeAt(start, end, si, ei, ForceBreak, Indent, LayoutShift(s), Increase, nullptr, OwnerNode);
 }
+
+}  // namespace layoutengine_cpp
 
 int GetTokenColumn(TLz_Node* Node, TSourceToken* Token, bool WithinNode) {
   if (Token == nullptr) return 0;
@@ -478,7 +512,10 @@ void WrapLongLines(TLz_Node* Node) {
   if (Node == nullptr) return;
   TSourceToken* start = Node->GetStartToken();
   TSourceToken* end = Node->GetEndToken();
-  int si = IndexOf(start), ei = IndexOf(end);
+  WrapLongLinesOf(Node, start, end, IndexOf(start), IndexOf(end));
+}
+
+void layoutengine_cpp::WrapLongLinesOf(TLz_Node* Node, TSourceToken* start, TSourceToken* end, int si, int ei) {
   if (si < 0 || ei < si || end->Container() != start->Container()) return;
   TSourceTokenList* list = start->Container();
   const int lineWidth = GlobalFmtOpt->GetLineWidth();

@@ -299,9 +299,10 @@ void TCustomTessaro::FormatStatements(int32_t Format) {
     for (int i = 0; i < n; ++i) {
       TLz_Node* statement = StatementNode(i);
       {
-        TLzLayoutRecordScope records(statement);
-        // Each node's first and last token are found once in the statement's layout.
+        // Each node's first and last token are found once in the statement's
+        // layout (and when its records are dropped).
         TLzEdgeTokenPass pass(statement);
+        TLzLayoutRecordScope records(statement);
         Layout(statement, nullptr, true, 0, 0, nullptr, 0);
         wraps.DropTails(0);
       }

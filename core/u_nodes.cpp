@@ -261,11 +261,9 @@ void TLz_Node::WriteXml(WideString& Out) {
 
 namespace u_nodes_cpp {
 
-// The node's first or last token by a walk of its parts.
-// Inside a layout pass each node's result is found once.
+// The node's first or last token by a walk of its parts (a layout pass that
+// does not know it keeps it: each node's result is found once there).
 TSourceToken* EdgeTokenOf(TLz_Node* Node, int Mode) {
-  TSourceToken* token = nullptr;
-  if (TLzEdgeTokenPass::Known(Node, Mode, token)) return token;
   TLzGetTokenVisitor visitor;
   visitor.Node = Node;
   visitor.Mode = Mode;
@@ -276,16 +274,22 @@ TSourceToken* EdgeTokenOf(TLz_Node* Node, int Mode) {
 
 }  // namespace u_nodes_cpp
 
+// An edge the current layout pass knows is read from it, not kept in the
+// node: most nodes would be given a side record for the length of the pass only.
 TSourceToken* TLz_Node::GetEndToken() {
   if (TSourceToken* known = EndTokenCache()) return known;
-  TSourceToken* token = u_nodes_cpp::EdgeTokenOf(this, TLzGetTokenVisitor::gtLast);
+  TSourceToken* token = nullptr;
+  if (TLzEdgeTokenPass::Known(this, TLzGetTokenVisitor::gtLast, token)) return token;
+  token = u_nodes_cpp::EdgeTokenOf(this, TLzGetTokenVisitor::gtLast);
   SetEndTokenCache(token);
   return token;
 }
 
 TSourceToken* TLz_Node::GetStartToken() {
   if (TSourceToken* known = StartTokenCache()) return known;
-  TSourceToken* token = u_nodes_cpp::EdgeTokenOf(this, TLzGetTokenVisitor::gtFirst);
+  TSourceToken* token = nullptr;
+  if (TLzEdgeTokenPass::Known(this, TLzGetTokenVisitor::gtFirst, token)) return token;
+  token = u_nodes_cpp::EdgeTokenOf(this, TLzGetTokenVisitor::gtFirst);
   SetStartTokenCache(token);
   return token;
 }

@@ -1311,8 +1311,9 @@ TSourceToken* TLzCustomExpression::GetStartToken() {
   if (AsPlainExpr(this) == nullptr) return TLz_Node::GetStartToken();
   if (TSourceToken* known = StartTokenCache()) return known;
   TSourceToken* token = nullptr;
-  if (!TLzEdgeTokenPass::Known(this, TLzGetTokenVisitor::gtFirst, token) || token == nullptr)
-    token = EdgeToken(this, false);
+  // An edge the current layout pass knows is not kept in the node.
+  if (TLzEdgeTokenPass::Known(this, TLzGetTokenVisitor::gtFirst, token) && token != nullptr) return token;
+  token = EdgeToken(this, false);
   SetStartTokenCache(token);
   return token;
 }
@@ -1321,9 +1322,9 @@ TSourceToken* TLzCustomExpression::GetEndToken() {
   if (AsPlainExpr(this) == nullptr) return TLz_Node::GetEndToken();
   if (TSourceToken* known = EndTokenCache()) return known;
   TSourceToken* token = nullptr;
-  if (!TLzEdgeTokenPass::Known(this, TLzGetTokenVisitor::gtLast, token) || token == nullptr ||
-      !token->IsSolid())
-    token = EdgeToken(this, true);
+  if (TLzEdgeTokenPass::Known(this, TLzGetTokenVisitor::gtLast, token) && token != nullptr && token->IsSolid())
+    return token;
+  token = EdgeToken(this, true);
   SetEndTokenCache(token);
   return token;
 }
@@ -1397,13 +1398,10 @@ void KeepApart(TSourceToken* Left, TSourceToken* Right) {
     Left->EditLayout().SpacesAfter = 1;
 }
 
+// (Blanks are passed by without making their tokens.)
 TSourceToken* PrevSolid(TSourceToken* T) {
   if (T == nullptr || T->Container() == nullptr) return nullptr;
-  for (int i = T->ListIndex - 1; i >= 0; --i) {
-    TSourceToken* t = T->Container()->GetSourceTokens(i);
-    if (t != nullptr && t->IsSolid()) return t;
-  }
-  return nullptr;
+  return T->Container()->PrevSolidToken(T->ListIndex);
 }
 
 }  // namespace lzexpression_cpp

@@ -251,6 +251,27 @@ TEST_P(TokenRecordsTest, FormattingWithUnmadeBlanksIsFormattingWithTokens) {
   for (const WideString& text : texts) EXPECT_EQ(format(text, false), format(text, true)) << WideToUtf8(text);
 }
 
+// The layout passes blanks by without making their tokens, also where it
+// pads an operator and looks for the tokens around it: the blanks a parse
+// leaves unmade stay so.
+TEST_P(TokenRecordsTest, FormattingMakesNoBlank) {
+  const uint8_t vendor = GetParam().Dialect->Vendor();
+  for (const WideStringView text : {u"select a + b ,  c  -  1 from t where d * 2 > e / 3",
+                                    u"update t set a = a  +  1 where b = c - d",
+                                    u"select x from t order by y % 2 , z"}) {
+    TTessaro driver(vendor);
+    driver.SetSqlText(WideString(text));
+    driver.Parse();
+    const TLzTokenSlots& items = driver.SourceTokenList()->Items;
+    std::vector<size_t> blanks;
+    for (size_t i = 0; i < items.size(); ++i)
+      if (items.IsUnmadeBlank(i)) blanks.push_back(i);
+    ASSERT_GT(blanks.size(), 8u) << WideToUtf8(text);
+    driver.PrettyPrint();
+    for (const size_t i : blanks) EXPECT_TRUE(items.IsUnmadeBlank(i)) << WideToUtf8(text) << " entry " << i;
+  }
+}
+
 // A blank read in place (as the formatting passes read it) says what its
 // token, made after, holds: type, line breaks (lone CRs counted as the
 // token's CR LF) and blanks; in a chunk's records and in the compact table.
