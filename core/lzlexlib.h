@@ -301,6 +301,10 @@ enum TLzRuleKind : uint8_t {
   RuleReturnsFirstChar = 2,  // ReturnChar(MatchText[0])
   RuleScansWord = 3,      // ScanWord(the scanner's WordCodeSlot)
   RuleLineComment = 4,    // LineComment(), a line comment outside literals
+  RuleScansDecimal = 5,   // ScanDecimal()
+  // if (!ReturnWholeQuoted(RuleCode)) ...: a whole quoted text, unless its
+  // closing quote is doubled by the next character
+  RuleReturnsWholeQuoted = 6,
 };
 
 class TLzCustomLexer {
@@ -725,6 +729,12 @@ class TLzCustomLexer {
   // Digits and a point: before another point (a range "1..2") the point is
   // left for the next token and the digits are an integer.
   void ScanDecimal();
+  // A quoted text matched whole by one rule (from its opening quote to its
+  // closing one, doubled quotes inside): returns it with Code, unless the
+  // next character doubles the closing quote; then only the opening quote is
+  // kept (False), for the caller to open the literal with it as its own rule
+  // for the quote would.
+  bool ReturnWholeQuoted(int32_t Code);
   // A word: its keyword code (also stored in FoundCode) or an identifier.
   void ScanWord(int32_t& FoundCode);
   // An operator run inside a comment: the comment ends after the first "*/",
@@ -1072,6 +1082,17 @@ size_t TLzCustomLexer::MatchPlainRun(TDialect& Self, const TLzLexTables& T, TTak
         if constexpr (std::is_same_v<decltype(&TDialect::LineComment),
                                      decltype(&TLzCustomLexer::LineComment)>)
           code = TLzLexCode::cLineComment;
+        break;
+      case RuleScansDecimal:
+        // A number, unless it ends in a point before another one (the shared
+        // action then cuts it: the table walk runs it).
+        if constexpr (std::is_same_v<decltype(&TDialect::ScanDecimal),
+                                     decltype(&TLzCustomLexer::ScanDecimal)>)
+          if (acceptEnd[-1] != u'.' || acceptEnd == end || *acceptEnd != u'.') code = TLzLexCode::cNumber;
+        break;
+      case RuleReturnsWholeQuoted:
+        // The quote that closes the text is not doubled by the next character.
+        if (acceptEnd == end || *acceptEnd != acceptEnd[-1]) code = accept.Code;
         break;
       default: break;
     }
