@@ -1003,12 +1003,14 @@ size_t TLzCustomLexer::MatchPlainRun(TDialect& Self, const TLzLexTables& T, TTak
   const TLzKeywordTable* keywords = Keywords.table_.get();
   if (keywords != nullptr && !keywords->IndexBuilt) keywords = &IndexedKeywords();
   // Where the next token starts, its line and the start of that line, and
-  // what chooses its start state (as BeginMatch would).
+  // what chooses its start state (as BeginMatch would): 1 at a line start,
+  // which a token ending in LF begins. A token ending in U+0000 would leave it
+  // as it was: the run stops before such a token (the table walk takes it).
   const WideChar* from = runStart;
   int32_t line = TokenLine;
   const WideChar* lineStart = runStart - (TokenColumn - 1);
-  bool atLineStart = AtLineStart;
-  WideChar last = LastChar;
+  uint32_t lineFlag = (LastChar != 0 ? LastChar == u'\n' : AtLineStart) ? 1u : 0u;
+  uint32_t lastLineFlag = lineFlag;
   // The last token taken: its start, where its walk stopped and in which
   // state, its code; the keyword code the last word found.
   const WideChar* lastBegin = nullptr;
@@ -1025,8 +1027,7 @@ size_t TLzCustomLexer::MatchPlainRun(TDialect& Self, const TLzLexTables& T, TTak
   bool stopped = false;  // Take asked to stop
   while (from != end) {
     const WideChar* const begin = from;
-    const bool startsLine = last != 0 ? last == u'\n' : atLineStart;
-    uint32_t at = startCondition + (startsLine ? 1u : 0u);
+    uint32_t at = startCondition + lineFlag;
     const WideChar* p = begin;
     const WideChar* acceptEnd = nullptr;
     uint32_t acceptState = 0;
@@ -1051,7 +1052,7 @@ size_t TLzCustomLexer::MatchPlainRun(TDialect& Self, const TLzLexTables& T, TTak
         }
       }
     }
-    if (acceptEnd == nullptr) break;
+    if (acceptEnd == nullptr || acceptEnd[-1] == 0) break;
     // The lowest rule of the last accepting state, as the table walk chooses.
     const TLzStateAccept accept = stateAccept[acceptState];
     const size_t length = static_cast<size_t>(acceptEnd - begin);
@@ -1098,8 +1099,8 @@ size_t TLzCustomLexer::MatchPlainRun(TDialect& Self, const TLzLexTables& T, TTak
     }
     if (code == 0) break;
     ++taken;
-    atLineStart = startsLine;
-    last = acceptEnd[-1];
+    lastLineFlag = lineFlag;
+    lineFlag = acceptEnd[-1] == u'\n' ? 1u : 0u;
     lastBegin = begin;
     walkEnd = p;
     walkState = at;
@@ -1145,8 +1146,8 @@ size_t TLzCustomLexer::MatchPlainRun(TDialect& Self, const TLzLexTables& T, TTak
     CursorLine = cursorLine;
     CursorLineStart = static_cast<size_t>(cursorLineStart - data);
   }
-  AtLineStart = atLineStart;
-  LastChar = last;
+  AtLineStart = lastLineFlag != 0;
+  LastChar = from[-1];
   DfaState = static_cast<int32_t>(walkState);
   MatchText.clear();
   MatchStack.clear();
@@ -1245,7 +1246,7 @@ class TLzDialectLexer : public TLzCustomLexer {
   // a span and that has no layout record is a record as it stands.
   [[gnu::flatten]] int ScanIntoList(TSourceTokenList& List) override {
     TDialect& self = static_cast<TDialect&>(*this);
-    int count = 0;
+    const size_t entriesBefore = List.Items.size();
     TSourceToken scanned;
     TLzTokenRecords* records = List.ScanRecords();
     // Records of plain tokens are written in bulk into the room of the last
@@ -1273,18 +1274,34 @@ class TLzDialectLexer : public TLzCustomLexer {
       if (n != 0) {
         records->Appended(n);
         List.Items.AppendRecordEntries(n);
-        count += static_cast<int>(n);
       }
       roomStart = room = roomEnd = nullptr;
     };
-    const auto take = [&] {
-      leaveRoom();
-      ++count;
-      if (records != nullptr && !scanned.SourceCode.HasOwnCopy() && !scanned.HasLayout()) [[likely]] {
-        List.AppendScannedRecord(*records, scanned);
-        return;
-      }
-      List.AddScanned(scanned);
+    // The tokens that do not go to records directly and the table walk, out of
+    // the line of the loop over plain tokens: they touch none of its state
+    // (the room is left first, the list is asked again after them), which
+    // keeps that state in registers.
+    const auto append = [&] {
+      TLzTokenRecords* const to = List.ScanRecords();
+      if (to != nullptr && !scanned.SourceCode.HasOwnCopy() && !scanned.HasLayout()) [[likely]]
+        List.AppendScannedRecord(*to, scanned);
+      else
+        List.AddScanned(scanned);
+    };
+    const auto takeObject = [&](const WideChar* Begin, size_t Length, int32_t Code, int32_t Line,
+                                int32_t Col) __attribute__((noinline)) {
+      FillPlainToken(scanned, Begin, Length, Code, Line, Col);
+      scanned.TokenCode = TypeToken(scanned, Code);
+      append();
+    };
+    const auto takeWalked = [&]() __attribute__((noinline)) {
+      const int32_t code = FillToken(scanned, TLzDialectLexer::Scan());
+      if (code == 0) return false;
+      scanned.TokenCode = TypeToken(scanned, code);
+      append();
+      return true;
+    };
+    const auto askList = [&] {
       records = List.ScanRecords();
       direct = records != nullptr && InputKept;
     };
@@ -1322,18 +1339,17 @@ class TLzDialectLexer : public TLzCustomLexer {
                           return true;
                         }
                       }
-                      FillPlainToken(scanned, Begin, Length, Code, Line, Col);
-                      scanned.TokenCode = TypeToken(scanned, Code);
-                      take();
+                      leaveRoom();
+                      takeObject(Begin, Length, Code, Line, Col);
+                      askList();
                       return true;
                     });
       leaveRoom();
-      const int32_t code = FillToken(scanned, TLzDialectLexer::Scan());
-      if (code == 0) break;
-      scanned.TokenCode = TypeToken(scanned, code);
-      take();
+      const bool more = takeWalked();
+      askList();
+      if (!more) break;
     }
-    return count;
+    return static_cast<int>(List.Items.size() - entriesBefore);
   }
   // The same loop handing each token to Sink, which may stop it.
   [[gnu::flatten]] bool ScanEach(TScannedSink& Sink) override {
