@@ -30,10 +30,10 @@
 // condition with nothing pushed back it walks the automaton over the input text
 // itself (to the end of the input, not line by line) and, when the longest
 // match is a rule whose action is a plain one (return a code, return the first
-// character, look a word up, a line comment), carries it out on the span of the
-// input: no match buffer, no copy, the token's line and column counted on from
-// the previous token's. Any other rule goes to the table walk above, which
-// gives the same tokens.
+// character, look a word up, a line comment, a decimal number, a whole quoted
+// text), carries it out on the span of the input: no match buffer, no copy, the
+// token's line and column counted on from the previous token's. Any other rule
+// goes to the table walk above, which gives the same tokens.
 #pragma once
 
 #include <array>
@@ -731,9 +731,9 @@ class TLzCustomLexer {
   void ScanDecimal();
   // A quoted text matched whole by one rule (from its opening quote to its
   // closing one, doubled quotes inside): returns it with Code, unless the
-  // next character doubles the closing quote; then only the opening quote is
-  // kept (False), for the caller to open the literal with it as its own rule
-  // for the quote would.
+  // next character doubles the closing quote; then the match is cut back to
+  // the opening quote and False returned, for the caller to open the literal
+  // as the rule of a lone quote does.
   bool ReturnWholeQuoted(int32_t Code);
   // A word: its keyword code (also stored in FoundCode) or an identifier.
   void ScanWord(int32_t& FoundCode);
@@ -1279,8 +1279,7 @@ class TLzDialectLexer : public TLzCustomLexer {
     };
     // The tokens that do not go to records directly and the table walk, out of
     // the line of the loop over plain tokens: they touch none of its state
-    // (the room is left first, the list is asked again after them), which
-    // keeps that state in registers.
+    // (the room is left first, the list is asked again after them).
     const auto append = [&] {
       TLzTokenRecords* const to = List.ScanRecords();
       if (to != nullptr && !scanned.SourceCode.HasOwnCopy() && !scanned.HasLayout()) [[likely]]

@@ -163,7 +163,7 @@ TEST(ScanInPlace, StringsAndDecimalsInEveryDialect) {
     int32_t Code;
   };
   const int32_t str = TLzLexCode::cString, blank = TLzLexCode::cWhiteSpace, num = TLzLexCode::cNumber,
-                brk = TLzLexCode::cLineBreak, comma = u',';
+                brk = TLzLexCode::cLineBreak;
   const struct {
     WideString Input;
     std::vector<TToken> Tokens;
@@ -178,7 +178,7 @@ TEST(ScanInPlace, StringsAndDecimalsInEveryDialect) {
       {u"'a\r\nb' 'c\rd'", {{u"'a\r\nb'", str}, {u" ", blank}, {u"'c\rd'", str}}},
       {u"'\u00e9\u4e2d'", {{u"'\u00e9\u4e2d'", str}}},
       {u"'open", {{u"'open", str}}},
-      {u"1.5,.5,2.", {{u"1.5", num}, {u",", comma}, {u".5", num}, {u",", comma}, {u"2.", num}}},
+      {u"1.5 .5\r\n2.", {{u"1.5", num}, {u" ", blank}, {u".5", num}, {u"\r\n", brk}, {u"2.", num}}},
       {u"1.5e3 1.e-2", {{u"1.5e3", num}, {u" ", blank}, {u"1.e-2", num}}},
   };
   for (const TLzDialectEntry& d : DialectList()) {
