@@ -295,16 +295,19 @@ struct TLzLexTables {
 constexpr uint8_t StateEndsRule = 1;
 constexpr uint8_t StateHasTransitions = 2;
 
+// One bit each: the scan loop tests the bits in turn (comparisons of the
+// kind with each value would be made a jump table, an indirect branch whose
+// target changes nearly every token).
 enum TLzRuleKind : uint8_t {
   RuleRunsAction = 0,     // any other action: the table walk runs it
   RuleReturnsCode = 1,    // ReturnToken(RuleCode)
   RuleReturnsFirstChar = 2,  // ReturnChar(MatchText[0])
-  RuleScansWord = 3,      // ScanWord(the scanner's WordCodeSlot)
-  RuleLineComment = 4,    // LineComment(), a line comment outside literals
-  RuleScansDecimal = 5,   // ScanDecimal()
+  RuleScansWord = 4,      // ScanWord(the scanner's WordCodeSlot)
+  RuleLineComment = 8,    // LineComment(), a line comment outside literals
+  RuleScansDecimal = 16,  // ScanDecimal()
   // if (!ReturnWholeQuoted(RuleCode)) ...: a whole quoted text, unless its
   // closing quote is doubled by the next character
-  RuleReturnsWholeQuoted = 6,
+  RuleReturnsWholeQuoted = 32,
 };
 
 class TLzCustomLexer {
@@ -1057,45 +1060,42 @@ size_t TLzCustomLexer::MatchPlainRun(TDialect& Self, const TLzLexTables& T, TTak
     const TLzStateAccept accept = stateAccept[acceptState];
     const size_t length = static_cast<size_t>(acceptEnd - begin);
     int32_t code = 0;
-    switch (accept.Kind) {
-      case RuleReturnsCode: code = accept.Code; break;
-      case RuleReturnsFirstChar: code = *begin; break;
-      case RuleScansWord: {
-        int32_t found = 0;
-        int hit = -1;
-        // The base lookup unless the dialect has its own.
-        if constexpr (std::is_same_v<decltype(&TDialect::FindKeyword),
-                                     decltype(&TLzCustomLexer::FindKeyword)>)
-          hit = keywords == nullptr ? 0 : ProbeKeywordIndex(*keywords, begin, length, found, KeywordClass);
-        if (hit < 0) hit = FindKeyword(WideStringView(begin, length), found) ? 1 : 0;
-        if (hit > 0) {
-          wordCode = found;
-          wordFound = true;
-          code = found;
-        } else {
-          code = TLzLexCode::cIdentifier;
-        }
-        break;
+    // The usual kinds first.
+    const uint8_t kind = accept.Kind;
+    if (kind & RuleReturnsCode) {
+      code = accept.Code;
+    } else if (kind & RuleScansWord) {
+      int32_t found = 0;
+      int hit = -1;
+      // The base lookup unless the dialect has its own.
+      if constexpr (std::is_same_v<decltype(&TDialect::FindKeyword),
+                                   decltype(&TLzCustomLexer::FindKeyword)>)
+        hit = keywords == nullptr ? 0 : ProbeKeywordIndex(*keywords, begin, length, found, KeywordClass);
+      if (hit < 0) hit = FindKeyword(WideStringView(begin, length), found) ? 1 : 0;
+      if (hit > 0) {
+        wordCode = found;
+        wordFound = true;
+        code = found;
+      } else {
+        code = TLzLexCode::cIdentifier;
       }
-      case RuleLineComment:
-        // Outside comments and quoted forms (the only conditions matched in
-        // place) the shared action returns the comment.
-        if constexpr (std::is_same_v<decltype(&TDialect::LineComment),
-                                     decltype(&TLzCustomLexer::LineComment)>)
-          code = TLzLexCode::cLineComment;
-        break;
-      case RuleScansDecimal:
-        // A number, unless it ends in a point before another one (the shared
-        // action then cuts it: the table walk runs it).
-        if constexpr (std::is_same_v<decltype(&TDialect::ScanDecimal),
-                                     decltype(&TLzCustomLexer::ScanDecimal)>)
-          if (acceptEnd[-1] != u'.' || acceptEnd == end || *acceptEnd != u'.') code = TLzLexCode::cNumber;
-        break;
-      case RuleReturnsWholeQuoted:
-        // The quote that closes the text is not doubled by the next character.
-        if (acceptEnd == end || *acceptEnd != acceptEnd[-1]) code = accept.Code;
-        break;
-      default: break;
+    } else if (kind & RuleReturnsFirstChar) {
+      code = *begin;
+    } else if (kind & RuleReturnsWholeQuoted) {
+      // The quote that closes the text is not doubled by the next character.
+      if (acceptEnd == end || *acceptEnd != acceptEnd[-1]) code = accept.Code;
+    } else if (kind & RuleScansDecimal) {
+      // A number, unless it ends in a point before another one (the shared
+      // action then cuts it: the table walk runs it).
+      if constexpr (std::is_same_v<decltype(&TDialect::ScanDecimal),
+                                   decltype(&TLzCustomLexer::ScanDecimal)>)
+        if (acceptEnd[-1] != u'.' || acceptEnd == end || *acceptEnd != u'.') code = TLzLexCode::cNumber;
+    } else if (kind & RuleLineComment) {
+      // Outside comments and quoted forms (the only conditions matched in
+      // place) the shared action returns the comment.
+      if constexpr (std::is_same_v<decltype(&TDialect::LineComment),
+                                   decltype(&TLzCustomLexer::LineComment)>)
+        code = TLzLexCode::cLineComment;
     }
     if (code == 0) break;
     ++taken;

@@ -739,8 +739,8 @@ def c_array(type_name, name, values, per_line=16, qualifier='const'):
 
 
 # Rule kinds (TLzRuleKind in core/lzlexlib.h).
-RULE_ACTION, RULE_CODE, RULE_FIRST_CHAR, RULE_WORD, RULE_LINE_COMMENT = 0, 1, 2, 3, 4
-RULE_DECIMAL, RULE_WHOLE_QUOTED = 5, 6
+RULE_ACTION, RULE_CODE, RULE_FIRST_CHAR, RULE_WORD, RULE_LINE_COMMENT = 0, 1, 2, 4, 8
+RULE_DECIMAL, RULE_WHOLE_QUOTED = 16, 32
 
 
 def in_place_kind(action, cls):
