@@ -687,6 +687,15 @@ void TLzCustomLexer::ScanDecimal() {
   }
 }
 
+bool TLzCustomLexer::ReturnWholeQuoted(int32_t Code) {
+  if (PeekChar() == MatchText.back()) {
+    TruncateMatch(1);
+    return false;
+  }
+  ReturnToken(Code);
+  return true;
+}
+
 void TLzCustomLexer::ScanWord(int32_t& FoundCode) {
   int32_t code = 0;
   if (FindKeyword(MatchText, code)) {

@@ -30,10 +30,10 @@
 // condition with nothing pushed back it walks the automaton over the input text
 // itself (to the end of the input, not line by line) and, when the longest
 // match is a rule whose action is a plain one (return a code, return the first
-// character, look a word up, a line comment), carries it out on the span of the
-// input: no match buffer, no copy, the token's line and column counted on from
-// the previous token's. Any other rule goes to the table walk above, which
-// gives the same tokens.
+// character, look a word up, a line comment, a decimal number, a whole quoted
+// text), carries it out on the span of the input: no match buffer, no copy, the
+// token's line and column counted on from the previous token's. Any other rule
+// goes to the table walk above, which gives the same tokens.
 #pragma once
 
 #include <array>
@@ -295,12 +295,19 @@ struct TLzLexTables {
 constexpr uint8_t StateEndsRule = 1;
 constexpr uint8_t StateHasTransitions = 2;
 
+// One bit each: the scan loop tests the bits in turn (comparisons of the
+// kind with each value would be made a jump table, an indirect branch whose
+// target changes nearly every token).
 enum TLzRuleKind : uint8_t {
   RuleRunsAction = 0,     // any other action: the table walk runs it
   RuleReturnsCode = 1,    // ReturnToken(RuleCode)
   RuleReturnsFirstChar = 2,  // ReturnChar(MatchText[0])
-  RuleScansWord = 3,      // ScanWord(the scanner's WordCodeSlot)
-  RuleLineComment = 4,    // LineComment(), a line comment outside literals
+  RuleScansWord = 4,      // ScanWord(the scanner's WordCodeSlot)
+  RuleLineComment = 8,    // LineComment(), a line comment outside literals
+  RuleScansDecimal = 16,  // ScanDecimal()
+  // if (!ReturnWholeQuoted(RuleCode)) ...: a whole quoted text, unless its
+  // closing quote is doubled by the next character
+  RuleReturnsWholeQuoted = 32,
 };
 
 class TLzCustomLexer {
@@ -725,6 +732,12 @@ class TLzCustomLexer {
   // Digits and a point: before another point (a range "1..2") the point is
   // left for the next token and the digits are an integer.
   void ScanDecimal();
+  // A quoted text matched whole by one rule (from its opening quote to its
+  // closing one, doubled quotes inside): returns it with Code, unless the
+  // next character doubles the closing quote; then the match is cut back to
+  // the opening quote and False returned, for the caller to open the literal
+  // as the rule of a lone quote does.
+  bool ReturnWholeQuoted(int32_t Code);
   // A word: its keyword code (also stored in FoundCode) or an identifier.
   void ScanWord(int32_t& FoundCode);
   // An operator run inside a comment: the comment ends after the first "*/",
@@ -993,12 +1006,14 @@ size_t TLzCustomLexer::MatchPlainRun(TDialect& Self, const TLzLexTables& T, TTak
   const TLzKeywordTable* keywords = Keywords.table_.get();
   if (keywords != nullptr && !keywords->IndexBuilt) keywords = &IndexedKeywords();
   // Where the next token starts, its line and the start of that line, and
-  // what chooses its start state (as BeginMatch would).
+  // what chooses its start state (as BeginMatch would): 1 at a line start,
+  // which a token ending in LF begins. A token ending in U+0000 would leave it
+  // as it was: the run stops before such a token (the table walk takes it).
   const WideChar* from = runStart;
   int32_t line = TokenLine;
   const WideChar* lineStart = runStart - (TokenColumn - 1);
-  bool atLineStart = AtLineStart;
-  WideChar last = LastChar;
+  uint32_t lineFlag = (LastChar != 0 ? LastChar == u'\n' : AtLineStart) ? 1u : 0u;
+  uint32_t lastLineFlag = lineFlag;
   // The last token taken: its start, where its walk stopped and in which
   // state, its code; the keyword code the last word found.
   const WideChar* lastBegin = nullptr;
@@ -1015,8 +1030,7 @@ size_t TLzCustomLexer::MatchPlainRun(TDialect& Self, const TLzLexTables& T, TTak
   bool stopped = false;  // Take asked to stop
   while (from != end) {
     const WideChar* const begin = from;
-    const bool startsLine = last != 0 ? last == u'\n' : atLineStart;
-    uint32_t at = startCondition + (startsLine ? 1u : 0u);
+    uint32_t at = startCondition + lineFlag;
     const WideChar* p = begin;
     const WideChar* acceptEnd = nullptr;
     uint32_t acceptState = 0;
@@ -1041,44 +1055,52 @@ size_t TLzCustomLexer::MatchPlainRun(TDialect& Self, const TLzLexTables& T, TTak
         }
       }
     }
-    if (acceptEnd == nullptr) break;
+    if (acceptEnd == nullptr || acceptEnd[-1] == 0) break;
     // The lowest rule of the last accepting state, as the table walk chooses.
     const TLzStateAccept accept = stateAccept[acceptState];
     const size_t length = static_cast<size_t>(acceptEnd - begin);
     int32_t code = 0;
-    switch (accept.Kind) {
-      case RuleReturnsCode: code = accept.Code; break;
-      case RuleReturnsFirstChar: code = *begin; break;
-      case RuleScansWord: {
-        int32_t found = 0;
-        int hit = -1;
-        // The base lookup unless the dialect has its own.
-        if constexpr (std::is_same_v<decltype(&TDialect::FindKeyword),
-                                     decltype(&TLzCustomLexer::FindKeyword)>)
-          hit = keywords == nullptr ? 0 : ProbeKeywordIndex(*keywords, begin, length, found, KeywordClass);
-        if (hit < 0) hit = FindKeyword(WideStringView(begin, length), found) ? 1 : 0;
-        if (hit > 0) {
-          wordCode = found;
-          wordFound = true;
-          code = found;
-        } else {
-          code = TLzLexCode::cIdentifier;
-        }
-        break;
+    // The usual kinds first.
+    const uint8_t kind = accept.Kind;
+    if (kind & RuleReturnsCode) {
+      code = accept.Code;
+    } else if (kind & RuleScansWord) {
+      int32_t found = 0;
+      int hit = -1;
+      // The base lookup unless the dialect has its own.
+      if constexpr (std::is_same_v<decltype(&TDialect::FindKeyword),
+                                   decltype(&TLzCustomLexer::FindKeyword)>)
+        hit = keywords == nullptr ? 0 : ProbeKeywordIndex(*keywords, begin, length, found, KeywordClass);
+      if (hit < 0) hit = FindKeyword(WideStringView(begin, length), found) ? 1 : 0;
+      if (hit > 0) {
+        wordCode = found;
+        wordFound = true;
+        code = found;
+      } else {
+        code = TLzLexCode::cIdentifier;
       }
-      case RuleLineComment:
-        // Outside comments and quoted forms (the only conditions matched in
-        // place) the shared action returns the comment.
-        if constexpr (std::is_same_v<decltype(&TDialect::LineComment),
-                                     decltype(&TLzCustomLexer::LineComment)>)
-          code = TLzLexCode::cLineComment;
-        break;
-      default: break;
+    } else if (kind & RuleReturnsFirstChar) {
+      code = *begin;
+    } else if (kind & RuleReturnsWholeQuoted) {
+      // The quote that closes the text is not doubled by the next character.
+      if (acceptEnd == end || *acceptEnd != acceptEnd[-1]) code = accept.Code;
+    } else if (kind & RuleScansDecimal) {
+      // A number, unless it ends in a point before another one (the shared
+      // action then cuts it: the table walk runs it).
+      if constexpr (std::is_same_v<decltype(&TDialect::ScanDecimal),
+                                   decltype(&TLzCustomLexer::ScanDecimal)>)
+        if (acceptEnd[-1] != u'.' || acceptEnd == end || *acceptEnd != u'.') code = TLzLexCode::cNumber;
+    } else if (kind & RuleLineComment) {
+      // Outside comments and quoted forms (the only conditions matched in
+      // place) the shared action returns the comment.
+      if constexpr (std::is_same_v<decltype(&TDialect::LineComment),
+                                   decltype(&TLzCustomLexer::LineComment)>)
+        code = TLzLexCode::cLineComment;
     }
     if (code == 0) break;
     ++taken;
-    atLineStart = startsLine;
-    last = acceptEnd[-1];
+    lastLineFlag = lineFlag;
+    lineFlag = acceptEnd[-1] == u'\n' ? 1u : 0u;
     lastBegin = begin;
     walkEnd = p;
     walkState = at;
@@ -1124,8 +1146,8 @@ size_t TLzCustomLexer::MatchPlainRun(TDialect& Self, const TLzLexTables& T, TTak
     CursorLine = cursorLine;
     CursorLineStart = static_cast<size_t>(cursorLineStart - data);
   }
-  AtLineStart = atLineStart;
-  LastChar = last;
+  AtLineStart = lastLineFlag != 0;
+  LastChar = from[-1];
   DfaState = static_cast<int32_t>(walkState);
   MatchText.clear();
   MatchStack.clear();
@@ -1224,7 +1246,7 @@ class TLzDialectLexer : public TLzCustomLexer {
   // a span and that has no layout record is a record as it stands.
   [[gnu::flatten]] int ScanIntoList(TSourceTokenList& List) override {
     TDialect& self = static_cast<TDialect&>(*this);
-    int count = 0;
+    const size_t entriesBefore = List.Items.size();
     TSourceToken scanned;
     TLzTokenRecords* records = List.ScanRecords();
     // Records of plain tokens are written in bulk into the room of the last
@@ -1252,18 +1274,33 @@ class TLzDialectLexer : public TLzCustomLexer {
       if (n != 0) {
         records->Appended(n);
         List.Items.AppendRecordEntries(n);
-        count += static_cast<int>(n);
       }
       roomStart = room = roomEnd = nullptr;
     };
-    const auto take = [&] {
-      leaveRoom();
-      ++count;
-      if (records != nullptr && !scanned.SourceCode.HasOwnCopy() && !scanned.HasLayout()) [[likely]] {
-        List.AppendScannedRecord(*records, scanned);
-        return;
-      }
-      List.AddScanned(scanned);
+    // The tokens that do not go to records directly and the table walk, out of
+    // the line of the loop over plain tokens: they touch none of its state
+    // (the room is left first, the list is asked again after them).
+    const auto append = [&] {
+      TLzTokenRecords* const to = List.ScanRecords();
+      if (to != nullptr && !scanned.SourceCode.HasOwnCopy() && !scanned.HasLayout()) [[likely]]
+        List.AppendScannedRecord(*to, scanned);
+      else
+        List.AddScanned(scanned);
+    };
+    const auto takeObject = [&](const WideChar* Begin, size_t Length, int32_t Code, int32_t Line,
+                                int32_t Col) __attribute__((noinline)) {
+      FillPlainToken(scanned, Begin, Length, Code, Line, Col);
+      scanned.TokenCode = TypeToken(scanned, Code);
+      append();
+    };
+    const auto takeWalked = [&]() __attribute__((noinline)) {
+      const int32_t code = FillToken(scanned, TLzDialectLexer::Scan());
+      if (code == 0) return false;
+      scanned.TokenCode = TypeToken(scanned, code);
+      append();
+      return true;
+    };
+    const auto askList = [&] {
       records = List.ScanRecords();
       direct = records != nullptr && InputKept;
     };
@@ -1301,18 +1338,17 @@ class TLzDialectLexer : public TLzCustomLexer {
                           return true;
                         }
                       }
-                      FillPlainToken(scanned, Begin, Length, Code, Line, Col);
-                      scanned.TokenCode = TypeToken(scanned, Code);
-                      take();
+                      leaveRoom();
+                      takeObject(Begin, Length, Code, Line, Col);
+                      askList();
                       return true;
                     });
       leaveRoom();
-      const int32_t code = FillToken(scanned, TLzDialectLexer::Scan());
-      if (code == 0) break;
-      scanned.TokenCode = TypeToken(scanned, code);
-      take();
+      const bool more = takeWalked();
+      askList();
+      if (!more) break;
     }
-    return count;
+    return static_cast<int>(List.Items.size() - entriesBefore);
   }
   // The same loop handing each token to Sink, which may stop it.
   [[gnu::flatten]] bool ScanEach(TScannedSink& Sink) override {

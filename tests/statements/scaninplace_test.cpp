@@ -122,6 +122,8 @@ const std::vector<WideString>& ProbeTexts() {
         u"/* open comment\r\n",
         u"a\r",
         u"\n",
+        // strings whose closing quote is doubled or not, decimals before a point
+        u"'a'' 'b''' '''' '' 'c'''d' 'e'\r'f'\n'g' 1.5..2 .5. $1.5 3.f 'h\u4e2d'x'",
     };
     t.insert(t.end(), more.begin(), more.end());
     return t;
@@ -150,6 +152,56 @@ void ChangedScanner(TLzCustomLexer& lexer) {
   lexer.PlaceholderAsIdentifier = false;
   lexer.DelimiterChar = u'@';
   lexer.SqlPlusMode = true;
+}
+
+// Strings and decimal numbers, the same tokens in every dialect, whichever
+// way the scanner takes them: matched in place, by the table walk, into the
+// records of a token list.
+TEST(ScanInPlace, StringsAndDecimalsInEveryDialect) {
+  struct TToken {
+    WideString Text;
+    int32_t Code;
+  };
+  const int32_t str = TLzLexCode::cString, blank = TLzLexCode::cWhiteSpace, num = TLzLexCode::cNumber,
+                brk = TLzLexCode::cLineBreak;
+  const struct {
+    WideString Input;
+    std::vector<TToken> Tokens;
+  } cases[] = {
+      {u"'it''s'", {{u"'it''s'", str}}},
+      {u"'a''", {{u"'a''", str}}},  // open at the end: the doubled quote is text
+      {u"'a''' ''", {{u"'a'''", str}, {u" ", blank}, {u"''", str}}},
+      {u"''''", {{u"''''", str}}},
+      {u"'a' 'b'", {{u"'a'", str}, {u" ", blank}, {u"'b'", str}}},
+      {u"'x'\r'y'\n'z'\r\n'w'",
+       {{u"'x'", str}, {u"\r", brk}, {u"'y'", str}, {u"\n", brk}, {u"'z'", str}, {u"\r\n", brk}, {u"'w'", str}}},
+      {u"'a\r\nb' 'c\rd'", {{u"'a\r\nb'", str}, {u" ", blank}, {u"'c\rd'", str}}},
+      {u"'\u00e9\u4e2d'", {{u"'\u00e9\u4e2d'", str}}},
+      {u"'open", {{u"'open", str}}},
+      {u"1.5 .5\r\n2.", {{u"1.5", num}, {u" ", blank}, {u".5", num}, {u"\r\n", brk}, {u"2.", num}}},
+      {u"1.5e3 1.e-2", {{u"1.5e3", num}, {u" ", blank}, {u"1.e-2", num}}},
+  };
+  for (const TLzDialectEntry& d : DialectList()) {
+    for (const auto& c : cases) {
+      const std::string where = std::string(d.Folder) + ": " + WideToUtf8(c.Input);
+      for (const bool inPlace : {true, false}) {
+        auto lexer = MakeLexer(d, inPlace, nullptr);
+        const std::vector<Scanned> got = scannertest::ScanAll(*lexer, c.Input);
+        ASSERT_EQ(got.size(), c.Tokens.size()) << where << "\n" << scannertest::Show(got);
+        for (size_t i = 0; i < got.size(); ++i) {
+          EXPECT_EQ(got[i].Text, c.Tokens[i].Text) << where << " token " << i;
+          EXPECT_EQ(got[i].Code, c.Tokens[i].Code) << where << " token " << i;
+        }
+      }
+      auto lexer = MakeLexer(d, true, nullptr);
+      TSourceTokenList list(true);
+      ASSERT_EQ(ScanTextToTokenList(*lexer, c.Input, list), static_cast<int>(c.Tokens.size())) << where;
+      for (size_t i = 0; i < c.Tokens.size(); ++i) {
+        EXPECT_EQ(list.Items[i]->SourceCode.View(), c.Tokens[i].Text) << where << " record " << i;
+        EXPECT_EQ(list.Items[i]->TokenCode, c.Tokens[i].Code) << where << " record " << i;
+      }
+    }
+  }
 }
 
 TEST(ScanInPlace, SameTokensWithAChangedScanner) {

@@ -45,8 +45,8 @@ constant per start condition and `Tables` (a TLzLexTables).  The tables:
     transition, else 4 * target + the target's flags;
   - per rule: a kind and a code telling what the action does when it is one of
     the plain forms the runtime can carry out on a match in place (return a
-    code, return the first character, look a word up, a line comment); 0 for
-    any other action;
+    code, return the first character, look a word up, a line comment, a
+    decimal number, a whole quoted text); 0 for any other action;
   - per state: its lowest rule, and whether a match ending there can hold a
     line break.
 The source defines the tables, `RunScanAction` (Rule) (switch over the rule
@@ -739,23 +739,31 @@ def c_array(type_name, name, values, per_line=16, qualifier='const'):
 
 
 # Rule kinds (TLzRuleKind in core/lzlexlib.h).
-RULE_ACTION, RULE_CODE, RULE_FIRST_CHAR, RULE_WORD, RULE_LINE_COMMENT = 0, 1, 2, 3, 4
+RULE_ACTION, RULE_CODE, RULE_FIRST_CHAR, RULE_WORD, RULE_LINE_COMMENT = 0, 1, 2, 4, 8
+RULE_DECIMAL, RULE_WHOLE_QUOTED = 16, 32
 
 
 def in_place_kind(action, cls):
     """(kind, code expression, word code member) of a rule action: ReturnToken
     with a named or numbered code, ReturnChar of the first matched character,
-    ScanWord into a member, the runtime's LineComment; anything else runs as
+    ScanWord into a member, the runtime's LineComment and ScanDecimal, a whole
+    quoted text (`if (!ReturnWholeQuoted(code)) ...;`); anything else runs as
     written."""
     body = action.strip()
     if body.startswith('{') and body.endswith('}'):
         body = body[1:-1].strip()
+
+    def code_of(name):
+        return name if name.isdigit() else 'static_cast<int32_t>(%s::%s)' % (cls, name)
+
     m = re.fullmatch(r'ReturnToken\(\s*(\w+)\s*\);', body)
     if m:
-        name = m.group(1)
-        if name.isdigit():
-            return RULE_CODE, name, None
-        return RULE_CODE, 'static_cast<int32_t>(%s::%s)' % (cls, name), None
+        return RULE_CODE, code_of(m.group(1)), None
+    m = re.fullmatch(r'if \(!ReturnWholeQuoted\(\s*(\w+)\s*\)\)[^;{}]*;', body)
+    if m:
+        return RULE_WHOLE_QUOTED, code_of(m.group(1)), None
+    if re.fullmatch(r'ScanDecimal\(\s*\);', body):
+        return RULE_DECIMAL, '0', None
     if re.fullmatch(r'ReturnChar\(\s*MatchText\[0\]\s*\);', body):
         return RULE_FIRST_CHAR, '0', None
     if re.fullmatch(r'LineComment\(\s*\);', body):
