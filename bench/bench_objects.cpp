@@ -6,7 +6,7 @@
 //
 //   bench_objects [--dialect NAME] [--bytes N] [--stage split|parse|pretty]
 //                 [--input simple|corpus] [--top N] [--near fields] [--holders 1]
-//                 [--visited 1]
+//                 [--visited 1] [--counted 1]
 //
 // Input: the generated script of simple statements (simple), or the dialect's
 // corpus statements that parse cleanly, repeated to the size (corpus).
@@ -20,6 +20,8 @@
 // statements visits instead, by class: the nodes a statement keeps that are
 // not plain (nested statements counted with their own), and the statements'
 // children; then how many statements keep no such node.
+// With --counted 1 (any stage, any build): the run's statements by class, and
+// how many of each its release goes by their count instead of visiting them.
 //
 // Needs a build configured with -DTESSARO_ALLOC_TALLY=ON; any other counts
 // nothing.
@@ -145,6 +147,25 @@ void PrintVisited(TTessaro& Driver, size_t Top) {
   std::printf("statements %zu, keeping no listed node %zu\n", rows.Statements, rows.Clean);
 }
 
+// The run's statements by class: all, and those counted by the driver's keeper
+// (read from the list directly: a statement handed out is counted no more).
+void PrintCounted(TTessaro& Driver, size_t Top) {
+  std::map<std::string, std::pair<size_t, size_t>> classes;
+  size_t all = 0, counted = 0;
+  for (TCustomSqlStatement* statement : *Driver.SqlStatements()->Items) {
+    auto& row = classes[WideToUtf8(statement->ClassName())];
+    ++row.first;
+    row.second += statement->IsCounted();
+    ++all;
+    counted += statement->IsCounted();
+  }
+  std::vector<std::pair<std::string, std::pair<size_t, size_t>>> sorted(classes.begin(), classes.end());
+  std::sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) { return a.second.first > b.second.first; });
+  std::printf("statements %zu, counted %zu\n", all, counted);
+  for (size_t k = 0; k < sorted.size() && k < Top; ++k)
+    std::printf("  %-40s %10zu %10zu\n", sorted[k].first.c_str(), sorted[k].second.first, sorted[k].second.second);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -154,6 +175,7 @@ int main(int argc, char** argv) {
   bool bySize = false;  // near pieces by the owner field's offset and their size
   bool holders = false;  // the kept holder nodes by their keywords
   bool visited = false;
+  bool counted = false;
   for (int i = 1; i + 1 < argc; i += 2) {
     if (std::strcmp(argv[i], "--dialect") == 0) dialect = argv[i + 1];
     else if (std::strcmp(argv[i], "--stage") == 0) stage = argv[i + 1];
@@ -163,10 +185,11 @@ int main(int argc, char** argv) {
     else if (std::strcmp(argv[i], "--near") == 0) bySize = std::strcmp(argv[i + 1], "fields") == 0;
     else if (std::strcmp(argv[i], "--holders") == 0) holders = std::strcmp(argv[i + 1], "0") != 0;
     else if (std::strcmp(argv[i], "--visited") == 0) visited = std::strcmp(argv[i + 1], "0") != 0;
+    else if (std::strcmp(argv[i], "--counted") == 0) counted = std::strcmp(argv[i + 1], "0") != 0;
     else {
       std::fprintf(stderr,
                    "usage: %s [--dialect NAME] [--bytes N] [--stage split|parse|pretty] "
-                   "[--input simple|corpus] [--top N] [--near fields] [--holders 1] [--visited 1]\n",
+                   "[--input simple|corpus] [--top N] [--near fields] [--holders 1] [--visited 1] [--counted 1]\n",
                    argv[0]);
       return 2;
     }
@@ -199,6 +222,10 @@ int main(int argc, char** argv) {
   else result = driver.Parse();
   nodepool::gTally = nullptr;
   const size_t heap = mallinfo2().uordblks - heap0, chunks = chunksource::InUseBytes() - chunks0;
+  if (counted) {
+    PrintCounted(driver, top);
+    return 0;
+  }
   if (visited) {
     PrintVisited(driver, top);
     return 0;

@@ -231,9 +231,25 @@ struct TLzStatementKeeper {
                                         \
  public:
 
+// The same for a class that adds no destructor and whose own fields hold
+// nothing a destructor frees or undoes (pointers to nodes and tokens it does
+// not own, numbers, flags), over a base whose fields are checked: what it
+// writes is written by an analysis, which is a gain (ParseStatement), so it
+// has nothing of its own to report or check. It needs no destructor either.
+#define LZ_STATEMENT_PLAIN_FIELDS(Cls) \
+  LZ_NO_DESTRUCTOR(Cls)                \
+                                       \
+ protected:                            \
+  bool ReportsItsGains() const override { return &NodeClass() == &Cls::StaticClass(); } \
+  int32_t CountedParts() const override { return inherited::CountedParts(); } \
+                                       \
+ public:
+
 // Base of every statement.
 class TCustomSqlStatement : public TLz_Node, public TLzStatementLink, public TLzNameServices {
   LZ_STATEMENT_CLASS(TCustomSqlStatement, TLz_Node)
+  // What the destructor frees, ReleaseOwnedInto releases.
+  LZ_NO_DESTRUCTOR(TCustomSqlStatement)
   ~TCustomSqlStatement() override;
 
   // ---- Virtual operations added to those of the node ----
@@ -489,8 +505,9 @@ class TCustomSqlStatement : public TLz_Node, public TLzStatementLink, public TLz
   int64_t CountedObjects() const { return 1 + int64_t{FCountedParts} + FPlainCount + FPlainLists; }
 
  protected:
-  // True for the objects of a class that states LZ_STATEMENT_REPORTS_GAINS.
-  virtual bool ReportsItsGains() const { return false; }
+  // True for the objects of a class that states LZ_STATEMENT_REPORTS_GAINS
+  // (the base's own objects: its fields are checked by its CountedParts).
+  virtual bool ReportsItsGains() const { return &NodeClass() == &StaticClass(); }
   // The objects of its own (made at its birth, still empty) that go with the
   // statement by its count; -1 when it holds anything a destructor must free
   // or undo beyond its plain nodes. A class that reports its gains checks its
