@@ -176,14 +176,14 @@ void TLzDriverStatementModel::AppendStatement(TCustomSqlStatement* Statement) {
   Statement->SetOwnerTessaro(&Driver);
   // The driver's handlers, each copied only where there is something to set
   // or to clear (a new statement has none, and a driver sets few).
-  auto handOn = [Statement](auto& Slot, const auto& Handler, auto Set) {
+  auto handOn = [Statement](const auto& Slot, const auto& Handler, auto Set) {
     if (Handler || Slot) (Statement->*Set)(Handler);
   };
   handOn(Statement->Extras().OnParserToken, Driver.OnParserToken, &TCustomSqlStatement::SetOnParserToken);
   handOn(Statement->Extras().OnBindVar, Driver.OnBindVar, &TCustomSqlStatement::SetOnBindVar);
   handOn(Statement->Extras().OnSubstitutionVarToken, Driver.OnSubstitutionVarToken,
          &TCustomSqlStatement::SetOnSubstitutionVarToken);
-  handOn(Statement->OnParserTokenError, Driver.OnParserTokenError,
+  handOn(Statement->OnParserTokenError(), Driver.OnParserTokenError,
          &TCustomSqlStatement::SetOnParserTokenError);
   handOn(Statement->Extras().OnField, Driver.OnStatementField, &TCustomSqlStatement::SetOnField);
   handOn(Statement->Extras().OnTable, Driver.OnStatementTable, &TCustomSqlStatement::SetOnTable);

@@ -85,7 +85,7 @@ void TCustomSqlStatement::WireParser(TLzCustomParser& P) {
   P.SetOnSyntaxError(ErrorSink());
   const TExtras& extras = Extras();
   if (extras.OnParserToken) P.SetOnParserToken(extras.OnParserToken.Get());
-  if (OnParserTokenError) P.SetOnParserTokenError(OnParserTokenError);
+  if (TLzParserTokenErrorEvent handler = OnParserTokenError()) P.SetOnParserTokenError(std::move(handler));
   if (extras.OnBindVar) P.SetOnBindVar(extras.OnBindVar.Get());
   if (extras.OnSubstitutionVarToken) P.SetOnSubstitutionVar(extras.OnSubstitutionVarToken.Get());
 }
@@ -153,15 +153,11 @@ bool TCustomSqlStatement::HoldsOnlyCountedWith(int Children) const {
                            DatabaseTokens.IfMade() == nullptr && SchemaTokens.IfMade() == nullptr &&
                            DBObjects.IfMade() == nullptr && TokenizedTokens.IfMade() == nullptr &&
                            Tables.IfMade() == nullptr && Fields.IfMade() == nullptr;
-  // The driver's own token-error handler is a pointer kept inside the
-  // function object: a copy of it holds nothing to free.
-  const bool handlerPlain =
-      !OnParserTokenError || OnParserTokenError.target<TLzDefaultTokenErrorHandler>() != nullptr;
   // The ties and side parts a node's destructor undoes, but the children.
   const bool nodeParts = NodeClass().NoDestructor && Owner() == nullptr && ComponentCount() == Children &&
                          (ComponentState & (Watched | Named | WordAside)) == 0 && !HasLayout() &&
                          GetPrettyPrinter() == nullptr && TokenList.IfMade() == nullptr;
-  return nodeParts && textsEmpty && listsUnmade && handlerPlain && !FExtras &&
+  return nodeParts && textsEmpty && listsUnmade && !FExtras &&
          !Parser && !SyntaxErrors.IsAllocated() && !TableNameIndex && FVisited.empty() && !FVisitLost &&
          LzBufferInArena(FVisited) && OwnedNodes.size() == FPlainCount && !OwnedNodes.HasFarNodes() &&
          OwnedNodes.BufferInArena() && SourceTokenList.NeedsNoDestructor();
@@ -237,7 +233,7 @@ void TCustomSqlStatement::ReleaseOwnedInto(TLzAbandonBatch& Batch) {
   Params.Reset();
   RawSqlText.Release();
   WhereClauseText.Release();
-  OnParserTokenError = nullptr;
+  FTokenErrorDriver = nullptr;
   SyntaxErrors.Clear();
   Parser.reset();
   TableNameIndex.reset();
@@ -851,9 +847,16 @@ void TCustomSqlStatement::SetOnParserToken(TLzParserTokenEvent Handler) {
 
 void TCustomSqlStatement::SetOnParserTokenError(TLzParserTokenErrorEvent Handler) {
   using namespace sqlstatement_cpp;
-  if (Handler && Handler.target<TLzDefaultTokenErrorHandler>() == nullptr) ReportGain();
-  OnParserTokenError = std::move(Handler);
-  if (Parser) Parser->SetOnParserTokenError(OnParserTokenError);
+  const auto* byDriver = Handler.target<TLzDefaultTokenErrorHandler>();
+  FTokenErrorDriver = byDriver != nullptr ? byDriver->Driver : nullptr;
+  if (FTokenErrorDriver != nullptr) Handler = nullptr;
+  if (Handler || FExtras) EditExtras().OnParserTokenError = std::move(Handler);
+  if (Parser) Parser->SetOnParserTokenError(OnParserTokenError());
+}
+
+TLzParserTokenErrorEvent TCustomSqlStatement::OnParserTokenError() const {
+  if (FTokenErrorDriver != nullptr) return TLzDefaultTokenErrorHandler{FTokenErrorDriver};
+  return Extras().OnParserTokenError.Get();
 }
 
 void TCustomSqlStatement::SetOnBindVar(TLzVariableTokenEvent Handler) {

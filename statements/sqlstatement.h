@@ -464,6 +464,8 @@ class TCustomSqlStatement : public TLz_Node, public TLzStatementLink, public TLz
   // ---- Handlers ----
   void SetOnParserToken(TLzParserTokenEvent Handler);
   void SetOnParserTokenError(TLzParserTokenErrorEvent Handler);
+  // The token-error handler set (empty for none).
+  TLzParserTokenErrorEvent OnParserTokenError() const;
   void SetOnBindVar(TLzVariableTokenEvent Handler);
   void SetOnSubstitutionVarToken(TLzVariableTokenEvent Handler);
   void SetOnField(TLzStatementFieldEvent Handler) {
@@ -549,8 +551,14 @@ class TCustomSqlStatement : public TLz_Node, public TLzStatementLink, public TLz
     ~TMarkAfterParse() { Statement.ModelMark = Statement.ComponentCount(); }
   };
   TCustomTessaro* OwnerTessaro = nullptr;
-  // Set on every statement of a run (the driver always has one): held in place.
-  TLzParserTokenErrorEvent OnParserTokenError;
+
+ private:
+  // The driver whose own token-error handler the statement has (a driver
+  // sets its handler on every statement of a run): kept as the driver, not
+  // as a copy of the function; any other handler lives in the extras.
+  TCustomTessaro* FTokenErrorDriver = nullptr;
+
+ public:
   // A client's text in place of the WHERE clause's own (nearly always none).
   TLzTextOnUse WhereClauseText;
   TLz_Node* WhereClause = nullptr;  // the WHERE condition (an expression)
@@ -645,6 +653,8 @@ class TCustomSqlStatement : public TLz_Node, public TLzStatementLink, public TLz
     THandlerSlot<TLzLinkColumnEvent> OnLinkColumn;
     THandlerSlot<TLzTableTokenEvent> OnTableToken;
     THandlerSlot<TLzVariableTokenEvent> OnSubstitutionVarToken;
+    // A token-error handler other than a driver's own.
+    THandlerSlot<TLzParserTokenErrorEvent> OnParserTokenError;
     std::unique_ptr<TLzParserFactory> ParserFactory;
     std::unique_ptr<TLzCustomParser> PlsqlParser;
     std::vector<std::unique_ptr<TLzInspectDBObj>> DBObjectRefs;

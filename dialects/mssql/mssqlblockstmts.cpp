@@ -271,7 +271,7 @@ void BuildNested(TLz_List* List, TCustomSqlStatement* Enclosing, TLzStatementLis
     if (Enclosing->Extras().OnParserToken) s->SetOnParserToken(Enclosing->Extras().OnParserToken.Get());
     if (Enclosing->Extras().OnBindVar) s->SetOnBindVar(Enclosing->Extras().OnBindVar.Get());
     if (Enclosing->Extras().OnSubstitutionVarToken) s->SetOnSubstitutionVarToken(Enclosing->Extras().OnSubstitutionVarToken.Get());
-    if (Enclosing->OnParserTokenError) s->SetOnParserTokenError(Enclosing->OnParserTokenError);
+    if (TLzParserTokenErrorEvent handler = Enclosing->OnParserTokenError()) s->SetOnParserTokenError(std::move(handler));
     s->SetOnField(Enclosing->Extras().OnField.Get());
     s->SetOnTable(Enclosing->Extras().OnTable.Get());
   }

@@ -772,6 +772,13 @@ const TGain kGains[] = {
      [](const TCustomSqlStatement* S) { return S->Root == nullptr && S->GetErrorCount() == 0; }},
     {"client-made child", [](TTessaro&, TCustomSqlStatement* S) { new TSourceToken(S); }, kGoes},
     {"handed out by the list", [](TTessaro& D, TCustomSqlStatement*) { (void)D.SqlStatements()->GetStatements(0); }, kGoes},
+    {"a client's token-error handler",
+     [](TTessaro&, TCustomSqlStatement* S) {
+       S->SetOnParserTokenError([](TLzCustomParser*, TSourceToken*&, uint8_t, const WideString&, uint8_t&, int32_t&, bool&) {});
+     },
+     kGoes},
+    {"a driver's own token-error handler",
+     [](TTessaro& D, TCustomSqlStatement* S) { S->SetOnParserTokenError(D.OnParserTokenError); }, kStays},
 };
 
 TEST(CountedStatementClasses, CountedAtTheSplitAndVisitedOnceTheyGainSomething) {
@@ -826,6 +833,38 @@ TEST(CountedStatementClasses, RunsThatParseOrFormatThemGiveTheirArenaBack) {
       EXPECT_EQ(TLzRunArena::OpenedCount(), arenas);
     }
   }
+}
+
+}  // namespace
+
+namespace {
+
+// A statement keeps a driver's own token-error handler as the driver, any
+// other in its extras: each reads back as set, and setting none clears both.
+TEST(StatementHandlers, TokenErrorHandlerReadsBackAsSet) {
+  TTessaro driver(DbVMssql), other(DbVMssql);
+  TSelectSqlStatement s(DbVMssql);
+  EXPECT_FALSE(static_cast<bool>(s.OnParserTokenError()));
+  int calls = 0;
+  uint8_t action = 0;
+  int32_t rollback = 0;
+  bool reserved = false;
+  TSourceToken* token = nullptr;
+  s.SetOnParserTokenError([&calls](TLzCustomParser*, TSourceToken*&, uint8_t, const WideString&, uint8_t&, int32_t&,
+                                   bool&) { ++calls; });
+  ASSERT_TRUE(static_cast<bool>(s.OnParserTokenError()));
+  s.OnParserTokenError()(nullptr, token, 0, u"x", action, rollback, reserved);
+  EXPECT_EQ(calls, 1);
+  for (TTessaro* d : {&driver, &other}) {
+    s.SetOnParserTokenError(d->OnParserTokenError);
+    const TLzParserTokenErrorEvent handler = s.OnParserTokenError();
+    const auto* kept = handler.target<TLzDefaultTokenErrorHandler>();
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(kept->Driver, d);
+  }
+  s.SetOnParserTokenError(nullptr);
+  EXPECT_FALSE(static_cast<bool>(s.OnParserTokenError()));
+  EXPECT_EQ(calls, 1);
 }
 
 }  // namespace
