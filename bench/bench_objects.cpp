@@ -6,7 +6,7 @@
 //
 //   bench_objects [--dialect NAME] [--bytes N] [--stage split|parse|pretty]
 //                 [--input simple|corpus] [--top N] [--near fields] [--holders 1]
-//                 [--visited 1] [--uncounted 1]
+//                 [--visited 1] [--uncounted 1] [--counted 1]
 //
 // Input: the generated script of simple statements (simple), or the dialect's
 // corpus statements that parse cleanly, repeated to the size (corpus).
@@ -22,10 +22,13 @@
 // children; then how many statements keep no such node.
 // With --uncounted 1 (any stage and build): for the statements of the run,
 // what keeps each out of its keeper's count, by kind (a statement may show
-// several): a class that is not counted, a child by its class, a node listed
+// several): a child by its class, a node listed
 // for a visit by its class, a list the analysis made that holds more than the
 // count covers, a record or text of the statement's own; then how many are
-// counted, and how many show none of these kinds.
+// counted, and how many show none of these kinds (a statement not counted
+// that shows none is listed by its class).
+// With --counted 1 (any stage, any build): the run's statements by class, and
+// how many of each its release goes by their count instead of visiting them.
 //
 // Needs a build configured with -DTESSARO_ALLOC_TALLY=ON; any other counts
 // nothing.
@@ -166,8 +169,6 @@ void UncountedKinds(TCustomSqlStatement* S, std::vector<std::string>& Kinds) {
   auto* insert = dynamic_cast<TInsertSqlStatement*>(S);
   auto* update = dynamic_cast<TUpdateSqlStatement*>(S);
   auto* del = dynamic_cast<TDeleteSqlStatement*>(S);
-  if (select == nullptr && insert == nullptr && update == nullptr && del == nullptr)
-    add("class " + WideToUtf8(S->ClassName()));
   if (const TLzComponentList* children = S->Components())
     for (const TLzComponent* child : *children)
       if (select == nullptr || child != select->JoinTables) add("child " + WideToUtf8(child->ClassName()));
@@ -209,6 +210,8 @@ void PrintUncounted(TTessaro& Driver, size_t Top) {
     counted += statement->IsCounted();
     std::vector<std::string> found;
     UncountedKinds(statement, found);
+    // None of the kinds, yet not counted: its class is not counted.
+    if (found.empty() && !statement->IsCounted()) found.push_back("class " + WideToUtf8(statement->ClassName()));
     clean += found.empty();
     for (const std::string& kind : found) ++kinds[kind];
   }
@@ -217,6 +220,25 @@ void PrintUncounted(TTessaro& Driver, size_t Top) {
   std::printf("statements %zu, counted %zu, showing none of these %zu\n", statements, counted, clean);
   for (size_t k = 0; k < sorted.size() && k < Top; ++k)
     std::printf("  %-50s %10zu\n", sorted[k].first.c_str(), sorted[k].second);
+}
+
+// The run's statements by class: all, and those counted by the driver's keeper
+// (read from the list directly: a statement handed out is counted no more).
+void PrintCounted(TTessaro& Driver, size_t Top) {
+  std::map<std::string, std::pair<size_t, size_t>> classes;
+  size_t all = 0, counted = 0;
+  for (TCustomSqlStatement* statement : *Driver.SqlStatements()->Items) {
+    auto& row = classes[WideToUtf8(statement->ClassName())];
+    ++row.first;
+    row.second += statement->IsCounted();
+    ++all;
+    counted += statement->IsCounted();
+  }
+  std::vector<std::pair<std::string, std::pair<size_t, size_t>>> sorted(classes.begin(), classes.end());
+  std::sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) { return a.second.first > b.second.first; });
+  std::printf("statements %zu, counted %zu\n", all, counted);
+  for (size_t k = 0; k < sorted.size() && k < Top; ++k)
+    std::printf("  %-40s %10zu %10zu\n", sorted[k].first.c_str(), sorted[k].second.first, sorted[k].second.second);
 }
 
 }  // namespace
@@ -229,6 +251,7 @@ int main(int argc, char** argv) {
   bool holders = false;  // the kept holder nodes by their keywords
   bool visited = false;
   bool uncounted = false;
+  bool counted = false;
   for (int i = 1; i + 1 < argc; i += 2) {
     if (std::strcmp(argv[i], "--dialect") == 0) dialect = argv[i + 1];
     else if (std::strcmp(argv[i], "--stage") == 0) stage = argv[i + 1];
@@ -239,10 +262,11 @@ int main(int argc, char** argv) {
     else if (std::strcmp(argv[i], "--holders") == 0) holders = std::strcmp(argv[i + 1], "0") != 0;
     else if (std::strcmp(argv[i], "--visited") == 0) visited = std::strcmp(argv[i + 1], "0") != 0;
     else if (std::strcmp(argv[i], "--uncounted") == 0) uncounted = std::strcmp(argv[i + 1], "0") != 0;
+    else if (std::strcmp(argv[i], "--counted") == 0) counted = std::strcmp(argv[i + 1], "0") != 0;
     else {
       std::fprintf(stderr,
                    "usage: %s [--dialect NAME] [--bytes N] [--stage split|parse|pretty] "
-                   "[--input simple|corpus] [--top N] [--near fields] [--holders 1] [--visited 1] [--uncounted 1]\n",
+                   "[--input simple|corpus] [--top N] [--near fields] [--holders 1] [--visited 1] [--uncounted 1] [--counted 1]\n",
                    argv[0]);
       return 2;
     }
@@ -277,6 +301,10 @@ int main(int argc, char** argv) {
   const size_t heap = mallinfo2().uordblks - heap0, chunks = chunksource::InUseBytes() - chunks0;
   if (uncounted) {
     PrintUncounted(driver, top);
+    return 0;
+  }
+  if (counted) {
+    PrintCounted(driver, top);
     return 0;
   }
   if (visited) {

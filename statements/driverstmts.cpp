@@ -82,18 +82,24 @@ std::vector<TLzTokenRange*> TLzDriverStatementModel::CountedRuns() const {
   TLzTokenRecords* records = tokens != nullptr ? tokens->Items.Records() : nullptr;
   if (records == nullptr) return runs;
   const std::vector<TCustomSqlStatement*>& counted = FKeeper.Counted;
-  // The runs were given in the order the statements were counted: each is
-  // found ahead of the last one found, unless it is the run of a statement
-  // counted no more (one a client took out of the list keeps its run); from
-  // the first such run on, the counted statements are looked up in a set.
+  // The runs were given in the order the statements were counted: each run
+  // of a counted statement is found ahead of the last one found (the runs of
+  // statements not counted, or counted no more, are passed over); should one
+  // not be, from there on the counted statements are looked up in a set.
   std::unordered_set<const TCustomSqlStatement*> set;
   bool bySet = false;
   size_t at = 0;
   for (TLzTokenRange& range : records->Ranges) {
     if (range.View == nullptr) continue;
     if (!bySet) {
+      while (at < counted.size() && counted[at] == nullptr) ++at;
       size_t probe = at;
-      while (probe < counted.size() && counted[probe] != range.Statement) ++probe;
+      if (probe == counted.size() || counted[probe] != range.Statement) {
+        // The run of a statement that is not counted (a view's statement is
+        // alive) stays with it; the run of a counted one lies further on.
+        if (range.Statement == nullptr || !range.Statement->IsCounted()) continue;
+        while (probe < counted.size() && counted[probe] != range.Statement) ++probe;
+      }
       if (probe < counted.size()) {
         at = probe + 1;
         runs.push_back(&range);
@@ -170,14 +176,14 @@ void TLzDriverStatementModel::AppendStatement(TCustomSqlStatement* Statement) {
   Statement->SetOwnerTessaro(&Driver);
   // The driver's handlers, each copied only where there is something to set
   // or to clear (a new statement has none, and a driver sets few).
-  auto handOn = [Statement](auto& Slot, const auto& Handler, auto Set) {
+  auto handOn = [Statement](const auto& Slot, const auto& Handler, auto Set) {
     if (Handler || Slot) (Statement->*Set)(Handler);
   };
   handOn(Statement->Extras().OnParserToken, Driver.OnParserToken, &TCustomSqlStatement::SetOnParserToken);
   handOn(Statement->Extras().OnBindVar, Driver.OnBindVar, &TCustomSqlStatement::SetOnBindVar);
   handOn(Statement->Extras().OnSubstitutionVarToken, Driver.OnSubstitutionVarToken,
          &TCustomSqlStatement::SetOnSubstitutionVarToken);
-  handOn(Statement->OnParserTokenError, Driver.OnParserTokenError,
+  handOn(Statement->OnParserTokenError(), Driver.OnParserTokenError,
          &TCustomSqlStatement::SetOnParserTokenError);
   handOn(Statement->Extras().OnField, Driver.OnStatementField, &TCustomSqlStatement::SetOnField);
   handOn(Statement->Extras().OnTable, Driver.OnStatementTable, &TCustomSqlStatement::SetOnTable);

@@ -11,6 +11,7 @@
 
 class TPlsqlStatement : public TCustomSqlStatement {
   LZ_STATEMENT_CLASS(TPlsqlStatement, TCustomSqlStatement)
+  LZ_STATEMENT_PLAIN_FIELDS(TPlsqlStatement)
 
   // Runs the dialect's PL/SQL parser over the unit's tokens: 0 when the unit
   // parsed without error (its tree is the Root), else the error count (a

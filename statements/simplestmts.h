@@ -9,6 +9,7 @@
 // Text of no recognised kind; never parsed.
 class TUnknownSqlStatement : public TCustomSqlStatement {
   LZ_STATEMENT_CLASS(TUnknownSqlStatement, TCustomSqlStatement)
+  LZ_STATEMENT_PLAIN_FIELDS(TUnknownSqlStatement)
   void BuildSqlDesc() override;
   int32_t DoCheckSyntax() override;
   int32_t DoParseStatement(TCustomSqlStatement* Parent) override;
@@ -19,6 +20,7 @@ class TUnknownSqlStatement : public TCustomSqlStatement {
 // A SQL*Plus (Oracle) or command-line (DB2) command; never parsed.
 class TSqlplusCmdStatement : public TCustomSqlStatement {
   LZ_STATEMENT_CLASS(TSqlplusCmdStatement, TCustomSqlStatement)
+  LZ_STATEMENT_PLAIN_FIELDS(TSqlplusCmdStatement)
   void BuildSqlDesc() override;
   // A command ends at its line: a terminator written on a later line stays
   // on a line of its own (joined to the command line it would become part of
@@ -33,12 +35,14 @@ class TSqlplusCmdStatement : public TCustomSqlStatement {
 // ALTER SESSION; never parsed.
 class TAlterSessionStatement : public TCustomSqlStatement {
   LZ_STATEMENT_CLASS(TAlterSessionStatement, TCustomSqlStatement)
+  LZ_STATEMENT_PLAIN_FIELDS(TAlterSessionStatement)
   void BuildSqlDesc() override;
   int32_t DoCheckSyntax() override;
 };
 
 class TCommitSqlStatement : public TCustomSqlStatement {
   LZ_STATEMENT_CLASS(TCommitSqlStatement, TCustomSqlStatement)
+  LZ_STATEMENT_PLAIN_FIELDS(TCommitSqlStatement)
   bool ParsesWithoutTree() const override { return true; }
   void BuildSqlDesc() override;
   WideString GetAsPrettyText() override { return GetPreparedSqlText(); }
@@ -50,6 +54,7 @@ class TCommitSqlStatement : public TCustomSqlStatement {
 
 class TRollbackSqlStatement : public TCustomSqlStatement {
   LZ_STATEMENT_CLASS(TRollbackSqlStatement, TCustomSqlStatement)
+  LZ_STATEMENT_PLAIN_FIELDS(TRollbackSqlStatement)
   bool ParsesWithoutTree() const override { return true; }
   void BuildSqlDesc() override;
   WideString GetAsPrettyText() override { return GetPreparedSqlText(); }
@@ -58,6 +63,7 @@ class TRollbackSqlStatement : public TCustomSqlStatement {
 
 class TSavepointSqlStatement : public TCustomSqlStatement {
   LZ_STATEMENT_CLASS(TSavepointSqlStatement, TCustomSqlStatement)
+  LZ_STATEMENT_PLAIN_FIELDS(TSavepointSqlStatement)
   bool ParsesWithoutTree() const override { return true; }
   void BuildSqlDesc() override;
   WideString GetAsPrettyText() override { return GetPreparedSqlText(); }
@@ -65,8 +71,10 @@ class TSavepointSqlStatement : public TCustomSqlStatement {
 
 class TSetTranscationSqlStatement : public TSavepointSqlStatement {
   LZ_STATEMENT_CLASS(TSetTranscationSqlStatement, TSavepointSqlStatement)
+  LZ_STATEMENT_PLAIN_FIELDS(TSetTranscationSqlStatement)
 };
 
 class TLockTableSqlStatement : public TSavepointSqlStatement {
   LZ_STATEMENT_CLASS(TLockTableSqlStatement, TSavepointSqlStatement)
+  LZ_STATEMENT_PLAIN_FIELDS(TLockTableSqlStatement)
 };

@@ -85,7 +85,7 @@ void TCustomSqlStatement::WireParser(TLzCustomParser& P) {
   P.SetOnSyntaxError(ErrorSink());
   const TExtras& extras = Extras();
   if (extras.OnParserToken) P.SetOnParserToken(extras.OnParserToken.Get());
-  if (OnParserTokenError) P.SetOnParserTokenError(OnParserTokenError);
+  if (TLzParserTokenErrorEvent handler = OnParserTokenError()) P.SetOnParserTokenError(std::move(handler));
   if (extras.OnBindVar) P.SetOnBindVar(extras.OnBindVar.Get());
   if (extras.OnSubstitutionVarToken) P.SetOnSubstitutionVar(extras.OnSubstitutionVarToken.Get());
 }
@@ -160,10 +160,6 @@ int32_t TCustomSqlStatement::CountedPartsWith(int Children) const {
                           HintText.NeedsNoDestructor() && WhereClauseText.NeedsNoDestructor();
   const bool listsUnmade = Params.IfMade() == nullptr && SubstitutionVars.IfMade() == nullptr &&
                            DBObjects.IfMade() == nullptr && TokenizedTokens.IfMade() == nullptr;
-  // The driver's own token-error handler is a pointer kept inside the
-  // function object: a copy of it holds nothing to free.
-  const bool handlerPlain =
-      !OnParserTokenError || OnParserTokenError.target<TLzDefaultTokenErrorHandler>() != nullptr;
   // The ties and side parts a node's destructor undoes, but the children.
   const bool nodeParts = NodeClass().NoDestructor && Owner() == nullptr && ComponentCount() == Children &&
                          (ComponentState & (Watched | Named | WordAside)) == 0 && !HasLayout() &&
@@ -172,7 +168,7 @@ int32_t TCustomSqlStatement::CountedPartsWith(int Children) const {
   // analysis) leave their entries there.
   const bool ownedCounted = (OwnedNodes.size() == FPlainCount || CountsMatch()) && !OwnedNodes.HasFarNodes() &&
                             OwnedNodes.BufferInArena();
-  if (!(nodeParts && textsEmpty && listsUnmade && handlerPlain && !FExtras && !Parser &&
+  if (!(nodeParts && textsEmpty && listsUnmade && !FExtras && !Parser &&
         !SyntaxErrors.IsAllocated() && !TableNameIndex && FVisited.empty() && !FVisitLost &&
         LzBufferInArena(FVisited) && ownedCounted && SourceTokenList.HoldsNothingButItsRun()))
     return -1;
@@ -271,7 +267,7 @@ void TCustomSqlStatement::ReleaseOwnedInto(TLzAbandonBatch& Batch) {
   Params.Reset();
   RawSqlText.Release();
   WhereClauseText.Release();
-  OnParserTokenError = nullptr;
+  FTokenErrorDriver = nullptr;
   SyntaxErrors.Clear();
   Parser.reset();
   TableNameIndex.reset();
@@ -899,9 +895,16 @@ void TCustomSqlStatement::SetOnParserToken(TLzParserTokenEvent Handler) {
 
 void TCustomSqlStatement::SetOnParserTokenError(TLzParserTokenErrorEvent Handler) {
   using namespace sqlstatement_cpp;
-  if (Handler && Handler.target<TLzDefaultTokenErrorHandler>() == nullptr) ReportGain();
-  OnParserTokenError = std::move(Handler);
-  if (Parser) Parser->SetOnParserTokenError(OnParserTokenError);
+  const auto* byDriver = Handler.target<TLzDefaultTokenErrorHandler>();
+  FTokenErrorDriver = byDriver != nullptr ? byDriver->Driver : nullptr;
+  if (FTokenErrorDriver != nullptr) Handler = nullptr;
+  if (Handler || FExtras) EditExtras().OnParserTokenError = std::move(Handler);
+  if (Parser) Parser->SetOnParserTokenError(OnParserTokenError());
+}
+
+TLzParserTokenErrorEvent TCustomSqlStatement::OnParserTokenError() const {
+  if (FTokenErrorDriver != nullptr) return TLzDefaultTokenErrorHandler{FTokenErrorDriver};
+  return Extras().OnParserTokenError.Get();
 }
 
 void TCustomSqlStatement::SetOnBindVar(TLzVariableTokenEvent Handler) {

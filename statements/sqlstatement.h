@@ -232,9 +232,26 @@ struct TLzStatementKeeper {
                                         \
  public:
 
+// The same for a class that adds no destructor and whose own fields hold
+// nothing a destructor frees or undoes (pointers to nodes and tokens it does
+// not own, numbers, flags), over a base whose fields are checked: what it
+// writes is written by an analysis, after which the statement is counted
+// again (ParseStatement), so it has nothing of its own to report or check.
+// It needs no destructor either.
+#define LZ_STATEMENT_PLAIN_FIELDS(Cls) \
+  LZ_NO_DESTRUCTOR(Cls)                \
+                                       \
+ protected:                            \
+  bool ReportsItsGains() const override { return &NodeClass() == &Cls::StaticClass(); } \
+  int32_t CountedParts() const override { return inherited::CountedParts(); } \
+                                       \
+ public:
+
 // Base of every statement.
 class TCustomSqlStatement : public TLz_Node, public TLzStatementLink, public TLzNameServices {
   LZ_STATEMENT_CLASS(TCustomSqlStatement, TLz_Node)
+  // What the destructor frees, ReleaseOwnedInto releases.
+  LZ_NO_DESTRUCTOR(TCustomSqlStatement)
   ~TCustomSqlStatement() override;
 
   // ---- Virtual operations added to those of the node ----
@@ -449,6 +466,8 @@ class TCustomSqlStatement : public TLz_Node, public TLzStatementLink, public TLz
   // ---- Handlers ----
   void SetOnParserToken(TLzParserTokenEvent Handler);
   void SetOnParserTokenError(TLzParserTokenErrorEvent Handler);
+  // The token-error handler set (empty for none).
+  TLzParserTokenErrorEvent OnParserTokenError() const;
   void SetOnBindVar(TLzVariableTokenEvent Handler);
   void SetOnSubstitutionVarToken(TLzVariableTokenEvent Handler);
   void SetOnField(TLzStatementFieldEvent Handler) {
@@ -490,8 +509,9 @@ class TCustomSqlStatement : public TLz_Node, public TLzStatementLink, public TLz
   int64_t CountedObjects() const { return 1 + int64_t{FCountedParts} + FPlainCount + FPlainLists; }
 
  protected:
-  // True for the objects of a class that states LZ_STATEMENT_REPORTS_GAINS.
-  virtual bool ReportsItsGains() const { return false; }
+  // True for the objects of a class that states LZ_STATEMENT_REPORTS_GAINS
+  // (the base's own objects: its fields are checked by its CountedParts).
+  virtual bool ReportsItsGains() const { return &NodeClass() == &StaticClass(); }
   // The objects of its own (made at its birth or by its analysis) that go
   // with the statement by its count; -1 when it holds anything a destructor
   // must free or undo beyond its plain nodes. A class that reports its gains
@@ -538,8 +558,14 @@ class TCustomSqlStatement : public TLz_Node, public TLzStatementLink, public TLz
     ~TMarkAfterParse() { Statement.ModelMark = Statement.ComponentCount(); }
   };
   TCustomTessaro* OwnerTessaro = nullptr;
-  // Set on every statement of a run (the driver always has one): held in place.
-  TLzParserTokenErrorEvent OnParserTokenError;
+
+ private:
+  // The driver whose own token-error handler the statement has (a driver
+  // sets its handler on every statement of a run): kept as the driver, not
+  // as a copy of the function; any other handler lives in the extras.
+  TCustomTessaro* FTokenErrorDriver = nullptr;
+
+ public:
   // A client's text in place of the WHERE clause's own (nearly always none).
   TLzTextOnUse WhereClauseText;
   TLz_Node* WhereClause = nullptr;  // the WHERE condition (an expression)
@@ -655,6 +681,8 @@ class TCustomSqlStatement : public TLz_Node, public TLzStatementLink, public TLz
     THandlerSlot<TLzLinkColumnEvent> OnLinkColumn;
     THandlerSlot<TLzTableTokenEvent> OnTableToken;
     THandlerSlot<TLzVariableTokenEvent> OnSubstitutionVarToken;
+    // A token-error handler other than a driver's own.
+    THandlerSlot<TLzParserTokenErrorEvent> OnParserTokenError;
     std::unique_ptr<TLzParserFactory> ParserFactory;
     std::unique_ptr<TLzCustomParser> PlsqlParser;
     std::vector<std::unique_ptr<TLzInspectDBObj>> DBObjectRefs;

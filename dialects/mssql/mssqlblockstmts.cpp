@@ -271,7 +271,7 @@ void BuildNested(TLz_List* List, TCustomSqlStatement* Enclosing, TLzStatementLis
     if (Enclosing->Extras().OnParserToken) s->SetOnParserToken(Enclosing->Extras().OnParserToken.Get());
     if (Enclosing->Extras().OnBindVar) s->SetOnBindVar(Enclosing->Extras().OnBindVar.Get());
     if (Enclosing->Extras().OnSubstitutionVarToken) s->SetOnSubstitutionVarToken(Enclosing->Extras().OnSubstitutionVarToken.Get());
-    if (Enclosing->OnParserTokenError) s->SetOnParserTokenError(Enclosing->OnParserTokenError);
+    if (TLzParserTokenErrorEvent handler = Enclosing->OnParserTokenError()) s->SetOnParserTokenError(std::move(handler));
     s->SetOnField(Enclosing->Extras().OnField.Get());
     s->SetOnTable(Enclosing->Extras().OnTable.Get());
   }
@@ -1255,10 +1255,16 @@ void TMssqlCreateFunctionPP::GetPrettyText(WideString& Text) {
 // TMssqlDeclare
 // ---------------------------------------------------------------------------
 
-TMssqlDeclare::TMssqlDeclare(uint8_t Vendor, const TLzNodeClass& AClass)
-    : inherited(Vendor, AClass), CursorQuery(std::make_unique<TSelectSqlStatement>(Vendor)) {}
+TMssqlDeclare::TMssqlDeclare(uint8_t Vendor, const TLzNodeClass& AClass) : inherited(Vendor, AClass) {}
 
 TMssqlDeclare::~TMssqlDeclare() = default;
+
+int32_t TMssqlDeclare::CountedParts() const { return CursorQuery == nullptr ? inherited::CountedParts() : -1; }
+
+void TMssqlDeclare::ReleaseOwnedInto(TLzAbandonBatch& Batch) {
+  ReleaseOwnedNode(CursorQuery, Batch);
+  inherited::ReleaseOwnedInto(Batch);
+}
 
 _TMssqlDeclare* TMssqlDeclare::Node() const { return dynamic_cast<_TMssqlDeclare*>(Root); }
 
@@ -1279,6 +1285,7 @@ int32_t TMssqlDeclare::DoParseStatement(TCustomSqlStatement* Parent) {
       CursorName = n->CursorName;
       // The query's model of an earlier analysis goes first (the select does
       // not reset it itself).
+      if (!CursorQuery) CursorQuery = std::make_unique<TSelectSqlStatement>(DbVendor);
       CursorQuery->ResetModel();
       CursorQuery->Root = n->CursorQuery;
       CursorQuery->SetOnTableToken(Extras().OnTableToken.Get());
@@ -1303,7 +1310,7 @@ WideString DeclareText(TMssqlDeclare* S, bool Pretty) {
     if (S->CursorOptions != nullptr)
       for (TLzVisitedAbs* w : S->CursorOptions->Items) o += (o.empty() ? u"" : u" ") + TextOf(w, Pretty);
     t += o + u" " + TextOf(OwnTokenAt(n, 2), Pretty);
-    return t + u"\r\n" + StatementText(S->CursorQuery.get(), Pretty);
+    return S->CursorQuery ? t + u"\r\n" + StatementText(S->CursorQuery.get(), Pretty) : t;
   }
   if (S->Variables == nullptr || S->Variables->Items.empty()) return declare;
   WideString v;

@@ -35,6 +35,7 @@ class TMssqlBlock : public TCustomSqlStatement {
 // IF ... [ELSE ...] and WHILE.
 class TMssqlIfElse : public TCustomSqlStatement {
   LZ_STATEMENT_CLASS(TMssqlIfElse, TCustomSqlStatement)
+  LZ_STATEMENT_PLAIN_FIELDS(TMssqlIfElse)
 
   void ResetModel() override;
   int32_t DoParseStatement(TCustomSqlStatement* Parent) override;
@@ -54,6 +55,7 @@ class TMssqlIfElse : public TCustomSqlStatement {
 
 class TMssqlUse : public TCustomSqlStatement {
   LZ_STATEMENT_CLASS(TMssqlUse, TCustomSqlStatement)
+  LZ_STATEMENT_PLAIN_FIELDS(TMssqlUse)
 
   void ResetModel() override;
   int32_t DoParseStatement(TCustomSqlStatement* Parent) override;
@@ -65,6 +67,7 @@ class TMssqlUse : public TCustomSqlStatement {
 
 class TMssqlGo : public TCustomSqlStatement {
   LZ_STATEMENT_CLASS(TMssqlGo, TCustomSqlStatement)
+  LZ_STATEMENT_PLAIN_FIELDS(TMssqlGo)
 
   int32_t DoParseStatement(TCustomSqlStatement* Parent) override;
   void BuildSqlDesc() override;
@@ -77,6 +80,7 @@ class TMssqlGo : public TCustomSqlStatement {
 // The stretch the grammar's error recovery passed over, kept as its tokens.
 class TMssqlErrorStmt : public TCustomSqlStatement {
   LZ_STATEMENT_CLASS(TMssqlErrorStmt, TCustomSqlStatement)
+  LZ_STATEMENT_PLAIN_FIELDS(TMssqlErrorStmt)
 
   int32_t DoParseStatement(TCustomSqlStatement* Parent) override;
   void BuildSqlDesc() override;
@@ -120,6 +124,7 @@ class TMssqlCreateProcedure : public TCustomSqlStatement {
 
 class TMssqlReturn : public TCustomSqlStatement {
   LZ_STATEMENT_CLASS(TMssqlReturn, TCustomSqlStatement)
+  LZ_STATEMENT_PLAIN_FIELDS(TMssqlReturn)
 
   void ResetModel() override;
   int32_t DoParseStatement(TCustomSqlStatement* Parent) override;
@@ -166,7 +171,10 @@ class TMssqlCreateFunction : public TCustomSqlStatement {
 
 class TMssqlDeclare : public TCustomSqlStatement {
   LZ_STATEMENT_CLASS(TMssqlDeclare, TCustomSqlStatement)
+  LZ_NO_DESTRUCTOR(TMssqlDeclare)
+  LZ_STATEMENT_REPORTS_GAINS(TMssqlDeclare)
   ~TMssqlDeclare() override;
+  void ReleaseOwnedInto(TLzAbandonBatch& Batch) override;
 
   int32_t DoParseStatement(TCustomSqlStatement* Parent) override;
   void BuildSqlDesc() override;
@@ -179,12 +187,14 @@ class TMssqlDeclare : public TCustomSqlStatement {
   TSourceToken* CursorName = nullptr;
   TSourceToken* CursorTypeToken = nullptr;
   int32_t DeclareForm = 1;
+  // The cursor's query (form 2), made by the analysis that finds one.
   std::unique_ptr<TSelectSqlStatement> CursorQuery;
   TLz_List* CursorOptions = nullptr;
 };
 
 class TMssqlPrint : public TCustomSqlStatement {
   LZ_STATEMENT_CLASS(TMssqlPrint, TCustomSqlStatement)
+  LZ_STATEMENT_PLAIN_FIELDS(TMssqlPrint)
 
   void ResetModel() override;
   int32_t DoParseStatement(TCustomSqlStatement* Parent) override;
@@ -202,6 +212,7 @@ class TMssqlPrint : public TCustomSqlStatement {
 // A statement kept as its tokens; its type comes from the node tag.
 class TMssqlDummyStmt : public TCustomSqlStatement {
   LZ_STATEMENT_CLASS(TMssqlDummyStmt, TCustomSqlStatement)
+  LZ_STATEMENT_PLAIN_FIELDS(TMssqlDummyStmt)
 
   int32_t DoParseStatement(TCustomSqlStatement* Parent) override;
   void BuildSqlDesc() override;

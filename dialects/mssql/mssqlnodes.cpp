@@ -282,7 +282,10 @@ void _TMssqlStmt::SetHandlers(TCustomSqlStatement* Enclosing) {
   if (Enclosing == nullptr) return;
   const TCustomSqlStatement::TExtras& from = Enclosing->Extras();
   if (!from.OnTableToken && !from.OnLinkColumn && !Handlers) return;
-  if (!Handlers) Handlers = std::make_unique<THandlers>();
+  if (!Handlers) {
+    ReportGain();
+    Handlers = std::make_unique<THandlers>();
+  }
   Handlers->OnTableToken = from.OnTableToken.Get();
   Handlers->OnLinkColumn = from.OnLinkColumn.Get();
 }
@@ -294,6 +297,7 @@ int32_t _TMssqlStmt::AnalyzeInStatement(TCustomSqlStatement* Parent) {
     TCustomSqlStatement* made = nullptr;
     if (IsStatementClassRegistered(cls)) made = NewStatementOfClass(cls, 0);
     if (made == nullptr) made = new TUnknownSqlStatement(0);
+    ReportGain();
     Statement.reset(made);
     if (StmtNode->Nodetype == ntMssqlDropError) Statement->SqlStatementType = stMssqlDropError;
     Statement->Root = StmtNode;

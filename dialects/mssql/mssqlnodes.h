@@ -73,8 +73,10 @@ class _TMssqlStmt : public _TMssqlElement {
   std::unique_ptr<TCustomSqlStatement> Statement;
 
   // A wrapper with neither handlers nor a built statement holds nothing of
-  // its own; releasing them leaves it so.
+  // its own; releasing them leaves it so. Both are reported as they are made
+  // (most wrappers get neither: they go by their statement's count).
   LZ_NO_DESTRUCTOR(_TMssqlStmt)
+  LZ_REPORTS_GAINS(_TMssqlStmt)
   bool NeedsNoDestructor() const override {
     return Handlers == nullptr && Statement == nullptr && inherited::NeedsNoDestructor();
   }

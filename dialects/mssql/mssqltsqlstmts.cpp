@@ -672,6 +672,13 @@ TMssqlSet::TMssqlSet(uint8_t Vendor, const TLzNodeClass& AClass) : inherited(Ven
 
 TMssqlSet::~TMssqlSet() = default;
 
+int32_t TMssqlSet::CountedParts() const { return CursorQuery == nullptr ? inherited::CountedParts() : -1; }
+
+void TMssqlSet::ReleaseOwnedInto(TLzAbandonBatch& Batch) {
+  ReleaseOwnedNode(CursorQuery, Batch);
+  inherited::ReleaseOwnedInto(Batch);
+}
+
 void TMssqlSet::ResetModel() {
   inherited::ResetModel();
   CursorQuery.reset();

@@ -60,6 +60,7 @@ class TMssqlNodeStatement : public TCustomSqlStatement {
 #define TESSARO_MSSQL_NODE_STATEMENT(Cls)            \
   class Cls : public TMssqlNodeStatement {           \
     LZ_STATEMENT_CLASS(Cls, TMssqlNodeStatement)     \
+    LZ_STATEMENT_PLAIN_FIELDS(Cls)                   \
     void TextForm(TLzTextForm& L) override;          \
   };
 
@@ -123,6 +124,7 @@ class TMssqlGrant : public TMssqlNodeStatement {
 // FETCH: the INTO variables on a line of their own, one under the other.
 class TMssqlFetch : public TMssqlNodeStatement {
   LZ_STATEMENT_CLASS(TMssqlFetch, TMssqlNodeStatement)
+  LZ_STATEMENT_PLAIN_FIELDS(TMssqlFetch)
   void TextForm(TLzTextForm& L) override;
 
   // The node's parts: the orientation (its words in its own tokens), the
@@ -141,6 +143,7 @@ class TMssqlFetch : public TMssqlNodeStatement {
 // DROP TABLE and DROP VIEW: each name is analysed as a table (a view) name.
 class TMssqlDropTable : public TMssqlNodeStatement {
   LZ_STATEMENT_CLASS(TMssqlDropTable, TMssqlNodeStatement)
+  LZ_STATEMENT_PLAIN_FIELDS(TMssqlDropTable)
   void TextForm(TLzTextForm& L) override;
 
   // The first name of the list.
@@ -153,6 +156,7 @@ class TMssqlDropTable : public TMssqlNodeStatement {
 
 class TMssqlDropView : public TMssqlNodeStatement {
   LZ_STATEMENT_CLASS(TMssqlDropView, TMssqlNodeStatement)
+  LZ_STATEMENT_PLAIN_FIELDS(TMssqlDropView)
   void TextForm(TLzTextForm& L) override;
 
  protected:
@@ -162,6 +166,7 @@ class TMssqlDropView : public TMssqlNodeStatement {
 // TRUNCATE TABLE: the name is analysed as a table name.
 class TMssqlTruncateTable : public TMssqlNodeStatement {
   LZ_STATEMENT_CLASS(TMssqlTruncateTable, TMssqlNodeStatement)
+  LZ_STATEMENT_PLAIN_FIELDS(TMssqlTruncateTable)
   void TextForm(TLzTextForm& L) override;
 
   TSourceToken* TruncateToken = nullptr;
@@ -177,6 +182,7 @@ class TMssqlTruncateTable : public TMssqlNodeStatement {
 // IndentLen in.
 class TMssqlBeginDialog : public TMssqlNodeStatement {
   LZ_STATEMENT_CLASS(TMssqlBeginDialog, TMssqlNodeStatement)
+  LZ_STATEMENT_PLAIN_FIELDS(TMssqlBeginDialog)
   void TextForm(TLzTextForm& L) override;
   void ApplyLinebreaks() override;
   void LayoutChildren() override;
@@ -185,6 +191,7 @@ class TMssqlBeginDialog : public TMssqlNodeStatement {
 // SEND ON CONVERSATION: MESSAGE TYPE and the body on lines of their own.
 class TMssqlSendOnConversation : public TMssqlNodeStatement {
   LZ_STATEMENT_CLASS(TMssqlSendOnConversation, TMssqlNodeStatement)
+  LZ_STATEMENT_PLAIN_FIELDS(TMssqlSendOnConversation)
   void TextForm(TLzTextForm& L) override;
   void ApplyLinebreaks() override;
 };
@@ -192,6 +199,7 @@ class TMssqlSendOnConversation : public TMssqlNodeStatement {
 // GOTO label: its raw text is GOTO and the label, one blank between.
 class TMssqlGoTo : public TMssqlNodeStatement {
   LZ_STATEMENT_CLASS(TMssqlGoTo, TMssqlNodeStatement)
+  LZ_STATEMENT_PLAIN_FIELDS(TMssqlGoTo)
   void TextForm(TLzTextForm& L) override;
 
  protected:
@@ -201,6 +209,7 @@ class TMssqlGoTo : public TMssqlNodeStatement {
 // A label (name:): its raw text is its tokens without comments.
 class TMssqlLabel : public TMssqlNodeStatement {
   LZ_STATEMENT_CLASS(TMssqlLabel, TMssqlNodeStatement)
+  LZ_STATEMENT_PLAIN_FIELDS(TMssqlLabel)
   void TextForm(TLzTextForm& L) override;
 
  protected:
@@ -225,6 +234,7 @@ class TMssqlWithas : public TMssqlNodeStatement {
 // BEGIN TRAN: WITH MARK is part of the text only after a transaction name.
 class TMssqlBeginTran : public TMssqlNodeStatement {
   LZ_STATEMENT_CLASS(TMssqlBeginTran, TMssqlNodeStatement)
+  LZ_STATEMENT_PLAIN_FIELDS(TMssqlBeginTran)
   void TextForm(TLzTextForm& L) override;
 
   TSourceToken* TransactionName = nullptr;
@@ -239,6 +249,7 @@ class TMssqlBeginTran : public TMssqlNodeStatement {
 // COMMIT, ROLLBACK and SAVE: the form tells the WORK token from TRAN/TRANSACTION.
 class TMssqlTranCommand : public TMssqlNodeStatement {
   LZ_STATEMENT_CLASS(TMssqlTranCommand, TMssqlNodeStatement)
+  LZ_STATEMENT_PLAIN_FIELDS(TMssqlTranCommand)
 
   TSourceToken* WorkToken = nullptr;
   TSourceToken* TranToken = nullptr;
@@ -253,21 +264,27 @@ class TMssqlTranCommand : public TMssqlNodeStatement {
 
 class TMssqlCommit : public TMssqlTranCommand {
   LZ_STATEMENT_CLASS(TMssqlCommit, TMssqlTranCommand)
+  LZ_STATEMENT_PLAIN_FIELDS(TMssqlCommit)
 };
 
 class TMssqlRollback : public TMssqlTranCommand {
   LZ_STATEMENT_CLASS(TMssqlRollback, TMssqlTranCommand)
+  LZ_STATEMENT_PLAIN_FIELDS(TMssqlRollback)
 };
 
 class TMssqlSaveTran : public TMssqlTranCommand {
   LZ_STATEMENT_CLASS(TMssqlSaveTran, TMssqlTranCommand)
+  LZ_STATEMENT_PLAIN_FIELDS(TMssqlSaveTran)
 };
 
 // SET: the value expression is analysed in the statement; a cursor query
 // becomes a select statement of its own, owned here.
 class TMssqlSet : public TMssqlNodeStatement {
   LZ_STATEMENT_CLASS(TMssqlSet, TMssqlNodeStatement)
+  LZ_NO_DESTRUCTOR(TMssqlSet)
+  LZ_STATEMENT_REPORTS_GAINS(TMssqlSet)
   ~TMssqlSet() override;
+  void ReleaseOwnedInto(TLzAbandonBatch& Batch) override;
   void ResetModel() override;
   void BuildSqlDesc() override;
   // SET and what the form holds in source order (an option statement's
@@ -391,6 +408,7 @@ class TMssqlCreateTrigger : public TMssqlNodeStatement {
 // lines of their own, the later options under the first.
 class TMssqlBulkInsert : public TMssqlNodeStatement {
   LZ_STATEMENT_CLASS(TMssqlBulkInsert, TMssqlNodeStatement)
+  LZ_STATEMENT_PLAIN_FIELDS(TMssqlBulkInsert)
   void BuildSqlDesc() override;
   WideString GetAsPrettyText() override;
   void ApplyLinebreaks() override;
@@ -408,6 +426,7 @@ class TMssqlBulkInsert : public TMssqlNodeStatement {
 // destination.
 class TMssqlUpdateText : public TMssqlNodeStatement {
   LZ_STATEMENT_CLASS(TMssqlUpdateText, TMssqlNodeStatement)
+  LZ_STATEMENT_PLAIN_FIELDS(TMssqlUpdateText)
   void BuildSqlDesc() override;
   WideString GetAsPrettyText() override;
   void ApplyLinebreaks() override;

@@ -120,6 +120,7 @@ class TOracleCommentOnSqlStmt : public TCustomOracleSqlStmt {
 
 class TOracleCreateSequenceStmt : public TCustomOracleSqlStmt {
   LZ_STATEMENT_CLASS(TOracleCreateSequenceStmt, TCustomOracleSqlStmt)
+  LZ_STATEMENT_PLAIN_FIELDS(TOracleCreateSequenceStmt)
 
   // The name (its token marked a sequence) and the options; -1 without a
   // CREATE SEQUENCE root.

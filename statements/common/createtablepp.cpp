@@ -167,8 +167,8 @@ WideString TCreateTablePrint::Print() {
   if (S->SelectStmt != nullptr) {
     EnsureTrailingLineBreakInPlace(R);
     WideString p;
-    if (S->IgnoreReplaceKeyword != nullptr) p = PrettyText(S->IgnoreReplaceKeyword) + u" ";
-    if (S->AsKeyword != nullptr) p += PrettyText(S->AsKeyword);
+    if (TSourceToken* ignore = S->IgnoreReplaceKeywordToken()) p = PrettyText(ignore) + u" ";
+    if (TSourceToken* as = S->AsKeywordToken()) p += PrettyText(as);
     if (!p.empty()) R += EnsureTrailingLineBreak(p);
     R += u"  " + IndentSubsequentLines(S->SelectStmt->GetAsPrettyText(), 2);
     // The options of a DB2 materialized query table.

@@ -29,10 +29,31 @@ using namespace ddlcommon;
 TCreateTableSqlStatement::TCreateTableSqlStatement(uint8_t Vendor, const TLzNodeClass& AClass)
     : TCustomSqlStatement(Vendor, AClass) {
   Table = new TLzTable(this);
-  FOwnedAs = nodeitems::OwnedToken(this, u"as");
-  FOwnedIgnore = nodeitems::OwnedToken(this, u"");
-  AsKeyword = FOwnedAs;
-  IgnoreReplaceKeyword = FOwnedIgnore;
+}
+
+int32_t TCreateTableSqlStatement::CountedParts() const {
+  // The table made with the statement, its only child while still empty.
+  const bool empty = PartHoldsNothing(Table, true) && Table->Fields.IfMade() == nullptr &&
+                     Table->RareFields.NeedsNoDestructor() && LikeTableText.NeedsNoDestructor();
+  const int32_t base = empty ? CountedPartsWith(1) : -1;
+  return base < 0 ? -1 : base + 1;
+}
+
+TSourceToken* TCreateTableSqlStatement::AsKeywordToken() {
+  if (FAsSet) return AsKeyword;
+  if (FOwnedAs == nullptr) FOwnedAs = nodeitems::OwnedToken(this, u"as");
+  return FOwnedAs;
+}
+
+TSourceToken* TCreateTableSqlStatement::IgnoreReplaceKeywordToken() {
+  if (FIgnoreSet) return IgnoreReplaceKeyword;
+  if (FOwnedIgnore == nullptr) FOwnedIgnore = nodeitems::OwnedToken(this, u"");
+  return FOwnedIgnore;
+}
+
+void TCreateTableSqlStatement::ReleaseOwnedInto(TLzAbandonBatch& Batch) {
+  LikeTableText.Release();
+  inherited::ReleaseOwnedInto(Batch);
 }
 
 TLz_CreateTableStmt* TCreateTableSqlStatement::CreateRoot() const {
@@ -65,8 +86,9 @@ TSourceToken* TCreateTableSqlStatement::TableNameToken() const {
 void TCreateTableSqlStatement::ResetModel() {
   if (Table != nullptr) Table->Clear();
   SelectStmt = nullptr;
-  AsKeyword = FOwnedAs;
-  IgnoreReplaceKeyword = FOwnedIgnore;
+  AsKeyword = nullptr;
+  IgnoreReplaceKeyword = nullptr;
+  FAsSet = FIgnoreSet = false;
   inherited::ResetModel();
 }
 
@@ -110,9 +132,11 @@ int32_t TCreateTableSqlStatement::DoParseStatement(TCustomSqlStatement* AParent)
         if (auto* words = dynamic_cast<TLz_DummyNode*>(node->AsIgnoreNode)) {
           AsKeyword = AsSourceToken(words->Item1);
           IgnoreReplaceKeyword = AsSourceToken(words->Item2());
+          FAsSet = FIgnoreSet = true;
         }
       } else {
         AsKeyword = node->AsToken;
+        FAsSet = true;
       }
     }
     return 0;
@@ -252,8 +276,8 @@ void TCreateTableSqlStatement::BuildSqlDesc() {
   if (!TablePropertiesFirst) property(TableProperties);
   if (SelectStmt != nullptr) {
     WideString p;
-    if (IgnoreReplaceKeyword != nullptr) p = IgnoreReplaceKeyword->GetAsText() + u" ";
-    if (AsKeyword != nullptr) p += AsKeyword->GetAsText();
+    if (TSourceToken* ignore = IgnoreReplaceKeywordToken()) p = ignore->GetAsText() + u" ";
+    if (TSourceToken* as = AsKeywordToken()) p += as->GetAsText();
     s += u" " + p + u" " + SelectStmt->GetAsText();
   }
   SqlDesc = std::move(s);
@@ -322,8 +346,8 @@ bool TCreateTableSqlStatement::ForEachChild(TLzChildFn Fn) {
   Fn(PhysicalProperties);
   if (!TablePropertiesFirst) Fn(TableProperties);
   if (SelectStmt != nullptr) {
-    if (IgnoreReplaceKeyword != FOwnedIgnore) Fn(IgnoreReplaceKeyword);
-    if (AsKeyword != FOwnedAs) Fn(AsKeyword);
+    if (FIgnoreSet) Fn(IgnoreReplaceKeyword);
+    if (FAsSet) Fn(AsKeyword);
     Fn(SelectStmt);
     Fn(node->OptionPart);
   }

@@ -13,6 +13,9 @@ class TLz_CreateTableStmt;
 
 class TCreateTableSqlStatement : public TCustomSqlStatement {
   LZ_STATEMENT_CLASS(TCreateTableSqlStatement, TCustomSqlStatement)
+  LZ_NO_DESTRUCTOR(TCreateTableSqlStatement)
+  LZ_STATEMENT_REPORTS_GAINS(TCreateTableSqlStatement)
+  void ReleaseOwnedInto(TLzAbandonBatch& Batch) override;
 
   // Temporary kinds (TempTableType).
   enum : uint8_t { ttNone, ttTemporary, ttTemp, ttLocalTemporary, ttLocalTemp, ttGlobalTemporary, ttGlobalTemp };
@@ -50,6 +53,14 @@ class TCreateTableSqlStatement : public TCustomSqlStatement {
   // ---- Fields ----
   uint8_t TempTableType = ttNone;
   bool TablePropertiesFirst = false;
+
+ private:
+  // The analysis set AsKeyword / IgnoreReplaceKeyword (until then the AS
+  // query's text reads "as" with no word before it).
+  bool FAsSet = false;
+  bool FIgnoreSet = false;
+
+ public:
   int32_t LikeKind = -9999;
   TSelectSqlStatement* SelectStmt = nullptr;
   TLzTextOnUse LikeTableText;  // set by CREATE TABLE ... LIKE only
@@ -57,8 +68,12 @@ class TCreateTableSqlStatement : public TCustomSqlStatement {
   TSourceToken* TextImageOnToken = nullptr;
   TLz_Node* PhysicalProperties = nullptr;
   TLz_Node* TableProperties = nullptr;
-  TSourceToken* AsKeyword = nullptr;             // owned "as" until the parse sets one
-  TSourceToken* IgnoreReplaceKeyword = nullptr;  // owned, empty, until the parse sets one
+  TSourceToken* AsKeyword = nullptr;             // nil until the analysis sets one
+  TSourceToken* IgnoreReplaceKeyword = nullptr;  // nil until the analysis sets one
+  // The keywords before the AS query: the analysis's, else an "as" and an
+  // empty word of the statement's own (made at the first read).
+  TSourceToken* AsKeywordToken();
+  TSourceToken* IgnoreReplaceKeywordToken();
 
  private:
   void AddColumnDef(TLz_Node* Item);

@@ -48,6 +48,7 @@ class TCreateViewSqlStatement : public TCustomSqlStatement {
 
 class TCreateIndexSqlStatement : public TCustomSqlStatement {
   LZ_STATEMENT_CLASS(TCreateIndexSqlStatement, TCustomSqlStatement)
+  LZ_STATEMENT_PLAIN_FIELDS(TCreateIndexSqlStatement)
 
   // Elements of IndexKinds besides the grammar's kind code.
   static constexpr uint8_t ikClustered = 3;
@@ -108,6 +109,7 @@ class TDropIndexSqlStatement : public TCustomSqlStatement {
 
 class TDropTableSqlStatement : public TCustomSqlStatement {
   LZ_STATEMENT_CLASS(TDropTableSqlStatement, TCustomSqlStatement)
+  LZ_STATEMENT_PLAIN_FIELDS(TDropTableSqlStatement)
 
   // The names of the dropped tables joined by ","; empty before a parse.
   WideString GetName() const override;
@@ -129,6 +131,7 @@ class TDropTableSqlStatement : public TCustomSqlStatement {
 
 class TCreateDatabaseSqlStatement : public TCustomSqlStatement {
   LZ_STATEMENT_CLASS(TCreateDatabaseSqlStatement, TCustomSqlStatement)
+  LZ_STATEMENT_PLAIN_FIELDS(TCreateDatabaseSqlStatement)
 
   void BuildSqlDesc() override;
   // 0 when the name was registered; -1 for a missing or foreign root and for

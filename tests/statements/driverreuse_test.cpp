@@ -797,3 +797,157 @@ TEST(StatementRelease, AStatementTakenOutOfTheListKeepsItsTokens) {
 }
 
 }  // namespace
+
+// The statement classes beyond SELECT, INSERT, UPDATE and DELETE whose
+// statements a split counts: each is counted as it is appended, stays counted
+// while it gains nothing, and is visited once it gains something. Either way
+// every object of the run is accounted for: the run's arena goes back once
+// the next run starts (a wrong count keeps it, or frees it early, which the
+// sanitizer build reports), with nothing leaked.
+namespace {
+
+struct TCountedClass {
+  uint8_t Vendor;
+  const char16_t* Sql;  // its first statement is of the class
+  const char* ClassName;
+};
+
+const TCountedClass kClasses[] = {
+    {DbVMssql, u"go\nselect 1;\n", "TMssqlGo"},
+    {DbVMssql, u"use db1\nselect 1;\n", "TMssqlUse"},
+    {DbVMssql, u"if @a = 1 print 'x'\nselect 1;\n", "TMssqlIfElse"},
+    {DbVMssql, u"print 'hello'\nselect 1;\n", "TMssqlPrint"},
+    {DbVMssql, u"fetch next from c into @a\nselect 1;\n", "TMssqlFetch"},
+    {DbVMssql, u"commit tran\nselect 1;\n", "TMssqlCommit"},
+    {DbVMssql, u"drop table t\nselect 1;\n", "TMssqlDropTable"},
+    {DbVMssql, u"deallocate c\nselect 1;\n", "TMssqlDeallocate"},
+    {DbVMssql, u"return 1\nselect 1;\n", "TMssqlReturn"},
+    {DbVMssql, u"declare @a int\nselect 1;\n", "TMssqlDeclare"},
+    {DbVMssql, u"declare c cursor for select a from t\nselect 1;\n", "TMssqlDeclare"},
+    {DbVMssql, u"set @a = 1\nselect 1;\n", "TMssqlSet"},
+    {DbVMssql, u"create table t (a int, b varchar(10))\nselect 1;\n", "TCreateTableSqlStatement"},
+    {DbVOracle, u"create table t as select a from u;\nselect 1 from dual;\n", "TCreateTableSqlStatement"},
+    {DbVOracle, u"create sequence s start with 1;\nselect 1 from dual;\n", "TOracleCreateSequenceStmt"},
+    {DbVOracle, u"set serveroutput on\nselect 1 from dual;\n", "TSqlplusCmdStatement"},
+    {DbVOracle, u"begin\n  null;\nend;\n/\nselect 1 from dual;\n", "TPlsqlStatement"},
+    {DbVOracle, u"drop table t;\nselect 1 from dual;\n", "TDropTableSqlStatement"},
+    {DbVMysql, u"set @a = 1;\nselect 1;\n", "TCustomSqlStatement"},
+    {DbVDB2, u"xyzzy plugh;\nselect 1 from t;\n", "TUnknownSqlStatement"},
+};
+
+// StaysCounted: the statement is still counted after Make; a parse of a
+// statement that is never parsed (no tree, no error) makes nothing.
+struct TGain {
+  const char* Name;
+  void (*Make)(TTessaro& Driver, TCustomSqlStatement* Statement);
+  bool (*StaysCounted)(const TCustomSqlStatement* Statement);
+};
+
+constexpr auto kStays = [](const TCustomSqlStatement*) { return true; };
+constexpr auto kGoes = [](const TCustomSqlStatement*) { return false; };
+
+const TGain kGains[] = {
+    {"nothing", [](TTessaro&, TCustomSqlStatement*) {}, kStays},
+    {"extras", [](TTessaro&, TCustomSqlStatement* S) { S->SetOnTable([](TCustomSqlStatement*, TCustomSqlStatement*, TLzTable*) {}); }, kGoes},
+    {"heap text", [](TTessaro&, TCustomSqlStatement* S) { S->SetHintText(u"/* a hint text, long enough */"); }, kGoes},
+    {"watched", [](TTessaro&, TCustomSqlStatement* S) { (void)Watch(S); }, kGoes},
+    {"parsed", [](TTessaro&, TCustomSqlStatement* S) { (void)S->Parse(); },
+     [](const TCustomSqlStatement* S) { return S->Root == nullptr && S->GetErrorCount() == 0; }},
+    {"client-made child", [](TTessaro&, TCustomSqlStatement* S) { new TSourceToken(S); }, kGoes},
+    {"handed out by the list", [](TTessaro& D, TCustomSqlStatement*) { (void)D.SqlStatements()->GetStatements(0); }, kGoes},
+    {"a client's token-error handler",
+     [](TTessaro&, TCustomSqlStatement* S) {
+       S->SetOnParserTokenError([](TLzCustomParser*, TSourceToken*&, uint8_t, const WideString&, uint8_t&, int32_t&, bool&) {});
+     },
+     kGoes},
+    {"a driver's own token-error handler",
+     [](TTessaro& D, TCustomSqlStatement* S) { S->SetOnParserTokenError(D.OnParserTokenError); }, kStays},
+};
+
+TEST(CountedStatementClasses, CountedAtTheSplitAndVisitedOnceTheyGainSomething) {
+  for (const TCountedClass& c : kClasses) {
+    for (const TGain& gain : kGains) {
+      SCOPED_TRACE(std::string(c.ClassName) + ", gain: " + gain.Name);
+      const size_t arenas = TLzRunArena::OpenedCount();
+      {
+        TTessaro driver(c.Vendor);
+        driver.SetSqlText(c.Sql);
+        driver.GetRawSqlStatements();
+        // Read without the list's accessor, which hands a statement out.
+        const std::vector<TCustomSqlStatement*>& items = *driver.SqlStatements()->Items;
+        ASSERT_GE(items.size(), 2u);
+        TCustomSqlStatement* statement = items[0];
+        if (TLzRunArena::OpenArenaOf(statement) == nullptr) GTEST_SKIP() << "built without run arenas";
+        ASSERT_EQ(WideToUtf8(statement->ClassName()), c.ClassName);
+        ASSERT_TRUE(statement->IsCounted());
+        gain.Make(driver, statement);
+        const bool stays = gain.StaysCounted(statement);
+        EXPECT_EQ(statement->IsCounted(), stays);
+        EXPECT_TRUE(items[1]->IsCounted());
+        // Watched, a statement goes the full way.
+        TLzWatched<TCustomSqlStatement> flag;
+        if (!stays) flag = Watch(statement);
+        driver.SetSqlText(u"select 3;\n");
+        driver.GetRawSqlStatements();
+        EXPECT_EQ(flag.Gone(), !stays);
+        EXPECT_EQ(TLzRunArena::OpenedCount(), arenas + 1);
+      }
+      EXPECT_EQ(TLzRunArena::OpenedCount(), arenas);
+    }
+  }
+}
+
+// A parse and a pretty-print of the whole script, each followed by the next
+// run: every object of the run is accounted for.
+TEST(CountedStatementClasses, RunsThatParseOrFormatThemGiveTheirArenaBack) {
+  for (const TCountedClass& c : kClasses) {
+    for (bool pretty : {false, true}) {
+      SCOPED_TRACE(std::string(c.ClassName) + (pretty ? ", pretty-printed" : ", parsed"));
+      const size_t arenas = TLzRunArena::OpenedCount();
+      {
+        TTessaro driver(c.Vendor);
+        driver.SetSqlText(c.Sql);
+        if (pretty) driver.PrettyPrint();
+        else driver.Parse();
+        driver.SetSqlText(u"select 3;\n");
+        driver.GetRawSqlStatements();
+        EXPECT_EQ(TLzRunArena::OpenedCount(), arenas + 1);
+      }
+      EXPECT_EQ(TLzRunArena::OpenedCount(), arenas);
+    }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A statement keeps a driver's own token-error handler as the driver, any
+// other in its extras: each reads back as set, and setting none clears both.
+TEST(StatementHandlers, TokenErrorHandlerReadsBackAsSet) {
+  TTessaro driver(DbVMssql), other(DbVMssql);
+  TSelectSqlStatement s(DbVMssql);
+  EXPECT_FALSE(static_cast<bool>(s.OnParserTokenError()));
+  int calls = 0;
+  uint8_t action = 0;
+  int32_t rollback = 0;
+  bool reserved = false;
+  TSourceToken* token = nullptr;
+  s.SetOnParserTokenError([&calls](TLzCustomParser*, TSourceToken*&, uint8_t, const WideString&, uint8_t&, int32_t&,
+                                   bool&) { ++calls; });
+  ASSERT_TRUE(static_cast<bool>(s.OnParserTokenError()));
+  s.OnParserTokenError()(nullptr, token, 0, u"x", action, rollback, reserved);
+  EXPECT_EQ(calls, 1);
+  for (TTessaro* d : {&driver, &other}) {
+    s.SetOnParserTokenError(d->OnParserTokenError);
+    const TLzParserTokenErrorEvent handler = s.OnParserTokenError();
+    const auto* kept = handler.target<TLzDefaultTokenErrorHandler>();
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(kept->Driver, d);
+  }
+  s.SetOnParserTokenError(nullptr);
+  EXPECT_FALSE(static_cast<bool>(s.OnParserTokenError()));
+  EXPECT_EQ(calls, 1);
+}
+
+}  // namespace

@@ -102,7 +102,7 @@ TEST_F(ParseRunTest, StatementsRunWithTheDriversRetryHandler) {
   Driver.SetSqlText(u"select 1");
   Driver.GetRawSqlStatements();
   TCustomSqlStatement* s = Driver.SqlStatements()->GetStatements(0);
-  ASSERT_TRUE(static_cast<bool>(s->OnParserTokenError));
+  ASSERT_TRUE(static_cast<bool>(s->OnParserTokenError()));
   struct Case {
     int32_t Code;
     uint8_t Action;
@@ -116,7 +116,7 @@ TEST_F(ParseRunTest, StatementsRunWithTheDriversRetryHandler) {
     uint8_t action = 9;
     int32_t rollback = 0;
     bool reserved = true;
-    s->OnParserTokenError(nullptr, t, 0, u"x", action, rollback, reserved);
+    s->OnParserTokenError()(nullptr, t, 0, u"x", action, rollback, reserved);
     EXPECT_EQ(action, c.Action) << c.Code;
     EXPECT_EQ(token.TokenCode, c.NewCode) << c.Code;
     if (c.Action == 1) {

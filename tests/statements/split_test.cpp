@@ -234,7 +234,7 @@ TEST_F(SplitTest, RawStatementEventAndHandlers) {
   EXPECT_EQ(events, (std::vector<std::string>{"2:0-3", "2:5-8", "49:9-9"}));
   TCustomSqlStatement* s = Driver.SqlStatements()->GetStatements(0);
   EXPECT_TRUE(static_cast<bool>(s->Extras().OnLinkColumn));
-  EXPECT_TRUE(static_cast<bool>(s->OnParserTokenError));
+  EXPECT_TRUE(static_cast<bool>(s->OnParserTokenError()));
   EXPECT_FALSE(static_cast<bool>(s->Extras().OnField));
   s->Extras().OnLinkColumn(nullptr, nullptr, s);
   EXPECT_TRUE(linked);
