@@ -79,43 +79,7 @@ void* MapAligned() {
   return reinterpret_cast<void*>(begin);
 }
 
-// The span chunks are cut from (under gLock): its next chunk and its end;
-// Tried once it was asked for.
-uintptr_t gSpanNext = 0;
-uintptr_t gSpanEnd = 0;
-bool gSpanTried = false;
-
-bool InSpan(const void* P) {
-  return reinterpret_cast<uintptr_t>(P) - SpanStart() < kSpanBytes;
-}
-
-// Called with gLock held: the next chunk of the span, or nil once it is used
-// up or could not be reserved.
-void* CutFromSpan() {
-  if (!gSpanTried) {
-    gSpanTried = true;
-    const size_t span = kSpanBytes + kChunkBytes;
-    void* p = mmap(nullptr, span, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
-    if (p != MAP_FAILED) {
-      const uintptr_t begin = (reinterpret_cast<uintptr_t>(p) + kChunkBytes - 1) & ~(uintptr_t{kChunkBytes} - 1);
-      gSpanStart.store(begin, std::memory_order_relaxed);
-      gSpanNext = begin + kChunkBytes;
-      gSpanEnd = begin + kSpanBytes;
-    }
-  }
-  if (gSpanNext == gSpanEnd) return nullptr;
-  auto* chunk = reinterpret_cast<void*>(gSpanNext);
-  List(chunk);
-  gSpanNext += kChunkBytes;
-#if defined(MADV_HUGEPAGE)
-  madvise(chunk, kChunkBytes, MADV_HUGEPAGE);
-#endif
-  return chunk;
-}
-
 }  // namespace
-
-std::atomic<uintptr_t> gSpanStart{uintptr_t{1} << 63};
 
 void* Take() {
   gInUse.fetch_add(kChunkBytes, std::memory_order_relaxed);
@@ -127,7 +91,6 @@ void* Take() {
       list->pop_back();
       return chunk;
     }
-    if (void* chunk = CutFromSpan()) return chunk;
   }
   try {
     void* chunk = MapAligned();
@@ -166,12 +129,7 @@ void Give(void* Chunk) noexcept {
     std::lock_guard<std::mutex> lock(gLock);
     Unlist(Chunk);
   }
-  // A chunk of the span keeps its addresses, so that no other mapping takes
-  // them: only its pages go.
-  if (InSpan(Chunk))
-    madvise(Chunk, kChunkBytes, MADV_DONTNEED);
-  else
-    munmap(Chunk, kChunkBytes);
+  munmap(Chunk, kChunkBytes);
 }
 
 bool Holds(const void* P) noexcept {

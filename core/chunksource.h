@@ -7,7 +7,6 @@
 // runs short of memory; a chunk it did not take costs nothing to use again).
 #pragma once
 
-#include <atomic>
 #include <cstddef>
 #include <cstdint>
 
@@ -48,16 +47,6 @@ bool Holds(const void* P) noexcept;
 inline void* ChunkOf(const void* P) {
   return reinterpret_cast<void*>(reinterpret_cast<uintptr_t>(P) & ~(uintptr_t{kChunkBytes} - 1));
 }
-
-// Chunks are cut from one reserved span of addresses while it has room (the
-// first chunk's room left unused), so that an address in a chunk can be held
-// in 32 bits: its distance from the span's start in steps of 8 bytes, 0 for
-// none (see TLzCompactEntries). Before the span is reserved, or where it
-// could not be, its start is an address no memory has, so that no chunk
-// lies in it. A chunk of the span is never unmapped.
-constexpr size_t kSpanBytes = size_t{16} << 30;
-extern std::atomic<uintptr_t> gSpanStart;
-inline uintptr_t SpanStart() { return gSpanStart.load(std::memory_order_relaxed); }
 
 // Asks for huge pages for the whole 2 MB pages of a buffer not written yet
 // (nothing for buffers under 4 MB).

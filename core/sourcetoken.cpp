@@ -1016,37 +1016,8 @@ void TLzTokenRecords::TakeChunk() {
 }
 
 TLzTokenRecords& TLzTokenSlots::EditRecords(TSourceTokenList* Owner) {
-  if (FAux == 0) {
-    // The entries of an owning list that starts from none are compact
-    // while records are current: most of them stand for records.
-    const bool compact = Owner != nullptr && Owner->OwnsTokens && TBase::empty();
-    auto* records = new TLzTokenRecords(Owner, size());
-    FAux = reinterpret_cast<uintptr_t>(records) | (compact ? kCompactTag : 0);
-    // Room given for pointers is half as much for codes.
-    if (const size_t room = TBase::capacity(); compact && room > 1) {
-      TBase::shrink_to_fit();
-      TBase::reserve((room + 1) / 2);
-    }
-  }
+  if (FAux == 0) FAux = reinterpret_cast<uintptr_t>(new TLzTokenRecords(Owner, size()));
   return *Records();
-}
-
-uint32_t TLzCompactEntries::EncodeOther(const TSourceToken* Token) {
-  if (Token == nullptr) return 0;
-  if (Token == Scanning) return kScanning;
-  if (Others.size() >= kOther - 1) throw std::bad_alloc();
-  Others.push_back(const_cast<TSourceToken*>(Token));
-  return kOther | static_cast<uint32_t>(Others.size() - 1);
-}
-
-void TLzTokenSlots::PushSlow(TSourceToken* Token) {
-  if (TLzCompactEntries* compact = Compact()) {
-    PushCode(compact->Encode(Token));
-    return;
-  }
-  // A token added after an end token not made yet comes after it.
-  if (EndsWithUnmadeEnd()) MakeEnd();
-  TBase::push_back(Token);
 }
 
 bool TLzTokenSlots::AddUnmadeEnd(TLzComponent* Owner, TSourceTokenList* List) {
@@ -1075,35 +1046,6 @@ TSourceToken* TLzTokenSlots::MakeEnd() const {
   range->EndList = nullptr;
   self.TBase::push_back(token);
   return token;
-}
-
-void TLzTokenSlots::Expand() const {
-  TLzCompactEntries* compact = Compact();
-  if (compact == nullptr) return;
-  auto& base = const_cast<TLzTokenSlots&>(*this);
-  const size_t count = CodeCount();
-  // (Room for the count only: a resize would grow it by half again or more.)
-  base.TBase::reserve(count);
-  base.TBase::resize(count);
-  // From the last: slot I takes the place of codes 2I and 2I + 1, read before.
-  const TCode* codes = Codes();
-  for (size_t i = count; i-- > 0;) {
-    const uint32_t code = codes[i];
-    base.TBase::operator[](i) = compact->Decode(code);
-  }
-  LeaveCompact();
-}
-
-void TLzTokenSlots::DropCompact() noexcept {
-  if (Compact() == nullptr) return;
-  const_cast<TLzTokenSlots*>(this)->TBase::clear();
-  LeaveCompact();
-}
-
-void TLzTokenSlots::LeaveCompact() const noexcept {
-  TLzTokenRecords* records = Records();
-  records->Entries.Reset();
-  FAux &= ~(kCompactTag | kOddTag);
 }
 
 TSourceToken* TLzTokenSlots::Make(size_t Index) const {
@@ -1194,7 +1136,6 @@ void TLzTokenSlots::ReleaseRecordsWhenMade() const {
   TLzTokenRecords* records = Records();
   if (records == nullptr || records->Unmade != 0 || records->Scanning != nullptr) return;
   if (records->LiveRanges == 0) {
-    Expand();
     delete records;
     FAux = 0;
     return;
@@ -1207,9 +1148,6 @@ void TLzTokenSlots::ReleaseRecordsWhenMade() const {
 void TLzTokenSlots::DropRecords() noexcept {
   TLzTokenRecords* records = Records();
   if (records == nullptr) return;
-  // Compact entries are forgotten with the records: a caller that reads
-  // the entries after expands them first.
-  DropCompact();
   // A view still holding a run shows nothing of it from now on.
   for (TLzTokenRange& range : records->Ranges)
     if (range.View != nullptr) {
@@ -1223,15 +1161,12 @@ void TLzTokenSlots::DropRecords() noexcept {
 std::pair<TLzTokenSlots::const_iterator, TLzTokenSlots::const_iterator> TLzTokenSlots::Walk() const {
   MakeAll();
   if (const TLzTokenRange* range = Range()) {
-    // (The entries of an owning list that are compact are not pointers:
-    // the view copies its run.)
-    if (TBase::empty() && range->Base->Compact() == nullptr) {
+    if (TBase::empty()) {
       const auto first = range->Base->TBase::cbegin() + static_cast<std::ptrdiff_t>(range->First);
       return {first, first + static_cast<std::ptrdiff_t>(range->Count)};
     }
     const_cast<TLzTokenSlots*>(this)->TakeOwnCopy();
   }
-  Expand();
   return {TBase::cbegin(), TBase::cend()};
 }
 
@@ -1335,7 +1270,7 @@ TLzTokenSlots::TUnmadeBlank TLzTokenSlots::UnmadeBlankAt(size_t Index) const {
     slots = range->Base;
     i = range->First + Index;
   }
-  if (slots->OwnEntry(i) != nullptr) return {};
+  if (slots->TBase::operator[](i) != nullptr) return {};
   TLzTokenRecords* const records = slots->Records();
   if (records == nullptr) return {};
   if (records->Holds(i)) {
@@ -1377,7 +1312,7 @@ void TSourceTokenList::BeginScannedSlow(TSourceToken& Scanned) {
   TLzTokenRecord& r = records.Append();
   r.Flags = TLzTokenRecord::rfMade;  // the scanned token stands for it meanwhile
   records.Scanning = &Scanned;
-  Items.PushScanning(&Scanned);
+  Items.push_back(&Scanned);
 }
 
 TSourceToken* TSourceTokenList::KeepScanned(TSourceToken* Token) {
@@ -1674,7 +1609,6 @@ void TSourceTokenList::Clear() {
   if (OwnsTokens) {
     // Take the items out first: a token's destructor may look at lists.
     // Records whose tokens were never made go without one.
-    Items.Expand();
     Items.DropRecords();
     TLzPoolVector<TSourceToken*> items;
     Items.swap(items);

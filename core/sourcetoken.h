@@ -8,7 +8,6 @@
 #include <utility>
 #include <vector>
 
-#include "core/chunksource.h"
 #include "core/lzcodes.h"
 #include "core/lzcomponent.h"
 #include "core/poolvector.h"
@@ -117,45 +116,6 @@ struct TLzTokenRecord {
 static_assert(sizeof(TLzTokenRecord) == 32);
 
 class TLzTokenSlots;
-
-// The entries of a list that owns its tokens, 4 bytes each, while its
-// scanned records are current (see TLzTokenSlots): 0 for a token not made
-// yet, else where the made token lies: its distance from the start of the
-// chunks' span in steps of 8 bytes (chunksource::gSpanStart), or (kOther)
-// its place in a table of the tokens that lie outside the span. The codes
-// lie in the list's vector of entries, two in each slot (TLzTokenSlots).
-class TLzCompactEntries {
- public:
-  static constexpr uint32_t kOther = 0x80000000u;
-  static_assert(chunksource::kSpanBytes / 8 <= kOther);
-
-  // The code of the token a lexing pass scans into (Scanning), listed as
-  // the last entry meanwhile.
-  static constexpr uint32_t kScanning = 0xFFFFFFFFu;
-
-  [[gnu::always_inline]] TSourceToken* Decode(uint32_t Code) const {
-    if ((Code & kOther) != 0) [[unlikely]]
-      return Code == kScanning ? Scanning : Others[Code & ~kOther];
-    return Code != 0 ? reinterpret_cast<TSourceToken*>(chunksource::SpanStart() + uintptr_t{Code} * 8) : nullptr;
-  }
-  [[gnu::always_inline]] uint32_t Encode(const TSourceToken* Token) {
-    const uintptr_t offset = reinterpret_cast<uintptr_t>(Token) - chunksource::SpanStart();
-    if (offset < chunksource::kSpanBytes && (offset & 7) == 0 && offset != 0) [[likely]]
-      return static_cast<uint32_t>(offset / 8);
-    return Token != nullptr ? EncodeOther(Token) : 0;
-  }
-  // Empties the entries; their room stays.
-  void Reset() noexcept {
-    Others.clear();
-    Scanning = nullptr;
-  }
-
-  std::vector<TSourceToken*> Others;
-  TSourceToken* Scanning = nullptr;
-
- private:
-  uint32_t EncodeOther(const TSourceToken* Token);
-};
 
 // A run of an owning list's entries that a view list (a statement's tokens)
 // shows as its first entries, without a copy of them. The owning list keeps
@@ -323,8 +283,6 @@ class TLzTokenRecords {
   size_t LiveRanges = 0;
   // The run a split is collecting (nil outside a split).
   const TLzTokenRun* Collecting = nullptr;
-  // The list's entries while they are compact (see TLzTokenSlots::Compact).
-  TLzCompactEntries Entries;
 
  private:
   // The run OwnerOf found last: its place and its address (a run keeps its
@@ -388,11 +346,8 @@ class TLzTokenSlots : private TLzPoolVector<TSourceToken*> {
   using TBase::iterator;
   using TBase::size_type;
   using TBase::value_type;
-  // Where the room for entries lies (read without making any token).
-  const void* RoomData() const { return TBase::data(); }
-  // Room for entries (compact ones take half a slot each).
-  size_t capacity() const { return (FAux & kCompactTag) != 0 ? 2 * TBase::capacity() : TBase::capacity(); }
-  void reserve(size_t N) { TBase::reserve((FAux & kCompactTag) != 0 ? (N + 1) / 2 : N); }
+  using TBase::capacity;
+  using TBase::reserve;
   using TBase::shrink_to_fit;
 
   TLzTokenSlots() = default;
@@ -401,26 +356,22 @@ class TLzTokenSlots : private TLzPoolVector<TSourceToken*> {
   ~TLzTokenSlots() { clear(); }
 
   size_t size() const {
-    if (FAux != 0) [[unlikely]] {
-      if ((FAux & kCompactTag) != 0) return CodeCount();
-      if (const TLzTokenRange* range = Range()) return TBase::size() + range->Count + (range->EndOwner != nullptr ? 1 : 0);
-    }
-    return TBase::size();
+    const TLzTokenRange* range = Range();
+    return TBase::size() + (range != nullptr ? range->Count + (range->EndOwner != nullptr ? 1 : 0) : 0);
   }
   bool empty() const { return size() == 0; }
   TSourceToken* operator[](size_t Index) const {
-    if (FAux != 0) [[unlikely]] {
-      if (const TLzTokenRange* range = Range()) {
-        if (Index >= range->Count) return range->EndOwner != nullptr ? MakeEnd() : TBase::operator[](Index - range->Count);
-        // The owning list shows no run itself.
-        const size_t at = range->First + Index;
-        TSourceToken* token = range->Base->OwnEntry(at);
-        return token != nullptr ? token : range->Base->Make(at);
-      }
-      TSourceToken* token = OwnEntry(Index);
-      return token != nullptr ? token : Make(Index);
+    if (const TLzTokenRange* range = Range()) [[unlikely]] {
+      if (Index >= range->Count) return range->EndOwner != nullptr ? MakeEnd() : TBase::operator[](Index - range->Count);
+      // The owning list shows no run itself.
+      const size_t at = range->First + Index;
+      TSourceToken* token = range->Base->TBase::operator[](at);
+      return token != nullptr ? token : range->Base->Make(at);
     }
-    return TBase::operator[](Index);
+    TSourceToken* token = TBase::operator[](Index);
+    if (token == nullptr && FAux != 0) [[unlikely]]
+      token = Make(Index);
+    return token;
   }
   // Entries are read through these: a list writes them with its own methods
   // (an owning list keeps count of the tokens it holds). A view that holds a
@@ -431,41 +382,17 @@ class TLzTokenSlots : private TLzPoolVector<TSourceToken*> {
   TSourceToken* front() const { return (*this)[0]; }
   TSourceToken* const* data() const { return std::to_address(Walk().first); }
   void push_back(TSourceToken* Token) {
-    if (FAux != 0) [[unlikely]] {
-      PushSlow(Token);
-      return;
-    }
+    // A token added after an end token not made yet comes after it.
+    if (FAux != 0 && EndsWithUnmadeEnd()) [[unlikely]]
+      MakeEnd();
     TBase::push_back(Token);
   }
-  // An entry more for a record (a token not made).
-  void PushUnmade() {
-    if ((FAux & kCompactTag) != 0)
-      PushCode(0);
-    else
-      TBase::push_back(nullptr);
-  }
-  // An entry more for the token a lexing pass scans into (Scanning of the
-  // compact entries while they are compact).
-  void PushScanning(TSourceToken* Scanned) {
-    if (TLzCompactEntries* compact = Compact()) {
-      compact->Scanning = Scanned;
-      PushCode(TLzCompactEntries::kScanning);
-    } else {
-      push_back(Scanned);
-    }
-  }
   // N entries more, each for a record.
-  void AppendRecordEntries(size_t N) {
-    if ((FAux & kCompactTag) != 0)
-      AppendCodes(N);
-    else
-      TBase::resize(TBase::size() + N, nullptr);
-  }
+  void AppendRecordEntries(size_t N) { TBase::resize(TBase::size() + N, nullptr); }
   iterator insert(const_iterator At, TSourceToken* Token) {
     const size_t at = IndexOf(At);
     PrepareChange();
     MakeAll();
-    Expand();
     return TBase::insert(TBase::cbegin() + static_cast<std::ptrdiff_t>(at), Token);
   }
   template <class It>
@@ -473,33 +400,28 @@ class TLzTokenSlots : private TLzPoolVector<TSourceToken*> {
     const size_t at = IndexOf(At);
     PrepareChange();
     MakeAll();
-    Expand();
     return TBase::insert(TBase::cbegin() + static_cast<std::ptrdiff_t>(at), First, Last);
   }
   iterator erase(const_iterator At) {
     const size_t at = IndexOf(At);
     PrepareChange();
     MakeAll();
-    Expand();
     return TBase::erase(TBase::cbegin() + static_cast<std::ptrdiff_t>(at));
   }
   iterator erase(const_iterator First, const_iterator Last) {
     const size_t first = IndexOf(First), last = IndexOf(Last);
     PrepareChange();
     MakeAll();
-    Expand();
     return TBase::erase(TBase::cbegin() + static_cast<std::ptrdiff_t>(first),
                         TBase::cbegin() + static_cast<std::ptrdiff_t>(last));
   }
   void swap(TBase& Other) {
     PrepareChange();
     MakeAll();
-    Expand();
     TBase::swap(Other);
   }
   void clear() {
     LeaveRange();
-    DropCompact();
     DropRecords();
     TBase::clear();
   }
@@ -510,7 +432,7 @@ class TLzTokenSlots : private TLzPoolVector<TSourceToken*> {
   // The record of the entry at Index of an owning list while its token is
   // not made and its chunk is here (nil otherwise).
   TLzTokenRecord* HeldRecord(size_t Index) const {
-    if (FAux == 0 || (FAux & kRangeTag) != 0 || OwnEntry(Index) != nullptr) return nullptr;
+    if (FAux == 0 || (FAux & kRangeTag) != 0 || TBase::operator[](Index) != nullptr) return nullptr;
     TLzTokenRecords* const records = Records();
     return records->Holds(Index) ? &records->At(Index) : nullptr;
   }
@@ -539,10 +461,10 @@ class TLzTokenSlots : private TLzPoolVector<TSourceToken*> {
   // The entry as it stands: nil while its token is a record.
   [[gnu::always_inline]] TSourceToken* Entry(size_t Index) const {
     if (const TLzTokenRange* range = Range()) [[unlikely]]
-      return Index < range->Count ? range->Base->OwnEntry(range->First + Index)
+      return Index < range->Count ? range->Base->TBase::operator[](range->First + Index)
              : range->EndOwner != nullptr ? nullptr  // the end token, not made yet
                                           : TBase::operator[](Index - range->Count);
-    return OwnEntry(Index);
+    return TBase::operator[](Index);
   }
   // A view that shows a run of an owning list and nothing after it ends with
   // an end token made when first read (TLzTokenRange::EndOwner), listed in
@@ -553,21 +475,8 @@ class TLzTokenSlots : private TLzPoolVector<TSourceToken*> {
     const TLzTokenRange* range = Range();
     return range != nullptr && range->EndOwner != nullptr;
   }
-  // The entries are compact (TLzCompactEntries): nil when they are in the vector.
-  [[gnu::always_inline]] TLzCompactEntries* Compact() const {
-    if ((FAux & kCompactTag) == 0) [[likely]]
-      return nullptr;
-    return &reinterpret_cast<TLzTokenRecords*>(FAux & ~kTags)->Entries;
-  }
-  // Compact entries go into the vector (nothing while they are not compact).
-  void Expand() const;
-  // Compact entries are forgotten (their tokens are counted or freed by
-  // the owning list).
-  void DropCompact() noexcept;
   // The records of entries whose tokens are not made (nil: none).
-  TLzTokenRecords* Records() const {
-    return (FAux & kRangeTag) != 0 ? nullptr : reinterpret_cast<TLzTokenRecords*>(FAux & ~kTags);
-  }
+  TLzTokenRecords* Records() const { return (FAux & kRangeTag) != 0 ? nullptr : reinterpret_cast<TLzTokenRecords*>(FAux); }
   // The run of an owning list this view starts with (nil: none).
   TLzTokenRange* Range() const {
     return (FAux & kRangeTag) != 0 ? reinterpret_cast<TLzTokenRange*>(FAux & ~kRangeTag) : nullptr;
@@ -576,15 +485,9 @@ class TLzTokenSlots : private TLzPoolVector<TSourceToken*> {
   TLzTokenRecords& EditRecords(TSourceTokenList* Owner);
   // Sets the entry at Index (a record's entry, or one added for a token) of
   // a list that shows no run.
-  void SetEntry(size_t Index, TSourceToken* Token) {
-    if (TLzCompactEntries* compact = Compact()) [[unlikely]]
-      Codes()[Index] = compact->Encode(Token);
-    else
-      TBase::operator[](Index) = Token;
-  }
+  void SetEntry(size_t Index, TSourceToken* Token) { TBase::operator[](Index) = Token; }
   // Room of the vector not yet written: from Index on.
   TSourceToken** SlotsFrom(size_t Index) { return TBase::data() + Index; }
-  TSourceToken* const* SlotsFrom(size_t Index) const { return TBase::data() + Index; }
   // Makes every token not made yet.
   void MakeAll() const;
   // Makes the token of the entry at Index from its record.
@@ -614,10 +517,7 @@ class TLzTokenSlots : private TLzPoolVector<TSourceToken*> {
   uint8_t RunTokenTypeAt(size_t Index) const;
 
  private:
-  // (kCompactTag: the records' entries are compact.)
-  // (kOddTag: the last slot holds one code, in its first half; its second
-  // half is 0.)
-  static constexpr uintptr_t kRangeTag = 1, kCompactTag = 2, kOddTag = 4, kTags = 7;
+  static constexpr uintptr_t kRangeTag = 1;
   // TLzTokenRecords* of an owning list, or the TLzTokenRange* of a view's
   // run with kRangeTag set (nil: neither).
   mutable uintptr_t FAux = 0;
@@ -636,40 +536,8 @@ class TLzTokenSlots : private TLzPoolVector<TSourceToken*> {
   TSourceToken* ListMade(size_t Index, TSourceToken* Token) const;
   // Every view of this owning list's runs takes its own copy.
   void CopyRunsToViews();
-  // The entries are compact no more (their room goes back to the list).
-  void LeaveCompact() const noexcept;
-  // push_back for compact entries or a view's run.
-  void PushSlow(TSourceToken* Token);
   // Makes the end token a view ends with (EndsWithUnmadeEnd).
   TSourceToken* MakeEnd() const;
-  // The entry at Index of a list that shows no run.
-  [[gnu::always_inline]] TSourceToken* OwnEntry(size_t Index) const {
-    if (const TLzCompactEntries* compact = Compact()) [[unlikely]]
-      return compact->Decode(Codes()[Index]);
-    return TBase::operator[](Index);
-  }
-
- public:
-  // The compact entries, in the vector's slots.
-  using TCode = uint32_t __attribute__((may_alias));
-  TCode* Codes() const { return reinterpret_cast<TCode*>(const_cast<TSourceToken**>(TBase::data())); }
-  size_t CodeCount() const { return 2 * TBase::size() - ((FAux & kOddTag) != 0 ? 1 : 0); }
-  void PushCode(uint32_t Code) {
-    if ((FAux & kOddTag) != 0) {
-      Codes()[2 * TBase::size() - 1] = Code;
-      FAux &= ~kOddTag;
-      return;
-    }
-    TBase::push_back(nullptr);
-    Codes()[2 * TBase::size() - 2] = Code;
-    FAux |= kOddTag;
-  }
-  // N codes 0 more.
-  void AppendCodes(size_t N) {
-    const size_t count = CodeCount() + N;
-    TBase::resize((count + 1) / 2, nullptr);
-    FAux = (FAux & ~kOddTag) | ((count & 1) != 0 ? kOddTag : 0);
-  }
 };
 
 // Ordered list of tokens. The driver's list owns its tokens; every other list
@@ -805,7 +673,7 @@ class TSourceTokenList : public TLzVisitedAbs {
   // Next's line breaks are written CR LF).
   void JoinScannedText(int Index, TSourceToken& Next, bool Breaks);
   // Clear, and gives back the room an owning list keeps for the next run
-  // (the emptied text buffer and the room for entries).
+  // (the emptied text buffer and the capacity of Items).
   void ReleaseBuffers();
 
   // Release by count (an owning list): the tokens made from its records in
@@ -1373,14 +1241,6 @@ class TSourceToken : public TLzVisitedAbs {
 
 inline uint8_t TSourceTokenList::TokenTypeAt(int Index) const {
   const auto i = static_cast<size_t>(Index);
-  if (const TLzCompactEntries* compact = Items.Compact()) {
-    // The last scanned entry is mostly a record not made.
-    const uint32_t code = Items.Codes()[i];
-    TLzTokenRecords* const records = Items.Records();
-    if (code == 0 && records->IsLast(i)) return records->Last().TokenType;
-    if (code != 0) return compact->Decode(code)->TokenType;
-    return RecordTokenTypeAt(i);
-  }
   if (const TSourceToken* token = Items.Entry(i)) return token->TokenType;
   TLzTokenRecords* const records = Items.Records();
   if (records != nullptr && records->IsLast(i)) return records->Last().TokenType;
@@ -1401,7 +1261,7 @@ inline bool TLzTokenSlots::IsUnmadeBlank(size_t Index) const {
     slots = range->Base;
     i = range->First + Index;
   }
-  if (slots->OwnEntry(i) != nullptr) return false;
+  if (slots->TBase::operator[](i) != nullptr) return false;
   TLzTokenRecords* const records = slots->Records();
   return records != nullptr && records->IsUnmadeBlank(i);
 }
@@ -1428,19 +1288,16 @@ inline void TSourceTokenList::BeginScanned(TSourceToken& Scanned) {
   TLzTokenRecord& r = records->Append();
   r.Flags = TLzTokenRecord::rfMade;  // the scanned token stands for it meanwhile
   records->Scanning = &Scanned;
-  Items.PushScanning(&Scanned);
+  Items.push_back(&Scanned);
 }
 
 inline void TSourceTokenList::EndScanned(TSourceToken& Scanned, bool Breaks) {
   TLzTokenRecords& records = *Items.Records();
-  TLzCompactEntries* const compact = Items.Compact();
   const size_t index = Items.size() - 1;
   // The usual case: a token other than a line break, listed here as its
   // entry, that the rules kept no object for and changed nothing of but
   // what a record holds.
-  const bool listed = compact != nullptr ? Items.Codes()[index] == TLzCompactEntries::kScanning
-                                         : Items.Entry(index) == &Scanned;
-  if (Scanned.TokenType != ttReturn && listed && Scanned.Container() == this &&
+  if (Scanned.TokenType != ttReturn && Items.Entry(index) == &Scanned && Scanned.Container() == this &&
       Scanned.ListIndex == static_cast<int32_t>(index) && !Scanned.SourceCode.HasOwnCopy() &&
       !Scanned.HasLayout() && Scanned.HasNoTies() && Scanned.DBObjType == 0 && Scanned.ClauseKind == 0 &&
       !Scanned.SqlPlusLine && Scanned.GetFlags() == 0) [[likely]] {
@@ -1449,10 +1306,7 @@ inline void TSourceTokenList::EndScanned(TSourceToken& Scanned, bool Breaks) {
     WriteScannedRecord(r, Scanned, Scanned.SourceCode.SpanData(), Scanned.SourceCode.SpanSize());
     r.Flags = TLzTokenRecord::rfListed;
     records.NoteLastUnmade();
-    if (compact != nullptr)
-      Items.Codes()[index] = 0;
-    else
-      Items.SetEntry(index, nullptr);
+    Items.SetEntry(index, nullptr);
     Scanned.ResetScanned();
     return;
   }
@@ -1472,7 +1326,7 @@ inline bool TSourceTokenList::AddListedRecord(TSourceToken& Scanned) {
   WriteScannedRecord(r, Scanned, Scanned.SourceCode.SpanData(), Scanned.SourceCode.SpanSize());
   r.Flags = TLzTokenRecord::rfListed;
   records->NoteLastUnmade();
-  Items.PushUnmade();
+  Items.push_back(nullptr);
   // What ResetScanned does to a token that holds nothing more.
   Scanned.TokenType = ttNotClassified;
   Scanned.TokenStatus = TSourceToken::tsOriginal;
@@ -1491,7 +1345,7 @@ inline void TSourceTokenList::AppendScannedRecord(TLzTokenRecords& Records, TSou
   TLzTokenRecord& r = Records.Append();
   WriteScannedRecord(r, Scanned, Scanned.SourceCode.SpanData(), Scanned.SourceCode.SpanSize());
   Records.NoteLastUnmade();
-  Items.PushUnmade();
+  Items.push_back(nullptr);
   // Only what a scanner sets goes back to the fields of a new token.
   Scanned.TokenType = ttNotClassified;
   Scanned.TokenCode = 0;
@@ -1511,7 +1365,7 @@ inline bool TSourceTokenList::AddScannedRecord(TSourceToken& Scanned) {
   TLzTokenRecord& r = records->Append();
   WriteScannedRecord(r, Scanned, Scanned.SourceCode.SpanData(), Scanned.SourceCode.SpanSize());
   records->NoteLastUnmade();
-  Items.PushUnmade();
+  Items.push_back(nullptr);
   Scanned.TokenType = ttNotClassified;
   Scanned.TokenStatus = TSourceToken::tsOriginal;
   Scanned.CodeSource = TSourceToken::csOriginal;

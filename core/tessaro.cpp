@@ -492,8 +492,6 @@ int32_t TCustomTessaro::PrepareInput() {
     FLexer->UseKeptInput(kept);
     FInputStream.clear();
     const size_t room = TokenRoomFor(kept);
-    // The entries are compact from the start, so that their room is.
-    if (FSourceTokenList.Items.empty()) FSourceTokenList.Items.EditRecords(&FSourceTokenList);
     TakeSpareTokens(FSourceTokenList, room);
     ReserveTokenRoom(FSourceTokenList, room);
   } catch (const std::exception& e) {

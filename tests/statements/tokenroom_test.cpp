@@ -81,10 +81,10 @@ TEST(TokenRoom, DriverRunGivesItsListRoomForItsTokens) {
       ASSERT_EQ(driver.PrepareInput(), 0) << label;
       // The room may be a larger one that an ended driver left: the list
       // does not move while it fills.
-      const void* room = driver.SourceTokenList()->Items.RoomData();
+      TSourceToken* const* room = driver.SourceTokenList()->Items.data();
       driver.Tokenize();
       EXPECT_GT(driver.SourceTokenList()->Items.size(), 10000u) << label;
-      EXPECT_EQ(driver.SourceTokenList()->Items.RoomData(), room) << label;
+      EXPECT_EQ(driver.SourceTokenList()->Items.data(), room) << label;
     }
   }
 }
