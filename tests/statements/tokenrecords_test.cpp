@@ -480,3 +480,136 @@ TEST(TokenRecords, ScannedTokensWithTextsOfTheirOwnStayObjects) {
 }
 
 }  // namespace
+
+namespace {
+
+// A split list (a passed chunk whose blanks are compact, a last chunk still
+// of records, statements showing runs of it) answers the same through each
+// step a client may take, in turn: its count, the token at every index read
+// so far (the same object), the text at indexes read late, and the
+// statements' texts, which the list's changes leave as they were.
+TEST(TokenRecords, ASplitListAnswersThroughAClientsSteps) {
+  constexpr int kLines = 8000;  // 9 entries a line: past one chunk of records
+  WideString text;
+  std::vector<WideString> texts;  // the expected text at each index
+  for (int i = 0; i < kLines; ++i) {
+    const WideString name = u"c" + Utf8ToWide(std::to_string(i));
+    text += u"select " + name + u" from t;\n";
+    for (const WideString& part : {WideString(u"select"), WideString(u" "), name, WideString(u" "),
+                                   WideString(u"from"), WideString(u" "), WideString(u"t"), WideString(u";"),
+                                   WideString(u"\r\n")})
+      texts.push_back(part);
+  }
+  TTessaro driver(DbVMssql);
+  driver.SetSqlText(text);
+  ASSERT_EQ(driver.GetRawSqlStatements(), 0);
+  TSourceTokenList& list = *driver.SourceTokenList();
+  ASSERT_EQ(list.GetCount(), kLines * 9);
+  ASSERT_NE(list.Items.Records(), nullptr);
+  ASSERT_TRUE(list.Items.IsUnmadeBlank(1));
+  TLzStatementList& statements = *driver.SqlStatements();
+  ASSERT_EQ(statements.Count(), kLines);
+  auto statementText = [&statements](int Index) {
+    WideString t;
+    for (const TSourceToken* token : statements.GetStatements(Index)->SourceTokenList.Items)
+      t += token->SourceCode.View();
+    return t;
+  };
+  const int watched[] = {0, kLines / 2, kLines - 1};
+  std::vector<WideString> statementTexts;
+  for (int s : watched) statementTexts.push_back(statementText(s));
+
+  // The model: the expected text at each index and the token read there (nil: none yet).
+  std::vector<std::pair<WideString, TSourceToken*>> model;
+  for (WideString& t : texts) model.emplace_back(std::move(t), nullptr);
+  // A client's token: the list owns it once listed (and frees it with its
+  // others, or when it deletes it).
+  auto clientToken = [](const char16_t* Text) {
+    auto* token = new TSourceToken();
+    token->SourceCode = WideString(Text);
+    return token;
+  };
+  TSourceToken* outside = nullptr;  // a token a client took out
+  enum TStep { Read, AddAtEnd, ReplaceAt, TakeOut, PutBack, InsertAt, DeleteAt };
+  const int lastLine = (kLines - 1) * 9;
+  const struct {
+    const char* Label;
+    TStep Step;
+    int Index;
+  } steps[] = {
+      {"a name in the passed chunk, from its record", Read, 9 * 10 + 2},
+      {"a compact blank of the passed chunk", Read, 9 * 10 + 3},
+      {"a line break of the passed chunk", Read, 9 * 10 + 8},
+      {"the last entry, in the last chunk", Read, lastLine + 8},
+      {"the same name again", Read, 9 * 10 + 2},
+      {"a token added at the end while records are current", AddAtEnd, 0},
+      {"a name read after the add", Read, lastLine + 2},
+      {"a blank of the passed chunk read after the add", Read, 9 * 20 + 5},
+      {"a client's token in place of one not made", ReplaceAt, 9 * 30 + 4},
+      {"a token taken out", TakeOut, 9 * 40 + 2},
+      {"a name read after the take-out", Read, 9 * 40 + 2},
+      {"the token taken out put back", PutBack, 9 * 40 + 2},
+      {"a client's token inserted first", InsertAt, 0},
+      {"the first token deleted", DeleteAt, 0},
+      {"a blank read after every change", Read, 9 * 50 + 1},
+  };
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.Label);
+    const auto at = static_cast<size_t>(step.Index);
+    switch (step.Step) {
+      case Read: {
+        TSourceToken* token = list.GetSourceTokens(step.Index);
+        ASSERT_NE(token, nullptr);
+        EXPECT_EQ(token->SourceCode.View(), model[at].first);
+        if (model[at].second != nullptr) {
+          EXPECT_EQ(token, model[at].second);
+        }
+        model[at].second = token;
+        break;
+      }
+      case AddAtEnd: {
+        TSourceToken* token = clientToken(u"added");
+        EXPECT_EQ(list.Add(token), static_cast<int>(model.size()));
+        model.emplace_back(u"added", token);
+        break;
+      }
+      case ReplaceAt: {
+        TSourceToken* token = clientToken(u"replaced");
+        list.Replace(step.Index, token);
+        model[at] = {u"replaced", token};
+        break;
+      }
+      case TakeOut:
+        outside = list.ExtractKeeping(step.Index);
+        ASSERT_NE(outside, nullptr);
+        EXPECT_EQ(outside->SourceCode.View(), model[at].first);
+        model.erase(model.begin() + step.Index);
+        break;
+      case PutBack:
+        EXPECT_EQ(list.TakeBack(step.Index, outside), step.Index);
+        model.insert(model.begin() + step.Index, {WideString(outside->SourceCode.View()), outside});
+        break;
+      case InsertAt: {
+        TSourceToken* token = clientToken(u"inserted");
+        list.Insert(step.Index, token);
+        model.insert(model.begin() + step.Index, {u"inserted", token});
+        break;
+      }
+      case DeleteAt:
+        list.Delete(step.Index);
+        model.erase(model.begin() + step.Index);
+        break;
+    }
+    ASSERT_EQ(list.GetCount(), static_cast<int>(model.size()));
+    for (size_t i = 0; i < model.size(); ++i) {
+      if (model[i].second != nullptr) {
+        ASSERT_EQ(list.GetSourceTokens(static_cast<int>(i)), model[i].second) << i;
+      }
+    }
+    for (size_t s = 0; s < std::size(watched); ++s) EXPECT_EQ(statementText(watched[s]), statementTexts[s]);
+  }
+  for (size_t i = 0; i < model.size(); ++i)
+    ASSERT_EQ(list.GetSourceTokens(static_cast<int>(i))->SourceCode.View(), model[i].first) << i;
+}
+
+}  // namespace
