@@ -14,7 +14,13 @@
 //   ActionLow/High[s]   the inclusive range of state s's action pairs; the
 //                       ranges follow one another in state order without gaps;
 //                       low > high when the state has none.
-//   Gotos[i], GotoLow/High[s]   (nonterminal, target state), likewise.
+//   Gotos[i], GotoLow/High[s]   (nonterminal, target state), likewise. A
+//                       state whose only action is the reduction by a rule of
+//                       one symbol that copies it ($$ = $1) is passed: the
+//                       gotos into it lead on to the goto target of the rule's
+//                       left side (the gotos of an error rule's left side
+//                       excepted), so that neither the hook nor the action
+//                       runs for that rule, whatever the value record.
 //   DefaultReduction[s] 0, or -rule: the state's only action, taken without
 //                       looking at the look-ahead. Such a state has no action
 //                       pairs; every other state lists every look-ahead it
@@ -67,7 +73,9 @@
 //     left side. ActionRequest 1 accepts (0), 2 and 3 fail. Then push.
 //  7. Shift: remember state, depth and $$ for an undo; $$ := the look-ahead's
 //     value (its token slot is CurrentToken); LastConsumedIndex and
-//     LastShiftedToken are set; push.
+//     LastShiftedToken are set; push. A shift into a state that only reduces
+//     by a rule of one symbol copying it goes on to the goto target of the
+//     rule's left side at once, as that reduction would.
 //  8. SyntaxError: unless the profile says rsResync, the token is first
 //     offered to OnParserTokenError, at most once between two shifts; answer 1
 //     moves Position back by BackupCount, undoes the last step when asked, and
@@ -888,6 +896,22 @@ TLzTableParser::TLzParseStep TLzTableParser::ReduceByCopy(TLzParseRun& Run, cons
   return psPush;
 }
 
+// A shift into a state whose only action is the reduction by a rule of one
+// symbol that copies it ($$ = $1, done by the loop) goes on at once to the
+// goto target of the rule's left side, as that reduction would: the value
+// stays the result, and the step counts as a reduction.
+[[gnu::always_inline]] inline void TLzTableParser::PassOnShiftedValue(TLzParseRun& Run) {
+  const int32_t rule = ActionIndex.DefaultRule(Run.State);
+  if (rule == 0) return;
+  const TLzYyRule& r = Tables.Rules[rule];
+  if (r.Length != 1 || r.Copies != 1) return;
+  int32_t target = 0;
+  if (!FindGoto(Run.UndoState, r.LeftSide, target)) return;
+  Run.State = target;
+  Run.LastStep = lsReduce;
+  Run.LowDepth = Run.Depth;
+}
+
 // Runs the rule's action, pops its right-hand side and goes to the goto
 // target of its left side; an action request ends the parse.
 [[gnu::always_inline]] inline
@@ -955,6 +979,7 @@ TLzTableParser::TLzParseStep TLzTableParser::Shift(TLzParseRun& Run) {
   if (FFlat.Cells != nullptr) {
     std::memcpy(FFlat.Result, FFlat.Blank, kYyValueBytes);
     std::memcpy(FFlat.Result + FFlat.TokenOffset, &CurrentToken, sizeof(CurrentToken));
+    PassOnShiftedValue(Run);
   } else {
     TakeLookaheadValue();
   }

@@ -460,6 +460,7 @@ class TLzTableParser : public TLzCustomParser {
   // Pops Rule's right-hand side and goes to the goto target of its left side.
   void PopRule(TLzParseRun& Run, const TLzYyRule& Rule);
   TLzParseStep Shift(TLzParseRun& Run);
+  void PassOnShiftedValue(TLzParseRun& Run);
   TLzParseStep SyntaxError(TLzParseRun& Run);
   // Syntax-error sub-steps: the recovery event's answer (True: read again,
   // Next holds the step), then the profile's recovery style.

@@ -943,7 +943,47 @@ def build_tables(g, root, path):
     tb.unreduced = [r.number for r in g.rules if r.number not in reduced]
     tb.term_code = term_code
     tb.nonterms = nonterms
+    pass_on_unit_copies(g, tb, nt_number)
     return tb
+
+
+def pass_on_unit_copies(g, tb, nt_number):
+    """Gotos past the states that only hand a value on.
+
+    A state whose only action is the reduction by a rule of one symbol whose
+    action is $$ = $1 gives the loop nothing to do but pop the value it was just
+    given and push it again under the rule's left side. A goto into such a state
+    leads on to the goto target of that left side (from the same state, so the
+    chain of such rules is taken in one step). The gotos of a left side of an
+    error rule stay as they are: recovery asks whether their target reduces
+    without a look-ahead."""
+    error_sides = {nt_number[r.lhs] for r in g.rules if "error" in r.rhs}
+    goto = {}
+    for s in range(len(tb.default)):
+        for i in range(tb.goto_low[s], tb.goto_high[s] + 1):
+            symbol, target = tb.gotos[i - 1]
+            goto[(s, symbol)] = target
+
+    def passes_on(target):
+        rule = -tb.default[target]
+        if rule == 0:
+            return None
+        length, lhs, copies = tb.rules[rule - 1]
+        return lhs if length == 1 and copies == 1 else None
+
+    def follow(s, symbol):
+        target = goto[(s, symbol)]
+        lhs = passes_on(target)
+        while lhs is not None:
+            target = goto[(s, lhs)]
+            lhs = passes_on(target)
+        return target
+
+    for s in range(len(tb.default)):
+        for i in range(tb.goto_low[s], tb.goto_high[s] + 1):
+            symbol, _ = tb.gotos[i - 1]
+            if symbol not in error_sides:
+                tb.gotos[i - 1] = (symbol, follow(s, symbol))
 
 
 # A whole action that copies one symbol's record: { $$ = $k; }.
