@@ -392,11 +392,21 @@ TSourceToken* TLzCustomParser::NextSourceToken(bool SkipLayout) {
       const auto& items = TokenList->Items;
       int32_t count = TokenList->GetCount();
       int32_t i = std::max(Position, 0);
+      // A statement's list is a view of a run of the script's entries: those
+      // of the run are read in the script's list, whose records say which
+      // unmade entries are blanks.
+      const TLzTokenRange* range = items.Range();
+      const TLzTokenSlots* base = range != nullptr ? range->Base : nullptr;
+      TLzTokenRecords* records = base != nullptr ? base->Records() : nullptr;
       for (; i < count; ++i) {
-        TSourceToken* t = items.Entry(static_cast<size_t>(i));
+        const bool inRun = base != nullptr && static_cast<uint32_t>(i) < range->Count;
+        TSourceToken* t = inRun ? base->Entry(range->First + static_cast<size_t>(i))
+                                : items.Entry(static_cast<size_t>(i));
         if (t == nullptr) {
           // A blank not made yet is passed without making it.
-          if (SkipLayout && items.IsUnmadeBlank(static_cast<size_t>(i))) continue;
+          if (SkipLayout && (inRun ? records != nullptr && records->IsUnmadeBlank(range->First + static_cast<size_t>(i))
+                                   : items.IsUnmadeBlank(static_cast<size_t>(i))))
+            continue;
           // An end token not made yet ends the feed as it would (code 0),
           // without making it.
           if (i + 1 == count && items.EndsWithUnmadeEnd()) {
@@ -404,6 +414,8 @@ TSourceToken* TLzCustomParser::NextSourceToken(bool SkipLayout) {
             return nullptr;
           }
           t = items[static_cast<size_t>(i)];
+          // Making it may have let records go.
+          if (base != nullptr) records = base->Records();
         }
         if (t == nullptr) continue;
         if (t->TokenStatus == tsDeleted || t->TokenStatus == tsDelimiterTaken) continue;
