@@ -71,7 +71,9 @@ the result record as the parse loop left it (no implicit $$ = $1).
 
 An action that is only $$ = $k; is marked in the rule table (its third
 number, k): the loop copies the value itself, without calling the action or
-the parser's hook before it.
+the parser's hook before it. A state whose only action is the reduction by such
+a rule of one symbol is passed: the gotos into it lead on to the goto target of
+the rule's left side (those of an error rule's left side excepted).
 
 Slots: every $k.slot and $$.slot in an action names a slot that the symbol
 delivers (declared with %type, %token <slot> or %token-slot), and $$ = $k;
