@@ -18,9 +18,10 @@
 //                       state whose only action is the reduction by a rule of
 //                       one symbol that copies it ($$ = $1) is passed: the
 //                       gotos into it lead on to the goto target of the rule's
-//                       left side (the gotos of an error rule's left side
-//                       excepted), so that neither the hook nor the action
-//                       runs for that rule, whatever the value record.
+//                       left side (but those of the left side of a rule that a
+//                       state reduces on the error token, which recovery
+//                       reads), so that neither the hook nor the action runs
+//                       for that rule, whatever the value record.
 //   DefaultReduction[s] 0, or -rule: the state's only action, taken without
 //                       looking at the look-ahead. Such a state has no action
 //                       pairs; every other state lists every look-ahead it

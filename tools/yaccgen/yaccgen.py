@@ -73,7 +73,8 @@ An action that is only $$ = $k; is marked in the rule table (its third
 number, k): the loop copies the value itself, without calling the action or
 the parser's hook before it. A state whose only action is the reduction by such
 a rule of one symbol is passed: the gotos into it lead on to the goto target of
-the rule's left side (those of an error rule's left side excepted).
+the rule's left side (but those of the left side of a rule that a state reduces
+on the error token).
 
 Slots: every $k.slot and $$.slot in an action names a slot that the symbol
 delivers (declared with %type, %token <slot> or %token-slot), and $$ = $k;
@@ -956,10 +957,10 @@ def pass_on_unit_copies(g, tb, nt_number):
     action is $$ = $1 gives the loop nothing to do but pop the value it was just
     given and push it again under the rule's left side. A goto into such a state
     leads on to the goto target of that left side (from the same state, so the
-    chain of such rules is taken in one step). The gotos of a left side of an
-    error rule stay as they are: recovery asks whether their target reduces
-    without a look-ahead."""
-    error_sides = {nt_number[r.lhs] for r in g.rules if "error" in r.rhs}
+    chain of such rules is taken in one step). The gotos of the left side of a
+    rule that a state reduces on the error token stay as they are: recovery
+    asks whether their target reduces without a look-ahead."""
+    error_sides = {tb.rules[-action - 1][1] for code, action in tb.actions if code == 256 and action < 0}
     goto = {}
     for s in range(len(tb.default)):
         for i in range(tb.goto_low[s], tb.goto_high[s] + 1):

@@ -1,6 +1,7 @@
 // A goto into a state that only reduces by a rule of one symbol copying it
 // ($$ = $1;) leads on to the goto target of the rule's left side, along the
-// whole chain; the gotos of an error rule's left side stay as they are.
+// whole chain; the gotos of the left side of a rule that a state reduces on
+// the error token (f: IDENT, followed by error) stay as they are.
 %parser-class TLzParserFixture
 %value-type fixtureYYSType
 %tables FixtureTables
@@ -10,12 +11,12 @@
 %type <node> s a b c e f
 %%
 s: '(' a ')' { $$ = $2; }
- | '[' e ']' { $$ = $2; }
+ | '[' e error ']' { $$ = $2; }
  ;
 a: b { $$ = $1; } ;
 b: c { $$ = $1; } ;
 c: IDENT { $$.node = Name($1.token); } ;
 e: f { $$ = $1; } ;
 f: IDENT { $$.node = Name($1.token); }
- | error { $$.node = nullptr; }
+ | IDENT '.' IDENT { $$.node = Name($3.token); }
  ;
