@@ -18,10 +18,12 @@
 //                       state whose only action is the reduction by a rule of
 //                       one symbol that copies it ($$ = $1) is passed: the
 //                       gotos into it lead on to the goto target of the rule's
-//                       left side (but those of the left side of a rule that a
-//                       state reduces on the error token, which recovery
-//                       reads), so that neither the hook nor the action runs
-//                       for that rule, whatever the value record.
+//                       left side, so that neither the hook nor the action
+//                       runs for that rule, whatever the value record.
+//   PassedGotos[i]      (nonterminal, state): the gotos so passed of the left
+//                       sides of rules that a state reduces on the error token
+//                       (recovery asks whether their target reduced without a
+//                       look-ahead), by state, then by -nonterminal.
 //   DefaultReduction[s] 0, or -rule: the state's only action, taken without
 //                       looking at the look-ahead. Such a state has no action
 //                       pairs; every other state lists every look-ahead it
@@ -136,6 +138,16 @@ bool TLzGrammarTables::FindGoto(int32_t State, int32_t Nonterminal, int32_t& Tar
     }
   }
   return false;
+}
+
+bool TLzGrammarTables::PassedGoto(int32_t State, int32_t Nonterminal) const {
+  if (PassedGotos == nullptr) return false;
+  const TLzYyPair* first = PassedGotos + 1;
+  const TLzYyPair* last = first + PassedGotoCount;
+  const auto key = [](const TLzYyPair& P) { return std::pair(P.Value, -P.Symbol); };
+  const TLzYyPair* at = std::lower_bound(first, last, TLzYyPair{Nonterminal, State},
+                                         [&key](const TLzYyPair& A, const TLzYyPair& B) { return key(A) < key(B); });
+  return at != last && at->Symbol == Nonterminal && at->Value == State;
 }
 
 const char* TLzGrammarTables::SymbolName(int32_t Symbol) const {
@@ -1119,7 +1131,8 @@ TLzTableParser::TLzParseStep TLzTableParser::RecoverByErrorToken(TLzParseRun& Ru
     const int32_t d = Run.Depth - Tables.Rules[r].Length;
     int32_t target = 0;
     if (d >= 1 && FindGoto(FStates[d], Tables.Rules[r].LeftSide, target) &&
-        (Tables.DefaultReduction[target] != 0 || d == 1)) {
+        (Tables.DefaultReduction[target] != 0 || d == 1 ||
+         Tables.PassedGoto(FStates[d], Tables.Rules[r].LeftSide))) {
       ReportSyntaxError(Run.State, Lookahead);
       ErrorStartToken = TokenAt(Position - 1);
       if (ErrorStartToken != nullptr) ErrorStartToken->TokenStatus = tsSteppedBack;

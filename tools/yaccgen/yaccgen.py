@@ -73,8 +73,8 @@ An action that is only $$ = $k; is marked in the rule table (its third
 number, k): the loop copies the value itself, without calling the action or
 the parser's hook before it. A state whose only action is the reduction by such
 a rule of one symbol is passed: the gotos into it lead on to the goto target of
-the rule's left side (but those of the left side of a rule that a state reduces
-on the error token).
+the rule's left side (the tables list those of the left sides of rules that a
+state reduces on the error token, which recovery asks about).
 
 Slots: every $k.slot and $$.slot in an action names a slot that the symbol
 delivers (declared with %type, %token <slot> or %token-slot), and $$ = $k;
@@ -957,9 +957,10 @@ def pass_on_unit_copies(g, tb, nt_number):
     action is $$ = $1 gives the loop nothing to do but pop the value it was just
     given and push it again under the rule's left side. A goto into such a state
     leads on to the goto target of that left side (from the same state, so the
-    chain of such rules is taken in one step). The gotos of the left side of a
-    rule that a state reduces on the error token stay as they are: recovery
-    asks whether their target reduces without a look-ahead."""
+    chain of such rules is taken in one step). Recovery asks whether the
+    target of a goto of the left side of a rule that a state reduces on the
+    error token reduces without a look-ahead: such gotos that pass a state are
+    listed (tb.passed, (nonterminal, state) by state and nonterminal)."""
     error_sides = {tb.rules[-action - 1][1] for code, action in tb.actions if code == 256 and action < 0}
     goto = {}
     for s in range(len(tb.default)):
@@ -982,11 +983,14 @@ def pass_on_unit_copies(g, tb, nt_number):
             lhs = passes_on(target)
         return target
 
+    tb.passed = []
     for s in range(len(tb.default)):
         for i in range(tb.goto_low[s], tb.goto_high[s] + 1):
-            symbol, _ = tb.gotos[i - 1]
-            if symbol not in error_sides:
-                tb.gotos[i - 1] = (symbol, follow(s, symbol))
+            symbol, target = tb.gotos[i - 1]
+            tb.gotos[i - 1] = (symbol, follow(s, symbol))
+            if symbol in error_sides and passes_on(target) is not None:
+                tb.passed.append((s, -symbol))
+    tb.passed = [(-nt, s) for s, nt in sorted(tb.passed)]
 
 
 # A whole action that copies one symbol's record: { $$ = $k; }.
@@ -1067,6 +1071,7 @@ def write_tables(g, tb, path, out, stem):
     if g.token_names:
         o.append("const TLzTokenName TokenNames[] = {\n%s\n};" % "\n".join(
             "    {u%s, %d}," % (c_string(w), code) for w, code in g.token_names))
+    o.append("const TLzYyPair PassedGotos[] = {\n    {0, 0},  // index 0 unused\n%s\n};" % wrap_pairs(tb.passed))
     o.append("extern const TLzActionIndex Index;  // %s_index.cpp" % stem)
     o.append("}  // namespace %s" % ns)
     o.append("")
@@ -1087,6 +1092,7 @@ def write_tables(g, tb, path, out, stem):
     else:
         o.append("    nullptr, 0,")
     o.append("    &%s::Index," % ns)
+    o.append("    %s::PassedGotos, %d," % (ns, len(tb.passed)))
     o.append("};")
     o.append("")
     write_if_changed(os.path.join(out, stem + "_tables.cpp"), "\n".join(o))

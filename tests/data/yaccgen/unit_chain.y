@@ -1,7 +1,7 @@
 // A goto into a state that only reduces by a rule of one symbol copying it
 // ($$ = $1;) leads on to the goto target of the rule's left side, along the
-// whole chain; the gotos of the left side of a rule that a state reduces on
-// the error token (f: IDENT, followed by error) stay as they are.
+// whole chain; such a goto of the left side of a rule that a state reduces on
+// the error token (f: IDENT, followed by error) is listed for recovery.
 %parser-class TLzParserFixture
 %value-type fixtureYYSType
 %tables FixtureTables
