@@ -989,8 +989,8 @@ def pass_on_unit_copies(g, tb, nt_number):
             symbol, target = tb.gotos[i - 1]
             tb.gotos[i - 1] = (symbol, follow(s, symbol))
             if symbol in error_sides and passes_on(target) is not None:
-                tb.passed.append((s, -symbol))
-    tb.passed = [(-nt, s) for s, nt in sorted(tb.passed)]
+                tb.passed.append((symbol, s))
+    tb.passed.sort(key=lambda p: (p[1], -p[0]))
 
 
 # A whole action that copies one symbol's record: { $$ = $k; }.
