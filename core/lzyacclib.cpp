@@ -14,7 +14,16 @@
 //   ActionLow/High[s]   the inclusive range of state s's action pairs; the
 //                       ranges follow one another in state order without gaps;
 //                       low > high when the state has none.
-//   Gotos[i], GotoLow/High[s]   (nonterminal, target state), likewise.
+//   Gotos[i], GotoLow/High[s]   (nonterminal, target state), likewise. A
+//                       state whose only action is the reduction by a rule of
+//                       one symbol that copies it ($$ = $1) is passed: the
+//                       gotos into it lead on to the goto target of the rule's
+//                       left side, so that neither the hook nor the action
+//                       runs for that rule, whatever the value record.
+//   PassedGotos[i]      (nonterminal, state): the gotos so passed of the left
+//                       sides of rules that a state reduces on the error token
+//                       (recovery asks whether their target reduced without a
+//                       look-ahead), by state, then by -nonterminal.
 //   DefaultReduction[s] 0, or -rule: the state's only action, taken without
 //                       looking at the look-ahead. Such a state has no action
 //                       pairs; every other state lists every look-ahead it
@@ -67,7 +76,9 @@
 //     left side. ActionRequest 1 accepts (0), 2 and 3 fail. Then push.
 //  7. Shift: remember state, depth and $$ for an undo; $$ := the look-ahead's
 //     value (its token slot is CurrentToken); LastConsumedIndex and
-//     LastShiftedToken are set; push.
+//     LastShiftedToken are set; push. A shift into a state that only reduces
+//     by a rule of one symbol copying it goes on to the goto target of the
+//     rule's left side at once, as that reduction would.
 //  8. SyntaxError: unless the profile says rsResync, the token is first
 //     offered to OnParserTokenError, at most once between two shifts; answer 1
 //     moves Position back by BackupCount, undoes the last step when asked, and
@@ -127,6 +138,16 @@ bool TLzGrammarTables::FindGoto(int32_t State, int32_t Nonterminal, int32_t& Tar
     }
   }
   return false;
+}
+
+bool TLzGrammarTables::PassedGoto(int32_t State, int32_t Nonterminal) const {
+  if (PassedGotos == nullptr) return false;
+  const TLzYyPair* first = PassedGotos + 1;
+  const TLzYyPair* last = first + PassedGotoCount;
+  const auto key = [](const TLzYyPair& P) { return std::pair(P.Value, -P.Symbol); };
+  const TLzYyPair* at = std::lower_bound(first, last, TLzYyPair{Nonterminal, State},
+                                         [&key](const TLzYyPair& A, const TLzYyPair& B) { return key(A) < key(B); });
+  return at != last && at->Symbol == Nonterminal && at->Value == State;
 }
 
 const char* TLzGrammarTables::SymbolName(int32_t Symbol) const {
@@ -384,11 +405,21 @@ TSourceToken* TLzCustomParser::NextSourceToken(bool SkipLayout) {
       const auto& items = TokenList->Items;
       int32_t count = TokenList->GetCount();
       int32_t i = std::max(Position, 0);
+      // A statement's list is a view of a run of the script's entries: those
+      // of the run are read in the script's list, whose records say which
+      // unmade entries are blanks.
+      const TLzTokenRange* range = items.Range();
+      const TLzTokenSlots* base = range != nullptr ? range->Base : nullptr;
+      TLzTokenRecords* records = base != nullptr ? base->Records() : nullptr;
       for (; i < count; ++i) {
-        TSourceToken* t = items.Entry(static_cast<size_t>(i));
+        const bool inRun = base != nullptr && static_cast<uint32_t>(i) < range->Count;
+        TSourceToken* t = inRun ? base->Entry(range->First + static_cast<size_t>(i))
+                                : items.Entry(static_cast<size_t>(i));
         if (t == nullptr) {
           // A blank not made yet is passed without making it.
-          if (SkipLayout && items.IsUnmadeBlank(static_cast<size_t>(i))) continue;
+          if (SkipLayout && (inRun ? records != nullptr && records->IsUnmadeBlank(range->First + static_cast<size_t>(i))
+                                   : items.IsUnmadeBlank(static_cast<size_t>(i))))
+            continue;
           // An end token not made yet ends the feed as it would (code 0),
           // without making it.
           if (i + 1 == count && items.EndsWithUnmadeEnd()) {
@@ -396,6 +427,8 @@ TSourceToken* TLzCustomParser::NextSourceToken(bool SkipLayout) {
             return nullptr;
           }
           t = items[static_cast<size_t>(i)];
+          // Making it may have let records go.
+          if (base != nullptr) records = base->Records();
         }
         if (t == nullptr) continue;
         if (t->TokenStatus == tsDeleted || t->TokenStatus == tsDelimiterTaken) continue;
@@ -888,6 +921,22 @@ TLzTableParser::TLzParseStep TLzTableParser::ReduceByCopy(TLzParseRun& Run, cons
   return psPush;
 }
 
+// A shift into a state whose only action is the reduction by a rule of one
+// symbol that copies it ($$ = $1, done by the loop) goes on at once to the
+// goto target of the rule's left side, as that reduction would: the value
+// stays the result, and the step counts as a reduction.
+[[gnu::always_inline]] inline void TLzTableParser::PassOnShiftedValue(TLzParseRun& Run) {
+  const int32_t rule = ActionIndex.DefaultRule(Run.State);
+  if (rule == 0) return;
+  const TLzYyRule& r = Tables.Rules[rule];
+  if (r.Length != 1 || r.Copies != 1) return;
+  int32_t target = 0;
+  if (!FindGoto(Run.UndoState, r.LeftSide, target)) return;
+  Run.State = target;
+  Run.LastStep = lsReduce;
+  Run.LowDepth = Run.Depth;
+}
+
 // Runs the rule's action, pops its right-hand side and goes to the goto
 // target of its left side; an action request ends the parse.
 [[gnu::always_inline]] inline
@@ -955,6 +1004,7 @@ TLzTableParser::TLzParseStep TLzTableParser::Shift(TLzParseRun& Run) {
   if (FFlat.Cells != nullptr) {
     std::memcpy(FFlat.Result, FFlat.Blank, kYyValueBytes);
     std::memcpy(FFlat.Result + FFlat.TokenOffset, &CurrentToken, sizeof(CurrentToken));
+    PassOnShiftedValue(Run);
   } else {
     TakeLookaheadValue();
   }
@@ -1081,7 +1131,8 @@ TLzTableParser::TLzParseStep TLzTableParser::RecoverByErrorToken(TLzParseRun& Ru
     const int32_t d = Run.Depth - Tables.Rules[r].Length;
     int32_t target = 0;
     if (d >= 1 && FindGoto(FStates[d], Tables.Rules[r].LeftSide, target) &&
-        (Tables.DefaultReduction[target] != 0 || d == 1)) {
+        (Tables.DefaultReduction[target] != 0 || d == 1 ||
+         Tables.PassedGoto(FStates[d], Tables.Rules[r].LeftSide))) {
       ReportSyntaxError(Run.State, Lookahead);
       ErrorStartToken = TokenAt(Position - 1);
       if (ErrorStartToken != nullptr) ErrorStartToken->TokenStatus = tsSteppedBack;

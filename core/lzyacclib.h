@@ -87,10 +87,19 @@ struct TLzGrammarTables {
   int32_t TokenNameCount;
   // The lookup index of the action and goto pairs, made with the tables.
   const TLzActionIndex* Index;
+  // The goto pairs of the left sides of rules that a state reduces on the
+  // error token whose target was passed (a state that reduced without a
+  // look-ahead): (nonterminal, state), by state, then by -nonterminal.
+  const TLzYyPair* PassedGotos;  // [1..PassedGotoCount]
+  int32_t PassedGotoCount;
 
   // Linear search of the state's action (goto) pairs for the symbol.
   bool FindAction(int32_t State, int32_t Symbol, int32_t& Action) const;
   bool FindGoto(int32_t State, int32_t Nonterminal, int32_t& Target) const;
+  // The goto of the state on the nonterminal passed a state that reduced
+  // without a look-ahead (asked only for the left sides of rules reduced on
+  // the error token).
+  bool PassedGoto(int32_t State, int32_t Nonterminal) const;
   bool IsState(int32_t State) const { return State >= 0 && State < StateCount; }
   bool IsRule(int32_t Rule) const { return Rule >= 1 && Rule <= RuleCount; }
   // Names for tracing: the grammar's name of a terminal or nonterminal and the
@@ -460,6 +469,7 @@ class TLzTableParser : public TLzCustomParser {
   // Pops Rule's right-hand side and goes to the goto target of its left side.
   void PopRule(TLzParseRun& Run, const TLzYyRule& Rule);
   TLzParseStep Shift(TLzParseRun& Run);
+  void PassOnShiftedValue(TLzParseRun& Run);
   TLzParseStep SyntaxError(TLzParseRun& Run);
   // Syntax-error sub-steps: the recovery event's answer (True: read again,
   // Next holds the step), then the profile's recovery style.

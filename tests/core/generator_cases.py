@@ -87,6 +87,12 @@ CASES = [
     Case("yaccgen_marks_copy_actions", "yaccgen", "copy_actions.y",
          files=[("copy_actions_tables.cpp",
                  r"\{3, -\d+, 2\}, \{3, -\d+, 0\}, \{1, -\d+, 1\}, \{1, -\d+, 0\},")]),
+    # A goto into a state that only hands a value on by such a copy of one
+    # symbol leads on along the chain (a, b and c from one state; e and f);
+    # the one of f, reduced on the error token, is listed for recovery.
+    Case("yaccgen_passes_gotos_on_past_unit_copies", "yaccgen", "unit_chain.y",
+         files=[("unit_chain_tables.cpp", r"\{-3, (\d+)\}, \{-4, \1\}, \{-5, \1\}, \{-6, (\d+)\}, \{-7, \2\},"),
+                ("unit_chain_tables.cpp", r"PassedGotos\[\] = \{\n.*\n    \{-7, \d+\},\n\};")]),
     yacc_refuses("yaccgen_names_the_fragment_in_errors", "included_bad_main.y", r"included_bad\.y:3"),
     # Declared slots and keyword categories: each use of a slot the symbol does
     # not deliver, and each word where a keyword-as-name rule and the keyword

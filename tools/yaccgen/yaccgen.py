@@ -71,7 +71,10 @@ the result record as the parse loop left it (no implicit $$ = $1).
 
 An action that is only $$ = $k; is marked in the rule table (its third
 number, k): the loop copies the value itself, without calling the action or
-the parser's hook before it.
+the parser's hook before it. A state whose only action is the reduction by such
+a rule of one symbol is passed: the gotos into it lead on to the goto target of
+the rule's left side (the tables list those of the left sides of rules that a
+state reduces on the error token, which recovery asks about).
 
 Slots: every $k.slot and $$.slot in an action names a slot that the symbol
 delivers (declared with %type, %token <slot> or %token-slot), and $$ = $k;
@@ -943,7 +946,51 @@ def build_tables(g, root, path):
     tb.unreduced = [r.number for r in g.rules if r.number not in reduced]
     tb.term_code = term_code
     tb.nonterms = nonterms
+    pass_on_unit_copies(g, tb, nt_number)
     return tb
+
+
+def pass_on_unit_copies(g, tb, nt_number):
+    """Gotos past the states that only hand a value on.
+
+    A state whose only action is the reduction by a rule of one symbol whose
+    action is $$ = $1 gives the loop nothing to do but pop the value it was just
+    given and push it again under the rule's left side. A goto into such a state
+    leads on to the goto target of that left side (from the same state, so the
+    chain of such rules is taken in one step). Recovery asks whether the
+    target of a goto of the left side of a rule that a state reduces on the
+    error token reduces without a look-ahead: such gotos that pass a state are
+    listed (tb.passed, (nonterminal, state) by state and nonterminal)."""
+    error_sides = {tb.rules[-action - 1][1] for code, action in tb.actions if code == 256 and action < 0}
+    goto = {}
+    for s in range(len(tb.default)):
+        for i in range(tb.goto_low[s], tb.goto_high[s] + 1):
+            symbol, target = tb.gotos[i - 1]
+            goto[(s, symbol)] = target
+
+    def passes_on(target):
+        rule = -tb.default[target]
+        if rule == 0:
+            return None
+        length, lhs, copies = tb.rules[rule - 1]
+        return lhs if length == 1 and copies == 1 else None
+
+    def follow(s, symbol):
+        target = goto[(s, symbol)]
+        lhs = passes_on(target)
+        while lhs is not None:
+            target = goto[(s, lhs)]
+            lhs = passes_on(target)
+        return target
+
+    tb.passed = []
+    for s in range(len(tb.default)):
+        for i in range(tb.goto_low[s], tb.goto_high[s] + 1):
+            symbol, target = tb.gotos[i - 1]
+            tb.gotos[i - 1] = (symbol, follow(s, symbol))
+            if symbol in error_sides and passes_on(target) is not None:
+                tb.passed.append((symbol, s))
+    tb.passed.sort(key=lambda p: (p[1], -p[0]))
 
 
 # A whole action that copies one symbol's record: { $$ = $k; }.
@@ -1024,6 +1071,7 @@ def write_tables(g, tb, path, out, stem):
     if g.token_names:
         o.append("const TLzTokenName TokenNames[] = {\n%s\n};" % "\n".join(
             "    {u%s, %d}," % (c_string(w), code) for w, code in g.token_names))
+    o.append("const TLzYyPair PassedGotos[] = {\n    {0, 0},  // index 0 unused\n%s\n};" % wrap_pairs(tb.passed))
     o.append("extern const TLzActionIndex Index;  // %s_index.cpp" % stem)
     o.append("}  // namespace %s" % ns)
     o.append("")
@@ -1044,6 +1092,7 @@ def write_tables(g, tb, path, out, stem):
     else:
         o.append("    nullptr, 0,")
     o.append("    &%s::Index," % ns)
+    o.append("    %s::PassedGotos, %d," % (ns, len(tb.passed)))
     o.append("};")
     o.append("")
     write_if_changed(os.path.join(out, stem + "_tables.cpp"), "\n".join(o))
