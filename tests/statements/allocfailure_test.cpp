@@ -82,8 +82,11 @@ const TFailureCase kFailureCases[] = {
 
 class AllocationFailureTest : public ::testing::TestWithParam<TFailureCase> {};
 
-// The formatted text a pretty-print gave; empty for a parse, which formats nothing.
-WideString Output(TTessaro& driver) { return driver.FormattedSqlText().GetText(); }
+// What a request gave: the formatted text of a pretty-print, the XML of the
+// statements of a parse (which formats nothing).
+WideString Output(TTessaro& driver, const char* What) {
+  return std::string(What) == "Parse" ? driver.XmlText() : driver.FormattedSqlText().GetText();
+}
 
 // Runs Request (a parse or a pretty-print) on a fresh driver of the case's
 // text with each allocation of a whole run failing in turn, alone and in bursts:
@@ -104,7 +107,7 @@ void FailEachAllocation(const TFailureCase& c, const char* What, FRequest&& Requ
     Request(driver);
     total = gCount;
     Disarm();
-    whole = Output(driver);
+    whole = Output(driver, What);
   }
   ASSERT_GT(total, 10);
   const long step = total / 300 + 1;
@@ -123,7 +126,7 @@ void FailEachAllocation(const TFailureCase& c, const char* What, FRequest&& Requ
     }
     Disarm();
     if (gFired) {
-      const bool wholeOutput = !whole.empty() && Output(driver) == whole;
+      const bool wholeOutput = !whole.empty() && Output(driver, What) == whole;
       EXPECT_TRUE(result < 0 || driver.ErrorCount() > 0 || wholeOutput)
           << c.Name << ": " << What << ", allocation " << at << " of " << total << ", " << burst
           << " failing, unreported";
