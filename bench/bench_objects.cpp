@@ -6,7 +6,7 @@
 //
 //   bench_objects [--dialect NAME] [--bytes N] [--stage split|parse|pretty]
 //                 [--input simple|corpus] [--top N] [--near fields] [--holders 1]
-//                 [--visited 1] [--uncounted 1] [--counted 1]
+//                 [--visited 1] [--uncounted 1] [--counted 1] [--kept-tokens 1]
 //
 // Input: the generated script of simple statements (simple), or the dialect's
 // corpus statements that parse cleanly, repeated to the size (corpus).
@@ -29,6 +29,12 @@
 // that shows none is listed by its class).
 // With --counted 1 (any stage, any build): the run's statements by class, and
 // how many of each its release goes by their count instead of visiting them.
+// With --kept-tokens 1: the solid tokens (made objects) that something other
+// than the driver's entries holds the address of, found by reading every live
+// piece of the pool and the arena word by word (not the general heap), by the
+// kind of piece that holds them; the solid tokens nothing holds, by their
+// text (keywords, punctuation) or type; and what the tokens' side records
+// hold.
 //
 // Needs a build configured with -DTESSARO_ALLOC_TALLY=ON; any other counts
 // nothing.
@@ -241,6 +247,99 @@ void PrintCounted(TTessaro& Driver, size_t Top) {
     std::printf("  %-40s %10zu %10zu\n", sorted[k].first.c_str(), sorted[k].second.first, sorted[k].second.second);
 }
 
+// The solid tokens that a live piece other than the driver's entries holds
+// the address of (see --kept-tokens).
+template <class KindOf>
+void PrintKeptTokens(TTessaro& Driver, const TTally& Tally, KindOf& KindOfPiece, size_t Top) {
+  std::unordered_map<const void*, const TSourceToken*> tokens;
+  size_t blanks = 0;
+  for (const auto& [p, piece] : Tally.Pieces) {
+    if (piece.Kind != nodepool::TTally::Object || DynamicName(p) != "TSourceToken") continue;
+    const auto* token = static_cast<const TSourceToken*>(p);
+    if (token->IsSolid()) tokens.emplace(p, token);
+    else ++blanks;
+  }
+  // The driver's entries: the piece that holds them is not read.
+  const void* entries = Driver.SourceTokenList()->Items.SlotsFrom(0);
+  std::map<std::string, size_t> byKind;  // kind -> tokens it holds (a token once per kind)
+  std::unordered_map<const void*, std::vector<std::string>> kindsOf;
+  for (const auto& [p, piece] : Tally.Pieces) {
+    if (entries >= p && entries < static_cast<const char*>(p) + piece.Size) continue;
+    const auto* words = static_cast<const void* const*>(p);
+    std::string kind;
+    for (size_t w = 0; w < piece.Size / sizeof(void*); ++w) {
+      // (Tagged addresses too: a word may keep kind bits in its low three.)
+      auto it = tokens.find(reinterpret_cast<const void*>(reinterpret_cast<uintptr_t>(words[w]) & ~uintptr_t{7}));
+      if (it == tokens.end() || it->first == p) continue;
+      if (kind.empty()) kind = KindOfPiece(p, piece);
+      auto& kinds = kindsOf[it->first];
+      if (std::find(kinds.begin(), kinds.end(), kind) == kinds.end()) kinds.push_back(kind);
+    }
+  }
+  std::map<std::string, size_t> unkept, keptText, textByKind;
+  size_t kept = 0;
+  for (const auto& [p, token] : tokens) {
+    std::string text = WideToUtf8(token->GetAsText());
+    if (token->TokenType == ttIdentifier || token->TokenType == ttNumber || token->TokenType == ttSingleQuoteString ||
+        token->TokenType == ttBracketedName || token->TokenType == ttDoubleQuotedName)
+      text = "(type " + std::to_string(token->TokenType) + ")";
+    auto it = kindsOf.find(p);
+    if (it == kindsOf.end()) {
+      ++unkept[text];
+      continue;
+    }
+    ++kept;
+    ++keptText[text];
+    for (const std::string& kind : it->second) {
+      ++byKind[kind];
+      std::string k = kind;
+      k.erase(0, k.find_first_not_of(' '));
+      ++textByKind[text + " in " + k];
+    }
+  }
+  auto print = [Top](const char* Title, const std::map<std::string, size_t>& Table) {
+    std::vector<std::pair<std::string, size_t>> sorted(Table.begin(), Table.end());
+    std::sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
+    std::printf("%s\n", Title);
+    for (size_t k = 0; k < sorted.size() && k < Top; ++k)
+      std::printf("  %-58.58s %10zu\n", sorted[k].first.c_str(), sorted[k].second);
+  };
+  std::printf("solid tokens made %zu (others made %zu): held by a piece %zu, by none %zu\n", tokens.size(), blanks,
+              kept, tokens.size() - kept);
+  print("held, by the kind of piece that holds them (a token once per kind):", byKind);
+  print("held, by text or type:", keptText);
+  print("held by none, by text or type:", unkept);
+  print("held, by text or type and the kind of piece:", textByKind);
+  // What the side records of the tokens hold (the pieces near them).
+  std::map<std::string, size_t> records;
+  for (const auto& [p, token] : tokens) {
+    if (!token->HasLinks()) continue;
+    const TSourceToken::TLinks& links = token->Links();
+    std::string what = std::string(token->HasLayoutMarks() ? "layout " : "") + (links.LinkTarget ? "target " : "") +
+                       (links.LinkedTokens.Count() ? "linked" + std::to_string(std::min<size_t>(links.LinkedTokens.Count(), 3)) + " " : "") +
+                       (token->GetOwnerNode() ? "node " : "") + (token->GetOwnerStatement() ? "statement " : "") +
+                       (token->GetLastLinkedColumn() ? "lastcolumn " : "") + (token->GetDeclarationToken() ? "declaration " : "") +
+                       (token->GetSubqueryStatement() ? "subquery " : "");
+    ++records[what];
+  }
+  print("tokens with a links record, by what it holds:", records);
+  std::map<std::string, size_t> layouts;
+  for (const auto& [p, token] : tokens) {
+    if (!token->HasLayoutMarks()) continue;
+    const TSourceToken::TLayout& l = token->Layout();
+    const TSourceToken::TRareLayout& r = token->RareLayout();
+    auto v = [](const char* n, int x) { return x != 0 ? std::string(n) + (x > 0 && x < 128 ? "" : "(big)") + " " : std::string(); };
+    std::string what = v("lbA", l.LinebreaksAfter) + v("lbB", l.LinebreaksBefore) + v("spA", l.SpacesAfter) +
+                       v("spB", l.SpacesBefore) + (l.KeepEmptyLines ? "keep " : "") +
+                       (l.CommentMarks != std::array<uint8_t, 3>{} ? "marks " : "") + (!l.RawText.empty() ? "raw " : "") +
+                       (l.SeparatorToken ? "sep " : "") + (l.LayoutNode ? "node " : "") + v("gap", r.Gap) +
+                       (r.EmitNumber != -1 ? "emit " : "") + (r.PrettyRunLength != 1 ? "run " : "") +
+                       (r.LayoutLinePos != -1 || r.LayoutLine != -1 || r.LayoutColumn != -1 || r.LayoutLineNo != -1 ? "pos " : "");
+    ++layouts[what];
+  }
+  print("tokens with a layout record, by what it holds:", layouts);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -252,6 +351,7 @@ int main(int argc, char** argv) {
   bool visited = false;
   bool uncounted = false;
   bool counted = false;
+  bool keptTokens = false;
   for (int i = 1; i + 1 < argc; i += 2) {
     if (std::strcmp(argv[i], "--dialect") == 0) dialect = argv[i + 1];
     else if (std::strcmp(argv[i], "--stage") == 0) stage = argv[i + 1];
@@ -263,10 +363,11 @@ int main(int argc, char** argv) {
     else if (std::strcmp(argv[i], "--visited") == 0) visited = std::strcmp(argv[i + 1], "0") != 0;
     else if (std::strcmp(argv[i], "--uncounted") == 0) uncounted = std::strcmp(argv[i + 1], "0") != 0;
     else if (std::strcmp(argv[i], "--counted") == 0) counted = std::strcmp(argv[i + 1], "0") != 0;
+    else if (std::strcmp(argv[i], "--kept-tokens") == 0) keptTokens = std::strcmp(argv[i + 1], "0") != 0;
     else {
       std::fprintf(stderr,
                    "usage: %s [--dialect NAME] [--bytes N] [--stage split|parse|pretty] "
-                   "[--input simple|corpus] [--top N] [--near fields] [--holders 1] [--visited 1] [--uncounted 1] [--counted 1]\n",
+                   "[--input simple|corpus] [--top N] [--near fields] [--holders 1] [--visited 1] [--uncounted 1] [--counted 1] [--kept-tokens 1]\n",
                    argv[0]);
       return 2;
     }
@@ -338,10 +439,9 @@ int main(int argc, char** argv) {
   std::map<const void*, std::pair<size_t, std::string>> objects;
   for (const auto& [p, piece] : tally.Pieces)
     if (piece.Kind == nodepool::TTally::Object) objects[p] = {piece.Size, DynamicName(p)};
-  size_t total = 0, total8 = 0, total16 = 0;
-  for (const auto& [p, piece] : tally.Pieces) {
-    total8 += (piece.Size + 7) & ~size_t{7};
-    total16 += (piece.Size + 15) & ~size_t{15};
+  // The kind of a live piece: an object's class, or the object a near piece
+  // lies next to (through the pieces in between), or a pool piece's size.
+  auto kindOf = [&](const void* p, const TPiece& piece) {
     std::string kind;
     if (piece.Kind == nodepool::TTally::Object) {
       kind = objects[p].second;
@@ -371,6 +471,17 @@ int main(int argc, char** argv) {
     } else {
       kind = "  pool piece of " + std::to_string(piece.Size);
     }
+    return kind;
+  };
+  if (keptTokens) {
+    PrintKeptTokens(driver, tally, kindOf, top);
+    return 0;
+  }
+  size_t total = 0, total8 = 0, total16 = 0;
+  for (const auto& [p, piece] : tally.Pieces) {
+    total8 += (piece.Size + 7) & ~size_t{7};
+    total16 += (piece.Size + 15) & ~size_t{15};
+    const std::string kind = kindOf(p, piece);
     TRow& row = rows[kind];
     ++row.Count;
     row.Bytes += piece.Size;
