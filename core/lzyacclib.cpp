@@ -411,7 +411,25 @@ TSourceToken* TLzCustomParser::NextSourceToken(bool SkipLayout) {
       const TLzTokenRange* range = items.Range();
       const TLzTokenSlots* base = range != nullptr ? range->Base : nullptr;
       TLzTokenRecords* records = base != nullptr ? base->Records() : nullptr;
-      for (; i < count; ++i) {
+      // The run's entries in place, while they are made tokens or blanks
+      // not made: the usual case, without the general step's choices.
+      if (base != nullptr) {
+        TSourceToken* const* run = base->SlotsFrom(range->First);
+        const int32_t runEnd = std::min(count, static_cast<int32_t>(range->Count));
+        for (; i < runEnd; ++i) {
+          TSourceToken* t = run[i];
+          if (t == nullptr) {
+            if (SkipLayout && records != nullptr && records->IsUnmadeBlank(range->First + static_cast<size_t>(i)))
+              continue;
+            break;  // made by the general step
+          }
+          if (t->TokenStatus == tsDeleted || t->TokenStatus == tsDelimiterTaken) continue;
+          if (SkipLayout && IsLayoutToken(t)) continue;
+          token = t;
+          break;
+        }
+      }
+      for (; token == nullptr && i < count; ++i) {
         const bool inRun = base != nullptr && static_cast<uint32_t>(i) < range->Count;
         TSourceToken* t = inRun ? base->Entry(range->First + static_cast<size_t>(i))
                                 : items.Entry(static_cast<size_t>(i));

@@ -1049,9 +1049,12 @@ TSourceToken* TLzTokenSlots::MakeEnd() const {
 }
 
 TSourceToken* TLzTokenSlots::Make(size_t Index) const {
+  TLzTokenRecord* record = Records()->Find(Index);
+  return record != nullptr ? MakeHeld(Index, *record) : MakeBlank(Index);
+}
+
+TSourceToken* TLzTokenSlots::MakeHeld(size_t Index, TLzTokenRecord& r) const {
   TLzTokenRecords& records = *Records();
-  if (!records.Holds(Index)) return MakeBlank(Index);
-  TLzTokenRecord& r = records.At(Index);
   if ((r.Flags & TLzTokenRecord::rfMade) != 0) return Entry(Index);
   auto* token = new TSourceToken();
   token->TokenType = r.TokenType;

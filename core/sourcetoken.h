@@ -165,6 +165,15 @@ class TLzTokenRecords {
   bool Holds(size_t Index) const {
     return Index >= First && Index - First < Count && FChunks[(Index - First) / kPerChunk] != nullptr;
   }
+  // The record of entry Index when Holds(Index), else nil (one division
+  // where Holds and At take two each).
+  TLzTokenRecord* Find(size_t Index) const {
+    const size_t i = Index - First;  // (wraps for an Index before First)
+    if (Index < First || i >= Count) return nullptr;
+    const size_t chunk = i / kPerChunk;
+    TLzTokenRecord* records = FChunks[chunk];
+    return records != nullptr ? records + (i - chunk * kPerChunk) : nullptr;
+  }
   // Entry Index is the last one that has a record.
   // (No room is left to write into only before the first chunk and once
   // the last chunk went back.)
@@ -214,9 +223,11 @@ class TLzTokenRecords {
   // The entry Index (whose token is not made) is a plain blank: its record
   // says so, or it moved to the compact blanks.
   bool IsUnmadeBlank(size_t Index) {
-    if (Holds(Index)) return At(Index).IsPlainBlank();
-    return Index >= First && Index - First < Count && FBlanks.size() > (Index - First) / kPerChunk &&
-           FBlanks[(Index - First) / kPerChunk].Count != 0;
+    const size_t i = Index - First;  // (wraps for an Index before First)
+    if (Index < First || i >= Count) return false;
+    const size_t chunk = i / kPerChunk;
+    if (const TLzTokenRecord* records = FChunks[chunk]) return records[i - chunk * kPerChunk].IsPlainBlank();
+    return FBlanks.size() > chunk && FBlanks[chunk].Count != 0;
   }
   // The type of entry Index while its token is not made (0: no record).
   uint8_t UnmadeTypeAt(size_t Index);
@@ -433,9 +444,11 @@ class TLzTokenSlots : private TLzPoolVector<TSourceToken*> {
   // not made and its chunk is here (nil otherwise).
   TLzTokenRecord* HeldRecord(size_t Index) const {
     if (FAux == 0 || (FAux & kRangeTag) != 0 || TBase::operator[](Index) != nullptr) return nullptr;
-    TLzTokenRecords* const records = Records();
-    return records->Holds(Index) ? &records->At(Index) : nullptr;
+    return Records()->Find(Index);
   }
+  // Makes the token of the entry at Index from its record R (HeldRecord of
+  // Index, which the caller holds already).
+  TSourceToken* MakeHeld(size_t Index, TLzTokenRecord& R) const;
   // The entry at Index while its token is not made and is a plain blank:
   // its type (ttReturn or ttWhiteSpace; 0 for any other entry) and its text
   // as scanned, whose line breaks the token's text writes CR LF when CrLf.
@@ -488,6 +501,7 @@ class TLzTokenSlots : private TLzPoolVector<TSourceToken*> {
   void SetEntry(size_t Index, TSourceToken* Token) { TBase::operator[](Index) = Token; }
   // Room of the vector not yet written: from Index on.
   TSourceToken** SlotsFrom(size_t Index) { return TBase::data() + Index; }
+  TSourceToken* const* SlotsFrom(size_t Index) const { return TBase::data() + Index; }
   // Makes every token not made yet.
   void MakeAll() const;
   // Makes the token of the entry at Index from its record.

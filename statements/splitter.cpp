@@ -47,11 +47,15 @@ int32_t TLzSplitter::Run() {
     }
     List.SetPosition(i);
     if (prev != nullptr && prev->IsSolid()) PrevSignificant = prev;
-    if (TLzTokenRecord* blank = tokens.HeldRecord(FAt); blank != nullptr && blank->IsPlainBlank() && StepBlank(*blank, i)) {
-      prev = nullptr;
-      continue;
+    if (TLzTokenRecord* record = tokens.HeldRecord(FAt)) {
+      if (record->IsPlainBlank() && StepBlank(*record, i)) {
+        prev = nullptr;
+        continue;
+      }
+      prev = tokens.MakeHeld(FAt, *record);
+    } else {
+      prev = tokens[FAt];
     }
-    prev = tokens[FAt];
     Step(prev, i);
   }
   if (TLzTokenRecords* records = List.Items.Records()) records->PassAll();

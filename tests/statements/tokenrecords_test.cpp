@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/lzlexlib.h"
+#include "core/lzyacclib.h"
 #include "core/tessaro.h"
 #include "core/texthelpers.h"
 #include "dialects/dialectlist.h"
@@ -299,6 +300,44 @@ TEST(TokenRecords, UnmadeBlanksReadInPlaceAreTheirTokens) {
     EXPECT_EQ(list->Items.UnmadeBlankAt(i).Type, 0) << i;  // made now
   }
   EXPECT_GT(blanks, 24000);
+}
+
+// The parser's feed over a statement's tokens, a run of the driver's entries
+// whose blanks are not made (the text gets its closing line break): with
+// layout passed or delivered, and with the comma deleted by a client or taken
+// as a delimiter. Blanks passed stay unmade.
+TEST_P(TokenRecordsTest, TheFeedReadsAStatementsRunAsItsTokens) {
+  struct TCase {
+    uint8_t Status;
+    bool SkipLayout;
+    const char* Want;
+  };
+  const TCase cases[] = {
+      {TSourceToken::tsOriginal, true, "select|a|,|b|from|t|"},
+      {TSourceToken::tsOriginal, false, "select| |a|,|  |b| |from| |t|\r\n|"},
+      {TSourceToken::tsDeleted, true, "select|a|b|from|t|"},
+      {TSourceToken::tsDelimiterTaken, false, "select| |a|  |b| |from| |t|\r\n|"},
+  };
+  for (const TCase& c : cases) {
+    TTessaro driver(GetParam().Dialect->Vendor());
+    driver.SetSqlText(u"select a,  b from t");
+    ASSERT_EQ(driver.GetRawSqlStatements(), 0);
+    ASSERT_EQ(driver.SqlStatements()->Count(), 1);
+    TSourceTokenList& tokens = driver.SqlStatements()->GetStatements(0)->SourceTokenList;
+    EXPECT_NE(tokens.Items.Range(), nullptr);
+    TSourceTokenList* list = driver.SourceTokenList();
+    ASSERT_EQ(list->GetSourceTokens(3)->SourceCode.View(), u",");
+    list->GetSourceTokens(3)->TokenStatus = c.Status;
+    TLzCustomParser parser;
+    parser.TokenList = &tokens;
+    std::string seen;
+    while (TSourceToken* t = parser.NextSourceToken(c.SkipLayout))
+      seen += WideToUtf8(WideString(t->SourceCode.View())) + "|";
+    EXPECT_EQ(seen, c.Want) << GetParam().Folder << " status " << int{c.Status};
+    if (c.SkipLayout) {
+      EXPECT_EQ(list->Items.Entry(4), nullptr) << GetParam().Folder;
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Dialects, TokenRecordsTest, ::testing::ValuesIn(DialectList()),
