@@ -314,17 +314,23 @@ struct TEdgeMemo {
   std::vector<int64_t> NextFirst;
   size_t Used = 0;
   uint32_t Pass = 0;
+  // The entry found or made last: a node's layout asks for its first and
+  // last token and its links in turn, each time for the same node. (Entries
+  // stay where they are until the table grows or the pass ends.)
+  const TLz_Node* HotKey = nullptr;
+  TEdgeEntry* Hot = nullptr;
 
   size_t Home(const TLz_Node* Node) const {
     const uint64_t h = (reinterpret_cast<uintptr_t>(Node) >> 4) * 0x9E3779B97F4A7C15ull;
     return static_cast<size_t>(h >> 32) & (Table.size() - 1);
   }
   TEdgeEntry* Find(const TLz_Node* Node) {
+    if (Hot != nullptr && Node == HotKey) return Hot;
     if (Table.empty()) return nullptr;
     for (size_t i = Home(Node);; i = (i + 1) & (Table.size() - 1)) {
       TEdgeEntry& e = Table[i];
       if (e.Pass != Pass) return nullptr;
-      if (e.Key == Node) return &e;
+      if (e.Key == Node) return Remember(Node, e);
     }
   }
   TEdgeEntry& Insert(const TLz_Node* Node) {
@@ -332,16 +338,26 @@ struct TEdgeMemo {
     if ((Used + 1) * 2 > Table.size()) Grow();
     size_t i = Home(Node);
     for (; Table[i].Pass == Pass; i = (i + 1) & (Table.size() - 1))
-      if (Table[i].Key == Node) return Table[i];
+      if (Table[i].Key == Node) return *Remember(Node, Table[i]);
     ++Used;
     // What Known does not mark is not read: only the key, the pass and the marks are set.
     TEdgeEntry& e = Table[i];
     e.Key = Node;
     e.Pass = Pass;
     e.Known = 0;
-    return e;
+    return *Remember(Node, e);
+  }
+  TEdgeEntry* Remember(const TLz_Node* Node, TEdgeEntry& E) {
+    HotKey = Node;
+    Hot = &E;
+    return &E;
+  }
+  void Forget() {
+    HotKey = nullptr;
+    Hot = nullptr;
   }
   void Grow() {
+    Forget();
     std::vector<TEdgeEntry> old;
     old.swap(Table);
     Table.assign(std::max<size_t>(256, old.size() * 2), TEdgeEntry{});
@@ -365,6 +381,7 @@ constinit thread_local TEdgeMemo* tOpenMemo = nullptr;
 void TEdgeMemo::Begin() {
   tOpenMemo = this;
   Used = 0;
+  Forget();
   if (++Pass == 0) {
     // The numbers went round: every entry is made unused once.
     std::fill(Table.begin(), Table.end(), TEdgeEntry{});
@@ -374,6 +391,7 @@ void TEdgeMemo::Begin() {
 
 void TEdgeMemo::End() {
   tOpenMemo = nullptr;
+  Forget();
   // A very large statement's lists do not stay with the thread.
   constexpr size_t kKept = size_t{1} << 16;
   if (Table.size() > kKept) std::vector<TEdgeEntry>().swap(Table);
