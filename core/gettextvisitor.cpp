@@ -352,12 +352,7 @@ struct TEdgeMemo {
     Hot = &E;
     return &E;
   }
-  void Forget() {
-    HotKey = nullptr;
-    Hot = nullptr;
-  }
   void Grow() {
-    Forget();
     std::vector<TEdgeEntry> old;
     old.swap(Table);
     Table.assign(std::max<size_t>(256, old.size() * 2), TEdgeEntry{});
@@ -381,7 +376,9 @@ constinit thread_local TEdgeMemo* tOpenMemo = nullptr;
 void TEdgeMemo::Begin() {
   tOpenMemo = this;
   Used = 0;
-  Forget();
+  // The last entry is the last pass's (Insert names a new one after a growth).
+  HotKey = nullptr;
+  Hot = nullptr;
   if (++Pass == 0) {
     // The numbers went round: every entry is made unused once.
     std::fill(Table.begin(), Table.end(), TEdgeEntry{});
@@ -391,7 +388,6 @@ void TEdgeMemo::Begin() {
 
 void TEdgeMemo::End() {
   tOpenMemo = nullptr;
-  Forget();
   // A very large statement's lists do not stay with the thread.
   constexpr size_t kKept = size_t{1} << 16;
   if (Table.size() > kKept) std::vector<TEdgeEntry>().swap(Table);
