@@ -460,29 +460,7 @@ class TEdgeRecorder : public TLzVisitorAbs {
       }
       return;
     }
-    TLz_Node* node = AsNode(Item);
-    if (node == nullptr) return;
-    // A node whose walk ended in a fault left its frame: it goes unrecorded,
-    // as does one that walks parts outside its frame.
-    size_t f = Frames.size();
-    while (f > 0 && Frames[f - 1].Item != Item) --f;
-    if (f == 0) return;
-    const size_t begin = Frames[f - 1].Begin, end = Seq.size();
-    Frames.resize(f - 1);
-    if (!node->WalkedInItsFrame()) return;
-    if (!Deferred.empty() && end > Deferred.front().Slot) [[unlikely]] {
-      KeepForResolve(node, begin, end);
-      return;
-    }
-    // Only tokens in the frame: its result is at hand.
-    TSourceToken* first = begin < end ? Seq[begin] : nullptr;
-    TSourceToken* last = first;
-    if (begin < end && LastSolid[end - 1] >= static_cast<int64_t>(begin))
-      last = Seq[static_cast<size_t>(LastSolid[end - 1])];
-    TEdgeEntry& e = Memo.Insert(node);
-    e.First = first;
-    e.Last = last;
-    e.Known = 3;
+    if (TLz_Node* node = AsNode(Item)) Finished(node, Item);
   }
   void Visit(TLzVisitedAbs* Item) override {
     Current = Item;
@@ -494,6 +472,31 @@ class TEdgeRecorder : public TLzVisitorAbs {
   }
 
  private:
+  // The walk of Node (the object Item) ended: its frame's tokens give its
+  // edges. (Out of line: PostVisit comes for every token as well.)
+  [[gnu::noinline]] void Finished(TLz_Node* Node, TLzVisitedAbs* Item) {
+    // A node whose walk ended in a fault left its frame: it goes unrecorded,
+    // as does one that walks parts outside its frame.
+    size_t f = Frames.size();
+    while (f > 0 && Frames[f - 1].Item != Item) --f;
+    if (f == 0) return;
+    const size_t begin = Frames[f - 1].Begin, end = Seq.size();
+    Frames.resize(f - 1);
+    if (!Node->WalkedInItsFrame()) return;
+    if (!Deferred.empty() && end > Deferred.front().Slot) [[unlikely]] {
+      KeepForResolve(Node, begin, end);
+      return;
+    }
+    // Only tokens in the frame: its result is at hand.
+    TSourceToken* first = begin < end ? Seq[begin] : nullptr;
+    TSourceToken* last = first;
+    if (begin < end && LastSolid[end - 1] >= static_cast<int64_t>(begin))
+      last = Seq[static_cast<size_t>(LastSolid[end - 1])];
+    TEdgeEntry& e = Memo.Insert(Node);
+    e.First = first;
+    e.Last = last;
+    e.Known = 3;
+  }
   // Item is walked on its own later; its entry stands for its tokens.
   [[gnu::noinline]] void PutOff(TLzVisitedAbs* Item) {
     Deferred.push_back(TDeferred{Seq.size(), Walks.size(), nullptr, nullptr});
