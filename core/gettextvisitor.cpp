@@ -314,17 +314,23 @@ struct TEdgeMemo {
   std::vector<int64_t> NextFirst;
   size_t Used = 0;
   uint32_t Pass = 0;
+  // The entry found or made last: a node's layout asks for its first and
+  // last token and its links in turn, each time for the same node. (Entries
+  // stay where they are until the table grows or the pass ends.)
+  const TLz_Node* HotKey = nullptr;
+  TEdgeEntry* Hot = nullptr;
 
   size_t Home(const TLz_Node* Node) const {
     const uint64_t h = (reinterpret_cast<uintptr_t>(Node) >> 4) * 0x9E3779B97F4A7C15ull;
     return static_cast<size_t>(h >> 32) & (Table.size() - 1);
   }
   TEdgeEntry* Find(const TLz_Node* Node) {
+    if (Hot != nullptr && Node == HotKey) return Hot;
     if (Table.empty()) return nullptr;
     for (size_t i = Home(Node);; i = (i + 1) & (Table.size() - 1)) {
       TEdgeEntry& e = Table[i];
       if (e.Pass != Pass) return nullptr;
-      if (e.Key == Node) return &e;
+      if (e.Key == Node) return Remember(Node, e);
     }
   }
   TEdgeEntry& Insert(const TLz_Node* Node) {
@@ -332,14 +338,19 @@ struct TEdgeMemo {
     if ((Used + 1) * 2 > Table.size()) Grow();
     size_t i = Home(Node);
     for (; Table[i].Pass == Pass; i = (i + 1) & (Table.size() - 1))
-      if (Table[i].Key == Node) return Table[i];
+      if (Table[i].Key == Node) return *Remember(Node, Table[i]);
     ++Used;
     // What Known does not mark is not read: only the key, the pass and the marks are set.
     TEdgeEntry& e = Table[i];
     e.Key = Node;
     e.Pass = Pass;
     e.Known = 0;
-    return e;
+    return *Remember(Node, e);
+  }
+  TEdgeEntry* Remember(const TLz_Node* Node, TEdgeEntry& E) {
+    HotKey = Node;
+    Hot = &E;
+    return &E;
   }
   void Grow() {
     std::vector<TEdgeEntry> old;
@@ -365,6 +376,9 @@ constinit thread_local TEdgeMemo* tOpenMemo = nullptr;
 void TEdgeMemo::Begin() {
   tOpenMemo = this;
   Used = 0;
+  // The last entry is the last pass's (Insert names a new one after a growth).
+  HotKey = nullptr;
+  Hot = nullptr;
   if (++Pass == 0) {
     // The numbers went round: every entry is made unused once.
     std::fill(Table.begin(), Table.end(), TEdgeEntry{});
@@ -446,29 +460,7 @@ class TEdgeRecorder : public TLzVisitorAbs {
       }
       return;
     }
-    TLz_Node* node = AsNode(Item);
-    if (node == nullptr) return;
-    // A node whose walk ended in a fault left its frame: it goes unrecorded,
-    // as does one that walks parts outside its frame.
-    size_t f = Frames.size();
-    while (f > 0 && Frames[f - 1].Item != Item) --f;
-    if (f == 0) return;
-    const size_t begin = Frames[f - 1].Begin, end = Seq.size();
-    Frames.resize(f - 1);
-    if (!node->WalkedInItsFrame()) return;
-    if (!Deferred.empty() && end > Deferred.front().Slot) [[unlikely]] {
-      KeepForResolve(node, begin, end);
-      return;
-    }
-    // Only tokens in the frame: its result is at hand.
-    TSourceToken* first = begin < end ? Seq[begin] : nullptr;
-    TSourceToken* last = first;
-    if (begin < end && LastSolid[end - 1] >= static_cast<int64_t>(begin))
-      last = Seq[static_cast<size_t>(LastSolid[end - 1])];
-    TEdgeEntry& e = Memo.Insert(node);
-    e.First = first;
-    e.Last = last;
-    e.Known = 3;
+    if (TLz_Node* node = AsNode(Item)) Finished(node, Item);
   }
   void Visit(TLzVisitedAbs* Item) override {
     Current = Item;
@@ -480,6 +472,31 @@ class TEdgeRecorder : public TLzVisitorAbs {
   }
 
  private:
+  // The walk of Node (the object Item) ended: its frame's tokens give its
+  // edges. (Out of line: PostVisit comes for every token as well.)
+  [[gnu::noinline]] void Finished(TLz_Node* Node, TLzVisitedAbs* Item) {
+    // A node whose walk ended in a fault left its frame: it goes unrecorded,
+    // as does one that walks parts outside its frame.
+    size_t f = Frames.size();
+    while (f > 0 && Frames[f - 1].Item != Item) --f;
+    if (f == 0) return;
+    const size_t begin = Frames[f - 1].Begin, end = Seq.size();
+    Frames.resize(f - 1);
+    if (!Node->WalkedInItsFrame()) return;
+    if (!Deferred.empty() && end > Deferred.front().Slot) [[unlikely]] {
+      KeepForResolve(Node, begin, end);
+      return;
+    }
+    // Only tokens in the frame: its result is at hand.
+    TSourceToken* first = begin < end ? Seq[begin] : nullptr;
+    TSourceToken* last = first;
+    if (begin < end && LastSolid[end - 1] >= static_cast<int64_t>(begin))
+      last = Seq[static_cast<size_t>(LastSolid[end - 1])];
+    TEdgeEntry& e = Memo.Insert(Node);
+    e.First = first;
+    e.Last = last;
+    e.Known = 3;
+  }
   // Item is walked on its own later; its entry stands for its tokens.
   [[gnu::noinline]] void PutOff(TLzVisitedAbs* Item) {
     Deferred.push_back(TDeferred{Seq.size(), Walks.size(), nullptr, nullptr});

@@ -2,6 +2,7 @@
 #include "core/layoutengine.h"
 
 #include <algorithm>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -519,9 +520,9 @@ void layoutengine_cpp::WrapLongLinesOf(TLz_Node* Node, TSourceToken* start, TSou
   if (si < 0 || ei < si || end->Container() != start->Container()) return;
   TSourceTokenList* list = start->Container();
   const int lineWidth = GlobalFmtOpt->GetLineWidth();
-  // Indexes of the node's line starts, made at the first break.
-  std::set<int> lineStarts;
-  bool haveLineStarts = false;
+  // Indexes of the node's line starts, made at the first break (most walks
+  // break nothing and make no set).
+  std::optional<std::set<int>> lineStarts;
   int examined = -1;  // tokens up to here are never broken again
   int64_t r = 0;      // the line's length so far, in 64 bits as LineWidth may be any integer
   // The tails of earlier walks inside the range, by their first token: from
@@ -570,15 +571,15 @@ void layoutengine_cpp::WrapLongLinesOf(TLz_Node* Node, TSourceToken* start, TSou
       continue;
     }
     examined = i;
-    if (!haveLineStarts) {
+    if (!lineStarts) {
+      lineStarts.emplace();
       for (int k = si; k <= ei; ++k)
-        if (!PassedBy(At(list, k)) && IsLineStart(list, k)) lineStarts.insert(k);
-      haveLineStarts = true;
+        if (!PassedBy(At(list, k)) && IsLineStart(list, k)) lineStarts->insert(k);
     }
     TSourceToken* anchor = FindBreakAnchor(Node, t);
     if (t->IsComment()) {
       if (t->Layout().LinebreaksBefore == 0) t->EditLayout().LinebreaksBefore = 1;
-      lineStarts.insert(i);
+      lineStarts->insert(i);
       if (anchor != nullptr) {
         int ac = GetTokenColumn(Node, anchor, false);
         if (int64_t{ac} + w < lineWidth) t->EditLayout().SpacesBefore = ac;
@@ -621,7 +622,7 @@ void layoutengine_cpp::WrapLongLinesOf(TLz_Node* Node, TSourceToken* start, TSou
     std::vector<TSourceToken*> shifted;
     int nextSolid = bi + 1, lastShifted = -1;
     while (nextSolid <= ei && PassedBy(At(list, nextSolid))) ++nextSolid;
-    for (auto it = lineStarts.upper_bound(bi); it != lineStarts.end(); ++it) {
+    for (auto it = lineStarts->upper_bound(bi); it != lineStarts->end(); ++it) {
       TSourceToken* ls = At(list, *it);
       if (ls->Layout().SpacesBefore < c) break;
       // The token right after B moves only by a break of its own.
@@ -637,7 +638,7 @@ void layoutengine_cpp::WrapLongLinesOf(TLz_Node* Node, TSourceToken* start, TSou
     // A tail ahead with a line start moved here is measured again.
     for (size_t k = firstTail; k < tails; ++k)
       if (pass->Tails[k].From <= lastShifted && pass->Tails[k].To > bi) pass->Tails[k].Changed = true;
-    lineStarts.insert(bi);
+    lineStarts->insert(bi);
     int mi = IndexOf(moved);
     r = int64_t{GetTokenColumn(Node, moved, false)} + mw + moved->Layout().SpacesAfter;
     if (moved->Layout().LinebreaksAfter > 0) r = 0;

@@ -628,10 +628,33 @@ class TFormattedTextCheck {
       : Input(InputTokens), InputCount(InputTokens.size()), DropComments(DropComments) {}
 
   // Compares the scanned token T with the next input token; false, with the
-  // input token's position in Detail, when they differ. Flattened: it runs
-  // per token.
-  [[gnu::flatten]] bool Scanned(const TSourceToken* T, WideString& Detail) {
-    if (!Counts(T, false)) return true;
+  // input token's position in Detail, when they differ. A token that does
+  // not count (the blanks, nearly half of them) is passed by here, before
+  // the call of the comparison.
+  bool Scanned(const TSourceToken* T, WideString& Detail) {
+    return !Counts(T, false) || Compared(T, Detail);
+  }
+
+  // After the last scanned token: 0 when the input has no token left that the
+  // output lost and the output none it invented, else -1 with the position of
+  // the first such token in Detail.
+  int32_t Finish(WideString& Detail) {
+    if (Extra.empty())
+      for (TSourceToken* in = NextCounted(); in != nullptr && Skippable(in); in = NextCounted()) ++Next;
+    if (TSourceToken* in = Extra.empty() ? NextCounted() : nullptr) {
+      Detail = Position(in);
+      return -1;
+    }
+    if (!Extra.empty()) {
+      Detail = Extra;
+      return -1;
+    }
+    return 0;
+  }
+
+ private:
+  // Scanned for a token that counts. Flattened: it runs per token.
+  [[gnu::flatten, gnu::noinline]] bool Compared(const TSourceToken* T, WideString& Detail) {
     if (!Extra.empty()) {
       Extra = Position(T);
       return true;
@@ -654,24 +677,6 @@ class TFormattedTextCheck {
     return false;
   }
 
-  // After the last scanned token: 0 when the input has no token left that the
-  // output lost and the output none it invented, else -1 with the position of
-  // the first such token in Detail.
-  int32_t Finish(WideString& Detail) {
-    if (Extra.empty())
-      for (TSourceToken* in = NextCounted(); in != nullptr && Skippable(in); in = NextCounted()) ++Next;
-    if (TSourceToken* in = Extra.empty() ? NextCounted() : nullptr) {
-      Detail = Position(in);
-      return -1;
-    }
-    if (!Extra.empty()) {
-      Detail = Extra;
-      return -1;
-    }
-    return 0;
-  }
-
- private:
   bool Counts(const TSourceToken* T, bool IsInput) const {
     if (IsBreakOrBlank(T) || T->TokenType == ttBracketedName || T->TokenType == ttBracedName) return false;
     if (T->TokenCode == 0) return false;

@@ -224,6 +224,23 @@ TEST_F(EdgeTokenPass, NodesAnswerAsTheirOwnWalks) {
   }
 }
 
+// A pass answers from its own walks: a node the last pass was asked about
+// last answers in the next one from its parts as they are then.
+TEST_F(EdgeTokenPass, ANewPassAnswersFromThePartsAsTheyAreThen) {
+  TTestNode* inner = pool.Node({a});
+  TTestNode* root = pool.Node({inner, b});
+  {
+    TLzEdgeTokenPass pass(root);
+    EXPECT_EQ(inner->GetStartToken(), a);
+    EXPECT_EQ(inner->GetEndToken(), a);
+  }
+  inner->Parts = {comment, b};
+  // A pass without a walk of its own: the node is walked when asked.
+  TLzEdgeTokenPass pass(nullptr);
+  EXPECT_EQ(inner->GetStartToken(), comment);
+  EXPECT_EQ(inner->GetEndToken(), b);
+}
+
 // A tree deeper than a walk goes (a long chain of set operations or of nested
 // expressions) answers as an uncut walk of each node would: the tokens below
 // the depth bound count where they stand.
