@@ -192,7 +192,7 @@ void UncountedKinds(TCustomSqlStatement* S, std::vector<std::string>& Kinds) {
   // (The select's join list is its child: the count covers it while its items are not its own.)
   if (select != nullptr && select->JoinTables != nullptr && !select->JoinTables->List.NeedsNoDestructor())
     add("select: join list holding more");
-  if (insert != nullptr && (holds(insert->Values.get()) || holds(insert->SetColumns.get())))
+  if (insert != nullptr && (holds(insert->Values.IfMade()) || holds(insert->SetColumns.IfMade())))
     add("insert: value or column lists holding more");
   if (insert != nullptr && !insert->MultiValues.empty()) add("insert: rows of values");
   if (update != nullptr && (holds(update->UpdateTables.IfMade()) || holds(update->JoinTables.IfMade())))
