@@ -170,7 +170,7 @@ class TSqlStatementAO : public TNodeWrapper<Iface, Native, NodeFamily>, public T
   }
   HRESULT put_WhereClauseText(BSTR Value) override {
     if (FClass.WhereTextPutStub) return S_OK;
-    return this->Write([&](Native& s) { s.WhereClauseText = FromBstr(Value); });
+    return this->Write([&](Native& s) { s.SetWhereClauseText(FromBstr(Value)); });
   }
   HRESULT get_WhereClause(ILzCustomExpression** Value) override {
     if (FClass.WhereClauseUnbound) return UnboundExpression(Value);
@@ -215,7 +215,7 @@ class TSqlStatementAO : public TNodeWrapper<Iface, Native, NodeFamily>, public T
   }
   HRESULT get_Params(ILzValueList** Value) override {
     if (FClass.PlainStubs) return this->Stub(Value);
-    return this->template ReadObject<TLzValueList_AO>(Value, [](Native& s) { return &s.Params.Get(); });
+    return this->template ReadObject<TLzValueList_AO>(Value, [](Native& s) { return &s.Params().Get(); });
   }
   HRESULT GetTextFromParseTree(BSTR* Value) override {
     if (FClass.PlainStubs) return this->Stub(Value);

@@ -217,7 +217,7 @@ void TSelectSqlStatement::ResetModel() {
   // syntax check frees, or which the next analysis reads anew.
   ForgetParseNodes();
   SetCurrentOfTokens(nullptr, nullptr);
-  HintText.clear();
+  SetHintText(WideString());
   if (Fields) Fields->TrailingToken = nullptr;
   inherited::ResetModel();
 }
@@ -496,7 +496,7 @@ void TSelectSqlStatement::CollectOracleHints() {
                       (t->TokenType == ttDoubleHyphenComment && t->SourceCode.starts_with(u"--+"));
     if (hint) {
       t->DBObjType = dotOracleHint;
-      HintText = HintText.empty() ? t->SourceCode : HintText.Get() + u" " + t->SourceCode;
+      SetHintText(HintText().empty() ? t->SourceCode : HintText().Get() + u" " + t->SourceCode);
     }
     if (t->ListIndex <= index) break;  // a list without indexes: no progress
     index = t->ListIndex;
@@ -945,9 +945,9 @@ void TSelectSqlStatement::BuildPlainDesc(WideString& X) {
   const WideString closeInner = Repeat(u')', WithParenthesisBeforeOrderby);
   X = CTE != nullptr ? EnsureTrailingLineBreak(CTE->GetAsText()) : WideString();
   X += Repeat(u'(', WithParenthesis + WithParenthesisBeforeOrderby) + u"Select ";
-  if (!HintText.empty() && TLzStatementDialect::AnswersOf(DbVendor).SupportsCommentHints()) {
-    X += HintText.Get() + u" ";
-    if (HintText.Get().starts_with(u"--+")) X += CRLF;
+  if (!HintText().empty() && TLzStatementDialect::AnswersOf(DbVendor).SupportsCommentHints()) {
+    X += HintText().Get() + u" ";
+    if (HintText().Get().starts_with(u"--+")) X += CRLF;
   }
   if (WideString distinct = GetSelectDistinctText(); !distinct.empty()) X += distinct + u" ";
   if (SelectOptions() != nullptr) line(SelectOptions()->GetAsText() + u" ");

@@ -204,7 +204,7 @@ void TSelectPrint::SelectList() {
   if (GlobalFmtOpt->SelectItemInNewLine) {
     NewLine();
     R += IndentUnit() + IndentSubsequentLines(list, GlobalFmtOpt->GetIndentLen());
-  } else if (!S->HintText.empty()) {
+  } else if (!S->HintText().empty()) {
     NewLine();
     R += Spaces(7) + IndentSubsequentLines(list, 7);
   } else {

@@ -183,7 +183,7 @@ TEST_F(SelectModel, OracleHints) {
   q->GetTokenList()->Clear();
   q->GetTokenList()->Add(select);
   auto s = Analysed(q, 1);
-  EXPECT_EQ(U8(s->HintText), "--+ b /*+ a */");
+  EXPECT_EQ(U8(s->HintText()), "--+ b /*+ a */");
   int hints = 0;
   for (TSourceToken* t : sc.T.Script.List->Items) hints += t->DBObjType == dotOracleHint;
   EXPECT_EQ(hints, 2);
