@@ -193,12 +193,11 @@ void UncountedKinds(TCustomSqlStatement* S, std::vector<std::string>& Kinds) {
   if (S->HasExtras()) add("extras record");
   if (S->Parser) add("own parser");
   if (S->SyntaxErrors.IsAllocated()) add("error table");
-  if (S->TableNameIndex) add("table name index");
-  if (!S->SqlDesc.NeedsNoDestructor() || !S->HintText.NeedsNoDestructor()) add("text");
+  if (!S->SqlDesc.NeedsNoDestructor()) add("text");
   // (The select's join list is its child: the count covers it while its items are not its own.)
   if (select != nullptr && select->JoinTables != nullptr && !select->JoinTables->List.NeedsNoDestructor())
     add("select: join list holding more");
-  if (insert != nullptr && (holds(insert->Values.get()) || holds(insert->SetColumns.get())))
+  if (insert != nullptr && (holds(insert->Values.IfMade()) || holds(insert->SetColumns.IfMade())))
     add("insert: value or column lists holding more");
   if (insert != nullptr && !insert->MultiValues.empty()) add("insert: rows of values");
   if (update != nullptr && (holds(update->UpdateTables.IfMade()) || holds(update->JoinTables.IfMade())))

@@ -170,7 +170,7 @@ class TSqlStatementAO : public TNodeWrapper<Iface, Native, NodeFamily>, public T
   }
   HRESULT put_WhereClauseText(BSTR Value) override {
     if (FClass.WhereTextPutStub) return S_OK;
-    return this->Write([&](Native& s) { s.WhereClauseText = FromBstr(Value); });
+    return this->Write([&](Native& s) { s.SetWhereClauseText(FromBstr(Value)); });
   }
   HRESULT get_WhereClause(ILzCustomExpression** Value) override {
     if (FClass.WhereClauseUnbound) return UnboundExpression(Value);
@@ -215,7 +215,7 @@ class TSqlStatementAO : public TNodeWrapper<Iface, Native, NodeFamily>, public T
   }
   HRESULT get_Params(ILzValueList** Value) override {
     if (FClass.PlainStubs) return this->Stub(Value);
-    return this->template ReadObject<TLzValueList_AO>(Value, [](Native& s) { return &s.Params.Get(); });
+    return this->template ReadObject<TLzValueList_AO>(Value, [](Native& s) { return &s.Params().Get(); });
   }
   HRESULT GetTextFromParseTree(BSTR* Value) override {
     if (FClass.PlainStubs) return this->Stub(Value);
@@ -359,13 +359,13 @@ class TSelectSqlStatement_AO : public TSqlStatementAO<ISelectSqlStatement, TSele
   WRAPB_SELECT_TEXTS(WRAPB_SELECT_TEXT)
 #undef WRAPB_SELECT_TEXT
   HRESULT get_LeftStmt(ISelectSqlStatement** Value) override {
-    return ReadObject<TSelectSqlStatement_AO>(Value, [](TSelectSqlStatement& s) { return s.LeftStmt; });
+    return ReadObject<TSelectSqlStatement_AO>(Value, [](TSelectSqlStatement& s) { return s.LeftStmt(); });
   }
   HRESULT put_LeftStmt(ISelectSqlStatement* Value) override {
     return PutOwned<TSelectSqlStatement>(Value, [](TSelectSqlStatement& s, TSelectSqlStatement* o) { s.SetLeftStmt(o); });
   }
   HRESULT get_RightStmt(ISelectSqlStatement** Value) override {
-    return ReadObject<TSelectSqlStatement_AO>(Value, [](TSelectSqlStatement& s) { return s.RightStmt; });
+    return ReadObject<TSelectSqlStatement_AO>(Value, [](TSelectSqlStatement& s) { return s.RightStmt(); });
   }
   HRESULT put_RightStmt(ISelectSqlStatement* Value) override {
     return PutOwned<TSelectSqlStatement>(Value, [](TSelectSqlStatement& s, TSelectSqlStatement* o) { s.SetRightStmt(o); });
@@ -384,14 +384,14 @@ class TSelectSqlStatement_AO : public TSqlStatementAO<ISelectSqlStatement, TSele
   }
   HRESULT get_SelectDistinct(ILz_SelectDistinct** Value) override {
     return ReadObject<TLz_SelectDistinct_AO>(Value, [](TSelectSqlStatement& s) {
-      return dynamic_cast<TLz_SelectDistinct*>(s.SelectDistinct);
+      return dynamic_cast<TLz_SelectDistinct*>(s.SelectDistinct());
     });
   }
   HRESULT put_SelectDistinct(ILz_SelectDistinct* Value) override {
     return PutOwned<TLz_SelectDistinct>(Value, [](TSelectSqlStatement& s, TLz_SelectDistinct* o) { s.SetSelectDistinct(o); });
   }
   HRESULT get_topclause(ILzTopClause** Value) override {
-    return Other<ILzTopClause>(Value, "LzTopClause", [](TSelectSqlStatement& s) { return s.topclause; });
+    return Other<ILzTopClause>(Value, "LzTopClause", [](TSelectSqlStatement& s) { return s.topclause(); });
   }
   HRESULT put_topclause(ILzTopClause* Value) override {
     return PutOwned<TLzTopClause>(Value, [](TSelectSqlStatement& s, TLzTopClause* o) { s.SetTopClause(o); });

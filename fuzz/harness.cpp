@@ -579,8 +579,8 @@ std::string RunStatementInput(const uint8_t* Data, size_t Size) {
         std::string failure = CheckErrorRecord(s.SyntaxErrors[static_cast<size_t>(i)], i);
         if (!failure.empty()) return failure;
       }
-      if (s.TokenizedTokens.IfMade() != nullptr && s.TokenizedTokens->GetCount() > 0) {
-        std::string failure = CheckTokensGiveBackText(*s.TokenizedTokens, s.RawSqlText.Get() + u"\r\n",
+      if (s.TokenizedTokensIfMade() != nullptr && s.TokenizedTokensIfMade()->GetCount() > 0) {
+        std::string failure = CheckTokensGiveBackText(*s.TokenizedTokensIfMade(), s.RawSqlText().Get() + u"\r\n",
                                                       vendor == DbVDB2, true);
         if (!failure.empty()) return failure;
       }

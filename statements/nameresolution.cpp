@@ -134,9 +134,10 @@ int TCustomSqlStatement::FindTableEntry(WideStringView Name, int First) {
     }
     return -1;
   }
-  if (!TableNameIndex) TableNameIndex.reset(new TTableNameIndex);
-  TableNameIndex->Update(Tables.get(), ModelGeneration);
-  return TableNameIndex->Find(Name, First);
+  auto& index = EditExtras().TableNameIndex;
+  if (!index) index.reset(new TTableNameIndex);
+  index->Update(Tables.get(), ModelGeneration);
+  return index->Find(Name, First);
 }
 
 bool TCustomSqlStatement::ResolveTableName(TSourceToken* Token, int ClauseKind, TLz_Node* Parent) {

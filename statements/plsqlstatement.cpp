@@ -35,7 +35,7 @@ int32_t TPlsqlStatement::DoCheckSyntax() {
   try {
     // Only a dialect with PL/SQL units has them to check. A unit without
     // tokens and without text has nothing to check.
-    if (HasPlsqlUnits(DbVendor) && SourceTokenList.GetCount() == 0 && IsBlank(RawSqlText))
+    if (HasPlsqlUnits(DbVendor) && SourceTokenList.GetCount() == 0 && IsBlank(RawSqlText()))
       return GetRootStatement()->ErrorCount;
     TLzCustomParser* parser = nullptr;
     if (HasPlsqlUnits(DbVendor)) {

@@ -133,8 +133,8 @@ TSelectSqlStatement::~TSelectSqlStatement() {
 }
 
 void TSelectSqlStatement::TakeOwnedChain(std::vector<std::unique_ptr<TLz_Node>>& Chain) {
-  for (TSelectSqlStatement* level = this; level->LeftStmt != nullptr && level->LeftStmt->IsSetOperation();) {
-    TSelectSqlStatement* left = level->LeftStmt;
+  for (TSelectSqlStatement* level = this; level->LeftStmt() != nullptr && level->LeftStmt()->IsSetOperation();) {
+    TSelectSqlStatement* left = level->LeftStmt();
     TLzOwnedNodes& owned = level->OwnedNodes;
     size_t at = 0;
     while (at < owned.size() && owned[at].get() != left) ++at;
@@ -142,7 +142,7 @@ void TSelectSqlStatement::TakeOwnedChain(std::vector<std::unique_ptr<TLz_Node>>&
     Chain.reserve(Chain.size() + 1);
     Chain.push_back(owned.Take(at));
     level->ForgetVisited(left);
-    level->LeftStmt = nullptr;
+    level->SetLeftStmt(nullptr);
     level = left;
   }
 }
@@ -159,8 +159,10 @@ int32_t TSelectSqlStatement::CountedParts() const {
 void TSelectSqlStatement::ReleaseOwnedInto(TLzAbandonBatch& Batch) {
   ReleaseOwnedNode(JoinTables, Batch);
   FClauseTexts.reset();
-  RareClauses.Release();
+  // The operands stay readable until the base has taken a set-operation
+  // chain apart level by level.
   inherited::ReleaseOwnedInto(Batch);
+  RareClauses.Release();
 }
 
 const TSelectSqlStatement::TClauseTexts& TSelectSqlStatement::ClauseTexts() const {
@@ -194,8 +196,8 @@ TSourceToken* TSelectSqlStatement::SelectKeywordToken() const {
 }
 
 void TSelectSqlStatement::GetSetOperands(TCustomSqlStatement*& Left, TCustomSqlStatement*& Right) {
-  Left = LeftStmt;
-  Right = RightStmt;
+  Left = LeftStmt();
+  Right = RightStmt();
 }
 
 // ---------------------------------------------------------------------------
@@ -217,7 +219,7 @@ void TSelectSqlStatement::ResetModel() {
   // syntax check frees, or which the next analysis reads anew.
   ForgetParseNodes();
   SetCurrentOfTokens(nullptr, nullptr);
-  HintText.clear();
+  SetHintText(WideString());
   if (Fields) Fields->TrailingToken = nullptr;
   inherited::ResetModel();
 }
@@ -225,13 +227,14 @@ void TSelectSqlStatement::ResetModel() {
 void TSelectSqlStatement::ForgetParseNodes() {
   inherited::ForgetParseNodes();
   FAnalysedRoot = nullptr;
-  for (TLz_Node** node : {&HavingClause, &SelectDistinct}) *node = nullptr;
+  HavingClause = nullptr;
+  SetSelectDistinct(nullptr);
   RareClauses.Release();
   GroupbyClause = nullptr;
-  LeftStmt = nullptr;
-  RightStmt = nullptr;
+  SetLeftStmt(nullptr);
+  SetRightStmt(nullptr);
   SortClause = nullptr;
-  topclause = nullptr;
+  Settopclause(nullptr);
 }
 
 namespace selectstmt_cpp {
@@ -346,12 +349,12 @@ int32_t TSelectSqlStatement::ParseSetOperation(TLz_SelectStmt* Node,
       level->BeginSetOperation(node, top ? AParent : context);
       left = SetOperationNode(node->Rare().LeftSelect);
       if (left == nullptr) {
-        level->LeftStmt = level->NewChildSelect(node->Rare().LeftSelect, context);
+        level->SetLeftStmt(level->NewChildSelect(node->Rare().LeftSelect, context));
       } else {
         child = level->MakeChildSelect(left);
         child->FAnalysedRoot = child->Root;
         child->SelectSetType = left->Rare().SetKind;
-        level->LeftStmt = child;
+        level->SetLeftStmt(child);
       }
     } catch (const std::exception& e) {
       if (top) throw;
@@ -390,7 +393,7 @@ void TSelectSqlStatement::BeginSetOperation(TLz_SelectStmt* Node, TCustomSqlStat
 }
 
 void TSelectSqlStatement::FinishSetOperation(TLz_SelectStmt* Node, TCustomSqlStatement* Context) {
-  RightStmt = NewChildSelect(Node->Rare().RightSelect, Context);
+  SetRightStmt(NewChildSelect(Node->Rare().RightSelect, Context));
   TakeParenthesisCounts(Node);
   BuildOrderBy(Node, Context);
   SetComputeClause(Node->Rare().ComputeClause);
@@ -415,13 +418,13 @@ int32_t TSelectSqlStatement::ParsePlain(TLz_SelectStmt* Node, TCustomSqlStatemen
   const TLzStatementDialect& dialect = TLzStatementDialect::AnswersOf(DbVendor);
   if (dialect.SupportsCommentHints()) CollectOracleHints();
 
-  SelectDistinct = Node->DistinctNode;
-  if (auto* d = dynamic_cast<TLz_SelectDistinct*>(SelectDistinct); d && d->st == nullptr)
-    SelectDistinct = nullptr;
+  TLz_Node* distinct = Node->DistinctNode;
+  if (auto* d = dynamic_cast<TLz_SelectDistinct*>(distinct); d && d->st == nullptr) distinct = nullptr;
+  SetSelectDistinct(distinct);
   SetSelectOptions(Node->Rare().SelectOptions);
   BuildFromList(Node);
-  topclause = dynamic_cast<TLzTopClause*>(Node->Rare().TopClause);
-  if (topclause != nullptr) topclause->Analyze(this);
+  Settopclause(dynamic_cast<TLzTopClause*>(Node->Rare().TopClause));
+  if (topclause() != nullptr) topclause()->Analyze(this);
   BuildSelectList(Node);
 
   SetIntoClause(nullptr);
@@ -496,7 +499,7 @@ void TSelectSqlStatement::CollectOracleHints() {
                       (t->TokenType == ttDoubleHyphenComment && t->SourceCode.starts_with(u"--+"));
     if (hint) {
       t->DBObjType = dotOracleHint;
-      HintText = HintText.empty() ? t->SourceCode : HintText.Get() + u" " + t->SourceCode;
+      SetHintText(HintText().empty() ? t->SourceCode : HintText().Get() + u" " + t->SourceCode);
     }
     if (t->ListIndex <= index) break;  // a list without indexes: no progress
     index = t->ListIndex;
@@ -701,7 +704,7 @@ WideString TSelectSqlStatement::GetForUpdateClauseText() {
 }
 WideString TSelectSqlStatement::GetSelectDistinctText() {
   if (!ClauseTexts().SelectDistinctText.empty()) return ClauseTexts().SelectDistinctText;
-  return SelectDistinct != nullptr ? SelectDistinct->GetAsPrettyText() : WideString();
+  return SelectDistinct() != nullptr ? SelectDistinct()->GetAsPrettyText() : WideString();
 }
 WideString TSelectSqlStatement::GetLimitClauseText() {
   if (!ClauseTexts().limitclauseText.empty()) return ClauseTexts().limitclauseText;
@@ -709,7 +712,7 @@ WideString TSelectSqlStatement::GetLimitClauseText() {
 }
 WideString TSelectSqlStatement::GetTopClauseText() {
   if (!ClauseTexts().topclauseText.empty()) return ClauseTexts().topclauseText;
-  return topclause != nullptr ? topclause->GetAsText() : WideString();
+  return topclause() != nullptr ? topclause()->GetAsText() : WideString();
 }
 WideString TSelectSqlStatement::GetIntoClauseText() {
   if (!ClauseTexts().IntoClauseText.empty()) return ClauseTexts().IntoClauseText;
@@ -894,8 +897,8 @@ namespace selectstmt_cpp {
 // operand is not one). Only analysed levels count when Analysed is set.
 std::vector<TSelectSqlStatement*> SetOperationLevels(TSelectSqlStatement* Top, bool Analysed) {
   std::vector<TSelectSqlStatement*> levels{Top};
-  for (TSelectSqlStatement* left = Top->LeftStmt;
-       left != nullptr && left->IsSetOperation() && (!Analysed || left->IsParsed); left = left->LeftStmt)
+  for (TSelectSqlStatement* left = Top->LeftStmt();
+       left != nullptr && left->IsSetOperation() && (!Analysed || left->IsParsed); left = left->LeftStmt())
     levels.push_back(left);
   return levels;
 }
@@ -916,12 +919,12 @@ void TSelectSqlStatement::BuildSetOperationDesc(WideString& S) {
     S += Repeat(u'(', level->WithParenthesis + level->WithParenthesisBeforeOrderby);
     starts.emplace_back(open, S.size());
   }
-  if (TSelectSqlStatement* left = levels.back()->LeftStmt) S += left->GetSqlDesc();
+  if (TSelectSqlStatement* left = levels.back()->LeftStmt()) S += left->GetSqlDesc();
   for (size_t i = levels.size(); i-- > 0;) {
     TSelectSqlStatement* level = levels[i];
     EnsureTrailingLineBreakFrom(S, starts[i].second);
     S += EnsureTrailingLineBreak(SetOperationWord(level->SelectSetType));
-    if (level->RightStmt != nullptr) S += level->RightStmt->GetSqlDesc();
+    if (level->RightStmt() != nullptr) S += level->RightStmt()->GetSqlDesc();
     S += Repeat(u')', level->WithParenthesisBeforeOrderby);
     if (WideString sort = level->GetSortClauseText(); Present(sort)) S += WideString(CRLF) + u"Order by " + sort;
     if (WideString fetch = level->GetFetchFirstClauseText(); Present(fetch)) {
@@ -945,9 +948,9 @@ void TSelectSqlStatement::BuildPlainDesc(WideString& X) {
   const WideString closeInner = Repeat(u')', WithParenthesisBeforeOrderby);
   X = CTE != nullptr ? EnsureTrailingLineBreak(CTE->GetAsText()) : WideString();
   X += Repeat(u'(', WithParenthesis + WithParenthesisBeforeOrderby) + u"Select ";
-  if (!HintText.empty() && TLzStatementDialect::AnswersOf(DbVendor).SupportsCommentHints()) {
-    X += HintText.Get() + u" ";
-    if (HintText.Get().starts_with(u"--+")) X += CRLF;
+  if (!HintText().empty() && TLzStatementDialect::AnswersOf(DbVendor).SupportsCommentHints()) {
+    X += HintText().Get() + u" ";
+    if (HintText().Get().starts_with(u"--+")) X += CRLF;
   }
   if (WideString distinct = GetSelectDistinctText(); !distinct.empty()) X += distinct + u" ";
   if (SelectOptions() != nullptr) line(SelectOptions()->GetAsText() + u" ");
@@ -1035,7 +1038,7 @@ void TSelectSqlStatement::SetOperationXml(WideString& Out) {
     }
     starts.emplace_back(from, Out.size());
   }
-  WriteItemXml(levels.back()->LeftStmt, Out);
+  WriteItemXml(levels.back()->LeftStmt(), Out);
   for (size_t i = levels.size(); i-- > 0;) {
     EnsureTrailingLineBreakFrom(Out, starts[i].second);
     levels[i]->SetOperationXmlTail(Out, starts[i].first);
@@ -1046,7 +1049,7 @@ void TSelectSqlStatement::SetOperationXmlTail(WideString& Out, size_t From) {
   TLzXmlWriter w(Out, From);
   Out += Element(u"setopclause", SetOperationWord(SelectSetType));
   Out += CRLF;
-  WriteItemXml(RightStmt, Out);
+  WriteItemXml(RightStmt(), Out);
   if (WithParenthesisBeforeOrderby > 0) Out += u"</fullselectstmt>";
   if (Present(GetSortClauseText())) w.Line(SortClause);
   AppendTail(w, u"fetchfirstclause", GetFetchFirstClauseText());
@@ -1195,10 +1198,10 @@ class TSelectWalk {
 
 void TSelectWalk::SetOperation() {
   Openers();
-  Visit(S.LeftStmt);
+  Visit(S.LeftStmt());
   Visit(Node->Rare().SetOperator);
   Visit(Node->Rare().SetKeyword2);
-  Visit(S.RightStmt);
+  Visit(S.RightStmt());
   OrderBy();
   Limit();
   Visit(S.ComputeClause());
@@ -1230,9 +1233,9 @@ void TSelectWalk::Query() {
 
 void TSelectWalk::Head() {
   Visit(S.SelectKeywordToken());
-  Visit(S.SelectDistinct);
+  Visit(S.SelectDistinct());
   Visit(S.SelectOptions());
-  Visit(S.topclause);
+  Visit(S.topclause());
   Visit(S.Fields.get());
 }
 
@@ -1479,8 +1482,8 @@ void TSelectSqlStatement::LayoutChildren() {
   if (IsSetOperation()) {
     TSourceToken* first = t >= 1 ? RootToken(0) : nullptr;
     aligned(CTE, first);
-    aligned(LeftStmt, first);
-    forced(RightStmt, a);
+    aligned(LeftStmt(), first);
+    forced(RightStmt(), a);
     sortClause();
     for (TLz_Node* clause : {LimitClause(), ComputeClause(), static_cast<TLz_Node*>(ForUpdateClause()),
                              MssqlForClause(), FetchFirstClause(), MssqlOptionClause()})
@@ -1494,15 +1497,15 @@ void TSelectSqlStatement::LayoutChildren() {
     if (virtualColumn && GlobalFmtOpt->SelectItemInNewLine) forced(Child, a + indentLen);
     else plain(Child);
   };
-  distinctOrTop(SelectDistinct);
+  distinctOrTop(SelectDistinct());
   plain(SelectOptions());
-  distinctOrTop(topclause);
+  distinctOrTop(topclause());
   if (Fields->Count() > 0) {
     bool force = GlobalFmtOpt->SelectItemInNewLine;
     int indent = a + indentLen;
-    if (SelectDistinct != nullptr && virtualColumn) {
+    if (SelectDistinct() != nullptr && virtualColumn) {
       force = true;
-      indent = GetTokenColumn(this, SelectDistinct->GetStartToken(), true);
+      indent = GetTokenColumn(this, SelectDistinct()->GetStartToken(), true);
     }
     Layout(Fields.get(), this, force, indent, 0, RootToken(0), 2);
   }

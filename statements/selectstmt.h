@@ -77,12 +77,9 @@ class TSelectSqlStatement : public TCustomSqlStatement {
   void LayoutChildren() override;
 
   // ---- Setters (plain stores) ----
-  void SetLeftStmt(TSelectSqlStatement* Value) { LeftStmt = Value; }
-  void SetRightStmt(TSelectSqlStatement* Value) { RightStmt = Value; }
   void SetGroupBy(TLzGroupBy* Value) { GroupbyClause = Value; }
   void SetSortClause(TLzOrderByList* Value) { SortClause = Value; }
-  void SetSelectDistinct(TLz_Node* Value) { SelectDistinct = Value; }
-  void SetTopClause(TLzTopClause* Value) { topclause = Value; }
+  void SetTopClause(TLzTopClause* Value) { Settopclause(Value); }
   void SetJoinTables(TLzJoinList* Value) {
     ReportGain();
     JoinTables = Value;
@@ -153,15 +150,15 @@ class TSelectSqlStatement : public TCustomSqlStatement {
   TClauseTexts& EditClauseTexts();
   TLzGroupBy* GroupbyClause = nullptr;
   TLz_Node* HavingClause = nullptr;
-  TSelectSqlStatement* RightStmt = nullptr;
-  TSelectSqlStatement* LeftStmt = nullptr;
   TLzOrderByList* SortClause = nullptr;
-  TLz_Node* SelectDistinct = nullptr;
-  TLzTopClause* topclause = nullptr;
   TLzJoinList* JoinTables = nullptr;
-  // The clauses few selects have, in a record made at the first one set:
-  // Name() reads one, SetName(Value) writes it.
+  // The clauses and operands few selects have, in a record made at the first
+  // one set: Name() reads one, SetName(Value) writes it.
 #define LZ_SELECT_RARE_CLAUSES(X) \
+  X(TSelectSqlStatement*, RightStmt) \
+  X(TSelectSqlStatement*, LeftStmt) \
+  X(TLz_Node*, SelectDistinct) \
+  X(TLzTopClause*, topclause) \
   X(TLzCustomExpression*, IntoClause) \
   X(TLz_Node*, StartwithClause) \
   X(TLz_Node*, ConnectByClause) \

@@ -156,10 +156,8 @@ int32_t TCustomSqlStatement::MadePartsCounted(std::initializer_list<const TLz_No
 
 int32_t TCustomSqlStatement::CountedPartsWith(int Children) const {
   // What ReleaseOwnedInto frees or visits, each found empty or in the arena.
-  const bool textsEmpty = RawSqlText.NeedsNoDestructor() && SqlDesc.NeedsNoDestructor() &&
-                          HintText.NeedsNoDestructor() && WhereClauseText.NeedsNoDestructor();
-  const bool listsUnmade = Params.IfMade() == nullptr && SubstitutionVars.IfMade() == nullptr &&
-                           DBObjects.IfMade() == nullptr && TokenizedTokens.IfMade() == nullptr;
+  const bool textsEmpty = SqlDesc.NeedsNoDestructor();
+  const bool listsUnmade = SubstitutionVars.IfMade() == nullptr;
   // The ties and side parts a node's destructor undoes, but the children.
   const bool nodeParts = NodeClass().NoDestructor && Owner() == nullptr && ComponentCount() == Children &&
                          (ComponentState & (Watched | Named | WordAside)) == 0 && !HasLayout() &&
@@ -169,7 +167,7 @@ int32_t TCustomSqlStatement::CountedPartsWith(int Children) const {
   const bool ownedCounted = (OwnedNodes.size() == FPlainCount || CountsMatch()) && !OwnedNodes.HasFarNodes() &&
                             OwnedNodes.BufferInArena();
   if (!(nodeParts && textsEmpty && listsUnmade && !FExtras && !Parser &&
-        !SyntaxErrors.IsAllocated() && !TableNameIndex && FVisited.empty() && !FVisitLost &&
+        !SyntaxErrors.IsAllocated() && FVisited.empty() && !FVisitLost &&
         LzBufferInArena(FVisited) && ownedCounted && SourceTokenList.HoldsNothingButItsRun()))
     return -1;
   // The lists the analysis made: abandoned on release when they hold nothing
@@ -208,8 +206,10 @@ void TCustomSqlStatement::RecountParts() noexcept {
 
 void TCustomSqlStatement::ReleaseParseParts() {
   ClearOwnedNodes();
-  DBObjects.Clear();
-  ClearVariables(Params);
+  if (FExtras) {
+    FExtras->DBObjects.Clear();
+    ClearVariables(FExtras->Params);
+  }
   ClearVariables(SubstitutionVars);
   if (FExtras) FExtras->DBObjectRefs.clear();
   Parser.reset();
@@ -218,10 +218,12 @@ void TCustomSqlStatement::ReleaseParseParts() {
     FExtras->ParserFactory.reset();
   }
   SourceTokenList.Clear();
-  ClearVariables(Params);
+  if (FExtras) ClearVariables(FExtras->Params);
   ClearVariables(SubstitutionVars);
-  TokenizedTokens.Clear();
-  if (FExtras) FExtras->OwnedTokens.clear();
+  if (FExtras) {
+    FExtras->TokenizedTokens.Clear();
+    FExtras->OwnedTokens.clear();
+  }
 }
 
 namespace sqlstatement_cpp {
@@ -247,6 +249,7 @@ void TCustomSqlStatement::ReleaseOwnedInto(TLzAbandonBatch& Batch) {
   // statement goes with the arena, or its destructor frees them.
   const bool inArena = Batch.ArenaOf(this) != nullptr;
   ReleaseParseParts();
+  if (FExtras && FExtras->TokenizedTokens.IfMade() != nullptr) DiscardTokenList(FExtras->TokenizedTokens, Batch);
   FExtras.reset();
   Nodes.Reset();
   if (!inArena || !SourceTokenList.NeedsNoDestructor()) SourceTokenList.ReleaseBuffers();
@@ -254,23 +257,16 @@ void TCustomSqlStatement::ReleaseOwnedInto(TLzAbandonBatch& Batch) {
   ReleaseOwnedNode(tables, Batch);
   TLzFieldList* fields = Fields.Release();
   ReleaseOwnedNode(fields, Batch);
-  if (TokenizedTokens.IfMade() != nullptr) DiscardTokenList(TokenizedTokens, Batch);
   // Both emptied above.
   OwnedNodes.ReleaseBuffers(inArena);
-  if (!inArena || !LzBufferInArena(FVisited)) TLzPoolVector<TLz_Node*>().swap(FVisited);
+  if (!inArena || !LzBufferInArena(FVisited)) TLzCompactVector<TLz_Node*>().swap(FVisited);
   SqlDesc.Release();
-  HintText.Release();
-  DBObjects.Reset();
   for (auto* list : {&SchemaTokens, &DatabaseTokens, &FunctionTokens, &TableTokens})
     if (list->IfMade() != nullptr) DiscardTokenList(*list, Batch);
   SubstitutionVars.Reset();
-  Params.Reset();
-  RawSqlText.Release();
-  WhereClauseText.Release();
   FTokenErrorDriver = nullptr;
   SyntaxErrors.Clear();
   Parser.reset();
-  TableNameIndex.reset();
   FPartsReleased = true;
   TLz_Node::ReleaseOwnedInto(Batch);
 }
@@ -329,8 +325,7 @@ void TCustomSqlStatement::BuildSqlDesc() {
 }
 
 void TCustomSqlStatement::SetRawSqlText(const WideString& Text) {
-  if (!Text.empty()) ReportGain();
-  RawSqlText = Text;
+  AssignRawSqlText(Text);
   IsParsed = false;
   // The model of the last parse reads the tree and tokens freed below.
   ResetForParse();
@@ -339,11 +334,11 @@ void TCustomSqlStatement::SetRawSqlText(const WideString& Text) {
 }
 
 WideString TCustomSqlStatement::GetRawSqlText() {
-  return !RawSqlText.empty() ? RawSqlText.Get() : GetRawSqlTextFromTokens();
+  return !RawSqlText().empty() ? RawSqlText().Get() : GetRawSqlTextFromTokens();
 }
 
 WideString TCustomSqlStatement::GetSqlDesc() {
-  if (!RawSqlText.empty() && !IsParsed) return RawSqlText;
+  if (!RawSqlText().empty() && !IsParsed) return RawSqlText();
   // The text composed is kept in SqlDesc.
   ReportGain();
   BuildSqlDesc();
@@ -363,7 +358,7 @@ TSourceToken* TCustomSqlStatement::GetFirstSourceToken() const {
 }
 
 WideString TCustomSqlStatement::GetWhereClauseText() {
-  if (!WhereClauseText.empty()) return WhereClauseText;
+  if (!WhereClauseText().empty()) return WhereClauseText();
   if (WhereClause == nullptr) return WideString();
   WideString text = WhereClause->GetAsText();
   const auto& currentOf = CurrentOfTokens();
@@ -372,7 +367,7 @@ WideString TCustomSqlStatement::GetWhereClauseText() {
 }
 
 WideString TCustomSqlStatement::GetWhereClausePrettyText() {
-  if (!WhereClauseText.empty()) return WhereClauseText;
+  if (!WhereClauseText().empty()) return WhereClauseText();
   if (WhereClause == nullptr) return WideString();
   WideString text;
   const auto& currentOf = CurrentOfTokens();
@@ -640,8 +635,8 @@ int32_t TCustomSqlStatement::DoCheckSyntax() {
   ResetForParse();
   const TMarkAfterParse markAfterParse{*this};
   try {
-    if (SourceTokenList.GetCount() == 0 && !IsBlankText(RawSqlText)) TokenizeOwnText();
-    TSourceTokenList* tokenized = TokenizedTokens.IfMade();
+    if (SourceTokenList.GetCount() == 0 && !IsBlankText(RawSqlText())) TokenizeOwnText();
+    TSourceTokenList* tokenized = TokenizedTokensIfMade();
     if (SourceTokenList.GetCount() == 0 && (tokenized == nullptr || tokenized->GetCount() == 0))
       return result;
     std::optional<TLzRunParsers::TLoan> loan;
@@ -675,11 +670,11 @@ void TCustomSqlStatement::TokenizeOwnText() {
   TTessaro driver(DbVendor);
   // Substitution variables are replaced in the text that is scanned;
   // RawSqlText keeps them as the client wrote them.
-  WideString scanned = RawSqlText;
+  WideString scanned = RawSqlText();
   if (IsProcessSubstitutionVar && Extras().OnSubstitutionVar) {
     TSubStitutionVarProcess process;
     process.SetOnSubstitutionVar(Extras().OnSubstitutionVar.Get());
-    process.SqlText = RawSqlText;
+    process.SqlText = RawSqlText();
     process.Process();
     scanned = process.SqlText;
   }
@@ -687,7 +682,7 @@ void TCustomSqlStatement::TokenizeOwnText() {
   // private driver. Tokens of an earlier check go first.
   FreeTokenizedTokens();
   try {
-    driver.ParseStrToTokenList(nullptr, scanned, 0, &*TokenizedTokens);
+    driver.ParseStrToTokenList(nullptr, scanned, 0, &*TokenizedTokens());
   } catch (...) {
     AdoptTokenizedTokens();
     throw;
@@ -696,7 +691,7 @@ void TCustomSqlStatement::TokenizeOwnText() {
   // The text gets the re-coding a driver's lexing pass gives a script, so
   // that the statement parses on its own as it does in a script.
   if (const TLzStatementDialect* dialect = TLzStatementDialect::Of(DbVendor))
-    dialect->RetypeTokens(*TokenizedTokens);
+    dialect->RetypeTokens(*TokenizedTokens());
 }
 
 TLzCustomParser* TCustomSqlStatement::ParserForCheck(std::optional<TLzRunParsers::TLoan>& Loan) {
@@ -727,7 +722,7 @@ void TCustomSqlStatement::PrepareParse(TLzCustomParser& P, TSourceTokenList* Tok
   P.Statement = this;
   P.DbVendor = DbVendor;
   ClearOwnedNodes();
-  ClearVariables(Params);
+  if (FExtras) ClearVariables(FExtras->Params);
   // The substitution variables the parse meets again it records again; a
   // token the last parse made a name keeps its value.
   sqlstatement_cpp::DropVariables(*this, SubstitutionVars, [](TLzValue* v) {
@@ -767,7 +762,7 @@ void TCustomSqlStatement::RecordCheckFault(const std::exception* Fault) noexcept
       if (memory || attempt > 0) {
         // What the failed parse made is of no use: free it before recording.
         ClearOwnedNodes();
-        ClearVariables(Params);
+        if (FExtras) ClearVariables(FExtras->Params);
         if (FExtras) FExtras->TempSourceTokenList.Clear();
       }
       AddError(1, Fault != nullptr ? FaultText(*Fault) : WideString(u"unknown fault"),
@@ -1059,7 +1054,7 @@ void TCustomSqlStatement::RecordVariable(bool Substitution, const WideString& Na
   value->SetValueName(Name);
   value->SetValueStr(ReplaceText);
   value->SetSourceToken(Token);
-  (Substitution ? SubstitutionVars : Params)->Add(value);
+  (Substitution ? SubstitutionVars : Params())->Add(value);
 }
 
 void TCustomSqlStatement::ClearVariables(TMadeOnDemand<TLzValueList, false>& List) {
@@ -1092,7 +1087,7 @@ void TCustomSqlStatement::ClearOwnedNodes() {
       CountPlain(-(int64_t{FPlainCount} + FPlainLists));
       FPlainCount = FPlainLists = 0;
       // Taken out first: nothing a visit does may grow the list under it.
-      TLzPoolVector<TLz_Node*> visited;
+      TLzCompactVector<TLz_Node*> visited;
       visited.swap(FVisited);
       for (TLz_Node*& node : visited)
         if (node != nullptr && node->Abandon(abandoned)) node = nullptr;
@@ -1117,7 +1112,7 @@ void TCustomSqlStatement::AdoptTokenizedTokens() {
   std::unordered_set<const TSourceToken*> owned;
   std::vector<std::unique_ptr<TSourceToken>>& ownedTokens = EditExtras().OwnedTokens;
   for (const auto& o : ownedTokens) owned.insert(o.get());
-  TSourceTokenList* tokenized = TokenizedTokens.IfMade();
+  TSourceTokenList* tokenized = TokenizedTokensIfMade();
   if (tokenized == nullptr) return;
   ownedTokens.reserve(ownedTokens.size() + tokenized->Items.size());
   for (TSourceToken* t : tokenized->Items)
@@ -1127,7 +1122,7 @@ void TCustomSqlStatement::AdoptTokenizedTokens() {
 
 void TCustomSqlStatement::FreeTokenizedTokens() {
   if (FExtras == nullptr || FExtras->OwnedTokens.empty()) {
-    TokenizedTokens.Clear();
+    if (FExtras) FExtras->TokenizedTokens.Clear();
     return;
   }
   // Everything that may point into the tokens goes first.
@@ -1149,10 +1144,10 @@ void TCustomSqlStatement::FreeTokenizedTokens() {
     Parser->LastShiftedToken = nullptr;
     Parser->ErrorStartToken = nullptr;
   }
-  ClearVariables(Params);
+  ClearVariables(FExtras->Params);
   ClearVariables(SubstitutionVars);
-  TokenizedTokens.Clear();
-  if (FExtras) FExtras->OwnedTokens.clear();
+  FExtras->TokenizedTokens.Clear();
+  FExtras->OwnedTokens.clear();
 }
 
 // ---------------------------------------------------------------------------

@@ -307,7 +307,6 @@ class TCustomSqlStatement : public TLz_Node, public TLzStatementLink, public TLz
   struct TTableNameIndexFree {
     void operator()(TTableNameIndex* Index) const noexcept;
   };
-  std::unique_ptr<TTableNameIndex, TTableNameIndexFree> TableNameIndex;
   // The entry of the first table from First on (of Tables, which is not
   // empty) whose name (2 * index) or else alias (2 * index + 1) is Name; -1
   // when none. The index is made only for a statement of many tables.
@@ -421,8 +420,7 @@ class TCustomSqlStatement : public TLz_Node, public TLzStatementLink, public TLz
   // ---- Text ----
   void SetRawSqlText(const WideString& Text);
   void AssignRawSqlText(const WideString& Text) {
-    if (!Text.empty()) ReportGain();
-    RawSqlText = Text;
+    if (!Text.empty() || FExtras) EditExtras().RawSqlText = Text;
   }
   WideString GetRawSqlText();
   WideString GetSqlDesc();
@@ -433,8 +431,10 @@ class TCustomSqlStatement : public TLz_Node, public TLzStatementLink, public TLz
   void SetWhereClause(TLz_Node* Expression) { WhereClause = Expression; }
   bool HasWhereClause() const { return WhereClause != nullptr; }
   void SetHintText(const WideString& Text) {
-    if (!Text.empty()) ReportGain();
-    HintText = Text;
+    if (!Text.empty() || FExtras) EditExtras().HintText = Text;
+  }
+  void SetWhereClauseText(const WideString& Text) {
+    if (!Text.empty() || FExtras) EditExtras().WhereClauseText = Text;
   }
   void SetIsProcessSubstitutionVar(bool Flag) { IsProcessSubstitutionVar = Flag; }
   WideString GetWhereClauseText();
@@ -566,20 +566,14 @@ class TCustomSqlStatement : public TLz_Node, public TLzStatementLink, public TLz
   TCustomTessaro* FTokenErrorDriver = nullptr;
 
  public:
-  // A client's text in place of the WHERE clause's own (nearly always none).
-  TLzTextOnUse WhereClauseText;
   TLz_Node* WhereClause = nullptr;  // the WHERE condition (an expression)
-  TLzTextOnUse RawSqlText;  // a client's text (most statements have their tokens)
-  // Bind variables met while the parser read the tokens; the values belong to
-  // the statement.
-  TMadeOnDemand<TLzValueList, false> Params;
+  // Substitution variables met while the parser read the tokens; the values
+  // belong to the statement.
   TMadeOnDemand<TLzValueList, false> SubstitutionVars;
   TMadeOnDemand<TSourceTokenList, false> TableTokens;
   TMadeOnDemand<TSourceTokenList, false> FunctionTokens;
   TMadeOnDemand<TSourceTokenList, false> DatabaseTokens;
   TMadeOnDemand<TSourceTokenList, false> SchemaTokens;
-  TMadeOnDemand<TLzDBObjectList, true> DBObjects;
-  TLzTextOnUse HintText;  // optimizer hints (comments), rarely any
   // The plain text BuildSqlDesc composed (made when asked for, not by a parse).
   TLzTextOnUse SqlDesc;
   TLz_Node* Root = nullptr;
@@ -592,8 +586,8 @@ class TCustomSqlStatement : public TLz_Node, public TLzStatementLink, public TLz
   // FPlainLists the plain token lists they made; FVisited lists every other
   // node of OwnedNodes (made so, or plain until it gained something), each
   // visited on release. FVisitLost: a node that gained something could not
-  // be listed, so every node is visited.
-  TLzPoolVector<TLz_Node*> FVisited;
+  // be listed, so every node is visited. One listed node stays in place.
+  TLzCompactVector<TLz_Node*> FVisited;
   TLzRunArena* FPlainArena = nullptr;
   // The keeper that counts this statement (nil while it is not counted), and
   // the statement's entry in the keeper's list.
@@ -653,8 +647,6 @@ class TCustomSqlStatement : public TLz_Node, public TLzStatementLink, public TLz
     return Object;
   }
   void KeepAnalysisNode(TLz_Node* Node);
-  // The tokens of RawSqlText when the statement scanned its own text (made then).
-  TMadeOnDemand<TSourceTokenList, false> TokenizedTokens;
   TLzTable* Table = nullptr;
   TClauseListOnUse<TLzFieldList> Fields;  // items not owned
   TClauseListOnUse<TLzTableList> Tables;  // items not owned
@@ -667,11 +659,13 @@ class TCustomSqlStatement : public TLz_Node, public TLzStatementLink, public TLz
   TLzStatementNodes Nodes{this};
 
   // What few statements of a run use, out of line in a record made at the
-  // first write: the handlers and the token list a client sets, the lists of
-  // rarely named objects, the parser factory and PL/SQL parser of a statement
-  // that parses with parsers of its own, the objects an inspection collects,
-  // the CURRENT OF tokens of a positioned WHERE, and the tokens of a statement
-  // that scanned its own text.
+  // first write: the handlers and the token list a client sets, the texts a
+  // client puts in place of the statement's own, the lists of rarely named
+  // objects, the parser factory and PL/SQL parser of a statement that parses
+  // with parsers of its own, the bind variables, the objects an inspection
+  // collects, the index of a statement of many tables, the CURRENT OF tokens
+  // of a positioned WHERE, and the tokens of a statement that scanned its own
+  // text. A statement that has the record is visited on release.
   struct TExtras {
     THandlerSlot<TSubstitutionVarEvent> OnSubstitutionVar;
     THandlerSlot<TLzParserTokenEvent> OnParserToken;
@@ -700,6 +694,18 @@ class TCustomSqlStatement : public TLz_Node, public TLzStatementLink, public TLz
     // The tokens of RawSqlText the statement owns (they outlive the private
     // driver that scanned them).
     std::vector<std::unique_ptr<TSourceToken>> OwnedTokens;
+    // A client's text (most statements have their tokens), and its text in
+    // place of the WHERE clause's own.
+    TLzTextOnUse RawSqlText;
+    TLzTextOnUse WhereClauseText;
+    TLzTextOnUse HintText;  // optimizer hints (comments)
+    // Bind variables met while the parser read the tokens; the values belong
+    // to the statement.
+    TMadeOnDemand<TLzValueList, false> Params;
+    TMadeOnDemand<TLzDBObjectList, true> DBObjects;
+    // The tokens of RawSqlText when the statement scanned its own text.
+    TMadeOnDemand<TSourceTokenList, false> TokenizedTokens;
+    std::unique_ptr<TTableNameIndex, TTableNameIndexFree> TableNameIndex;
   };
   // The record; while none is made, one whose parts are all empty.
   const TExtras& Extras() const { return FExtras ? *FExtras : NoExtras(); }
@@ -709,6 +715,16 @@ class TCustomSqlStatement : public TLz_Node, public TLzStatementLink, public TLz
   // The CURRENT OF tokens of a positioned WHERE (both nil when there is none).
   const std::array<TSourceToken*, 2>& CurrentOfTokens() const { return Extras().CurrentOfTokens; }
   void SetCurrentOfTokens(TSourceToken* Current, TSourceToken* Of);
+  // The parts kept in the record, read (empty while it is not made), and
+  // those to write, the record made.
+  const TLzTextOnUse& RawSqlText() const { return Extras().RawSqlText; }
+  const TLzTextOnUse& WhereClauseText() const { return Extras().WhereClauseText; }
+  const TLzTextOnUse& HintText() const { return Extras().HintText; }
+  TMadeOnDemand<TLzValueList, false>& Params() { return EditExtras().Params; }
+  TMadeOnDemand<TLzDBObjectList, true>& DBObjects() { return EditExtras().DBObjects; }
+  TMadeOnDemand<TSourceTokenList, false>& TokenizedTokens() { return EditExtras().TokenizedTokens; }
+  // The tokens of a scan of the statement's own text when made, else nil.
+  TSourceTokenList* TokenizedTokensIfMade() const { return FExtras ? FExtras->TokenizedTokens.IfMade() : nullptr; }
   // The database objects the last InspectDBObject collected.
   const std::vector<std::unique_ptr<TLzInspectDBObj>>& DBObjectRefs() const { return Extras().DBObjectRefs; }
 

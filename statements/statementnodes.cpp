@@ -21,7 +21,7 @@ TLz_List* TLzStatementNodes::Get() {
     for (size_t i = RunFirst(entry); i < end && i < owned.size(); ++i) list->Add(owned[i].get());
   }
   FList = list.release();
-  TLzPoolVector<uint64_t>().swap(FLog);
+  TLzCompactVector<uint64_t>().swap(FLog);
   return FList;
 }
 
@@ -35,7 +35,7 @@ void TLzStatementNodes::Kept(TLz_Node* Node, size_t Index) {
   // Only a node registered last of all, that is one the node factory made for
   // this statement, joins a run; any other kept node is not listed.
   if (FList != nullptr || Index > kFirstMask) return;
-  TLzPoolVector<uint64_t>& log = FLog;
+  TLzCompactVector<uint64_t>& log = FLog;
   if (log.empty() || log.back() != NodeEntry(Node)) return;
   log.pop_back();
   if (!log.empty() && IsRun(log.back()) && RunFirst(log.back()) + RunCount(log.back()) == Index)
@@ -49,7 +49,7 @@ void TLzStatementNodes::PrepareNewEntry(TLz_Node* Node) {
     FList->Add(Node);
     return;
   }
-  TLzPoolVector<uint64_t>& log = FLog;
+  TLzCompactVector<uint64_t>& log = FLog;
   // Grown as an append would grow it.
   if (log.size() == log.capacity()) log.reserve(log.empty() ? 1 : 2 * log.size());
 }

@@ -15,7 +15,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "core/poolvector.h"
+#include "core/compactvector.h"
 
 class TCustomSqlStatement;
 class TLz_List;
@@ -61,7 +61,7 @@ class TLzStatementNodes {
   // statement, it goes with the statement's children); frees the log's buffer.
   void Reset() {
     FList = nullptr;
-    TLzPoolVector<uint64_t>().swap(FLog);
+    TLzCompactVector<uint64_t>().swap(FLog);
   }
 
  private:
@@ -84,7 +84,8 @@ class TLzStatementNodes {
   TCustomSqlStatement* FOwner;
   TLz_List* FList = nullptr;  // a child component of the statement, not owned here
   // Until the list is made: a node (an even address), or a run of OwnedNodes
-  // positions, (count << 32) | (first << 1) | 1. Its buffer lies next to the
-  // statement (in its run's arena while that is open).
-  TLzPoolVector<uint64_t> FLog;
+  // positions, (count << 32) | (first << 1) | 1. One entry stays in place;
+  // a buffer for more lies next to the statement (in its run's arena while
+  // that is open).
+  TLzCompactVector<uint64_t> FLog;
 };

@@ -811,7 +811,7 @@ TSourceToken* TMssqlExecute::NestedStringToken() const {
 TLz_Attr* TMssqlExecute::BuildBareCallName(TSourceToken* First) {
   // The tokens the statement was parsed from: its share of the script's, or
   // those of its own text.
-  const TSourceTokenList& tokens = SourceTokenList.GetCount() > 0 ? SourceTokenList : *TokenizedTokens;
+  const TSourceTokenList& tokens = SourceTokenList.GetCount() > 0 ? SourceTokenList : *TokenizedTokens();
   const auto& items = tokens.Items;
   auto at = std::find(items.begin(), items.end(), First);
   if (First == nullptr || at == items.end())

@@ -81,7 +81,7 @@ int32_t TDeleteSqlStatement::DoParseStatement(TCustomSqlStatement* AParent) {
   });
   if (result != 0) return result;
   ReturningClauseText.clear();
-  WhereClauseText.clear();
+  SetWhereClauseText(WideString());
   TableText.clear();
   IsParsed = true;
   return 0;

@@ -71,9 +71,9 @@ void TLzChangeStatement::TakeOptimizerHint(TSourceToken* Keyword) {
 }
 
 WideString TLzChangeStatement::HintDesc(const WideString& Lead) const {
-  if (HintText.empty() || !Asks(&TLzStatementDialect::TakesOptimizerHints)) return WideString();
-  WideString s = Lead + HintText.Get() + u" ";
-  if (HintText.Get().starts_with(u"--+")) s += CRLF;
+  if (HintText().empty() || !Asks(&TLzStatementDialect::TakesOptimizerHints)) return WideString();
+  WideString s = Lead + HintText().Get() + u" ";
+  if (HintText().Get().starts_with(u"--+")) s += CRLF;
   return s;
 }
 

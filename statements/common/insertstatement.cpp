@@ -17,20 +17,19 @@
 
 TInsertSqlStatement::TInsertSqlStatement(uint8_t Vendor, const TLzNodeClass& AClass)
     : inherited(Vendor, AClass) {
-  Values.reset(TLzFieldList::Create(false));
-  SetColumns.reset(TLzFieldList::Create(false));
   MultiValueRows = std::make_unique<TLz_List>();
 }
 
 TInsertSqlStatement::~TInsertSqlStatement() = default;
 
 int32_t TInsertSqlStatement::CountedParts() const {
-  // The three lists made with the statement, still empty.
-  const bool empty = PartHoldsNothing(Values.get(), false) && PartHoldsNothing(SetColumns.get(), false) &&
-                     PartHoldsNothing(MultiValueRows.get(), false) && MultiValues.empty() &&
+  // The row list made with the statement, still empty, and the value or
+  // column list the analysis made, holding its fields without owning them.
+  const int32_t lists = MadePartsCounted({Values.IfMade(), SetColumns.IfMade()});
+  const bool empty = lists >= 0 && PartHoldsNothing(MultiValueRows.get(), false) && MultiValues.empty() &&
                      ColumnListText.NeedsNoDestructor() && ValueListText.NeedsNoDestructor() && ChangeFieldsEmpty();
   const int32_t base = empty ? inherited::CountedParts() : -1;
-  return base < 0 ? -1 : base + 3;
+  return base < 0 ? -1 : base + 1 + lists;
 }
 
 void TInsertSqlStatement::ReleaseOwnedInto(TLzAbandonBatch& Batch) {
@@ -70,8 +69,8 @@ void TInsertSqlStatement::ResetModel() {
   ValueType = ivtNone;
   MultiValueRows->Clear();
   MultiValues.clear();
-  Values->Clear();
-  SetColumns->Clear();
+  Values.Clear();
+  SetColumns.Clear();
   // The child statements belong to the tree of the last parse as well.
   subquery = nullptr;
   ExecStatement = nullptr;
@@ -187,6 +186,8 @@ void TInsertSqlStatement::BuildValues(TLz_InsertStmt* Node) {
     ValueType = ivtOracleKeywordNode;
   } else if (Node->SetList != nullptr) {
     ValueType = ivtMysqlSetColumns;
+    // Made here, with the model: the walk and the layout read it.
+    SetColumns.get();
     for (TLzVisitedAbs* entry : Node->SetList->Items) {
       TLz_Node* item = AsNode(entry);
       if (item == nullptr) continue;
@@ -200,7 +201,9 @@ void TInsertSqlStatement::BuildValues(TLz_InsertStmt* Node) {
   } else {
     ValueType = ivtValue;
     const bool rows = ValueRows();
-    // One value list of select-list items (the Oracle grammar's shape).
+    // One value list of select-list items (the Oracle grammar's shape), made
+    // here with the model: the walk and the layout read it.
+    if (!rows) Values.get();
     if (!rows && Node->ValuesList != nullptr)
       for (TLzVisitedAbs* v : Node->ValuesList->Items)
         if (auto* item = dynamic_cast<TLz_ResTarget*>(v)) Values->Add(valueField(item));
@@ -259,7 +262,7 @@ WideString TInsertSqlStatement::GetValueListText() {
   if (!ValueListText.empty()) return ValueListText;
   if (ValueType == ivtSubquery) return dmlshared::PlainOf(subquery);
   WideString s;
-  for (int i = 0; i < Values->Count(); ++i) {
+  for (int i = 0; i < Values.Count(); ++i) {
     TLzField* f = Values->GetFields(i);
     if (i > 0) s += f->SeparatorToken != nullptr ? f->SeparatorToken->GetAsText() : WideString(u",");
     s += f->GetAsText();
@@ -300,7 +303,7 @@ WideString TInsertSqlStatement::GetValueListPrettyText() {
   if (!ValueListText.empty()) return ValueListText;
   if (ValueType == ivtSubquery) return dmlshared::PrettyOf(subquery);
   WideString s;
-  for (int i = 0; i < Values->Count(); ++i) {
+  for (int i = 0; i < Values.Count(); ++i) {
     TLzField* f = Values->GetFields(i);
     f->PrettyPrinting = PrettyPrinting;
     if (i > 0) {
@@ -548,7 +551,7 @@ void TInsertSqlStatement::LayoutChildren() {
           if (separate) Layout(row.get(), this, true, indentLen, 0, nullptr, 70);
           else Layout(row.get(), this, false, 0, 0, ValuesKeyword(), 70);
         }
-      } else if (Values->Count() > 0) {
+      } else if (Values.Count() > 0) {
         TSourceToken* open = dmlshared::TokenAt(RestNode(), 1);
         if (separate) Layout(Values.get(), this, true, indentLen, 0, nullptr, 70);
         else Layout(Values.get(), this, false, 0, open != nullptr ? GetTokenColumn(this, open, true) + 1 : 0, nullptr, 70);

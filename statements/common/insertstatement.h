@@ -75,12 +75,14 @@ class TInsertSqlStatement : public TLzChangeStatement {
   // ---- Fields (the shared clauses are the bases') ----
   TLzTextOnUse ColumnListText;  // client override texts (rarely any)
   TLzTextOnUse ValueListText;
-  std::unique_ptr<TLzFieldList> Values;  // items not owned
+  // The value list of the one-row shape and the MySQL SET columns: made by
+  // the analysis of a statement of that shape (or at a first use), items not owned.
+  TOwnedListOnUse<TLzFieldList> Values;
   TCustomSqlStatement* subquery = nullptr;
   uint8_t ValueType = ivtNone;
   uint8_t ColumnType = 0;
   bool WithInto = true;
-  std::unique_ptr<TLzFieldList> SetColumns;  // items not owned
+  TOwnedListOnUse<TLzFieldList> SetColumns;
   std::vector<std::unique_ptr<TLzFieldList>> MultiValues;
   // The rows of MultiValues as one node list, kept in step with it (items not owned).
   std::unique_ptr<TLz_List> MultiValueRows;

@@ -103,13 +103,13 @@ void TSelectPrint::KeywordWidthByClauses() {
 void TSelectPrint::SetOperationForm() {
   const int t = A + B;
   R = Chars(u'(', t);
-  R += IndentSubsequentLines(S->LeftStmt != nullptr ? S->LeftStmt->GetAsPrettyText() : WideString(), t);
+  R += IndentSubsequentLines(S->LeftStmt() != nullptr ? S->LeftStmt()->GetAsPrettyText() : WideString(), t);
   NewLine();
   R += Spaces(t) + PrettyToken(Node != nullptr ? Node->Rare().SetOperator : nullptr);
   if (Node != nullptr && Node->Rare().SetKeyword2 != nullptr) R += u" " + PrettyToken(Node->Rare().SetKeyword2);
   NewLine();
   R += Spaces(t) +
-       IndentSubsequentLines(S->RightStmt != nullptr ? S->RightStmt->GetAsPrettyText() : WideString(), t);
+       IndentSubsequentLines(S->RightStmt() != nullptr ? S->RightStmt()->GetAsPrettyText() : WideString(), t);
   R += Chars(u')', B);
   if (WideString sort = S->GetSortClauseText(); !sort.empty()) {
     const TLzKeywordPair keywords = Node != nullptr ? Node->OrderByKeywords : TLzKeywordPair{};
@@ -192,7 +192,7 @@ void TSelectPrint::Head() {
   }
   if (WideString top = S->GetTopClauseText(); SelectNotBlank(top)) {
     if (newLineItems && !distinct.empty()) R += u" ";
-    if (S->topclause != nullptr && S->ClauseTexts().topclauseText.empty()) top = S->topclause->GetAsPrettyText();
+    if (S->topclause() != nullptr && S->ClauseTexts().topclauseText.empty()) top = S->topclause()->GetAsPrettyText();
     R += IndentSubsequentLines(top, LastLineLength(R)) + u" ";
   }
 }
@@ -204,7 +204,7 @@ void TSelectPrint::SelectList() {
   if (GlobalFmtOpt->SelectItemInNewLine) {
     NewLine();
     R += IndentUnit() + IndentSubsequentLines(list, GlobalFmtOpt->GetIndentLen());
-  } else if (!S->HintText.empty()) {
+  } else if (!S->HintText().empty()) {
     NewLine();
     R += Spaces(7) + IndentSubsequentLines(list, 7);
   } else {

@@ -289,8 +289,8 @@ TEST(ClauseWrappers, NodeListsAndGenericNodes) {
 
 TEST(ClauseWrappers, TopClause) {
   Parsed p(u"select top 10 percent with ties a from t order by a");
-  ASSERT_NE(p.Select()->topclause, nullptr);
-  ComPtr<IDispatch> top = p.Wrap("LzTopClause", p.Select()->topclause);
+  ASSERT_NE(p.Select()->topclause(), nullptr);
+  ComPtr<IDispatch> top = p.Wrap("LzTopClause", p.Select()->topclause());
   EXPECT_EQ(Int(top.Get(), u"percent"), -1);
   EXPECT_EQ(Int(top.Get(), u"withties"), -1);
   EXPECT_EQ(Put(top.Get(), u"percent", {0}).hr, S_OK);
@@ -300,7 +300,7 @@ TEST(ClauseWrappers, TopClause) {
   // Through ILz_Node the same object answers.
   ComPtr<ILz_Node> node;
   ASSERT_EQ(top->QueryInterface(IID_ILz_Node, node.OutVoid()), S_OK);
-  EXPECT_EQ(Int(node.Get(), u"Nodetype"), p.Select()->topclause->Nodetype);
+  EXPECT_EQ(Int(node.Get(), u"Nodetype"), p.Select()->topclause()->Nodetype);
 }
 
 // ILz_List.Add by late binding takes the object that exposes the node to

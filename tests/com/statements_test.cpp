@@ -366,7 +366,7 @@ TEST(StatementWrappers, PlsqlStatementChecksItsTokensOnly) {
         EXPECT_EQ(native->SyntaxErrors[1].YPosition, 0);
       }
     }
-    EXPECT_EQ(native->TokenizedTokens->GetCount(), 0);
+    EXPECT_EQ(native->TokenizedTokens()->GetCount(), 0);
     EXPECT_EQ(Get(plsql.Get(), u"RawSqlText").text, c.raw);
     ComPtr<IDispatch> root = Get(plsql.Get(), u"Root").object;
     EXPECT_EQ(Get(root.Get(), u"AsText").hr, E_UNEXPECTED);

@@ -40,7 +40,7 @@ struct TOracleStmt {
   template <class T>
   T* As() const {
     auto* n = dynamic_cast<T*>(Root());
-    EXPECT_NE(n, nullptr) << (Statement != nullptr ? WideToUtf8(Statement->RawSqlText) : "");
+    EXPECT_NE(n, nullptr) << (Statement != nullptr ? WideToUtf8(Statement->RawSqlText()) : "");
     return n;
   }
   template <class T>

@@ -128,7 +128,7 @@ TEST_F(SelectPrinter, UnionAllPrintsEachOperandWithItsOwnPrinter) {
 
 TEST_F(SelectPrinter, HintPutsTheListOnTheNextLine) {
   auto s = Analysed(S.Query({u"a"}, {u"t"}));
-  s->HintText = u"/*+ rule */";
+  s->SetHintText(u"/*+ rule */");
   EXPECT_EQ(U8(s->GetAsPrettyText()), "SELECT \r\n       a\r\nFROM   t");
 }
 

@@ -167,17 +167,17 @@ TEST(SelectParse, CheckForgetsTheClausesOfTheLastParse) {
   s.SetRawSqlText(u"select distinct top 1 a from t where x = 1 group by a having count(*) > 1 "
                   u"union select b from u");
   ASSERT_EQ(s.Parse(), 0);
-  ASSERT_NE(s.LeftStmt, nullptr);
+  ASSERT_NE(s.LeftStmt(), nullptr);
   s.SetRawSqlText(u"select top 2 a from t where y = 2 order by a");
   ASSERT_EQ(s.Parse(), 0);
   ASSERT_NE(s.SortClause, nullptr);
-  ASSERT_NE(s.topclause, nullptr);
+  ASSERT_NE(s.topclause(), nullptr);
   ASSERT_NE(s.WhereClause, nullptr);
   EXPECT_EQ(s.CheckSyntax(), 0);
   EXPECT_EQ(s.SortClause, nullptr);
-  EXPECT_EQ(s.topclause, nullptr);
+  EXPECT_EQ(s.topclause(), nullptr);
   EXPECT_EQ(s.WhereClause, nullptr);
-  EXPECT_EQ(s.LeftStmt, nullptr);
+  EXPECT_EQ(s.LeftStmt(), nullptr);
   EXPECT_EQ(s.DoParseStatement(nullptr), 0);
   EXPECT_NE(s.SortClause, nullptr);
   EXPECT_NE(s.WhereClause, nullptr);

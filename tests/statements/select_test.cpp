@@ -123,16 +123,16 @@ TEST_F(SelectModel, UnionAllWithOrderBy) {
   sc.OrderBy(u, {sc.Sort(sc.Col(u"a"))});
   auto s = Analysed(u);
   EXPECT_EQ(s->SelectSetType, 2);
-  ASSERT_NE(s->LeftStmt, nullptr);
-  ASSERT_NE(s->RightStmt, nullptr);
-  EXPECT_TRUE(s->LeftStmt->IsParsed);
-  EXPECT_EQ(s->LeftStmt->Statement, s.get());
+  ASSERT_NE(s->LeftStmt(), nullptr);
+  ASSERT_NE(s->RightStmt(), nullptr);
+  EXPECT_TRUE(s->LeftStmt()->IsParsed);
+  EXPECT_EQ(s->LeftStmt()->Statement, s.get());
   EXPECT_EQ(s->Fields->Count(), 0);
   EXPECT_EQ(s->JoinTables->Count(), 0);
   ASSERT_NE(s->SortClause, nullptr);
   TCustomSqlStatement *left = nullptr, *right = nullptr;
   s->GetSetOperands(left, right);
-  EXPECT_EQ(left, s->LeftStmt);
+  EXPECT_EQ(left, s->LeftStmt());
   EXPECT_EQ(U8(s->GetAsText()),
             "Select a\r\nFrom t\r\nunion all\r\nSelect b\r\nFrom v\r\nOrder by a");
   const std::string xml = U8(s->GetAsXml());
@@ -183,7 +183,7 @@ TEST_F(SelectModel, OracleHints) {
   q->GetTokenList()->Clear();
   q->GetTokenList()->Add(select);
   auto s = Analysed(q, 1);
-  EXPECT_EQ(U8(s->HintText), "--+ b /*+ a */");
+  EXPECT_EQ(U8(s->HintText()), "--+ b /*+ a */");
   int hints = 0;
   for (TSourceToken* t : sc.T.Script.List->Items) hints += t->DBObjType == dotOracleHint;
   EXPECT_EQ(hints, 2);

@@ -81,7 +81,7 @@ TEST(PlsqlUnits, CheckedByThePlsqlParser) {
     ASSERT_NE(unit->Root, nullptr);
     EXPECT_EQ(unit->Root->ClassName(), c.root);
     EXPECT_EQ(unit->ErrorCount, 0);
-    EXPECT_EQ(unit->TokenizedTokens->GetCount(), 0);
+    EXPECT_EQ(unit->TokenizedTokens()->GetCount(), 0);
   }
 }
 

@@ -173,22 +173,22 @@ TEST_F(RawTextTest, TokensOutliveThePrivateDriver) {
     return 0;
   };
   EXPECT_EQ(s.Parse(), 0);
-  EXPECT_EQ(parser->SeenTokens, &*s.TokenizedTokens);
+  EXPECT_EQ(parser->SeenTokens, &*s.TokenizedTokens());
   EXPECT_EQ(seen.substr(0, 15), u"select a from t");
   EXPECT_EQ(s.Root, &tree);
   EXPECT_TRUE(s.IsParsed);
   EXPECT_EQ(s.SourceTokenList.GetCount(), 0);
   EXPECT_EQ(s.GetRawSqlText(), u"select a from t");
-  const int count = s.TokenizedTokens->GetCount();
+  const int count = s.TokenizedTokens()->GetCount();
   ASSERT_GT(count, 0);
-  for (TSourceToken* t : s.TokenizedTokens->Items) EXPECT_EQ(t->Container(), &*s.TokenizedTokens);
+  for (TSourceToken* t : s.TokenizedTokens()->Items) EXPECT_EQ(t->Container(), &*s.TokenizedTokens());
   // A second parse scans the text again without piling tokens up.
   EXPECT_EQ(s.Parse(), 0);
-  EXPECT_EQ(s.TokenizedTokens->GetCount(), count);
+  EXPECT_EQ(s.TokenizedTokens()->GetCount(), count);
   EXPECT_EQ(parser->Runs, 2);
   // New text: the old tokens and the tree that pointed into them are gone.
   s.SetRawSqlText(u"select b");
-  EXPECT_EQ(s.TokenizedTokens->GetCount(), 0);
+  EXPECT_EQ(s.TokenizedTokens()->GetCount(), 0);
   EXPECT_EQ(s.Root, nullptr);
   EXPECT_FALSE(s.IsParsed);
   EXPECT_EQ(s.GetSqlDesc(), u"select b");
@@ -199,7 +199,7 @@ TEST_F(RawTextTest, OracleSubstitutionWithoutHandlerKeepsTheText) {
   EXPECT_TRUE(s.IsProcessSubstitutionVar);
   s.SetRawSqlText(u"select &x from dual");
   s.CheckSyntax();
-  EXPECT_EQ(s.RawSqlText, u"select &x from dual");
+  EXPECT_EQ(s.RawSqlText(), u"select &x from dual");
 }
 
 // The handler's values go into the scanned text only; RawSqlText keeps the
@@ -217,7 +217,7 @@ TEST_F(RawTextTest, OracleSubstitutionReplacesOnlyTheScannedText) {
   };
   for (int run = 0; run < 2; ++run) {
     s.CheckSyntax();
-    EXPECT_EQ(s.RawSqlText, u"select a from t where b = &x");
+    EXPECT_EQ(s.RawSqlText(), u"select a from t where b = &x");
     EXPECT_EQ(seen.find(u"&x"), WideString::npos) << WideToUtf8(seen);
     EXPECT_NE(seen.find(u"where b ="), WideString::npos) << WideToUtf8(seen);
   }
