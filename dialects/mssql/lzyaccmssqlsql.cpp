@@ -53,11 +53,6 @@ TLzSqlCmds* TLzParserMssqlSql::SqlCmds() const {
 
 TLzParserMssqlSql::~TLzParserMssqlSql() = default;
 
-void TLzParserMssqlSql::BeforeRuleAction() {
-  YYVal().node = nullptr;
-  YYVal().token = nullptr;
-}
-
 bool TLzParserMssqlSql::IsImplicitStatementEnd() {
   if ((Lookahead != cCreate && Lookahead != cAlter) || ReportToken == nullptr) return false;
   // The token's own list knows its neighbours (a statement's list is a view).

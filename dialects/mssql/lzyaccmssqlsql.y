@@ -3,9 +3,9 @@
 // global-variable table); the lexical classes and the codes of the lexing pass
 // take theirs by name from the headers that define them.
 //
-// Value slots of mssqlYYSType: clause, node, typeNode, list, token, text. Before
-// every action the loop clears node and token of $$; every rule therefore
-// states what it delivers. Each file declares the slots its nonterminals
+// Value slots of mssqlYYSType: clause, node, typeNode, list, token, text. Every
+// action call first clears node and token of $$ (%action-clears); every rule
+// therefore states what it delivers. Each file declares the slots its nonterminals
 // deliver (%type); a terminal delivers its token. The generator checks every
 // $k.slot and $$.slot of an action against them. Rules whose value is a
 // holder (TLz_DummyNode) use its Int1 as the kind, Node1 as the first node
@@ -14,6 +14,7 @@
 %value-type mssqlYYSType
 %token-slot token
 %operand-slot node
+%action-clears node token
 %tables MssqlSqlTables
 %keyword-codes lzkeywordsmssql.inc
 %keyword-codes lzglobalvarsmssql.inc
