@@ -34,12 +34,6 @@ void CheckListIndex(int Index, int Limit) {
 // Class descriptors
 // ---------------------------------------------------------------------------
 
-bool TLzNodeClass::InheritsFrom(const TLzNodeClass& Other) const {
-  for (const TLzNodeClass* c = this; c != nullptr; c = c->Parent)
-    if (c == &Other) return true;
-  return false;
-}
-
 bool TLzNodeClass::InheritsFrom(WideStringView Name) const {
   for (const TLzNodeClass* c = this; c != nullptr; c = c->Parent)
     if (Name == c->ClassName) return true;

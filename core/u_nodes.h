@@ -320,7 +320,11 @@ struct TLzNodeClass {
   static const TLzNodeClass& OfIndex(uint16_t Index) { return *Table()[Index]; }
 
   // This class or one of its ancestors is Other / is named Name.
-  bool InheritsFrom(const TLzNodeClass& Other) const;
+  bool InheritsFrom(const TLzNodeClass& Other) const {
+    for (const TLzNodeClass* c = this; c != nullptr; c = c->Parent)
+      if (c == &Other) return true;
+    return false;
+  }
   bool InheritsFrom(WideStringView Name) const;
 
  private:
@@ -423,6 +427,7 @@ inline TCustomPP* LzNoPrinter(TLz_Node* /*Node*/) { return nullptr; }
 #define LZ_NODE_CLASS(Cls, ParentCls)                                           \
  public:                                                                        \
   using inherited = ParentCls;                                                  \
+  using NodeSelf = Cls;                                                         \
   static const TLzNodeClass& StaticClass();                                     \
   explicit Cls(TLzComponent* AOwner = nullptr) : Cls(AOwner, StaticClass()) {} \
                                                                                 \
@@ -432,6 +437,7 @@ inline TCustomPP* LzNoPrinter(TLz_Node* /*Node*/) { return nullptr; }
  public:
 
 #define LZ_DEFINE_NODE_CLASS_WITH(Cls, Tag, NewNodeFn, NewPrinterFn)                     \
+  static_assert(std::is_base_of_v<Cls::inherited, Cls>, #Cls ": the descriptor names another base"); \
   const TLzNodeClass& Cls::StaticClass() {                                               \
     static const TLzNodeClass Descriptor{u"" #Cls, static_cast<uint16_t>(Tag),           \
                                          &Cls::inherited::StaticClass(), NewNodeFn,      \
@@ -1002,6 +1008,23 @@ class TLz_Node : public TLzVisitedAbs {
     return *side;
   }
 };
+
+// Node as a C when its class is C or one below it, else nil: a walk up the
+// class descriptors in place of a dynamic_cast, which the analysis asks for
+// every name and table. C declares its own descriptor (LZ_NODE_CLASS or
+// LZ_STATEMENT_CLASS), whose parent is its C++ base.
+template <class C>
+C* LzNodeAs(TLz_Node* Node) {
+  static_assert(std::is_same_v<typename C::NodeSelf, C>, "the class declares its own descriptor");
+  return Node != nullptr && Node->NodeClass().InheritsFrom(C::StaticClass()) ? static_cast<C*>(Node) : nullptr;
+}
+// The same for a list item (a node or a token).
+template <class C>
+C* LzNodeAs(TLzVisitedAbs* Item) {
+  return Item != nullptr && Item->VisitedKind() == TLzVisitedAbs::TVisitedKind::Node
+             ? LzNodeAs<C>(static_cast<TLz_Node*>(Item))
+             : nullptr;
+}
 
 // A list of nodes and tokens. The list holds its items without owning them. A
 // visitor stops at a list: classes walk their lists with the list functions.
