@@ -81,8 +81,6 @@ TLz_Node* TLz_Node::CreateNodeOfClass(const TLzNodeClass& Class) {
 // TLz_Node
 // ---------------------------------------------------------------------------
 
-thread_local int TLzPrinterDeferral::Level = 0;
-
 const TLzNodeLayout TLz_Node::LayoutStartValues{};
 
 TSourceTokenList& TLz_Node::AlignTokens() {
@@ -788,8 +786,6 @@ void JoinByColumnListStyle(const WideString& Text, const WideString& Sep, WideSt
 // ---------------------------------------------------------------------------
 // Layout passes
 // ---------------------------------------------------------------------------
-
-thread_local int TLzNestingGuard::Level = 0;
 
 TLzNestingGuard::TLzNestingGuard() {
   if (++Level > TLzTextForm::MaxNesting) {

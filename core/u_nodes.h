@@ -437,8 +437,8 @@ inline TCustomPP* LzNoPrinter(TLz_Node* /*Node*/) { return nullptr; }
  public:
 
 #define LZ_DEFINE_NODE_CLASS_WITH(Cls, Tag, NewNodeFn, NewPrinterFn)                     \
-  static_assert(std::is_base_of_v<Cls::inherited, Cls>, #Cls ": the descriptor names another base"); \
   const TLzNodeClass& Cls::StaticClass() {                                               \
+    static_assert(std::is_base_of_v<Cls::inherited, Cls>, #Cls ": another base");        \
     static const TLzNodeClass Descriptor{u"" #Cls, static_cast<uint16_t>(Tag),           \
                                          &Cls::inherited::StaticClass(), NewNodeFn,      \
                                          NewPrinterFn, TLzNoDestructorTest<Cls>::value,  \
@@ -673,7 +673,7 @@ class TLzPrinterDeferral {
   static bool Active() { return Level > 0; }
 
  private:
-  static thread_local int Level;
+  static inline constinit thread_local int Level = 0;
 };
 
 // Base of every parse-tree node, clause-model object and statement.
@@ -1344,7 +1344,7 @@ class TLzNestingGuard {
   [[noreturn]] static void Raise();
 
  private:
-  static thread_local int Level;
+  static inline constinit thread_local int Level = 0;
 };
 
 template <class C>
