@@ -30,7 +30,7 @@
 //                       accepts, reductions included, so a token without an
 //                       entry is a syntax error at once.
 //   Rules[r]            (length of the right-hand side, left-hand nonterminal,
-//                       k when the action is only $$ = $k, else 0).
+//                       k when the loop copies $k for the value, else 0).
 //   Index               the lookup index of the action and goto pairs and of
 //                       the default reductions (core/lzyaccindex.h), which
 //                       the build makes from the tables (tools/yaccindex); the
@@ -910,9 +910,9 @@ TLzTableParser::TLzParseStep TLzTableParser::FindNextAction(TLzParseRun& Run) {
   if (FindGoto(FStates[Run.Depth], Rule.LeftSide, target)) Run.State = target;
 }
 
-// Reduce by a rule whose action is only $$ = $k (most unit rules): $k is
-// copied into $$ here, without the hook and the action call, and no action
-// asked for anything.
+// Reduce by a rule marked as a copy of $k (most unit rules): $k is copied
+// into $$ here, without the hook and the action call, and no action asked
+// for anything.
 [[gnu::always_inline]] inline
 TLzTableParser::TLzParseStep TLzTableParser::ReduceByCopy(TLzParseRun& Run, const TLzYyRule& Rule) {
   BeginReduction(Run);
