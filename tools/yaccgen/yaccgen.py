@@ -77,10 +77,11 @@ number, k): the loop copies the value itself, without calling the action or
 the parser's hook before it. So is (k = 1) the action of a rule of one symbol
 that only copies the one slot its left side delivers, as it stands ($$.X =
 $1.X; or, for the operand slot, $$.X = $1.operand;), unless a slot the action
-call empties (%action-clears) may hold something in $1's value. A state whose only action is the reduction by such
-a rule of one symbol is passed: the gotos into it lead on to the goto target of
-the rule's left side (the tables list those of the left sides of rules that a
-state reduces on the error token, which recovery asks about).
+call empties (%action-clears) may hold something in $1's value. A state whose
+only action is the reduction by such a rule of one symbol is passed: the
+gotos into it lead on to the goto target of the rule's left side (the tables
+list those of the left sides of rules that a state reduces on the error
+token, which recovery asks about).
 
 Slots: every $k.slot and $$.slot in an action names a slot that the symbol
 delivers (declared with %type, %token <slot> or %token-slot), and $$ = $k;
