@@ -30,7 +30,7 @@
 //                       accepts, reductions included, so a token without an
 //                       entry is a syntax error at once.
 //   Rules[r]            (length of the right-hand side, left-hand nonterminal,
-//                       k when the action is only $$ = $k, else 0).
+//                       k when the loop copies $k for the value, else 0).
 //   Index               the lookup index of the action and goto pairs and of
 //                       the default reductions (core/lzyaccindex.h), which
 //                       the build makes from the tables (tools/yaccindex); the
@@ -69,9 +69,11 @@
 //  6. Reduce by rule r: BeforeRuleAction(); ReductionState/Depth/Action are
 //     set, ActionRequest and SkipRequest cleared; RunRuleAction(r) sees the
 //     right-hand side as the top entries ($k at depth - length + k) and writes
-//     $$ (a rule without action leaves $$ as it stands). A rule whose action
-//     is only $$ = $k (Rules[r].Copies) with a flat value record has $k copied
-//     into $$ by the loop, without the hook or the action. SkipRequest runs
+//     $$ (a rule without action leaves $$ as it stands). A rule the generator
+//     marks as a copy of $k (Rules[r].Copies: its action is only $$ = $k, or
+//     in a rule of one symbol copies the one slot its left side delivers)
+//     with a flat value record has $k copied into $$ by the loop, without the
+//     hook or the action. SkipRequest runs
 //     SkipToAcceptableToken. Pop the length, go to the goto target of the
 //     left side. ActionRequest 1 accepts (0), 2 and 3 fail. Then push.
 //  7. Shift: remember state, depth and $$ for an undo; $$ := the look-ahead's
@@ -926,9 +928,9 @@ TLzTableParser::TLzParseStep TLzTableParser::FindNextAction(TLzParseRun& Run) {
   if (FindGoto(FStates[Run.Depth], Rule.LeftSide, target)) Run.State = target;
 }
 
-// Reduce by a rule whose action is only $$ = $k (most unit rules): $k is
-// copied into $$ here, without the hook and the action call, and no action
-// asked for anything.
+// Reduce by a rule marked as a copy of $k (most unit rules): $k is copied
+// into $$ here, without the hook and the action call, and no action asked
+// for anything.
 [[gnu::always_inline]] inline
 TLzTableParser::TLzParseStep TLzTableParser::ReduceByCopy(TLzParseRun& Run, const TLzYyRule& Rule) {
   BeginReduction(Run);
@@ -974,6 +976,7 @@ TLzTableParser::TLzParseStep TLzTableParser::Reduce(TLzParseRun& Run) {
     SkipRequest = false;
   }
   PopRule(Run, r);
+  if (ActionRequest == 0) [[likely]] return psPush;
   switch (ActionRequest) {
     case 1:
       if (Profile.Recovery == rsErrorToken && RecoveryCountdown == 3) {

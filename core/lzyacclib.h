@@ -49,7 +49,7 @@ constexpr int32_t kYySemicolon = 59;
 struct TLzYyRule {
   int32_t Length;    // symbols on the right-hand side
   int32_t LeftSide;  // nonterminal number (negative)
-  int32_t Copies;    // k when the rule's action is only $$ = $k (0: any other)
+  int32_t Copies;    // k when the loop copies $k for the value (yaccgen marks it; 0: any other)
 };
 
 struct TLzYyName {

@@ -34,12 +34,6 @@ void CheckListIndex(int Index, int Limit) {
 // Class descriptors
 // ---------------------------------------------------------------------------
 
-bool TLzNodeClass::InheritsFrom(const TLzNodeClass& Other) const {
-  for (const TLzNodeClass* c = this; c != nullptr; c = c->Parent)
-    if (c == &Other) return true;
-  return false;
-}
-
 bool TLzNodeClass::InheritsFrom(WideStringView Name) const {
   for (const TLzNodeClass* c = this; c != nullptr; c = c->Parent)
     if (Name == c->ClassName) return true;
@@ -86,8 +80,6 @@ TLz_Node* TLz_Node::CreateNodeOfClass(const TLzNodeClass& Class) {
 // ---------------------------------------------------------------------------
 // TLz_Node
 // ---------------------------------------------------------------------------
-
-thread_local int TLzPrinterDeferral::Level = 0;
 
 const TLzNodeLayout TLz_Node::LayoutStartValues{};
 
@@ -794,8 +786,6 @@ void JoinByColumnListStyle(const WideString& Text, const WideString& Sep, WideSt
 // ---------------------------------------------------------------------------
 // Layout passes
 // ---------------------------------------------------------------------------
-
-thread_local int TLzNestingGuard::Level = 0;
 
 TLzNestingGuard::TLzNestingGuard() {
   if (++Level > TLzTextForm::MaxNesting) {

@@ -320,7 +320,11 @@ struct TLzNodeClass {
   static const TLzNodeClass& OfIndex(uint16_t Index) { return *Table()[Index]; }
 
   // This class or one of its ancestors is Other / is named Name.
-  bool InheritsFrom(const TLzNodeClass& Other) const;
+  bool InheritsFrom(const TLzNodeClass& Other) const {
+    for (const TLzNodeClass* c = this; c != nullptr; c = c->Parent)
+      if (c == &Other) return true;
+    return false;
+  }
   bool InheritsFrom(WideStringView Name) const;
 
  private:
@@ -423,6 +427,7 @@ inline TCustomPP* LzNoPrinter(TLz_Node* /*Node*/) { return nullptr; }
 #define LZ_NODE_CLASS(Cls, ParentCls)                                           \
  public:                                                                        \
   using inherited = ParentCls;                                                  \
+  using NodeSelf = Cls;                                                         \
   static const TLzNodeClass& StaticClass();                                     \
   explicit Cls(TLzComponent* AOwner = nullptr) : Cls(AOwner, StaticClass()) {} \
                                                                                 \
@@ -433,6 +438,7 @@ inline TCustomPP* LzNoPrinter(TLz_Node* /*Node*/) { return nullptr; }
 
 #define LZ_DEFINE_NODE_CLASS_WITH(Cls, Tag, NewNodeFn, NewPrinterFn)                     \
   const TLzNodeClass& Cls::StaticClass() {                                               \
+    static_assert(std::is_base_of_v<Cls::inherited, Cls>, #Cls ": another base");        \
     static const TLzNodeClass Descriptor{u"" #Cls, static_cast<uint16_t>(Tag),           \
                                          &Cls::inherited::StaticClass(), NewNodeFn,      \
                                          NewPrinterFn, TLzNoDestructorTest<Cls>::value,  \
@@ -667,7 +673,7 @@ class TLzPrinterDeferral {
   static bool Active() { return Level > 0; }
 
  private:
-  static thread_local int Level;
+  static inline constinit thread_local int Level = 0;
 };
 
 // Base of every parse-tree node, clause-model object and statement.
@@ -1003,6 +1009,23 @@ class TLz_Node : public TLzVisitedAbs {
   }
 };
 
+// Node as a C when its class is C or one below it, else nil: a walk up the
+// class descriptors in place of a dynamic_cast, which the analysis asks for
+// every name and table. C declares its own descriptor (LZ_NODE_CLASS or
+// LZ_STATEMENT_CLASS), whose parent is its C++ base.
+template <class C>
+C* LzNodeAs(TLz_Node* Node) {
+  static_assert(std::is_same_v<typename C::NodeSelf, C>, "the class declares its own descriptor");
+  return Node != nullptr && Node->NodeClass().InheritsFrom(C::StaticClass()) ? static_cast<C*>(Node) : nullptr;
+}
+// The same for a list item (a node or a token).
+template <class C>
+C* LzNodeAs(TLzVisitedAbs* Item) {
+  return Item != nullptr && Item->VisitedKind() == TLzVisitedAbs::TVisitedKind::Node
+             ? LzNodeAs<C>(static_cast<TLz_Node*>(Item))
+             : nullptr;
+}
+
 // A list of nodes and tokens. The list holds its items without owning them. A
 // visitor stops at a list: classes walk their lists with the list functions.
 class TLz_List : public TLz_Node {
@@ -1321,7 +1344,7 @@ class TLzNestingGuard {
   [[noreturn]] static void Raise();
 
  private:
-  static thread_local int Level;
+  static inline constinit thread_local int Level = 0;
 };
 
 template <class C>

@@ -55,7 +55,7 @@ TCustomSqlStatement* TCustomSqlStatement::BuildChildSelect(TLz_Node* Root, uint8
 }
 
 void TCustomSqlStatement::BuildField(TLz_Node* Value, TLzField* Field) {
-  auto* expr = dynamic_cast<TLzCustomExpression*>(Value);
+  auto* expr = LzNodeAs<TLzCustomExpression>(Value);
   if (Field == nullptr || Value == nullptr || (expr == nullptr && Value->Nodetype != ntSelectStmt))
     return;
   Field->DbVendor = DbVendor;
@@ -66,7 +66,7 @@ void TCustomSqlStatement::BuildField(TLz_Node* Value, TLzField* Field) {
   }
   auto subqueryField = [&](TLzCustomExpression* e) {
     Field->FieldType = 3;
-    Field->EditRare().subquery = dynamic_cast<TCustomSqlStatement*>(e->lexpr.Peek());
+    Field->EditRare().subquery = LzNodeAs<TCustomSqlStatement>(e->lexpr.Peek());
     if (Field->Rare().subquery == nullptr) return;
     Field->Rare().subquery->NodeClauseKind = ckSelectListSubquery;
     Field->Rare().subquery->SetParentExpression(Field);
@@ -94,7 +94,7 @@ void TCustomSqlStatement::BuildField(TLz_Node* Value, TLzField* Field) {
       TLzStatementDialect::AnswersOf(DbVendor).SupportsAssignmentAliases()) {
     // Either side may be a bare name: read as its name expression would be,
     // without making it.
-    auto* left = dynamic_cast<TLzCustomExpression*>(expr->lexpr.Peek());
+    auto* left = LzNodeAs<TLzCustomExpression>(expr->lexpr.Peek());
     TSourceToken* alias = nullptr;
     if (TLz_Node* name = expr->lexpr.PendingName()) {
       alias = AttrNameToken(name);
@@ -104,7 +104,7 @@ void TCustomSqlStatement::BuildField(TLz_Node* Value, TLzField* Field) {
       alias = AttrNameToken(left->lexpr);
     }
     TLz_Node* rightName = expr->rexpr.PendingName();
-    auto* right = dynamic_cast<TLzCustomExpression*>(expr->rexpr.Peek());
+    auto* right = LzNodeAs<TLzCustomExpression>(expr->rexpr.Peek());
     if (alias != nullptr && alias->TokenType != cbVariable && (right != nullptr || rightName != nullptr)) {
       alias->DBObjType = dotFieldAlias;
       alias->ClauseKind = ckSelectListAlias;
@@ -206,16 +206,16 @@ void TakeTableSource(TCustomSqlStatement& S, TLzTable& T, TLz_TableRef& Ref) {
   const uint16_t tag = source != nullptr ? source->Nodetype : 0;
   if (IsAttrNode(source)) {
     NamedTable(S, T, source);
-  } else if (auto* e = dynamic_cast<TLzCustomExpression*>(source)) {
+  } else if (auto* e = LzNodeAs<TLzCustomExpression>(source)) {
     T.TableType = 2;
     T.EditRare().TableExpr = e;
     e->AnalyzeInStatement(&S, ckTableOperand, true, nullptr);
-  } else if (auto* call = dynamic_cast<TLz_FuncCall*>(source)) {
+  } else if (auto* call = LzNodeAs<TLz_FuncCall>(source)) {
     CallSource(S, T, Ref, *call);
   } else if (tag == ntTableValueConstructor) {
     T.TableType = 10;
     T.EditRare().ValuesNode = source;
-    if (auto* values = dynamic_cast<TLz_TableValueConstructor*>(source)) values->BuildRowFieldLists(&S, &T);
+    if (auto* values = LzNodeAs<TLz_TableValueConstructor>(source)) values->BuildRowFieldLists(&S, &T);
   } else if (tag == ntSelectStmt) {
     T.TableType = 4;
     T.subquery = S.BuildChildSelect(source, ckTableOperand, &T);
@@ -224,7 +224,7 @@ void TakeTableSource(TCustomSqlStatement& S, TLzTable& T, TLz_TableRef& Ref) {
   } else if (tag == ntMsSQLContainFreeTableRef) {
     T.TableType = 7;
     T.EditRare().ContainFreeNode = source;
-    if (auto* search = dynamic_cast<TLz_MsSQLContainFreeTableRef*>(source)) search->LinkColumns(&S, &T);
+    if (auto* search = LzNodeAs<TLz_MsSQLContainFreeTableRef>(source)) search->LinkColumns(&S, &T);
   } else if (tag == ntMssqlOpenRowSet) {
     T.TableType = 8;
     T.EditRare().OpenRowSetNode = source;
@@ -288,7 +288,7 @@ void TakeJoinType(TLz_JoinExpr& J, TLzJoinItem& Item) {
 
 // The join item's ON condition or USING columns.
 void TakeJoinQualifier(TCustomSqlStatement& S, TLz_JoinExpr& J, TLzJoinItem& Item) {
-  auto* qual = dynamic_cast<TLz_JoinQual*>(J.Qualifier);
+  auto* qual = LzNodeAs<TLz_JoinQual>(J.Qualifier);
   if (qual == nullptr) return;
   Item.JoinQualType = qual->QualKind;
   if (qual->QualKind == TLz_JoinQual::qkUsing)
@@ -302,7 +302,7 @@ void TakeJoinQualifier(TCustomSqlStatement& S, TLz_JoinExpr& J, TLzJoinItem& Ite
 // when nil); else Join itself (made when nil) one level deeper, with the
 // parentheses in its tokens.
 TLzJoin* ParenthesizedJoin(TCustomSqlStatement& S, TLz_JoinExpr& J, TLzJoin* Join, bool Nested) {
-  auto* alias = dynamic_cast<TLz_AliasClause*>(J.AliasClause);
+  auto* alias = LzNodeAs<TLz_AliasClause>(J.AliasClause);
   TSourceToken* open = OwnToken(&J, 0);
   TSourceToken* close = OwnToken(&J, 1);
   if (Nested) {
@@ -347,7 +347,7 @@ TLzJoin* JoinLeftTable(TCustomSqlStatement& S, TLz_JoinExpr& J, TLzJoin* Join) {
 // The join item of J's right side: a join or a table.
 TLzJoinItem* JoinRightSide(TCustomSqlStatement& S, TLz_JoinExpr& J) {
   auto* item = S.KeepAnalysisPart(new TLzJoinItem());
-  if (dynamic_cast<TLz_JoinExpr*>(J.Right) != nullptr) {
+  if (LzNodeAs<TLz_JoinExpr>(J.Right) != nullptr) {
     item->JoinItemTableType = 2;
     item->JoinItemJoin = S.BuildJoin(J.Right, nullptr, false);
   } else {
@@ -361,12 +361,12 @@ TLzJoinItem* JoinRightSide(TCustomSqlStatement& S, TLz_JoinExpr& J) {
 }  // namespace clausebuilders_cpp
 
 TLzTable* TCustomSqlStatement::BuildTable(TLz_Node* TableRef) {
-  auto* ref = dynamic_cast<TLz_TableRef*>(TableRef);
+  auto* ref = LzNodeAs<TLz_TableRef>(TableRef);
   if (ref == nullptr) return nullptr;
   auto* t = KeepAnalysisPart(new TLzTable());
   TakeReferenceParts(*this, *t, *ref);
   TakeTableSource(*this, *t, *ref);
-  if (auto* pivot = dynamic_cast<TLz_MssqlPivotTable*>(ref->Rare().PivotTable)) {
+  if (auto* pivot = LzNodeAs<TLz_MssqlPivotTable>(ref->Rare().PivotTable)) {
     t->EditRare().PivotTable = pivot;
     pivot->LinkColumns(this, t);
   }
@@ -380,12 +380,12 @@ TLzTable* TCustomSqlStatement::BuildTable(TLz_Node* TableRef) {
 // table (or join in parentheses), then the right side of each join is added
 // on the way back up, in the order a recursion would take.
 TLzJoin* TCustomSqlStatement::BuildJoin(TLz_Node* JoinNode, TLzJoin* Join, bool Nested) {
-  auto* j = dynamic_cast<TLz_JoinExpr*>(JoinNode);
+  auto* j = LzNodeAs<TLz_JoinExpr>(JoinNode);
   if (j == nullptr) return Join;
   if (j->JoinType == 10) return ParenthesizedJoin(*this, *j, Join, Nested);
   std::vector<TLz_JoinExpr*> chain{j};
   for (;;) {
-    auto* left = dynamic_cast<TLz_JoinExpr*>(chain.back()->Left);
+    auto* left = LzNodeAs<TLz_JoinExpr>(chain.back()->Left);
     if (left == nullptr) {
       Join = JoinLeftTable(*this, *chain.back(), Join);
       break;
@@ -412,16 +412,16 @@ TLzJoin* TCustomSqlStatement::BuildJoin(TLz_Node* JoinNode, TLzJoin* Join, bool 
 
 void TCustomSqlStatement::BuildRowFieldLists(TLz_Node* Table, TLz_Node* Constructor) {
   (void)Table;
-  auto* values = dynamic_cast<TLz_TableValueConstructor*>(Constructor);
+  auto* values = LzNodeAs<TLz_TableValueConstructor>(Constructor);
   if (values == nullptr || values->Rows == nullptr) return;
   for (TLzVisitedAbs* entry : values->Rows->Items) {
-    auto* row = dynamic_cast<TLz_RowValueExpressionListNode*>(entry);
+    auto* row = LzNodeAs<TLz_RowValueExpressionListNode>(entry);
     if (row == nullptr) continue;
     // Field lists and fields belong to the constructor, which frees them.
     auto* list = new TLzFieldList(values);
     if (row->RowValues != nullptr)
       for (TLzVisitedAbs* value : row->RowValues->Items) {
-        auto* item = dynamic_cast<TLz_ResTarget*>(value);
+        auto* item = LzNodeAs<TLz_ResTarget>(value);
         if (item == nullptr) continue;
         auto* field = new TLzField(values);
         field->SetSourceNode(item);

@@ -57,7 +57,7 @@ TSourceToken* FirstLinked(TSourceToken* Token) {
 }
 
 TCommonTableExpression* CteItem(TLzCTE* Cte, size_t Index) {
-  return dynamic_cast<TCommonTableExpression*>(AsNode(Cte->Items->Items[Index]));
+  return LzNodeAs<TCommonTableExpression>(AsNode(Cte->Items->Items[Index]));
 }
 
 // The form under which two names are the same name (SameName): unquoted and
@@ -316,13 +316,13 @@ void TCustomSqlStatement::BuildCTE(TLz_List* List, TSourceToken* WithToken,
   CTE->SemicolonToken = SemicolonToken;
   if (List == nullptr) return;
   for (TLzVisitedAbs* entry : List->Items) {
-    auto* source = dynamic_cast<TLz_Common_table_expression*>(entry);
+    auto* source = LzNodeAs<TLz_Common_table_expression>(entry);
     if (source == nullptr) continue;
     auto* item = new TCommonTableExpression(this);
     item->NameAttr = source->CteName;
     TSourceToken* name = AttrNameToken(item->NameAttr);
     if (name != nullptr) name->DBObjType = dotTableCte;
-    if (auto* attr = dynamic_cast<TLz_Attr*>(item->NameAttr)) attr->InitNameForm();
+    if (auto* attr = LzNodeAs<TLz_Attr>(item->NameAttr)) attr->InitNameForm();
     if (name != nullptr) {
       name->ClauseKind = ckWithColumnName;
       RegisterTableToken(item->NameAttr, name, false);
@@ -395,12 +395,12 @@ void TCustomSqlStatement::RegisterTableToken(TLz_Node* Node, TSourceToken* Token
   if (Token == nullptr) return;
   if (const auto* triggerTables = TLzStatementDialect::AnswersOf(DbVendor).TriggerTables())
     if (InWordList(Token->SourceCode, *triggerTables)) return;
-  auto* table = dynamic_cast<TLzTable*>(Node);
+  auto* table = LzNodeAs<TLzTable>(Node);
   if (Token->DBObjType == dotTableAlias && table != nullptr) {
     TSourceToken* name = nullptr;
     if (table->TableType == 1) name = table->GetTableNameToken();
     else if (table->TableType == 4) Token->SetSubqueryStatement(table->subquery);
-    else if (auto* search = dynamic_cast<TLz_MsSQLContainFreeTableRef*>(table->Rare().ContainFreeNode);
+    else if (auto* search = LzNodeAs<TLz_MsSQLContainFreeTableRef>(table->Rare().ContainFreeNode);
              table->TableType == 7 && search != nullptr)
       name = AttrNameToken(search->SearchTable);
     if (name != nullptr) {
@@ -488,17 +488,17 @@ TSourceToken* TCustomSqlStatement::EnclosingUnitName() {
 }
 
 void TCustomSqlStatement::AnalyzeExpression(TLz_Node* Expression, int ClauseKind) {
-  if (auto* e = dynamic_cast<TLzCustomExpression*>(Expression))
+  if (auto* e = LzNodeAs<TLzCustomExpression>(Expression))
     e->AnalyzeInStatement(this, static_cast<uint8_t>(ClauseKind), true, nullptr);
 }
 
 TLz_Node* TCustomSqlStatement::ExpressionName(TLz_Node* Expression) {
-  auto* e = dynamic_cast<TLzCustomExpression*>(Expression);
+  auto* e = LzNodeAs<TLzCustomExpression>(Expression);
   return e != nullptr && e->oper == Expr_Attr ? e->lexpr.Get() : nullptr;
 }
 
 int TCustomSqlStatement::ExpressionKind(TLz_Node* Expression) {
-  auto* e = dynamic_cast<TLzCustomExpression*>(Expression);
+  auto* e = LzNodeAs<TLzCustomExpression>(Expression);
   return e != nullptr ? static_cast<int>(e->oper) : -1;
 }
 
@@ -507,17 +507,17 @@ TLz_List* TCustomSqlStatement::ExpressionItems(TLz_Node* Expression) {
 }
 
 TLz_List* ParenthesisItems(TLz_Node* Expression) {
-  auto* e = dynamic_cast<TLzCustomExpression*>(Expression);
+  auto* e = LzNodeAs<TLzCustomExpression>(Expression);
   if (e == nullptr || e->oper != Expr_Parenthesis) return nullptr;
-  if (auto* list = dynamic_cast<TLz_List*>(e->lexpr.Peek())) return list;
+  if (auto* list = LzNodeAs<TLz_List>(e->lexpr.Peek())) return list;
   // A comma chain: its items in a list the expression owns.
   auto* items = new TLz_List(e);
   TLz_Node* cur = e->lexpr;
-  auto* comma = dynamic_cast<TLzCustomExpression*>(cur);
+  auto* comma = LzNodeAs<TLzCustomExpression>(cur);
   while (comma != nullptr && comma->oper == Expr_Comma) {
     items->Add(comma->lexpr);
     cur = comma->rexpr;
-    comma = dynamic_cast<TLzCustomExpression*>(cur);
+    comma = LzNodeAs<TLzCustomExpression>(cur);
   }
   if (cur != nullptr) items->Add(cur);
   return items;
@@ -525,7 +525,7 @@ TLz_List* ParenthesisItems(TLz_Node* Expression) {
 
 void TCustomSqlStatement::LinkPivotColumn(TLz_Node* Table, TLz_Node* Name, TSourceToken* Token) {
   if (Token == nullptr) return;
-  auto* table = dynamic_cast<TLzTable*>(Table);
+  auto* table = LzNodeAs<TLzTable>(Table);
   TSourceToken* target = nullptr;
   if (table != nullptr && table->TableType == 4 && table->subquery != nullptr) {
     TSourceToken* item = table->subquery->FindSelectListToken(Token, true);

@@ -10,7 +10,7 @@ namespace nodeaccess_cpp {
 template <class Cls, class F>
 auto IfA(TLz_Node* Node, F Answer) -> decltype(Answer(static_cast<Cls*>(nullptr))) {
   using Result = decltype(Answer(static_cast<Cls*>(nullptr)));
-  auto* n = dynamic_cast<Cls*>(Node);
+  auto* n = LzNodeAs<Cls>(Node);
   return n != nullptr ? Answer(n) : Result();
 }
 

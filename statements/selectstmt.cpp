@@ -42,7 +42,7 @@ TSourceToken* ItemToken(TLzVisitedAbs* Item) { return AsSourceToken(Item); }
 
 // Analyses Node as a top-level expression when it is one.
 void AnalyzeExpr(TLz_Node* Node, TCustomSqlStatement* Statement, int ClauseKind) {
-  if (auto* e = dynamic_cast<TLzCustomExpression*>(Node))
+  if (auto* e = LzNodeAs<TLzCustomExpression>(Node))
     e->AnalyzeInStatement(Statement, ClauseKind, true, nullptr);
 }
 
@@ -410,7 +410,7 @@ int32_t TSelectSqlStatement::ParsePlain(TLz_SelectStmt* Node, TCustomSqlStatemen
   TakeParenthesisCounts(Node);
   if (Node->Rare().ValuesClause != nullptr) {
     SetValuesClause(Node->Rare().ValuesClause);
-    if (auto* values = dynamic_cast<TLz_ValueClause*>(ValuesClause())) values->AnalyzeRows(this);
+    if (auto* values = LzNodeAs<TLz_ValueClause>(ValuesClause())) values->AnalyzeRows(this);
     IsParsed = true;
     return 0;
   }
@@ -419,11 +419,11 @@ int32_t TSelectSqlStatement::ParsePlain(TLz_SelectStmt* Node, TCustomSqlStatemen
   if (dialect.SupportsCommentHints()) CollectOracleHints();
 
   TLz_Node* distinct = Node->DistinctNode;
-  if (auto* d = dynamic_cast<TLz_SelectDistinct*>(distinct); d && d->st == nullptr) distinct = nullptr;
+  if (auto* d = LzNodeAs<TLz_SelectDistinct>(distinct); d && d->st == nullptr) distinct = nullptr;
   SetSelectDistinct(distinct);
   SetSelectOptions(Node->Rare().SelectOptions);
   BuildFromList(Node);
-  Settopclause(dynamic_cast<TLzTopClause*>(Node->Rare().TopClause));
+  Settopclause(LzNodeAs<TLzTopClause>(Node->Rare().TopClause));
   if (topclause() != nullptr) topclause()->Analyze(this);
   BuildSelectList(Node);
 
@@ -447,7 +447,7 @@ int32_t TSelectSqlStatement::ParsePlain(TLz_SelectStmt* Node, TCustomSqlStatemen
 
   SetStartwithClause(nullptr);
   SetConnectByClause(nullptr);
-  if (auto* h = dynamic_cast<TLz_hierarchial_query_clause*>(Node->Rare().HierarchicalClause)) {
+  if (auto* h = LzNodeAs<TLz_hierarchial_query_clause>(Node->Rare().HierarchicalClause)) {
     if (h->ConnectByCond != nullptr) {
       SetConnectByClause(h->ConnectByCond);
       AnalyzeExpr(ConnectByClause(), this, ckConnectBy);
@@ -533,7 +533,7 @@ void TSelectSqlStatement::BuildSelectList(TLz_SelectStmt* Node) {
   if (TokenCount(Node->TargetList) == 1 && TLzStatementDialect::AnswersOf(DbVendor).KeepsTrailingListComma())
     Fields->TrailingToken = TokenAt(Node->TargetList, 0);
   for (TLzVisitedAbs* entry : Node->TargetList->Items) {
-    auto* item = dynamic_cast<TLz_ResTarget*>(entry);
+    auto* item = LzNodeAs<TLz_ResTarget>(entry);
     if (item == nullptr) continue;
     auto* field = KeepAnalysisPart(new TLzField());
     field->SeparatorToken = item->SeparatorToken;
@@ -542,7 +542,7 @@ void TSelectSqlStatement::BuildSelectList(TLz_SelectStmt* Node) {
     BuildField(item->ValueExpr, field);
     if (Extras().OnField) Extras().OnField(this, this, field);
     Fields->Add(field);
-    auto* alias = dynamic_cast<TLz_AliasClause*>(item->AliasClause);
+    auto* alias = LzNodeAs<TLz_AliasClause>(item->AliasClause);
     if (alias == nullptr) continue;
     TSourceToken* name = alias->AliasName;
     TSourceToken* table = nullptr;
@@ -579,7 +579,7 @@ void TSelectSqlStatement::BuildOrderBy(TLz_SelectStmt* Node, TCustomSqlStatement
   if (count == 0) return;
   auto list = std::make_unique<TLzOrderByList>();
   for (int i = 0; i < count; ++i) {
-    auto* item = dynamic_cast<TLz_SortGroupBy*>(Node->OrderByList.At(i));
+    auto* item = LzNodeAs<TLz_SortGroupBy>(Node->OrderByList.At(i));
     if (item == nullptr) continue;
     auto* order = KeepAnalysisPart(new TLzOrderBy());
     order->SetSourceNode(item);
@@ -622,7 +622,7 @@ void TSelectSqlStatement::BuildOrderBy(TLz_SelectStmt* Node, TCustomSqlStatement
 void TSelectSqlStatement::BuildForUpdate(TLz_SelectStmt* Node, TCustomSqlStatement* Context,
                                          bool SetOperation) {
   SetForUpdateClause(nullptr);
-  auto* source = dynamic_cast<TLz_for_update_clause*>(Node->Rare().ForUpdateNode);
+  auto* source = LzNodeAs<TLz_for_update_clause>(Node->Rare().ForUpdateNode);
   if (source == nullptr) return;
   static constexpr uint8_t types[] = {0, 1, 2, 3};
   const int kind = source->ForUpdateKind;
@@ -635,7 +635,7 @@ void TSelectSqlStatement::BuildForUpdate(TLz_SelectStmt* Node, TCustomSqlStateme
     clause->WaitNode = source->WaitNode;
     // The grammars' wait holder: its first text is the keyword as written,
     // its first integer the seconds of WAIT n.
-    auto* holder = dynamic_cast<TLz_DummyNode*>(source->WaitNode);
+    auto* holder = LzNodeAs<TLz_DummyNode>(source->WaitNode);
     const WideString wait = holder != nullptr && !holder->Text1().empty() ? holder->Text1()
                                                                          : source->WaitNode->GetAsText();
     if (WideLowerCaseText(TrimCharAndBlanks(wait, u' ')) == u"nowait") {
@@ -964,7 +964,7 @@ void TSelectSqlStatement::BuildPlainDesc(WideString& X) {
     line(u"Where " + where);
   if (WideString start = GetStartwithClauseText(); Present(start)) line(u"start with " + start);
   if (WideString connect = GetConnectByClauseText(); Present(connect)) {
-    auto* h = dynamic_cast<TLz_hierarchial_query_clause*>(SelectRoot() ? SelectRoot()->Rare().HierarchicalClause : nullptr);
+    auto* h = LzNodeAs<TLz_hierarchial_query_clause>(SelectRoot() ? SelectRoot()->Rare().HierarchicalClause : nullptr);
     line(u"connect by ");
     if (h != nullptr && h->NocycleToken != nullptr) X += u"nocycle ";
     X += connect;
@@ -1398,7 +1398,7 @@ void TSelectSqlStatement::ApplyLinebreaks() {
   if (node->FromList != nullptr) BreakBefore(node->FromKeyword, a);
   if (node->Rare().IntoList != nullptr) BreakBefore(TokenAt(node->Rare().IntoKeywords, 0), a);
   if (node->WhereCond != nullptr) BreakBefore(WhereKeywordAt(node->WhereKeywords, 0), a);
-  if (auto* h = dynamic_cast<TLz_hierarchial_query_clause*>(node->Rare().HierarchicalClause)) {
+  if (auto* h = LzNodeAs<TLz_hierarchial_query_clause>(node->Rare().HierarchicalClause)) {
     if (h->StartWithFirst) {
       BreakBefore(h->StartToken, a);
       BreakBefore(h->ConnectToken, a);
@@ -1533,7 +1533,7 @@ void TSelectSqlStatement::LayoutChildren() {
     } else {
       aligned(WhereClause, WhereKeywordAt(node->WhereKeywords, 0));
       if (GlobalFmtOpt->AndOrUnderWhere)
-        if (auto* e = dynamic_cast<TLzCustomExpression*>(WhereClause))
+        if (auto* e = LzNodeAs<TLzCustomExpression>(WhereClause))
           TLzCustomExpression::AlignAndOrUnderWhere(e, 4);
     }
   }

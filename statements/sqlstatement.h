@@ -46,6 +46,7 @@ class TWideStringList;
 #define LZ_STATEMENT_CLASS(Cls, ParentCls)                                  \
  public:                                                                    \
   using inherited = ParentCls;                                              \
+  using NodeSelf = Cls;                                                     \
   static const TLzNodeClass& StaticClass();                                 \
   explicit Cls(uint8_t Vendor) : Cls(Vendor, StaticClass()) {}              \
                                                                             \

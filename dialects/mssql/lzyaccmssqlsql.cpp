@@ -53,11 +53,6 @@ TLzSqlCmds* TLzParserMssqlSql::SqlCmds() const {
 
 TLzParserMssqlSql::~TLzParserMssqlSql() = default;
 
-void TLzParserMssqlSql::BeforeRuleAction() {
-  YYVal().node = nullptr;
-  YYVal().token = nullptr;
-}
-
 bool TLzParserMssqlSql::IsImplicitStatementEnd() {
   if ((Lookahead != cCreate && Lookahead != cAlter) || ReportToken == nullptr) return false;
   // The token's own list knows its neighbours (a statement's list is a view).
@@ -263,7 +258,7 @@ TLz_Const* TLzParserMssqlSql::Const(TSourceToken* Token, int32_t Kind) {
 TLz_FuncCall* TLzParserMssqlSql::Call(TLz_Node* Name, TLz_List* Args, TSourceToken* Open,
                                       TSourceToken* Close) {
   auto* f = NewNode<TLz_FuncCall>();
-  f->SetFuncname(dynamic_cast<TLz_Attr*>(Name));
+  f->SetFuncname(LzNodeAs<TLz_Attr>(Name));
   f->args = Args;
   f->LeftParen = Open;
   f->RightParen = Close;
@@ -548,7 +543,7 @@ TLz_Node* TLzParserMssqlSql::Directive(TSourceToken* Comma,
 void TLzParserMssqlSql::Terminate(TLz_Node* Node, TSourceToken* Semicolon) {
   if (Node == nullptr) return;
   Node->SetTerminatorToken(Semicolon);
-  if (auto* w = dynamic_cast<_TMssqlStmt*>(Node); w != nullptr && w->StmtNode != nullptr)
+  if (auto* w = LzNodeAs<_TMssqlStmt>(Node); w != nullptr && w->StmtNode != nullptr)
     w->StmtNode->SetTerminatorToken(Semicolon);
 }
 

@@ -223,7 +223,6 @@ class TLzParserMssqlSql : public TLzSqlGrammarParser<mssqlYYSType> {
     BatchStart = true;
     ReportsAtParseStart = SyntaxErrorReports;
   }
-  void BeforeRuleAction() override;
   // CREATE or ALTER followed by PROCEDURE, PROC or FUNCTION ends the statement
   // before it as if a ';' stood there.
   bool IsImplicitStatementEnd() override;

@@ -3,17 +3,18 @@
 // global-variable table); the lexical classes and the codes of the lexing pass
 // take theirs by name from the headers that define them.
 //
-// Value slots of mssqlYYSType: clause, node, typeNode, list, token, text. Before
-// every action the loop clears node and token of $$; every rule therefore
-// states what it delivers. Each file declares the slots its nonterminals
-// deliver (%type); a terminal delivers its token. The generator checks every
-// $k.slot and $$.slot of an action against them. Rules whose value is a
-// holder (TLz_DummyNode) use its Int1 as the kind, Node1 as the first node
-// slot, Attr as the second and List1 as the list slot.
+// Value slots of mssqlYYSType: clause, node, typeNode, list, token, text. Every
+// action call first clears node and token of $$ (%action-clears); every rule
+// therefore states what it delivers. Each file declares the slots its
+// nonterminals deliver (%type); a terminal delivers its token. The generator
+// checks every $k.slot and $$.slot of an action against them. Rules whose
+// value is a holder (TLz_DummyNode) use its Int1 as the kind, Node1 as the
+// first node slot, Attr as the second and List1 as the list slot.
 %parser-class TLzParserMssqlSql
 %value-type mssqlYYSType
 %token-slot token
 %operand-slot node
+%action-clears node token
 %tables MssqlSqlTables
 %keyword-codes lzkeywordsmssql.inc
 %keyword-codes lzglobalvarsmssql.inc

@@ -40,17 +40,17 @@ TLz_Node* TMssqlDialect::StatementRoot(TLz_Node* ParseResult) const {
   if (ParseResult == nullptr) throw ETessaroError(u"No sql found in mssql parser");
   // The grammar wraps each statement's node; the statement works on the node
   // itself (nil when the wrapper holds none, which the parse run records).
-  if (auto* wrapper = dynamic_cast<_TMssqlStmt*>(ParseResult)) return wrapper->StmtNode;
+  if (auto* wrapper = LzNodeAs<_TMssqlStmt>(ParseResult)) return wrapper->StmtNode;
   return ParseResult;
 }
 
 void TMssqlDialect::AnalyzeClause(TLz_Node* Clause, TCustomSqlStatement* Statement) const {
-  if (auto* output = dynamic_cast<TMssqlOutputClause*>(Clause)) {
+  if (auto* output = LzNodeAs<TMssqlOutputClause>(Clause)) {
     TMssqlOutputClause::BindToStatement(output, Statement);
-  } else if (auto* when = dynamic_cast<_TMssqlMergeMatchClause*>(Clause)) {
+  } else if (auto* when = LzNodeAs<_TMssqlMergeMatchClause>(Clause)) {
     when->MergeStatement = Statement;
     when->AnalyzeInStatement(Statement);
-  } else if (auto* element = dynamic_cast<_TMssqlElement*>(Clause)) {
+  } else if (auto* element = LzNodeAs<_TMssqlElement>(Clause)) {
     element->AnalyzeInStatement(Statement);
   }
 }

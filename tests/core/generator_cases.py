@@ -93,6 +93,11 @@ CASES = [
     Case("yaccgen_passes_gotos_on_past_unit_copies", "yaccgen", "unit_chain.y",
          files=[("unit_chain_tables.cpp", r"\{-3, (\d+)\}, \{-4, \1\}, \{-5, \1\}, \{-6, (\d+)\}, \{-7, \2\},"),
                 ("unit_chain_tables.cpp", r"PassedGotos\[\] = \{\n.*\n    \{-7, \d+\},\n\};")]),
+    Case("yaccgen_marks_slot_copies", "yaccgen", "slot_copies.y",
+         files=[("slot_copies_tables.cpp",
+                 r"(\{2, -\d+, 0\}, ){3}\{2, -\d+, 0\},\s*\{2, -\d+, 0\}, "
+                 r"\{1, -\d+, 1\}, \{1, -\d+, 0\}, \{1, -\d+, 0\},\s*\{1, -\d+, 0\}, \{1, -\d+, 1\}, "),
+                ("slot_copies_actions.cpp", r"RunRuleAction\(int32_t yyrule\) \{\n  YYVal\(\)\.token = \{\};")]),
     yacc_refuses("yaccgen_names_the_fragment_in_errors", "included_bad_main.y", r"included_bad\.y:3"),
     # Declared slots and keyword categories: each use of a slot the symbol does
     # not deliver, and each word where a keyword-as-name rule and the keyword

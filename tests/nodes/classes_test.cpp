@@ -59,7 +59,15 @@ TEST(NodeClasses, NamesAndTags) {
     EXPECT_NO_THROW(node->GetAsPrettyText()) << WideToUtf8(row.Name);
     EXPECT_NO_THROW(node->GetAsXml()) << WideToUtf8(row.Name);
     EXPECT_EQ(node->GetStartToken(), nullptr) << WideToUtf8(row.Name);
+    // The cast by the class descriptors answers as the language's does.
+    EXPECT_EQ(LzNodeAs<TLz_List>(node.get()), dynamic_cast<TLz_List*>(node.get())) << WideToUtf8(row.Name);
+    EXPECT_EQ(LzNodeAs<TLz_Attr>(node.get()), dynamic_cast<TLz_Attr*>(node.get())) << WideToUtf8(row.Name);
+    TLzVisitedAbs* item = node.get();
+    EXPECT_EQ(LzNodeAs<TLz_ResTarget>(item), dynamic_cast<TLz_ResTarget*>(node.get())) << WideToUtf8(row.Name);
   }
+  TSourceToken token;
+  EXPECT_EQ(LzNodeAs<TLz_Attr>(static_cast<TLzVisitedAbs*>(&token)), nullptr);
+  EXPECT_EQ(LzNodeAs<TLz_Attr>(static_cast<TLz_Node*>(nullptr)), nullptr);
 }
 
 }  // namespace classes_test

@@ -53,6 +53,9 @@ Grammar file, on top of bison's declarations:
                         bare); $k.operand reads SLOT as it is, for an operator rule
                         that stores such a name in its operand, or a rule that hands
                         it on
+  %action-clears SLOT...
+                        every action call first empties these slots of $$ (rules
+                        without an action included): RunRuleAction starts so
   %left/%right/%nonassoc/%precedence   precedence, as in bison
   %expect N, %expect-rr N   the shift/reduce and reduce/reduce conflicts the
                         grammar is known to have (0 when absent); any other
@@ -71,10 +74,14 @@ the result record as the parse loop left it (no implicit $$ = $1).
 
 An action that is only $$ = $k; is marked in the rule table (its third
 number, k): the loop copies the value itself, without calling the action or
-the parser's hook before it. A state whose only action is the reduction by such
-a rule of one symbol is passed: the gotos into it lead on to the goto target of
-the rule's left side (the tables list those of the left sides of rules that a
-state reduces on the error token, which recovery asks about).
+the parser's hook before it. So is (k = 1) the action of a rule of one symbol
+that only copies the one slot its left side delivers, as it stands ($$.X =
+$1.X; or, for the operand slot, $$.X = $1.operand;), unless a slot the action
+call empties (%action-clears) may hold something in $1's value. A state whose
+only action is the reduction by such a rule of one symbol is passed: the
+gotos into it lead on to the goto target of the rule's left side (the tables
+list those of the left sides of rules that a state reduces on the error
+token, which recovery asks about).
 
 Slots: every $k.slot and $$.slot in an action names a slot that the symbol
 delivers (declared with %type, %token <slot> or %token-slot), and $$ = $k;
@@ -304,6 +311,7 @@ class Grammar:
         self.named_codes = {}  # constant -> set of codes, from %token-codes headers
         self.code_files = []
         self.token_names = []  # (word, code) of %token-names, in table order
+        self.cleared_slots = set()  # slots every action call empties first (%action-clears)
 
 
 SUPPORTED_PASSTHROUGH = {"%token", "%left", "%right", "%nonassoc", "%precedence", "%start", "%define"}
@@ -469,6 +477,16 @@ def parse_grammar(src, path):
                     j += 1
             if j == i + 1:
                 err(t, "%token-names needs at least one entry")
+            g.blank_spans.append((t.start, toks[j - 1].end))
+            i = j
+            continue
+        if d == "%action-clears":
+            j = i + 1
+            while j < n and toks[j].kind == "ident" and toks[j].line == t.line:
+                g.cleared_slots.add(toks[j].text)
+                j += 1
+            if j == i + 1:
+                err(t, "%action-clears needs at least one slot")
             g.blank_spans.append((t.start, toks[j - 1].end))
             i = j
             continue
@@ -942,7 +960,8 @@ def build_tables(g, root, path):
         tb.goto_high.append(len(tb.gotos))
     if accept_count != 1:
         raise GrammarError("expected one accepting entry, found %d" % accept_count)
-    tb.rules = [(len(r.rhs), nt_number[r.lhs], copied_symbol(r)) for r in g.rules]
+    copies = copy_marks(g)
+    tb.rules = [(len(r.rhs), nt_number[r.lhs], copies[r.number]) for r in g.rules]
     tb.unreduced = [r.number for r in g.rules if r.number not in reduced]
     tb.term_code = term_code
     tb.nonterms = nonterms
@@ -1002,6 +1021,72 @@ def copied_symbol(rule):
     m = COPY_ACTION_RE.match(rule.action.strip()) if rule.action is not None else None
     k = int(m.group(1)) if m else 0
     return k if 1 <= k <= len(rule.rhs) else 0
+
+
+# An action of a rule of one symbol that copies one slot: { $$.X = $1.Y; }.
+SLOT_COPY_RE = re.compile(r"\{\s*\$\$\.(\w+)\s*=\s*\$1\.(\w+)\s*;\s*\}\Z")
+# $$ used as a whole record (not $$.slot).
+WHOLE_RESULT_RE = re.compile(r"\$\$(?!\s*\.)")
+
+
+def copy_marks(g):
+    """Rule number -> k when the loop may copy $k into $$ for the rule's value.
+
+    Besides $$ = $k; that is a rule of one symbol whose action copies, as it
+    stands, the one slot its left side delivers ($$.X = $1.X; for a slot other
+    than the operand slot, $$.X = $1.operand; for the operand slot): at the
+    reduction $$ holds $1 (the loop pushed it last), so the copy changes only
+    slots that no action may read of the left side. Where every action call
+    first empties some slots (%action-clears), such a copy also leaves them as
+    the action would: only when $1's value never holds them (the fixed point
+    below), which a terminal's value (its token alone) and the value of a rule
+    whose action call empties them and never writes them give."""
+    marks = {r.number: copied_symbol(r) for r in g.rules}
+    operand = g.options.get("%operand-slot")
+    slot_copies = {}
+    for r in g.rules:
+        m = SLOT_COPY_RE.match(r.action.strip()) if r.action is not None and len(r.rhs) == 1 else None
+        if m is None:
+            continue
+        x, y = m.groups()
+        if ((y == x and x != operand) or (y == "operand" and x == operand)) and g.slots.get(r.lhs) == {x}:
+            slot_copies[r.number] = x
+    cleared = g.cleared_slots
+    by_lhs = {}
+    for r in g.rules:
+        by_lhs.setdefault(r.lhs, []).append(r)
+    # empty[s]: the nonterminals whose values never hold slot s.
+    empty = {s: set(by_lhs) for s in cleared}
+
+    def holds_nothing_in(s, sym):
+        if sym in by_lhs:
+            return sym in empty[s]
+        return sym != "error" and s != "token"  # a shifted token's value: its token alone
+
+    def keeps_empty(s, r):
+        k = marks[r.number]
+        if k:
+            return holds_nothing_in(s, r.rhs[k - 1])
+        if r.action is None:
+            return True
+        if r.number in slot_copies:
+            return slot_copies[r.number] != s
+        return (WHOLE_RESULT_RE.search(r.action) is None and
+                re.search(r"\$\$\s*\.\s*%s\b" % re.escape(s), r.action) is None)
+
+    changed = True
+    while changed:
+        changed = False
+        for s in cleared:
+            for lhs in list(empty[s]):
+                if not all(keeps_empty(s, r) for r in by_lhs[lhs]):
+                    empty[s].discard(lhs)
+                    changed = True
+    for number, x in slot_copies.items():
+        rule = g.rules[number - 1]
+        if all(holds_nothing_in(s, rule.rhs[0]) for s in cleared if s != x):
+            marks[number] = 1
+    return marks
 
 
 def c_string(s):
@@ -1266,6 +1351,8 @@ def write_actions(g, bodies, path, out, stem, smap=None):
         if r.action is not None:
             groups.setdefault(r.number // ACTION_GROUP, []).append(r)
     o.append("void %s::RunRuleAction(int32_t yyrule) {" % cls)
+    for slot in sorted(g.cleared_slots):
+        o.append("  YYVal().%s = {};" % slot)
     o.append("  switch (static_cast<uint32_t>(yyrule) / %d) {" % ACTION_GROUP)
     for group, rules in sorted(groups.items()):
         o.append("  case %d:" % group)
