@@ -381,7 +381,7 @@ special_call
     : EXTRACT '(' extract_field FROM expr ')'
         { TLz_FuncCall* f = db2sql::KeywordCall(this, $1.token, $2.token, $6.token);
           f->FuncType = db2sql::kFuncExtract;
-          f->args = NewList(NewExpression(Expr_Other, $4.token, NewAttrExpression($3.token), $5.operand), false);
+          f->args = NewList(NewExpression(Expr_Other, $4.token, HandOnName(NewAttr($3.token)), $5.operand), false);
           $$.node = f; }
     | EXTRACT '(' ')'
         { TLz_FuncCall* f = db2sql::KeywordCall(this, $1.token, $2.token, $3.token);

@@ -1168,7 +1168,7 @@ method_call
     ;
 
 extract_spec
-    : extract_field FROM expr   { $$.node = Expr(Expr_Other, $2.token, NewAttrExpression($1.token), $3.operand); }
+    : extract_field FROM expr   { $$.node = Expr(Expr_Other, $2.token, HandOnName(Attr($1.token)), $3.operand); }
     | %empty                    { $$.node = nullptr; }
     ;
 

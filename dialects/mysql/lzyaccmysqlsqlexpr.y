@@ -440,7 +440,7 @@ special_func_call
     ;
 
 extract_arg
-    : extract_unit FROM expr            { $$.node = NewExpression(Expr_Other, $2.token, NewAttrExpression($1.token), $3.operand); }
+    : extract_unit FROM expr            { $$.node = NewExpression(Expr_Other, $2.token, HandOnName(NewAttr($1.token)), $3.operand); }
     | %empty                            { $$.node = nullptr; }
     ;
 
