@@ -446,10 +446,10 @@ dotted_alias
 // A constant as an expression; a one-token constant's node is made when first
 // asked for.
 constant_expr
-    : INTEGER_LIT                       { $$.node = NewConstExpression($1.token, 71); }
-    | NUMBER_LIT                        { $$.node = NewConstExpression($1.token, 62); }
-    | STRING_LIT                        { $$.node = NewConstExpression($1.token, 302); }
-    | NULL                              { $$.node = NewConstExpression($1.token, 81); }
+    : INTEGER_LIT                       { $$.node = HandOnConstant($1.token, 71); }
+    | NUMBER_LIT                        { $$.node = HandOnConstant($1.token, 62); }
+    | STRING_LIT                        { $$.node = HandOnConstant($1.token, 302); }
+    | NULL                              { $$.node = HandOnConstant($1.token, 81); }
     | compound_constant                 { $$.node = NewExpression(Expr_Const, nullptr, $1.operand, nullptr); }
     ;
 

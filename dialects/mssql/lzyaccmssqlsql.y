@@ -1492,13 +1492,13 @@ opendatasource_call
 // A constant as an expression; a one-token constant's node is made when first
 // asked for.
 constant
-    : integer_literal           { $$.node = NewConstExpression($1.token, 71); }
-    | number_literal            { $$.node = NewConstExpression($1.token, 62); }
-    | string_literal            { $$.node = NewConstExpression($1.token, 302); }
-    | NULL                      { $$.node = NewConstExpression($1.token, 81); }
-    | DEFAULT                   { $$.node = NewConstExpression($1.token, 81); }
-    | DEFERRABLE                { $$.node = NewConstExpression($1.token, 81); }
-    | system_variable           { $$.node = NewConstExpression($1.token, 86); }
+    : integer_literal           { $$.node = HandOnConstant($1.token, 71); }
+    | number_literal            { $$.node = HandOnConstant($1.token, 62); }
+    | string_literal            { $$.node = HandOnConstant($1.token, 302); }
+    | NULL                      { $$.node = HandOnConstant($1.token, 81); }
+    | DEFAULT                   { $$.node = HandOnConstant($1.token, 81); }
+    | DEFERRABLE                { $$.node = HandOnConstant($1.token, 81); }
+    | system_variable           { $$.node = HandOnConstant($1.token, 86); }
     ;
 
 column_name : identifier { $$ = $1; } ;

@@ -343,10 +343,10 @@ group_expr
 // A constant as an expression; a one-token constant's node is made when first
 // asked for.
 literal
-    : INTEGER_LIT                       { $$.node = NewConstExpression($1.token, 71); }
-    | DECIMAL_LIT                       { $$.node = NewConstExpression($1.token, 62); }
-    | STRING_LIT                        { $$.node = NewConstExpression($1.token, 302); }
-    | NULL                              { $$.node = NewConstExpression($1.token, 81); }
+    : INTEGER_LIT                       { $$.node = HandOnConstant($1.token, 71); }
+    | DECIMAL_LIT                       { $$.node = HandOnConstant($1.token, 62); }
+    | STRING_LIT                        { $$.node = HandOnConstant($1.token, 302); }
+    | NULL                              { $$.node = HandOnConstant($1.token, 81); }
     | INTERVAL expr interval_unit
         { $$.node = NewExpression(Expr_Const, nullptr, IntervalConst($1.token, $2.node, $3.token), nullptr); }
     ;
