@@ -325,13 +325,13 @@ func_call
         { $$.node = db2sql::Call(this, $1.attr, $3.list, $2.token, $4.token, $5.node); }
     | func_name '(' ALL expr_list ')' over_clause
         { auto* f = db2sql::Call(this, $1.attr, $4.list, $2.token, $5.token, $6.node);
-          f->agg_all = 1; f->EditRare().ArgPrefixToken = $3.token; $$.node = f; }
+          f->agg_all = 1; f->ArgPrefixToken = $3.token; $$.node = f; }
     | func_name '(' DISTINCT expr_list ')' over_clause
         { auto* f = db2sql::Call(this, $1.attr, $4.list, $2.token, $5.token, $6.node);
-          f->agg_distinct = 1; f->EditRare().ArgPrefixToken = $3.token; $$.node = f; }
+          f->agg_distinct = 1; f->ArgPrefixToken = $3.token; $$.node = f; }
     | func_name '(' '*' ')' over_clause
         { auto* f = db2sql::Call(this, $1.attr, nullptr, $2.token, $4.token, $5.node);
-          f->agg_star = 1; f->EditRare().ArgPrefixToken = $3.token; $$.node = f; }
+          f->agg_star = 1; f->ArgPrefixToken = $3.token; $$.node = f; }
     ;
 
 over_clause

@@ -902,7 +902,7 @@ named_table_ref
     | table_or_variable '(' expr_list ')' table_alias_clause
         { $$.node = TableRef(Call($1.node, $3.list, $2.token, $4.token), $5.node); }
     | table_or_variable '(' INDEX expr_list ')'
-        { auto* f = Call($1.node, $4.list, $2.token, $5.token); f->EditRare().ArgPrefixToken = $3.token;
+        { auto* f = Call($1.node, $4.list, $2.token, $5.token); f->ArgPrefixToken = $3.token;
           $$.node = TableRef(f, nullptr); }
     ;
 
@@ -1222,13 +1222,13 @@ function_call
     | function_name '(' expr_list ')' over_clause
         { auto* f = Call($1.node, $3.list, $2.token, $4.token); if ($5.node != nullptr) f->EditRare().Trailer = $5.node; $$.node = f; }
     | function_name '(' ALL expr_list ')' over_clause
-        { auto* f = Call($1.node, $4.list, $2.token, $5.token); f->agg_all = 1; f->EditRare().ArgPrefixToken = $3.token;
+        { auto* f = Call($1.node, $4.list, $2.token, $5.token); f->agg_all = 1; f->ArgPrefixToken = $3.token;
           if ($6.node != nullptr) f->EditRare().Trailer = $6.node; $$.node = f; }
     | function_name '(' DISTINCT expr_list ')' over_clause
-        { auto* f = Call($1.node, $4.list, $2.token, $5.token); f->agg_distinct = 1; f->EditRare().ArgPrefixToken = $3.token;
+        { auto* f = Call($1.node, $4.list, $2.token, $5.token); f->agg_distinct = 1; f->ArgPrefixToken = $3.token;
           if ($6.node != nullptr) f->EditRare().Trailer = $6.node; $$.node = f; }
     | function_name '(' '*' ')' over_clause
-        { auto* f = Call($1.node, nullptr, $2.token, $4.token); f->agg_star = 1; f->EditRare().ArgPrefixToken = $3.token;
+        { auto* f = Call($1.node, nullptr, $2.token, $4.token); f->agg_star = 1; f->ArgPrefixToken = $3.token;
           if ($5.node != nullptr) f->EditRare().Trailer = $5.node; $$.node = f; }
     ;
 

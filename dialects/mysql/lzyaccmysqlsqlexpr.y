@@ -373,13 +373,13 @@ func_call
     | func_name '(' expr_list ')'       { $$.node = Call($1.attr, $3.list, $2.token, $4.token); }
     | func_name '(' ALL expr_list ')'
         { auto* f = static_cast<TLz_FuncCall*>(Call($1.attr, $4.list, $2.token, $5.token));
-          f->agg_all = 1; f->EditRare().ArgPrefixToken = $3.token; $$.node = f; }
+          f->agg_all = 1; f->ArgPrefixToken = $3.token; $$.node = f; }
     | func_name '(' DISTINCT expr_list ')'
         { auto* f = static_cast<TLz_FuncCall*>(Call($1.attr, $4.list, $2.token, $5.token));
-          f->agg_distinct = 1; f->EditRare().ArgPrefixToken = $3.token; $$.node = f; }
+          f->agg_distinct = 1; f->ArgPrefixToken = $3.token; $$.node = f; }
     | func_name '(' '*' ')'
         { auto* f = static_cast<TLz_FuncCall*>(Call($1.attr, nullptr, $2.token, $4.token));
-          f->agg_star = 1; f->EditRare().ArgPrefixToken = $3.token; $$.node = f; }
+          f->agg_star = 1; f->ArgPrefixToken = $3.token; $$.node = f; }
     ;
 
 // ---- Calls with a syntax of their own ----
