@@ -2153,13 +2153,12 @@ TLzCustomExpression* NewParserExpression(TLzCustomParser* Parser, int32_t OpType
                                          TLz_Node* Right) {
   TLzCustomExpression* e = KeptExpression(Parser, static_cast<TLzOpType>(OpType), nullptr);
   e->opname = OperatorToken;
-  // A name handed on bare stays bare in the operand (its name expression is
-  // made at the first read); a name expression over it is made now.
+  // A name or constant handed on bare stays bare in the operand (its
+  // expression is made at the first read); under a name expression, the
+  // expression over it is made now.
   for (auto [operand, side] : {std::pair{&Left, 1}, std::pair{&Right, 2}}) {
     uintptr_t code = 0;
     if (TSourceToken* constant = grammarbuilders::HandedConstant(*operand, code)) {
-      // A constant handed on bare stays bare in the operand (its constant
-      // expression is made at the first read), but for a name expression.
       if (OpType == Expr_Attr) {
         *operand = grammarbuilders::MakeHandedExpression(*Parser, *operand);
       } else {

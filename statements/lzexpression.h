@@ -39,8 +39,8 @@ struct TLzReparseDriverDelete {
 // asks for few: the text, the analysis and the edge tokens read a constant's
 // token, the analysis a bare name and a constant operand), and the expression
 // frees it. Reads (the conversion, ->, Get) make it; Peek, PendingToken,
-// PendingName and PendingConstant look without making anything. Not copyable: the field finds its expression
-// by its place in it.
+// PendingName and PendingConstant look without making anything. Not copyable:
+// the field finds its expression by its place in it.
 class TLzCustomExpression;
 class TLzExprOperand {
  public:
