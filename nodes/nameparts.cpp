@@ -1254,7 +1254,7 @@ void TLz_FuncCall::Analyze(TLzStatementLink* AStatement, TLz_Node* /*AParent*/,
   auto expression = [&](TLz_Node* Node) {
     if (Node != nullptr) services.AnalyzeExpression(Node, kind);
   };
-  if (Rare().ArgPrefixToken != nullptr && Rare().ArgPrefixToken->GetAsText() == u"*") column(Rare().ArgPrefixToken);
+  if (ArgPrefixToken != nullptr && ArgPrefixToken->GetAsText() == u"*") column(ArgPrefixToken);
   if (FuncType == fntArgNode) return;
   if (IsTypeFirst()) {
     expression(Rare().Operand1);
@@ -1376,7 +1376,7 @@ WideString TLz_FuncCall::GetAsText() {
   TLzNestingGuard guard;
   WideString text = funcname != nullptr ? funcname->GetAsText() : TokenText(Rare().funcnametoken, false);
   text += TokenText(LeftParen, false);
-  if (Rare().ArgPrefixToken != nullptr) text += Rare().ArgPrefixToken->GetAsText() + u" ";
+  if (ArgPrefixToken != nullptr) text += ArgPrefixToken->GetAsText() + u" ";
   if (FuncType == fntArgNode) {
     text += NodeText(Rare().ArgNode, false);
   } else if (IsTypeFirst()) {
@@ -1417,7 +1417,7 @@ void TLz_FuncCall::WriteXml(WideString& Out) {
   w.Str(u"<funccall>");
   if (funcname != nullptr) w.Line(funcname);
   if (LeftParen != nullptr) w.Line(LeftParen);
-  if (Rare().ArgPrefixToken != nullptr) w.Line(Rare().ArgPrefixToken);
+  if (ArgPrefixToken != nullptr) w.Line(ArgPrefixToken);
   if (args != nullptr) {
     w.LineStr(u"<funcargs>");
     for (TLzVisitedAbs* item : args->Items) {
@@ -1442,7 +1442,7 @@ void TLz_FuncCall::Accept(TLzVisitorAbs* Visitor) {
     if (funcname != nullptr) funcname->isfuncname = 1;
     visit(funcname);
     visit(LeftParen);
-    visit(Rare().ArgPrefixToken);
+    visit(ArgPrefixToken);
     if (FuncType == fntArgNode) {
       visit(Rare().ArgNode);
     } else if (IsTypeFirst()) {

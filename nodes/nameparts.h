@@ -451,7 +451,6 @@ class TLz_FuncCall : public TLz_Node {
     TLz_Node* CastExpr = nullptr;
     TLz_TypeName* functypename = nullptr;
     TLz_Node* Trailer = nullptr;
-    TSourceToken* ArgPrefixToken = nullptr;
     TLz_Node* TypeOperand = nullptr;
     TSourceToken* TypeOperandWord1 = nullptr;
     TSourceToken* TypeOperandWord2 = nullptr;
@@ -504,6 +503,9 @@ class TLz_FuncCall : public TLz_Node {
   TLz_List* args = nullptr;
   TSourceToken* LeftParen = nullptr;
   TSourceToken* RightParen = nullptr;
+  // The word before the arguments: the '*' of COUNT(*), DISTINCT, ALL, ...
+  // (aggregate calls are common: a field of its own rather than a rare one).
+  TSourceToken* ArgPrefixToken = nullptr;
 
   // The call is of the type-first form and the dialect writes it so.
   bool IsTypeFirst() const;

@@ -133,7 +133,7 @@ void TLz_FuncCallPP::GetPrettyText(WideString& Text) {
                                               : PrettyToken(call->Rare().funcnametoken);
   const bool decode = IsDecode(head);
   head += PrettyToken(call->LeftParen);
-  if (call->Rare().ArgPrefixToken != nullptr) head += call->Rare().ArgPrefixToken->GetAsPrettyText() + u" ";
+  if (call->ArgPrefixToken != nullptr) head += call->ArgPrefixToken->GetAsPrettyText() + u" ";
   WideString body;
   if (call->IsTypeFirst()) {
     body = Pretty(call->Rare().TypeOperand);

@@ -98,13 +98,17 @@ void TCustomSqlStatement::BuildField(TLz_Node* Value, TLzField* Field) {
     TSourceToken* alias = nullptr;
     if (TLz_Node* name = expr->lexpr.PendingName()) {
       alias = AttrNameToken(name);
+    } else if (TSourceToken* constant = expr->lexpr.PendingConstant()) {
+      alias = constant;
     } else if (left != nullptr && left->oper == Expr_Const) {
       alias = left->ConstantToken();
     } else if (left != nullptr) {
       alias = AttrNameToken(left->lexpr);
     }
     TLz_Node* rightName = expr->rexpr.PendingName();
-    auto* right = LzNodeAs<TLzCustomExpression>(expr->rexpr.Peek());
+    // A constant value is read as its expression (made for it).
+    auto* right = LzNodeAs<TLzCustomExpression>(expr->rexpr.PendingConstant() != nullptr ? expr->rexpr.Get()
+                                                                                         : expr->rexpr.Peek());
     if (alias != nullptr && alias->TokenType != cbVariable && (right != nullptr || rightName != nullptr)) {
       alias->DBObjType = dotFieldAlias;
       alias->ClauseKind = ckSelectListAlias;

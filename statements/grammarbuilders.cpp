@@ -57,6 +57,21 @@ TLz_Node* MakeNameExpression(TLzCustomParser& Parser, TLz_Node* Name) {
   return Parser.NewExpression(Expr_Attr, nullptr, Name, nullptr);
 }
 
+TLz_Node* HandOnConstant(TLzCustomParser& Parser, TSourceToken* Token, int32_t ConstKind) {
+  const uintptr_t code = HandedConstantCode(ConstKind);
+  const auto bits = reinterpret_cast<uintptr_t>(Token);
+  if (code == 0 || Token == nullptr || (bits & kHandedMarks) != 0 || Parser.Builders == nullptr)
+    return Parser.NewConstExpression(Token, ConstKind);
+  return reinterpret_cast<TLz_Node*>(bits | code);
+}
+
+TLz_Node* MakeHandedExpression(TLzCustomParser& Parser, TLz_Node* Slot) {
+  if (TLz_Node* name = HandedName(Slot)) return MakeNameExpression(Parser, name);
+  uintptr_t code = 0;
+  TSourceToken* token = HandedConstant(Slot, code);
+  return Parser.NewConstExpression(token, HandedConstantKind(code));
+}
+
 TLz_Node* ArrayBound(TLzCustomParser& Parser, TSourceToken* Token) {
   auto* v = Parser.NewNode<TLzValue>();
   v->Nodetype = TLzValue::ValueNodeTag;

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <iterator>
 
 #include "core/u_nodes.h"
 
@@ -100,25 +101,47 @@ TLz_Node* ExprWithTokens(TLzCustomParser& Parser, int32_t Op, TSourceToken* Toke
 // over nothing for [ ].
 TLz_Node* ArrayBound(TLzCustomParser& Parser, TSourceToken* Token);
 
-// A bare name handed on from a primary rule: its name expression is made only
-// where a rule needs it. The value's node slot holds the name node marked in
-// the low bit (nodes lie at even addresses); an operator rule stores it so in
-// its operand field (NewParserExpression), any other read of the slot makes the
-// expression (NameExpressionIn).
+// A bare name or a constant handed on from a primary rule: its expression is
+// made only where a rule needs it. The value's node slot holds the name node,
+// or the constant's token, marked in its three low bits (nodes and tokens lie
+// at multiples of 8): 1 for a name, a kind's code (2 to 7) for a constant.
+// An operator rule stores it so in its operand field (NewParserExpression);
+// any other read of the slot makes the expression (NameExpressionIn).
+inline constexpr uintptr_t kHandedMarks = 7;
 inline constexpr uintptr_t kHandedNameMark = 1;
 inline TLz_Node* HandedName(TLz_Node* Slot) {
   const auto bits = reinterpret_cast<uintptr_t>(Slot);
-  return (bits & kHandedNameMark) != 0 ? reinterpret_cast<TLz_Node*>(bits & ~kHandedNameMark) : nullptr;
+  return (bits & kHandedMarks) == kHandedNameMark ? reinterpret_cast<TLz_Node*>(bits & ~kHandedMarks) : nullptr;
+}
+// The constant kinds a slot can carry, by code (code 2 is the first).
+inline constexpr int32_t kHandedConstantKinds[] = {71, 62, 302, 81, 70, 86};
+// The code of a constant kind (2 to 7), 0 for a kind a slot cannot carry.
+constexpr uintptr_t HandedConstantCode(int32_t ConstKind) {
+  for (uintptr_t i = 0; i < std::size(kHandedConstantKinds); ++i)
+    if (kHandedConstantKinds[i] == ConstKind) return i + 2;
+  return 0;
+}
+constexpr int32_t HandedConstantKind(uintptr_t Code) { return kHandedConstantKinds[Code - 2]; }
+// The token of a constant handed on bare (its code in Code), else nil.
+inline TSourceToken* HandedConstant(TLz_Node* Slot, uintptr_t& Code) {
+  const auto bits = reinterpret_cast<uintptr_t>(Slot);
+  Code = bits & kHandedMarks;
+  return Code > kHandedNameMark ? reinterpret_cast<TSourceToken*>(bits & ~kHandedMarks) : nullptr;
 }
 // The name expression (Expr_Attr) over Name.
 TLz_Node* MakeNameExpression(TLzCustomParser& Parser, TLz_Node* Name);
 // Name handed on bare when it is a name node, else its name expression.
 TLz_Node* HandOnName(TLzCustomParser& Parser, TLz_Node* Name);
-// The slot's node, the name expression of a name handed on bare made first and
-// kept in the slot (a second read gets the same expression).
+// The constant of ConstKind over Token handed on bare when its kind has a
+// code, else its constant expression.
+TLz_Node* HandOnConstant(TLzCustomParser& Parser, TSourceToken* Token, int32_t ConstKind);
+// The expression of a name or constant handed on bare in Slot.
+TLz_Node* MakeHandedExpression(TLzCustomParser& Parser, TLz_Node* Slot);
+// The slot's node, the expression of a name or constant handed on bare made
+// first and kept in the slot (a second read gets the same expression).
 inline TLz_Node*& NameExpressionIn(TLzCustomParser& Parser, TLz_Node*& Slot) {
-  if (TLz_Node* name = HandedName(Slot)) [[unlikely]]
-    Slot = MakeNameExpression(Parser, name);
+  if ((reinterpret_cast<uintptr_t>(Slot) & kHandedMarks) != 0) [[unlikely]]
+    Slot = MakeHandedExpression(Parser, Slot);
   return Slot;
 }
 

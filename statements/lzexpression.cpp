@@ -10,6 +10,7 @@
 #include "core/lzcodes.h"
 #include "core/lzfmtopt.h"
 #include "core/lzyacclib.h"
+#include "core/runarena.h"
 #include "nodes/nameparts.h"
 #include "nodes/u_parsenodes.h"
 #include "core/tessaro.h"
@@ -700,7 +701,26 @@ void TLzCustomExpression::GainedSomething() {
       ++held;
     }
   }
+  // One held counted by the expression it was made for leaves the count
+  // through that one; the parts counted with it leave it here.
+  if ((ComponentState & Held) != 0) {
+    GainedWith(0);
+    if (held > 0 && (ComponentState & Held) == 0 && Statement != nullptr && PlainNodeGained != nullptr)
+      PlainNodeGained(Statement, nullptr, -held);
+    return;
+  }
   GainedWith(held);
+}
+
+void TLzCustomExpression::HoldCountedPart(TLz_Node* Part) {
+  TLzRunArena* arena = TLzRunArena::Current();
+  if ((ComponentState & Held) != 0 && Statement != nullptr && PlainNodeGained != nullptr && arena != nullptr &&
+      TLzRunArena::OpenArenaOf(this) == arena && TLzRunArena::OpenArenaOf(Part) == arena) {
+    Part->ComponentState |= Held;
+    PlainNodeGained(Statement, nullptr, 1);
+    return;
+  }
+  HoldCounted(Part);
 }
 
 void TLzCustomExpression::ReleaseOwnedInto(TLzAbandonBatch& Batch) {
@@ -724,7 +744,12 @@ TLzCustomExpression* TLzExprOperand::Expression(int Side) const {
 }
 
 TLz_Node* TLzExprOperand::MadeLeaf() const {
-  if ((FBits & kToken) != 0) return Expression(1)->MakeHeldConstant();
+  switch (FBits & kMarks) {
+    case kToken: return Expression(1)->MakeHeldConstant();
+    case kLeftConstant: return Expression(1)->MakeHeldConstantExpression(1);
+    case kRightConstant: return Expression(2)->MakeHeldConstantExpression(2);
+    default: break;
+  }
   const int side = PendingName()->OperandSide;
   return Expression(side)->MakeHeldName(side);
 }
@@ -792,6 +817,31 @@ TLz_Node* TLzCustomExpression::MakeHeldName(int Side) {
   return e;
 }
 
+TLz_Node* TLzCustomExpression::MakeHeldConstantExpression(int Side) {
+  TLzExprOperand& operand = Side == 2 ? rexpr : lexpr;
+  TSourceToken* token = operand.PendingConstant();
+  const int shift = Side == 2 ? 8 : 0;
+  const uint16_t bits = static_cast<uint16_t>((FClassBits >> shift) & 0xFF);
+  TMadeAsExpression options(*this);
+  auto* e = new TLzCustomExpression();
+  e->SetDbVendor(DbVendor);
+  e->Statement = Statement;
+  e->oper = Expr_Const;
+  e->HoldConstant(token, grammarbuilders::HandedConstantKind(bits & kConstantCodeBits));
+  // What an analysis of this expression gave the constant expression.
+  if ((bits & kConstantAnalysed) != 0) {
+    e->ClauseKind = ClauseKind;
+    e->IsTopLevel = false;
+  }
+  e->SetParentExpression(this);
+  e->OperandSide = static_cast<int8_t>(Side);
+  FClassBits = static_cast<uint16_t>(FClassBits & ~(0xFF << shift));
+  // Freed with this expression.
+  operand.HoldMade(e);
+  HoldCounted(e);
+  return e;
+}
+
 TLz_Node* TLzCustomExpression::MakeHeldConstant() {
   TSourceToken* token = lexpr.PendingToken();
   TMadeAsExpression options(*this);
@@ -806,7 +856,7 @@ TLz_Node* TLzCustomExpression::MakeHeldConstant() {
   FClassBits = 0;
   // Freed with this expression.
   lexpr.HoldMade(constant);
-  HoldCounted(constant);
+  HoldCountedPart(constant);
   return constant;
 }
 
@@ -826,7 +876,8 @@ bool TLzCustomExpression::IsLeafNode(TLz_Node* Node) {
   TLzCustomExpression* e = AsExpr(Node);
   if (e == nullptr || e->oper == Expr_Case) return true;
   return AsExpr(e->lexpr.Peek()) == nullptr && AsExpr(e->rexpr.Peek()) == nullptr &&
-         e->lexpr.PendingName() == nullptr && e->rexpr.PendingName() == nullptr;
+         e->lexpr.PendingName() == nullptr && e->rexpr.PendingName() == nullptr &&
+         e->lexpr.PendingConstant() == nullptr && e->rexpr.PendingConstant() == nullptr;
 }
 
 bool TLzCustomExpression::DescendsInto(TLz_Node* Node) {
@@ -843,10 +894,14 @@ void TLzCustomExpression::AnalyzeOwnOperands(TCustomSqlStatement* AStatement,
   // that the first is taken first.
   const size_t base = Tasks.size();
   // A bare name is analysed under this expression in place of its name
-  // expression (not made for it); the operand records that it was.
+  // expression (not made for it); the operand records that it was. A
+  // constant operand has nothing to analyse: the class bits record that the
+  // analysis reached it.
   auto push = [&](TLzExprOperand& Operand) {
     if (Operand == nullptr) return;
-    if (TLz_Node* name = Operand.PendingName()) {
+    if (Operand.PendingConstant() != nullptr) {
+      FClassBits |= static_cast<uint16_t>(kConstantAnalysed << (&Operand == &rexpr ? 8 : 0));
+    } else if (TLz_Node* name = Operand.PendingName()) {
       Operand.FBits |= TLzExprOperand::kAnalysed;
       Tasks.push_back({name, this});
     } else {
@@ -2098,9 +2153,20 @@ TLzCustomExpression* NewParserExpression(TLzCustomParser* Parser, int32_t OpType
                                          TLz_Node* Right) {
   TLzCustomExpression* e = KeptExpression(Parser, static_cast<TLzOpType>(OpType), nullptr);
   e->opname = OperatorToken;
-  // A name handed on bare stays bare in the operand (its name expression is
-  // made at the first read); a name expression over it is made now.
+  // A name or constant handed on bare stays bare in the operand (its
+  // expression is made at the first read); under a name expression, the
+  // expression over it is made now.
   for (auto [operand, side] : {std::pair{&Left, 1}, std::pair{&Right, 2}}) {
+    uintptr_t code = 0;
+    if (TSourceToken* constant = grammarbuilders::HandedConstant(*operand, code)) {
+      if (OpType == Expr_Attr) {
+        *operand = grammarbuilders::MakeHandedExpression(*Parser, *operand);
+      } else {
+        e->HoldConstantOperand(constant, code, side);
+        *operand = nullptr;
+      }
+      continue;
+    }
     TLz_Node* name = grammarbuilders::HandedName(*operand);
     if (name == nullptr) continue;
     if (OpType == Expr_Attr) {

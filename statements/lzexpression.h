@@ -33,12 +33,14 @@ struct TLzReparseDriverDelete {
 // An operand field of an expression. It holds a node; or, for the operand of a
 // constant expression made by the node factory, only the constant's token; or,
 // for an operand that is a bare name, the name node without the name
-// expression around it. The node a field stands for is made at its first read
-// (a parse asks for few: the text, the analysis and the edge tokens read a
-// constant's token, the analysis a bare name), and the expression frees it.
-// Reads (the conversion, ->, Get) make it; Peek, PendingToken and PendingName
-// look without making anything. Not copyable: the field finds its expression
-// by its place in it.
+// expression around it; or, for an operand that is a constant, the constant's
+// token without the constant expression around it (its kind kept by the
+// expression). The node a field stands for is made at its first read (a parse
+// asks for few: the text, the analysis and the edge tokens read a constant's
+// token, the analysis a bare name and a constant operand), and the expression
+// frees it. Reads (the conversion, ->, Get) make it; Peek, PendingToken,
+// PendingName and PendingConstant look without making anything. Not copyable:
+// the field finds its expression by its place in it.
 class TLzCustomExpression;
 class TLzExprOperand {
  public:
@@ -65,11 +67,18 @@ class TLzExprOperand {
   }
   // The constant's token while its node is not made, else nil.
   TSourceToken* PendingToken() const {
-    return (FBits & kToken) != 0 ? reinterpret_cast<TSourceToken*>(FBits & ~kToken) : nullptr;
+    return (FBits & kMarks) == kToken ? reinterpret_cast<TSourceToken*>(FBits & ~kMarks) : nullptr;
   }
   // The bare name while its name expression is not made, else nil.
   TLz_Node* PendingName() const {
-    return (FBits & kName) != 0 ? reinterpret_cast<TLz_Node*>(FBits & ~(kName | kAnalysed)) : nullptr;
+    return (FBits & kPending) == kName ? reinterpret_cast<TLz_Node*>(FBits & ~kMarks) : nullptr;
+  }
+  // The token of a constant operand while its constant expression is not
+  // made, else nil.
+  TSourceToken* PendingConstant() const {
+    const uintptr_t marks = FBits & kMarks;
+    return marks == kLeftConstant || marks == kRightConstant ? reinterpret_cast<TSourceToken*>(FBits & ~kMarks)
+                                                             : nullptr;
   }
 
  private:
@@ -77,16 +86,22 @@ class TLzExprOperand {
   void HoldToken(TSourceToken* Token) { FBits = reinterpret_cast<uintptr_t>(Token) | kToken; }
   void HoldName(TLz_Node* Name) { FBits = reinterpret_cast<uintptr_t>(Name) | kName; }
   void HoldMade(TLz_Node* Node) { FBits = reinterpret_cast<uintptr_t>(Node) | kMade; }
+  void HoldConstantOperand(TSourceToken* Token, int Side) {
+    FBits = reinterpret_cast<uintptr_t>(Token) | (Side == 2 ? kRightConstant : kLeftConstant);
+  }
   // The node made here, which the expression frees; nil for any other.
   TLz_Node* Made() const { return (FBits & kMade) != 0 ? Peek() : nullptr; }
   // Tokens and nodes lie at addresses that are multiples of 8: bit 0 marks a
   // token held for a constant, bit 2 a bare name, bit 1 the node made from
   // either; with a bare name, bit 1 tells that an analysis of the expression
-  // reached it.
+  // reached it. Bit 0 with bit 1 or bit 2 marks the token of a constant
+  // operand on the left or the right.
   static constexpr uintptr_t kToken = 1, kMade = 2, kName = 4, kPending = kToken | kName;
+  static constexpr uintptr_t kMarks = 7, kLeftConstant = kToken | kMade, kRightConstant = kToken | kName;
   static constexpr uintptr_t kAnalysed = kMade;
-  // Its expression, found by its place: lexpr holds a token; a bare name
-  // knows its side (OperandSide).
+  // Its expression, found by its place: lexpr holds a constant's token; a
+  // constant operand's marks tell its side; a bare name knows its side
+  // (OperandSide).
   TLzCustomExpression* Expression(int Side) const;
   TLz_Node* MadeLeaf() const;
   // The made node is replaced: the expression keeps it until it goes.
@@ -207,6 +222,16 @@ class TLzCustomExpression : public TLz_Node {
     FClassBits = static_cast<uint16_t>(ConstKind);
   }
 
+  // Operand Side (1 lexpr, 2 rexpr) holds the constant of ConstKind (a kind
+  // grammarbuilders::HandedConstantCode gives Code for) over Token: its
+  // constant expression is made at the first read of the operand. The code
+  // is kept in the class bits until then, a byte for each side.
+  void HoldConstantOperand(TSourceToken* Token, uintptr_t Code, int Side) {
+    const int shift = Side == 2 ? 8 : 0;
+    FClassBits = static_cast<uint16_t>((FClassBits & ~(0xFF << shift)) | (Code << shift));
+    (Side == 2 ? rexpr : lexpr).HoldConstantOperand(Token, Side);
+  }
+
   // Operand Side (1 lexpr, 2 rexpr) holds the bare name Name: its name
   // expression is made at the first read of the operand. Name links to this
   // expression and Side until then.
@@ -241,6 +266,9 @@ class TLzCustomExpression : public TLz_Node {
   // The operand nodes counted with the expression are counted no more: its
   // visit releases them.
   void GainedSomething() override;
+  // HoldCounted, and for an expression held counted by the one it was made
+  // for (a constant expression made for its operand), Part counted with it.
+  void HoldCountedPart(TLz_Node* Part);
 
  private:
   friend class TLzExprOperand;
@@ -249,6 +277,12 @@ class TLzCustomExpression : public TLz_Node {
   // The name expression around the bare name of the operand on Side (1 lexpr,
   // 2 rexpr), made and put in that operand.
   TLz_Node* MakeHeldName(int Side);
+  // The constant expression of the constant operand on Side, made and put in
+  // that operand.
+  TLz_Node* MakeHeldConstantExpression(int Side);
+  // The class bits of a constant operand: its kind's code, and a mark that an
+  // analysis of the expression reached it.
+  static constexpr uint16_t kConstantCodeBits = 7, kConstantAnalysed = 8;
 };
 
 // The expression node at the top of a parse result checked for its shape: the

@@ -82,10 +82,13 @@ class TLzSqlGrammarParser : public TLzGrammarParser<YYSType> {
   }
   // The token's text read as a decimal integer; 0 when it does not convert.
   static int32_t DecimalOrZero(TSourceToken* Token) { return grammarbuilders::DecimalOrZero(Token); }
-  // Names: a name node handed on bare (see grammarbuilders::HandedName), and
-  // a read of a value's node slot that makes the expression of such a name
-  // (the generated actions read $k.node so; $k.operand reads the slot as it is).
+  // Names and constants handed on bare (see grammarbuilders::HandedName), and
+  // a read of a value's node slot that makes the expression of either (the
+  // generated actions read $k.node so; $k.operand reads the slot as it is).
   TLz_Node* HandOnName(TLz_Node* Name) { return grammarbuilders::HandOnName(*this, Name); }
+  TLz_Node* HandOnConstant(TSourceToken* Token, int32_t ConstKind) {
+    return grammarbuilders::HandOnConstant(*this, Token, ConstKind);
+  }
   TLz_Node*& OperandNode(TLz_Node*& Slot) { return grammarbuilders::NameExpressionIn(*this, Slot); }
   // A node of a class walked by its fields, with the parts named in Parts
   // (Build<C>({.Keyword = $1.token, ...})).

@@ -223,7 +223,7 @@ TLz_FuncCall* Call(TLzCustomParser& P, TLz_Node* Name, TSourceToken* Open, TLz_L
   f->agg_all = Form == 1 ? 1 : 0;
   f->agg_distinct = Form == 2 ? 1 : 0;
   f->agg_star = Form == 3 ? 1 : 0;
-  if (Prefix != nullptr) f->EditRare().ArgPrefixToken = Prefix;
+  if (Prefix != nullptr) f->ArgPrefixToken = Prefix;
   return f;
 }
 

@@ -68,9 +68,9 @@ assignment_list
 
 assignment
     : name '=' expr
-        { $$.node = ExprWithTokens(*this, Expr_Assign, $2.token, $1.operand, $3.operand, {$2.token}); }
+        { $$.node = ExprWithTokens(*this, Expr_Assign, $2.token, HandOnName($1.node), $3.operand, {$2.token}); }
     | AT_NAME '=' expr
-        { $$.node = ExprWithTokens(*this, Expr_Assign, $2.token, NewAttrExpression($1.token), $3.operand, {$2.token}); }
+        { $$.node = ExprWithTokens(*this, Expr_Assign, $2.token, HandOnName(NewAttr($1.token)), $3.operand, {$2.token}); }
     | '(' expr ')' comparison_operator paren_query
         { $$.node = NewExpression(Expr_Comparison, $4.token, Paren($2.node, $1.token, $3.token),
                                   NewExpression(Expr_subquery, nullptr, $5.operand, nullptr)); }

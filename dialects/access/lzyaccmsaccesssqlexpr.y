@@ -221,10 +221,10 @@ qual_part
 // A constant as an expression; a one-token constant's node is made when first
 // asked for.
 constant
-    : INTEGER_LIT                       { $$.node = NewConstExpression($1.token, 71); }
-    | NUMBER_LIT                        { $$.node = NewConstExpression($1.token, 62); }
-    | STRING_LIT                        { $$.node = NewConstExpression($1.token, 302); }
-    | NULL                              { $$.node = NewConstExpression($1.token, 81); }
+    : INTEGER_LIT                       { $$.node = HandOnConstant($1.token, 71); }
+    | NUMBER_LIT                        { $$.node = HandOnConstant($1.token, 62); }
+    | STRING_LIT                        { $$.node = HandOnConstant($1.token, 302); }
+    | NULL                              { $$.node = HandOnConstant($1.token, 81); }
     ;
 
 // ---- Calls ----

@@ -178,7 +178,7 @@ TLz_FuncCall* Trim(TLzCustomParser* P, TSourceToken* Keyword, TSourceToken* Open
   f->FuncType = TLz_FuncCall::fntTrim;
   if (Kind != nullptr) {
     f->EditRare().trimtype = 1;
-    f->EditRare().ArgPrefixToken = Kind;
+    f->ArgPrefixToken = Kind;
   }
   f->args = P->NewList(Arg, false);
   return f;

@@ -101,7 +101,7 @@ assignment_list
 
 assignment
     : qualified_name '=' expr
-        { TLz_Node* e = NewExpression(Expr_Assign, $2.token, $1.attr, $3.operand); db2sql::AddTokens(e, {$2.token});
+        { TLz_Node* e = NewExpression(Expr_Assign, $2.token, HandOnName($1.attr), $3.operand); db2sql::AddTokens(e, {$2.token});
           $$.node = e; }
     | '(' expr ')' comparison_op subquery
         { $$.node = NewExpression(Expr_Comparison, $4.token, db2sql::Paren(this, $2.node, $1.token, $3.token),

@@ -325,13 +325,13 @@ func_call
         { $$.node = db2sql::Call(this, $1.attr, $3.list, $2.token, $4.token, $5.node); }
     | func_name '(' ALL expr_list ')' over_clause
         { auto* f = db2sql::Call(this, $1.attr, $4.list, $2.token, $5.token, $6.node);
-          f->agg_all = 1; f->EditRare().ArgPrefixToken = $3.token; $$.node = f; }
+          f->agg_all = 1; f->ArgPrefixToken = $3.token; $$.node = f; }
     | func_name '(' DISTINCT expr_list ')' over_clause
         { auto* f = db2sql::Call(this, $1.attr, $4.list, $2.token, $5.token, $6.node);
-          f->agg_distinct = 1; f->EditRare().ArgPrefixToken = $3.token; $$.node = f; }
+          f->agg_distinct = 1; f->ArgPrefixToken = $3.token; $$.node = f; }
     | func_name '(' '*' ')' over_clause
         { auto* f = db2sql::Call(this, $1.attr, nullptr, $2.token, $4.token, $5.node);
-          f->agg_star = 1; f->EditRare().ArgPrefixToken = $3.token; $$.node = f; }
+          f->agg_star = 1; f->ArgPrefixToken = $3.token; $$.node = f; }
     ;
 
 over_clause
@@ -381,7 +381,7 @@ special_call
     : EXTRACT '(' extract_field FROM expr ')'
         { TLz_FuncCall* f = db2sql::KeywordCall(this, $1.token, $2.token, $6.token);
           f->FuncType = db2sql::kFuncExtract;
-          f->args = NewList(NewExpression(Expr_Other, $4.token, NewAttrExpression($3.token), $5.operand), false);
+          f->args = NewList(NewExpression(Expr_Other, $4.token, HandOnName(NewAttr($3.token)), $5.operand), false);
           $$.node = f; }
     | EXTRACT '(' ')'
         { TLz_FuncCall* f = db2sql::KeywordCall(this, $1.token, $2.token, $3.token);
@@ -446,10 +446,10 @@ dotted_alias
 // A constant as an expression; a one-token constant's node is made when first
 // asked for.
 constant_expr
-    : INTEGER_LIT                       { $$.node = NewConstExpression($1.token, 71); }
-    | NUMBER_LIT                        { $$.node = NewConstExpression($1.token, 62); }
-    | STRING_LIT                        { $$.node = NewConstExpression($1.token, 302); }
-    | NULL                              { $$.node = NewConstExpression($1.token, 81); }
+    : INTEGER_LIT                       { $$.node = HandOnConstant($1.token, 71); }
+    | NUMBER_LIT                        { $$.node = HandOnConstant($1.token, 62); }
+    | STRING_LIT                        { $$.node = HandOnConstant($1.token, 302); }
+    | NULL                              { $$.node = HandOnConstant($1.token, 81); }
     | compound_constant                 { $$.node = NewExpression(Expr_Const, nullptr, $1.operand, nullptr); }
     ;
 

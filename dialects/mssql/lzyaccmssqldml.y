@@ -141,9 +141,9 @@ set_item_list
 
 set_item
     : object_name '=' expr
-        { TLz_Node* e = Expr(Expr_Assign, $2.token, $1.operand, $3.operand); AddTokens(e, {$2.token}); $$.node = e; }
+        { TLz_Node* e = Expr(Expr_Assign, $2.token, HandOnName($1.node), $3.operand); AddTokens(e, {$2.token}); $$.node = e; }
     | VARIABLE '=' expr
-        { $$.node = Expr(Expr_Assign, $2.token, Expr(Expr_Attr, nullptr, Attr($1.token), nullptr), $3.operand); }
+        { $$.node = Expr(Expr_Assign, $2.token, HandOnName(Attr($1.token)), $3.operand); }
     | '(' expr ')' comparison_operator subquery
         { $$.node = Expr(Expr_Comparison, $4.token, Paren($2.node, $1.token, $3.token),
                          Expr(Expr_subquery, nullptr, $5.operand, nullptr)); }

@@ -903,7 +903,7 @@ named_table_ref
     | table_or_variable '(' expr_list ')' table_alias_clause
         { $$.node = TableRef(Call($1.node, $3.list, $2.token, $4.token), $5.node); }
     | table_or_variable '(' INDEX expr_list ')'
-        { auto* f = Call($1.node, $4.list, $2.token, $5.token); f->EditRare().ArgPrefixToken = $3.token;
+        { auto* f = Call($1.node, $4.list, $2.token, $5.token); f->ArgPrefixToken = $3.token;
           $$.node = TableRef(f, nullptr); }
     ;
 
@@ -1169,7 +1169,7 @@ method_call
     ;
 
 extract_spec
-    : extract_field FROM expr   { $$.node = Expr(Expr_Other, $2.token, NewAttrExpression($1.token), $3.operand); }
+    : extract_field FROM expr   { $$.node = Expr(Expr_Other, $2.token, HandOnName(Attr($1.token)), $3.operand); }
     | %empty                    { $$.node = nullptr; }
     ;
 
@@ -1223,13 +1223,13 @@ function_call
     | function_name '(' expr_list ')' over_clause
         { auto* f = Call($1.node, $3.list, $2.token, $4.token); if ($5.node != nullptr) f->EditRare().Trailer = $5.node; $$.node = f; }
     | function_name '(' ALL expr_list ')' over_clause
-        { auto* f = Call($1.node, $4.list, $2.token, $5.token); f->agg_all = 1; f->EditRare().ArgPrefixToken = $3.token;
+        { auto* f = Call($1.node, $4.list, $2.token, $5.token); f->agg_all = 1; f->ArgPrefixToken = $3.token;
           if ($6.node != nullptr) f->EditRare().Trailer = $6.node; $$.node = f; }
     | function_name '(' DISTINCT expr_list ')' over_clause
-        { auto* f = Call($1.node, $4.list, $2.token, $5.token); f->agg_distinct = 1; f->EditRare().ArgPrefixToken = $3.token;
+        { auto* f = Call($1.node, $4.list, $2.token, $5.token); f->agg_distinct = 1; f->ArgPrefixToken = $3.token;
           if ($6.node != nullptr) f->EditRare().Trailer = $6.node; $$.node = f; }
     | function_name '(' '*' ')' over_clause
-        { auto* f = Call($1.node, nullptr, $2.token, $4.token); f->agg_star = 1; f->EditRare().ArgPrefixToken = $3.token;
+        { auto* f = Call($1.node, nullptr, $2.token, $4.token); f->agg_star = 1; f->ArgPrefixToken = $3.token;
           if ($5.node != nullptr) f->EditRare().Trailer = $5.node; $$.node = f; }
     ;
 
@@ -1493,13 +1493,13 @@ opendatasource_call
 // A constant as an expression; a one-token constant's node is made when first
 // asked for.
 constant
-    : integer_literal           { $$.node = NewConstExpression($1.token, 71); }
-    | number_literal            { $$.node = NewConstExpression($1.token, 62); }
-    | string_literal            { $$.node = NewConstExpression($1.token, 302); }
-    | NULL                      { $$.node = NewConstExpression($1.token, 81); }
-    | DEFAULT                   { $$.node = NewConstExpression($1.token, 81); }
-    | DEFERRABLE                { $$.node = NewConstExpression($1.token, 81); }
-    | system_variable           { $$.node = NewConstExpression($1.token, 86); }
+    : integer_literal           { $$.node = HandOnConstant($1.token, 71); }
+    | number_literal            { $$.node = HandOnConstant($1.token, 62); }
+    | string_literal            { $$.node = HandOnConstant($1.token, 302); }
+    | NULL                      { $$.node = HandOnConstant($1.token, 81); }
+    | DEFAULT                   { $$.node = HandOnConstant($1.token, 81); }
+    | DEFERRABLE                { $$.node = HandOnConstant($1.token, 81); }
+    | system_variable           { $$.node = HandOnConstant($1.token, 86); }
     ;
 
 column_name : identifier { $$ = $1; } ;

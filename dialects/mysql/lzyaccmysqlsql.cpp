@@ -253,7 +253,7 @@ TLz_Node* TLzParserMySQLSql::TrimCall(TSourceToken* Keyword, uint8_t TrimType, T
   auto* f = static_cast<TLz_FuncCall*>(SpecialCall(Keyword, TLz_FuncCall::fntTrim, Open,
                                                    Arg != nullptr ? List(Arg) : nullptr, Close));
   if (TrimType != 0) f->EditRare().trimtype = TrimType;
-  if (Word != nullptr) f->EditRare().ArgPrefixToken = Word;
+  if (Word != nullptr) f->ArgPrefixToken = Word;
   return f;
 }
 

@@ -82,7 +82,7 @@ set_clause_list
 
 set_clause
     : qualified_name '=' expr
-        { $$.node = ExprWithTokens(Expr_Assign, $2.token, $1.attr, $3.operand, {$2.token}); }
+        { $$.node = ExprWithTokens(Expr_Assign, $2.token, HandOnName($1.attr), $3.operand, {$2.token}); }
     ;
 
 // ---- DELETE ----

@@ -343,10 +343,10 @@ group_expr
 // A constant as an expression; a one-token constant's node is made when first
 // asked for.
 literal
-    : INTEGER_LIT                       { $$.node = NewConstExpression($1.token, 71); }
-    | DECIMAL_LIT                       { $$.node = NewConstExpression($1.token, 62); }
-    | STRING_LIT                        { $$.node = NewConstExpression($1.token, 302); }
-    | NULL                              { $$.node = NewConstExpression($1.token, 81); }
+    : INTEGER_LIT                       { $$.node = HandOnConstant($1.token, 71); }
+    | DECIMAL_LIT                       { $$.node = HandOnConstant($1.token, 62); }
+    | STRING_LIT                        { $$.node = HandOnConstant($1.token, 302); }
+    | NULL                              { $$.node = HandOnConstant($1.token, 81); }
     | INTERVAL expr interval_unit
         { $$.node = NewExpression(Expr_Const, nullptr, IntervalConst($1.token, $2.node, $3.token), nullptr); }
     ;
@@ -373,13 +373,13 @@ func_call
     | func_name '(' expr_list ')'       { $$.node = Call($1.attr, $3.list, $2.token, $4.token); }
     | func_name '(' ALL expr_list ')'
         { auto* f = static_cast<TLz_FuncCall*>(Call($1.attr, $4.list, $2.token, $5.token));
-          f->agg_all = 1; f->EditRare().ArgPrefixToken = $3.token; $$.node = f; }
+          f->agg_all = 1; f->ArgPrefixToken = $3.token; $$.node = f; }
     | func_name '(' DISTINCT expr_list ')'
         { auto* f = static_cast<TLz_FuncCall*>(Call($1.attr, $4.list, $2.token, $5.token));
-          f->agg_distinct = 1; f->EditRare().ArgPrefixToken = $3.token; $$.node = f; }
+          f->agg_distinct = 1; f->ArgPrefixToken = $3.token; $$.node = f; }
     | func_name '(' '*' ')'
         { auto* f = static_cast<TLz_FuncCall*>(Call($1.attr, nullptr, $2.token, $4.token));
-          f->agg_star = 1; f->EditRare().ArgPrefixToken = $3.token; $$.node = f; }
+          f->agg_star = 1; f->ArgPrefixToken = $3.token; $$.node = f; }
     ;
 
 // ---- Calls with a syntax of their own ----
@@ -440,7 +440,7 @@ special_func_call
     ;
 
 extract_arg
-    : extract_unit FROM expr            { $$.node = NewExpression(Expr_Other, $2.token, NewAttrExpression($1.token), $3.operand); }
+    : extract_unit FROM expr            { $$.node = NewExpression(Expr_Other, $2.token, HandOnName(NewAttr($1.token)), $3.operand); }
     | %empty                            { $$.node = nullptr; }
     ;
 

@@ -73,13 +73,13 @@ func_call
     | func_name '(' expr_list ')'       { $$.node = oracleexpr::Call(this, $1.attr, $3.list, $2.token, $4.token, nullptr); }
     | func_name '(' ALL expr_list ')'
         { auto* f = oracleexpr::Call(this, $1.attr, $4.list, $2.token, $5.token, nullptr);
-          f->agg_all = 1; f->EditRare().ArgPrefixToken = $3.token; $$.node = f; }
+          f->agg_all = 1; f->ArgPrefixToken = $3.token; $$.node = f; }
     | func_name '(' DISTINCT expr_list ')'
         { auto* f = oracleexpr::Call(this, $1.attr, $4.list, $2.token, $5.token, nullptr);
-          f->agg_distinct = 1; f->EditRare().ArgPrefixToken = $3.token; $$.node = f; }
+          f->agg_distinct = 1; f->ArgPrefixToken = $3.token; $$.node = f; }
     | func_name '(' '*' ')'
         { auto* f = oracleexpr::Call(this, $1.attr, nullptr, $2.token, $4.token, nullptr);
-          f->agg_star = 1; f->EditRare().ArgPrefixToken = $3.token; $$.node = f; }
+          f->agg_star = 1; f->ArgPrefixToken = $3.token; $$.node = f; }
     | special_func_call                 { $$ = $1; }
     ;
 

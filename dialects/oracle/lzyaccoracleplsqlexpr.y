@@ -201,7 +201,7 @@ plsql_expression
     | PRIOR plsql_expression            { $$.node = NewExpression(Expr_Other, $1.token, nullptr, $2.operand); }
     | plsql_expression OUTER_JOIN       { $$.node = NewExpression(Expr_OuterJoin, $2.token, $1.operand, nullptr); }
     | plsql_expression '*' '*' integer_literal %prec '*'
-        { $$.node = oracleexpr::ExprWithTokens(this, Expr_DoubleStar, $2.token, $1.operand, NewAttrExpression($4.token),
+        { $$.node = oracleexpr::ExprWithTokens(this, Expr_DoubleStar, $2.token, $1.operand, HandOnName(NewAttr($4.token)),
                                                {$2.token, $3.token}); }
     | sql_attribute                     { $$ = $1; }
     ;

@@ -58,10 +58,10 @@ opt_create_or_replace
 // A constant as an expression; a one-token constant's node is made when first
 // asked for.
 constant
-    : integer_literal                   { $$.node = NewConstExpression($1.token, 71); }
-    | decimal_literal                   { $$.node = NewConstExpression($1.token, 62); }
-    | string_literal                    { $$.node = NewConstExpression($1.token, 302); }
-    | NULL                              { $$.node = NewConstExpression($1.token, 81); }
+    : integer_literal                   { $$.node = HandOnConstant($1.token, 71); }
+    | decimal_literal                   { $$.node = HandOnConstant($1.token, 62); }
+    | string_literal                    { $$.node = HandOnConstant($1.token, 302); }
+    | NULL                              { $$.node = HandOnConstant($1.token, 81); }
     | DATE string_literal
         { $$.node = NewExpression(Expr_Const, nullptr, oracleexpr::Const(this, 162, $2.token, {$1.token, $2.token}), nullptr); }
     | BIND INDICATOR BIND

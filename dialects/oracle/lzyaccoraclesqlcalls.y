@@ -24,13 +24,13 @@ func_call
         { $$.node = oracleexpr::Call(this, $1.attr, $3.list, $2.token, $4.token, $5.node); }
     | func_name_ref '(' ALL func_arg_list ')' opt_analytic_clause
         { auto* f = oracleexpr::Call(this, $1.attr, $4.list, $2.token, $5.token, $6.node);
-          f->agg_all = 1; f->EditRare().ArgPrefixToken = $3.token; $$.node = f; }
+          f->agg_all = 1; f->ArgPrefixToken = $3.token; $$.node = f; }
     | func_name_ref '(' DISTINCT func_arg_list ')' opt_analytic_clause
         { auto* f = oracleexpr::Call(this, $1.attr, $4.list, $2.token, $5.token, $6.node);
-          f->agg_distinct = 1; f->EditRare().ArgPrefixToken = $3.token; $$.node = f; }
+          f->agg_distinct = 1; f->ArgPrefixToken = $3.token; $$.node = f; }
     | func_name_ref '(' '*' ')' opt_analytic_clause
         { auto* f = oracleexpr::Call(this, $1.attr, nullptr, $2.token, $4.token, $5.node);
-          f->agg_star = 1; f->EditRare().ArgPrefixToken = $3.token; $$.node = f; }
+          f->agg_star = 1; f->ArgPrefixToken = $3.token; $$.node = f; }
     | first_last_value_name '(' expr ')' opt_analytic_clause
         { $$.node = oracleexpr::Call(this, oracleexpr::Attr(this, $1.token, nullptr, nullptr), List($3.node),
                                      $2.token, $4.token, $5.node); }

@@ -287,7 +287,7 @@ set_clause_list
 
 set_clause
     : column_ref '=' expr
-        { TLz_Node* e = NewExpression(Expr_Assign, $2.token, $1.attr, $3.operand); AddTokens(e, {$2.token});
+        { TLz_Node* e = NewExpression(Expr_Assign, $2.token, HandOnName($1.attr), $3.operand); AddTokens(e, {$2.token});
           $$.node = e; }
     | '(' expr ')' comparison_operator select_with_parens
         { $$.node = NewExpression(Expr_Comparison, $4.token, Paren($2.node, $1.token, $3.token),

@@ -159,10 +159,10 @@ target_alias
 // A constant as an expression; a one-token constant's node is made when first
 // asked for.
 constant_expr
-    : integer_literal                   { $$.node = NewConstExpression($1.token, 71); }
-    | number_literal                    { $$.node = NewConstExpression($1.token, 62); }
-    | string_literal                    { $$.node = NewConstExpression($1.token, 302); }
-    | NULL                              { $$.node = NewConstExpression($1.token, 81); }
+    : integer_literal                   { $$.node = HandOnConstant($1.token, 71); }
+    | number_literal                    { $$.node = HandOnConstant($1.token, 62); }
+    | string_literal                    { $$.node = HandOnConstant($1.token, 302); }
+    | NULL                              { $$.node = HandOnConstant($1.token, 81); }
     | compound_constant                 { $$.node = NewExpression(Expr_Const, nullptr, $1.operand, nullptr); }
     ;
 

@@ -287,7 +287,7 @@ TLz_FuncCall* Trim(TLzCustomParser* P, TSourceToken* Keyword, TSourceToken* Open
   TLz_FuncCall* f = KeywordCall(P, Keyword, Open, Close);
   f->FuncType = TLz_FuncCall::fntTrim;
   f->EditRare().trimtype = Kind;
-  f->EditRare().ArgPrefixToken = Modifier;
+  f->ArgPrefixToken = Modifier;
   f->args = P->NewList(Arg, false);
   return f;
 }

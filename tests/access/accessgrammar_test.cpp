@@ -543,7 +543,7 @@ TEST(AccessGrammar, ConstantsCallsAndCase) {
     EXPECT_EQ(f->agg_star, c.Star);
     EXPECT_EQ(f->agg_distinct, c.Distinct);
     EXPECT_EQ(f->agg_all, c.All);
-    EXPECT_EQ(Text(f->Rare().ArgPrefixToken), c.Prefix);
+    EXPECT_EQ(Text(f->ArgPrefixToken), c.Prefix);
     EXPECT_EQ(Text(f->LeftParen), "(");
     EXPECT_EQ(Text(f->RightParen), ")");
   }

@@ -235,7 +235,7 @@ TEST(Db2SqlExpr, CallsAndSpecialFunctions) {
     if (f->args != nullptr)
       for (TLzVisitedAbs* a : f->args->Items) args += (args.empty() ? "" : " ") + Shape(AsNode(a));
     EXPECT_EQ(args.empty() ? "-" : args, r.Args) << r.Item;
-    EXPECT_EQ(Text(f->Rare().ArgPrefixToken), r.Qualifier) << r.Item;
+    EXPECT_EQ(Text(f->ArgPrefixToken), r.Qualifier) << r.Item;
   }
 }
 

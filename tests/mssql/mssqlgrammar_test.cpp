@@ -459,7 +459,7 @@ TEST(MssqlGrammar, TableReferences) {
        }, "t 1"},
       {"t ( INDEX ix )", [](TLz_TableRef* r) {
          auto* f = static_cast<TLz_FuncCall*>(r->TableSource);
-         return Text(f->Rare().ArgPrefixToken) + " " + std::to_string(f->args->GetCount());
+         return Text(f->ArgPrefixToken) + " " + std::to_string(f->args->GetCount());
        }, "INDEX 1"},
       {"t x TABLESAMPLE ( 10 PERCENT ) REPEATABLE ( 5 )", [](TLz_TableRef* r) {
          auto* sample = static_cast<TLz_TableSample*>(r->Rare().SampleClause);
@@ -621,7 +621,7 @@ TEST(MssqlGrammar, Calls) {
     const char* Expected;
   } rows[] = {
       {"COUNT(*)", [](TLz_FuncCall* f) {
-         return std::to_string(f->agg_star) + Text(f->Rare().ArgPrefixToken) + std::to_string(f->args == nullptr);
+         return std::to_string(f->agg_star) + Text(f->ArgPrefixToken) + std::to_string(f->args == nullptr);
        }, "1*1"},
       {"COUNT(DISTINCT a, b)", [](TLz_FuncCall* f) {
          return std::to_string(f->agg_distinct) + " " + std::to_string(f->args->GetCount());

@@ -49,7 +49,7 @@ TEST(FuncCall, TextAndWalkByShape) {
     call->LeftParen = t.T(1);
     std::string name = row.Name;
     if (name == "count star") {
-      call->EditRare().ArgPrefixToken = t.T(2);
+      call->ArgPrefixToken = t.T(2);
       call->RightParen = t.T(3);
     } else if (name == "arguments with separators") {
       TLz_Node* b = t.Leaf(t.T(4));
@@ -208,7 +208,7 @@ TEST(FuncCall, AnalyzeMarksColumnsAndDateParts) {
   TTree t(u"count ( * )");
   auto* call = t.Make<TLz_FuncCall>();
   call->SetFuncname(Single(t, 0));
-  call->EditRare().ArgPrefixToken = t.T(2);
+  call->ArgPrefixToken = t.T(2);
   call->Analyze(&Fake, nullptr, 22);
   EXPECT_EQ(Recorder::Log, (std::vector<std::string>{"function count", "column * 22"}));
   Fake.Reset();

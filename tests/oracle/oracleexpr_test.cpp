@@ -551,7 +551,7 @@ TEST(OracleExpr, Calls) {
       EXPECT_EQ(Text(AsNode(f->args->Items[1])->SeparatorToken), ",");
     }
     EXPECT_EQ(std::to_string(f->agg_star) + " " + std::to_string(f->agg_distinct) + " " + std::to_string(f->agg_all) +
-                  " " + Text(f->Rare().ArgPrefixToken),
+                  " " + Text(f->ArgPrefixToken),
               row.Flags);
     EXPECT_EQ(Text(f->LeftParen) + Text(f->RightParen), "()");
   }
@@ -651,7 +651,7 @@ TEST(OracleExpr, SpecialCalls) {
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->FuncType, row.FuncType);
     EXPECT_EQ(f->Rare().trimtype, row.TrimType);
-    EXPECT_EQ(Text(f->Rare().ArgPrefixToken), row.Modifier);
+    EXPECT_EQ(Text(f->ArgPrefixToken), row.Modifier);
     EXPECT_NE(f->Rare().funcnametoken, nullptr);
     EXPECT_EQ(f->args != nullptr ? Shape(AsNode(f->args->Items[0])) : "", row.Args);
   }

@@ -445,7 +445,8 @@ TEST(StatementRelease, ClauseObjectsKeptPlainKeepOrReportTheirGains) {
          auto* constant = dynamic_cast<TLzCustomExpression*>(left->rexpr.Get());
          if (constant == nullptr || constant->lexpr.PendingToken() == nullptr) return nullptr;
          EXPECT_NE(constant->lexpr.Get(), nullptr);
-         EXPECT_NE(constant->ComponentState & TLzComponent::Plain, 0);
+         // Still counted: held by the comparison it was made for.
+         EXPECT_NE(constant->ComponentState & TLzComponent::Held, 0);
          return left;
        },
        true},

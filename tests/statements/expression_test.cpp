@@ -707,8 +707,103 @@ TEST(NodeFactoryBuilders, NameExpressionMadeAtFirstRead) {
   }
 }
 
-// Every grammar hands the names of an operator on bare; the statement's
-// analysis links them and leaves them so.
+// A constant handed on bare to an operator stays a token in its operand. The
+// first read makes the constant expression the grammar would have made before
+// the operator, with what an analysis would have given it; its text, XML and
+// constant node are those of the expression made first.
+TEST(NodeFactoryBuilders, ConstantExpressionMadeAtFirstRead) {
+  struct {
+    bool Analysed;
+    int Side;
+  } rows[] = {{false, 1}, {false, 2}, {true, 1}, {true, 2}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(std::to_string(row.Analysed) + " " + std::to_string(row.Side));
+    TTree t;
+    TCustomSqlStatement statement(0);
+    TLzCustomParser parser;
+    parser.Builders = &StatementNodeBuilders();
+    auto build = [&](bool Bare) {
+      auto constant = [&](const char16_t* Text, int32_t Kind) {
+        TSourceToken* token = t.Tok(Text, ttNumber, 261);
+        return Bare ? grammarbuilders::HandOnConstant(parser, token, Kind) : parser.NewConstExpression(token, Kind);
+      };
+      return static_cast<TLzCustomExpression*>(
+          parser.NewExpression(Expr_Comparison, t.Tok(u"="), constant(u"1", 71), constant(u"2.5", 62)));
+    };
+    TLzCustomExpression* bare = build(true);
+    TLzCustomExpression* made = build(false);
+    TLzExprOperand& operand = row.Side == 1 ? bare->lexpr : bare->rexpr;
+    TLzExprOperand& twin = row.Side == 1 ? made->lexpr : made->rexpr;
+    TSourceToken* token = operand.PendingConstant();
+    ASSERT_NE(token, nullptr);
+    EXPECT_EQ(operand.Peek(), nullptr);
+    EXPECT_FALSE(TLzCustomExpression::IsLeafNode(bare));
+    if (row.Analysed) {
+      bare->AnalyzeInStatement(&statement, ckWhere);
+      made->AnalyzeInStatement(&statement, ckWhere);
+      EXPECT_EQ(operand.PendingConstant(), token);
+    }
+
+    auto* e = dynamic_cast<TLzCustomExpression*>(operand.Get());
+    auto* expected = dynamic_cast<TLzCustomExpression*>(twin.Get());
+    ASSERT_NE(e, nullptr);
+    ASSERT_NE(expected, nullptr);
+    EXPECT_EQ(operand.Get(), e);
+    EXPECT_EQ(operand.PendingConstant(), nullptr);
+    // The other side is still a token until read.
+    EXPECT_NE((row.Side == 1 ? bare->rexpr : bare->lexpr).PendingConstant(), nullptr);
+    EXPECT_EQ(e->oper, Expr_Const);
+    EXPECT_EQ(e->ConstantToken(), token);
+    EXPECT_EQ(e->GetParentExpression(), bare);
+    EXPECT_EQ(e->OperandSide, expected->OperandSide);
+    EXPECT_EQ(e->ClauseKind, expected->ClauseKind);
+    EXPECT_EQ(e->IsTopLevel, expected->IsTopLevel);
+    EXPECT_EQ(e->Statement, expected->Statement);
+    EXPECT_EQ(e->DbVendor, expected->DbVendor);
+    auto* node = dynamic_cast<TLz_Const*>(e->lexpr.Get());
+    auto* twinNode = dynamic_cast<TLz_Const*>(expected->lexpr.Get());
+    ASSERT_NE(node, nullptr);
+    ASSERT_NE(twinNode, nullptr);
+    EXPECT_EQ(node->ConstKind, twinNode->ConstKind);
+    EXPECT_EQ(node->ConstToken, token);
+    EXPECT_EQ(U8(bare->GetAsText()), "1 = 2.5");
+    EXPECT_EQ(U8(bare->GetAsXml()), U8(made->GetAsXml()));
+  }
+}
+
+// A value's node slot that holds a constant handed on bare: a read through the
+// slot makes its constant expression once, of its kind; a kind a slot cannot
+// carry is made at once.
+TEST(NodeFactoryBuilders, HandedConstantReadFromItsSlot) {
+  const struct {
+    int32_t Kind;
+    bool Bare;
+  } rows[] = {{71, true}, {62, true}, {302, true}, {81, true}, {70, true}, {86, true}, {83, false}, {84, false}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.Kind);
+    TTree t;
+    TLzCustomParser parser;
+    parser.Builders = &StatementNodeBuilders();
+    TSourceToken* token = t.Tok(u"1", ttNumber, 261);
+    TLz_Node* slot = grammarbuilders::HandOnConstant(parser, token, row.Kind);
+    uintptr_t code = 0;
+    EXPECT_EQ(grammarbuilders::HandedConstant(slot, code) == token, row.Bare);
+    EXPECT_EQ(grammarbuilders::HandedName(slot), nullptr);
+    TLz_Node* e = grammarbuilders::NameExpressionIn(parser, slot);
+    auto* x = dynamic_cast<TLzCustomExpression*>(e);
+    ASSERT_NE(x, nullptr);
+    EXPECT_EQ(slot, e);
+    EXPECT_EQ(grammarbuilders::NameExpressionIn(parser, slot), e);
+    EXPECT_EQ(x->oper, Expr_Const);
+    EXPECT_EQ(x->ConstantToken(), token);
+    auto* node = dynamic_cast<TLz_Const*>(x->lexpr.Get());
+    ASSERT_NE(node, nullptr);
+    EXPECT_EQ(node->ConstKind, row.Kind);
+  }
+}
+
+// Every grammar hands the names and constants of an operator on bare; the
+// statement's analysis links the names and leaves both so.
 TEST(NodeFactoryBuilders, AnalysisLeavesOperatorNamesBare) {
   for (uint8_t vendor : {DbVMssql, DbVOracle, DbVMysql, DbVAccess, DbVDB2}) {
     SCOPED_TRACE(int(vendor));
@@ -720,11 +815,15 @@ TEST(NodeFactoryBuilders, AnalysisLeavesOperatorNamesBare) {
     ASSERT_EQ(s->ErrorCount, 0);
     auto* where = dynamic_cast<TLzCustomExpression*>(s->WhereClause);
     ASSERT_NE(where, nullptr);
-    int bare = 0;
+    int bare = 0, constants = 0;
     for (TLzExprOperand* side : {&where->lexpr, &where->rexpr})
-      if (auto* e = dynamic_cast<TLzCustomExpression*>(side->Peek()))
+      if (auto* e = dynamic_cast<TLzCustomExpression*>(side->Peek())) {
         bare += (e->lexpr.PendingName() != nullptr) + (e->rexpr.PendingName() != nullptr);
+        constants += (e->lexpr.PendingConstant() != nullptr) + (e->rexpr.PendingConstant() != nullptr);
+      }
     EXPECT_EQ(bare, 3);
+    // The 1 of c > 1 too.
+    EXPECT_EQ(constants, 1);
     for (TSourceToken* t : s->SourceTokenList.Items)
       if (t->SourceCode == u"b" || t->SourceCode == u"c") EXPECT_EQ(t->DBObjType, dotField);
   }
