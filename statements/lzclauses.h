@@ -4,8 +4,10 @@
 // them after a parse.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 #include "core/rarefields.h"
@@ -23,14 +25,83 @@ class TLzJoin;
 class TLzJoinItem;
 class TLzConstraint;
 
+// A member of no size that reads and writes as a field of its class whose
+// value lives elsewhere in the object: in the rare record, or in the class
+// bits (most objects leave the field at its start value, or its values fit a
+// few bits). Place says where: Place::Type, Place::Read(Object),
+// Place::Write(Object, Value), and Place::Of(Member), the object that holds
+// the member (LZ_ELSEWHERE_OF).
+template <class Place>
+class TLzFieldElsewhere {
+ public:
+  using T = typename Place::Type;
+  using StoredType = T;
+  TLzFieldElsewhere() = default;
+  TLzFieldElsewhere(const TLzFieldElsewhere&) = delete;
+  TLzFieldElsewhere& operator=(const TLzFieldElsewhere&) = delete;
+  operator T() const { return Place::Read(*Place::Of(this)); }  // NOLINT: reads as the field
+  TLzFieldElsewhere& operator=(T Value) {
+    Place::Write(*Place::Of(this), Value);
+    return *this;
+  }
+  T operator->() const
+    requires std::is_pointer_v<T>
+  {
+    return *this;
+  }
+  T Get() const { return *this; }
+};
+
+// In the body of Cls: member Name of type T kept as the field Name of the
+// rare record (a start value written makes no record).
+#define LZ_IN_RARE(Cls, T, Name)                                                             \
+  struct Name##Place {                                                                       \
+    using Type = T;                                                                          \
+    static Cls* Of(const void* Member);                                                      \
+    static T Read(const Cls& Object) { return Object.Rare().Name; }                          \
+    static void Write(Cls& Object, T Value) { Object.SetRare(&Cls::TRareFields::Name, Value); } \
+  };                                                                                         \
+  [[no_unique_address]] TLzFieldElsewhere<Name##Place> Name;
+// In the body of Cls: member Name of type T kept in Width bits of the class
+// bits from bit Shift (Width 8 keeps every value of a byte).
+#define LZ_IN_CLASS_BITS(Cls, T, Name, Shift, Width)                                         \
+  struct Name##Place {                                                                       \
+    using Type = T;                                                                          \
+    static constexpr unsigned kMask = (1u << (Width)) - 1;                                   \
+    static Cls* Of(const void* Member);                                                      \
+    static T Read(const Cls& Object) { return static_cast<T>((Object.FClassBits >> (Shift)) & kMask); } \
+    static void Write(Cls& Object, T Value) {                                                \
+      Object.FClassBits = static_cast<uint16_t>((Object.FClassBits & ~(kMask << (Shift))) |   \
+                                                ((static_cast<unsigned>(Value) & kMask) << (Shift))); \
+    }                                                                                        \
+  };                                                                                         \
+  [[no_unique_address]] TLzFieldElsewhere<Name##Place> Name;
+// After Cls: the object that holds its member Name (of LZ_IN_RARE or
+// LZ_IN_CLASS_BITS), or that Place of a member of Cls answers for.
+#define LZ_ELSEWHERE_OF(Cls, Name, Place)                                                    \
+  _Pragma("GCC diagnostic push") _Pragma("GCC diagnostic ignored \"-Winvalid-offsetof\"")    \
+  inline Cls* Cls::Place::Of(const void* Member) {                                           \
+    return reinterpret_cast<Cls*>(reinterpret_cast<uintptr_t>(Member) - offsetof(Cls, Name)); \
+  }                                                                                          \
+  _Pragma("GCC diagnostic pop")
+
 // The constraint list of a table or a column. Most tables and columns of a
 // parse (those of queries) never get a constraint, so the list is made at the
-// first use that needs it, as a component of the owner. It reads as the list
-// (made by ->, get() and the conversion); Items(), Count() and Clear() make
-// nothing.
-class TLzConstraintListOnUse : public TLzChildListOnUse<TLzConstraintList> {
+// first use that needs it, as a component of the owner, and kept in the
+// owner's rare record (field Constraints; Place::Of(Member) the owner). It
+// reads as the list (made by ->, get() and the conversion); Items(), Count()
+// and Clear() make nothing.
+template <class Place>
+class TLzConstraintListOnUse {
  public:
-  using TLzChildListOnUse::TLzChildListOnUse;
+  TLzConstraintListOnUse() = default;
+  TLzConstraintListOnUse(const TLzConstraintListOnUse&) = delete;
+  TLzConstraintListOnUse& operator=(const TLzConstraintListOnUse&) = delete;
+  TLzConstraintList* get() const;
+  TLzConstraintList* operator->() const { return get(); }
+  operator TLzConstraintList*() const { return get(); }  // NOLINT: reads as the field
+  // The list when it was made, else nil (makes nothing).
+  TLzConstraintList* IfMade() const { return Place::Of(this)->Rare().Constraints; }
   // The constraints (none while the list was not made).
   const TLzCompactVector<TLzConstraint*>& Items() const;
   int Count() const { return static_cast<int>(Items().size()); }
@@ -102,7 +173,7 @@ class TLzTable : public TLz_Node {
   // for the arena marks it); making the column list is reported.
   LZ_REPORTS_GAINS(TLzTable)
   bool NeedsNoDestructor() const override {
-    return inherited::NeedsNoDestructor() && Fields.IfMade() == nullptr && RareFields.NeedsNoDestructor();
+    return inherited::NeedsNoDestructor() && RareFields.NeedsNoDestructor();
   }
 
  protected:
@@ -137,9 +208,15 @@ class TLzTable : public TLz_Node {
     TLz_Node* PreAliasNode = nullptr;
     TSourceToken* OnlyKeywordToken = nullptr;
     TLz_List* IndexHints = nullptr;
+    // The statement that owned the table when it was made.
+    TCustomSqlStatement* OwnerStatement = nullptr;
+    // The column list (Fields) and the constraint list (TableConstraints, a
+    // child component), once made.
+    std::unique_ptr<TLzFieldList> Columns;
+    TLzConstraintList* Constraints = nullptr;
     bool NeedsNoDestructor() const {
       return TableNameOverride.NeedsNoDestructor() && DblinkOverride.NeedsNoDestructor() &&
-             TablePrefixOverride.NeedsNoDestructor() && TableAliasOverride.NeedsNoDestructor();
+             TablePrefixOverride.NeedsNoDestructor() && TableAliasOverride.NeedsNoDestructor() && !Columns;
     }
   };
   LZ_RARE_FIELD_ACCESS(TRareFields)
@@ -176,34 +253,39 @@ class TLzTable : public TLz_Node {
   void SetJoinItem(TLzJoinItem* AItem) { JoinItem = AItem; }
   void SetAliasToken(TSourceToken* Token) { AliasToken = Token; }
 
-  // The column list, made at its first use: a gain of the table.
-  class TColumnsOnUse : public TLzListOnUse<TLzFieldList> {
+  // The column list, made at its first use (in the rare record): a gain of
+  // the table.
+  class TColumnsOnUse {
    public:
-    TLzFieldList* get() const {
-      if (IfMade() == nullptr) Making();
-      return TLzListOnUse::get();
-    }
+    TColumnsOnUse() = default;
+    TColumnsOnUse(const TColumnsOnUse&) = delete;
+    TColumnsOnUse& operator=(const TColumnsOnUse&) = delete;
+    TLzFieldList* get() const;
     TLzFieldList* operator->() const { return get(); }
     TLzFieldList& operator*() const { return *get(); }
-
-   private:
-    void Making() const;
+    // The list when it was made, else nil (makes nothing).
+    TLzFieldList* IfMade() const;
+    // Hands the list over (nil when none was made); a later use makes one anew.
+    TLzFieldList* Release();
+  };
+  struct TConstraintsPlace {
+    static TLzTable* Of(const void* Member);
   };
 
   TLzJoin* Join = nullptr;
-  TColumnsOnUse Fields;  // column definitions; items not owned
+  [[no_unique_address]] TColumnsOnUse Fields;  // column definitions; items not owned
   TSourceToken* AliasToken = nullptr;
-  bool IsTable = false;
-  uint8_t TableType = 1;
-  bool HintsWithKeyword = false;
+  LZ_IN_CLASS_BITS(TLzTable, bool, IsTable, 0, 1)
+  LZ_IN_CLASS_BITS(TLzTable, uint8_t, TableType, 8, 8)
+  LZ_IN_CLASS_BITS(TLzTable, bool, HintsWithKeyword, 1, 1)
   // Hints written in parentheses right after the name, before the alias.
-  bool HintsBeforeAlias = false;
+  LZ_IN_CLASS_BITS(TLzTable, bool, HintsBeforeAlias, 2, 1)
   TLz_Node* AliasClause = nullptr;
   // Owned (a child component, made at its first use); items not owned.
-  TLzConstraintListOnUse TableConstraints{this};
+  [[no_unique_address]] TLzConstraintListOnUse<TConstraintsPlace> TableConstraints;
   TLz_Node* TableNameAttr = nullptr;
   TCustomSqlStatement* subquery = nullptr;
-  TCustomSqlStatement* OwnerStatement = nullptr;
+  LZ_IN_RARE(TLzTable, TCustomSqlStatement*, OwnerStatement)
   // The join item whose table this is (every table right of a join has one).
   TLzJoinItem* JoinItem = nullptr;
   TLzRareFields<TRareFields> RareFields;
@@ -213,6 +295,13 @@ class TLzTable : public TLz_Node {
   TLz_Node* TypeNode() const;
   WideString HintsText();
 };
+
+LZ_ELSEWHERE_OF(TLzTable, IsTable, IsTablePlace)
+LZ_ELSEWHERE_OF(TLzTable, TableType, TableTypePlace)
+LZ_ELSEWHERE_OF(TLzTable, HintsWithKeyword, HintsWithKeywordPlace)
+LZ_ELSEWHERE_OF(TLzTable, HintsBeforeAlias, HintsBeforeAliasPlace)
+LZ_ELSEWHERE_OF(TLzTable, OwnerStatement, OwnerStatementPlace)
+LZ_ELSEWHERE_OF(TLzTable, TableConstraints, TConstraintsPlace)
 
 class TLzTableList : public TLz_Node {
   LZ_NODE_CLASS(TLzTableList, TLz_Node)
@@ -266,6 +355,8 @@ class TLzField : public TLz_Node {
     TSourceToken* NotToken = nullptr;
     TSourceToken* NullToken = nullptr;
     TSourceToken* ColumnTrailingToken = nullptr;
+    // The constraint list (ColumnConstraints, a child component), once made.
+    TLzConstraintList* Constraints = nullptr;
     bool NeedsNoDestructor() const {
       return FieldNameOverride.NeedsNoDestructor() && FieldPrefixOverride.NeedsNoDestructor() &&
              FieldAliasOverride.NeedsNoDestructor();
@@ -297,16 +388,22 @@ class TLzField : public TLz_Node {
   void SetFieldPrefix(const WideString& Text) { SetRare(&TRareFields::FieldPrefixOverride, Text); }
   void SetIsHasAs(bool Value);
 
+  struct TConstraintsPlace {
+    static TLzField* Of(const void* Member);
+  };
+
   TLz_Node* AliasClause = nullptr;
-  uint8_t FieldType = 0;
+  LZ_IN_CLASS_BITS(TLzField, uint8_t, FieldType, 0, 8)
   int32_t AlignWidth = 0;
   int32_t AliasAlignWidth = 0;
   TLz_Node* FieldAttr = nullptr;
   TLz_Node* FieldExpr = nullptr;
   // Owned (a child component, made at its first use); items not owned.
-  TLzConstraintListOnUse ColumnConstraints{this};
+  [[no_unique_address]] TLzConstraintListOnUse<TConstraintsPlace> ColumnConstraints;
   TLzRareFields<TRareFields> RareFields;
 };
+LZ_ELSEWHERE_OF(TLzField, FieldType, FieldTypePlace)
+LZ_ELSEWHERE_OF(TLzField, ColumnConstraints, TConstraintsPlace)
 
 class TLzFieldList : public TLz_Node, public TLzRowFields {
   LZ_NODE_CLASS(TLzFieldList, TLz_Node)
