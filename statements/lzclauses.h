@@ -438,11 +438,24 @@ class TLzFieldList : public TLz_Node, public TLzRowFields {
   int GetFieldIndexByName(const WideString& Text);
   int GetFieldIndexByAlias(const WideString& Text);
 
+  // The tokens of a row of values and of a list with a trailing comma (see
+  // core/rarefields.h).
+  struct TRareFields {
+    TSourceToken* TrailingToken = nullptr;
+    TSourceToken* RowOpenToken = nullptr;
+    TSourceToken* RowCloseToken = nullptr;
+  };
+  LZ_RARE_FIELD_ACCESS(TRareFields)
+
   TLzObjectList<TLzField> List{false};
-  TSourceToken* TrailingToken = nullptr;
-  TSourceToken* RowOpenToken = nullptr;
-  TSourceToken* RowCloseToken = nullptr;
+  LZ_IN_RARE(TLzFieldList, TSourceToken*, TrailingToken)
+  LZ_IN_RARE(TLzFieldList, TSourceToken*, RowOpenToken)
+  LZ_IN_RARE(TLzFieldList, TSourceToken*, RowCloseToken)
+  TLzRareFields<TRareFields> RareFields;
 };
+LZ_ELSEWHERE_OF(TLzFieldList, TrailingToken, TrailingTokenPlace)
+LZ_ELSEWHERE_OF(TLzFieldList, RowOpenToken, RowOpenTokenPlace)
+LZ_ELSEWHERE_OF(TLzFieldList, RowCloseToken, RowCloseTokenPlace)
 
 // ---------------------------------------------------------------------------
 // Join trees
@@ -494,18 +507,27 @@ class TLzJoin : public TLz_Node {
   // Without a destructor once its alias text is released (the item list and
   // its own tokens are children).
   LZ_NO_DESTRUCTOR(TLzJoin)
-  // The alias text is made next to the join: one too large for the arena
-  // marks it.
+  // The rare record and the alias text are made next to the join: one too
+  // large for the arena marks it.
   LZ_REPORTS_GAINS(TLzJoin)
-  bool NeedsNoDestructor() const override { return inherited::NeedsNoDestructor() && Alias.NeedsNoDestructor(); }
+  bool NeedsNoDestructor() const override { return inherited::NeedsNoDestructor() && RareFields.NeedsNoDestructor(); }
 
  protected:
   void ReleaseOwnedInto(TLzAbandonBatch& Batch) override {
-    Alias.clear();
+    RareFields.Release();
     inherited::ReleaseOwnedInto(Batch);
   }
 
  public:
+  // Fields few joins set: those of a join in parentheses (see core/rarefields.h).
+  struct TRareFields {
+    int32_t NestedLevel = 0;
+    TLzJoin* JoinJoin = nullptr;
+    TLzNearText Alias;
+    TLz_Node* AliasClause = nullptr;
+    bool NeedsNoDestructor() const { return Alias.NeedsNoDestructor(); }
+  };
+  LZ_RARE_FIELD_ACCESS(TRareFields)
 
   bool ForEachChild(TLzChildFn Fn) override;
   WideString GetAsText() override;
@@ -520,17 +542,24 @@ class TLzJoin : public TLz_Node {
   void SetJoinTable(TLzTable* ATable) { JoinTable = ATable; }
   void SetJoinTableType(uint8_t AType) { JoinTableType = AType; }
 
-  uint8_t JoinTableType = 0;
-  bool AliasWithAs = false;
-  int32_t NestedLevel = 0;
-  TLzJoin* JoinJoin = nullptr;
+  LZ_IN_CLASS_BITS(TLzJoin, uint8_t, JoinTableType, 0, 8)
+  LZ_IN_CLASS_BITS(TLzJoin, bool, AliasWithAs, 8, 1)
+  LZ_IN_RARE(TLzJoin, int32_t, NestedLevel)
+  LZ_IN_RARE(TLzJoin, TLzJoin*, JoinJoin)
   TLzJoinItemsOnUse JoinItems{this};  // owned
   TLzTable* JoinTable = nullptr;
-  TLzNearText Alias;
-  TLz_Node* AliasClause = nullptr;
+  LZ_IN_RARE(TLzJoin, WideString, Alias)
+  LZ_IN_RARE(TLzJoin, TLz_Node*, AliasClause)
   TLzOwnTokenOnUse<u"("> OwnOpenParen{this};
   TLzOwnTokenOnUse<u")"> OwnCloseParen{this};
+  TLzRareFields<TRareFields> RareFields;
 };
+LZ_ELSEWHERE_OF(TLzJoin, JoinTableType, JoinTableTypePlace)
+LZ_ELSEWHERE_OF(TLzJoin, AliasWithAs, AliasWithAsPlace)
+LZ_ELSEWHERE_OF(TLzJoin, NestedLevel, NestedLevelPlace)
+LZ_ELSEWHERE_OF(TLzJoin, JoinJoin, JoinJoinPlace)
+LZ_ELSEWHERE_OF(TLzJoin, Alias, AliasPlace)
+LZ_ELSEWHERE_OF(TLzJoin, AliasClause, AliasClausePlace)
 
 class TLzJoinItem : public TLz_Node {
   LZ_NODE_CLASS(TLzJoinItem, TLz_Node)
