@@ -14,9 +14,8 @@
 
 // ---- Members written once for many classes
 
-// Stores an automation value into a native field: the low bits of an integer,
-// a boolean as 1 or 0, a string as text.
-// (A field kept elsewhere in its object stores the value type it stands for.)
+// The type a native field stores: its own, or for a field kept elsewhere in
+// its object (statements/lzclauses.h) the type it stands for.
 template <class F>
 struct TStoredType {
   using Type = F;
@@ -26,6 +25,9 @@ template <class F>
 struct TStoredType<F> {
   using Type = typename F::StoredType;
 };
+
+// Stores an automation value into a native field: the low bits of an integer,
+// a boolean as 1 or 0, a string as text.
 template <class F, class V>
 void StoreField(F& Field, V Value) {
   using S = typename TStoredType<F>::Type;

@@ -146,6 +146,34 @@ TEST(ClauseWrappers, JoinInParenthesesOfEachDialect) {
   }
 }
 
+// Fields kept in a class's bits take what a client puts as they took it as
+// fields of their own (the low byte of a type, a flag as 1 or 0), and one put
+// leaves the others as they were.
+TEST(ClauseWrappers, PutsOfFieldsKeptInTheClassBits) {
+  Parsed p(kSelect);
+  ComPtr<IDispatch> table = p.Wrap("LzTable", p.Statement()->Tables->GetTables(0));
+  ComPtr<IDispatch> field = p.Wrap("LzField", p.Statement()->Fields->GetFields(1));
+  const struct {
+    IDispatch* object;
+    const char16_t* member;
+    int32_t put;
+    int32_t read;
+  } puts[] = {
+      {table.Get(), u"TableType", 258, 2}, {table.Get(), u"IsTable", 1, -1},
+      {table.Get(), u"TableType", 4, 4},   {field.Get(), u"FieldType", 513, 1},
+  };
+  for (const auto& c : puts) {
+    SCOPED_TRACE(WideToUtf8(c.member));
+    const int32_t isTable = Int(table.Get(), u"IsTable");
+    ASSERT_EQ(Put(c.object, c.member, {c.put}).hr, S_OK);
+    EXPECT_EQ(Int(c.object, c.member), c.read);
+    if (std::u16string(c.member) != u"IsTable") EXPECT_EQ(Int(table.Get(), u"IsTable"), isTable);
+  }
+  EXPECT_EQ(Int(table.Get(), u"TableType"), 4);
+  EXPECT_EQ(p.Statement()->Tables->GetTables(0)->TableType, 4);
+  EXPECT_TRUE(p.Statement()->Tables->GetTables(0)->IsTable);
+}
+
 TEST(ClauseWrappers, OrderByItems) {
   Parsed p(kSelect);
   ComPtr<IDispatch> order = p.Wrap("LzOrderByList", p.Select()->SortClause);
