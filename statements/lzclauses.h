@@ -108,11 +108,12 @@ class TLzConstraintListOnUse {
   void Clear();
 };
 
-// A list of nodes of one class that owns them or not.
-template <class T>
-class TLzObjectList : public nodeitems::TLzItemList<T> {
+// A list of nodes of one class that owns them or not (Flag: see
+// nodeitems::TLzItemList).
+template <class T, class Flag = nodeitems::TLzOwnsItemsField>
+class TLzObjectList : public nodeitems::TLzItemList<T, Flag> {
  public:
-  using Base = nodeitems::TLzItemList<T>;
+  using Base = nodeitems::TLzItemList<T, Flag>;
   explicit TLzObjectList(bool AOwnsItems) : Base(AOwnsItems) {}
 
   T* Get(int Index) const { return Base::GetItem(Index); }  // raises outside the list
@@ -122,6 +123,27 @@ class TLzObjectList : public nodeitems::TLzItemList<T> {
   // Frees every item, then owns as before.
   void ClearAndFree() { Base::ClearAndFree(); }
 };
+
+// In the body of a clause list class Cls: its item list List of T, whose
+// owning flag is bit 0 of the class bits (a list member of no size at the
+// start of List stands for it).
+#define LZ_CLAUSE_ITEM_LIST(Cls, T)                                                          \
+  struct TOwnsItemsPlace {                                                                   \
+    using Type = bool;                                                                       \
+    static Cls* Of(const void* Member);                                                      \
+    static bool Read(const Cls& Object) { return (Object.FClassBits & 1u) != 0; }            \
+    static void Write(Cls& Object, bool Value) {                                             \
+      Object.FClassBits = static_cast<uint16_t>((Object.FClassBits & ~1u) | (Value ? 1u : 0u)); \
+    }                                                                                        \
+  };                                                                                         \
+  struct TOwnsItemsFlag {                                                                    \
+    [[no_unique_address]] TLzFieldElsewhere<TOwnsItemsPlace> OwnsItems;                      \
+  };                                                                                         \
+  TLzObjectList<T, TOwnsItemsFlag> List{false};
+// After Cls: the list of LZ_CLAUSE_ITEM_LIST, whose flag member lies at its start.
+#define LZ_CLAUSE_ITEM_LIST_OF(Cls)                                                          \
+  static_assert(std::is_empty_v<Cls::TOwnsItemsFlag>);                                       \
+  LZ_ELSEWHERE_OF(Cls, List, TOwnsItemsPlace)
 
 // In the body of a clause list class whose one field of its own that needs
 // a destructor is its item list, List: it needs none once the list owns no
@@ -322,8 +344,9 @@ class TLzTableList : public TLz_Node {
   int GetTableIndexByName(const WideString& Text);
   int GetTableIndexByAlias(const WideString& Text);
 
-  TLzObjectList<TLzTable> List{false};
+  LZ_CLAUSE_ITEM_LIST(TLzTableList, TLzTable)
 };
+LZ_CLAUSE_ITEM_LIST_OF(TLzTableList)
 
 // ---------------------------------------------------------------------------
 // Fields
@@ -447,12 +470,13 @@ class TLzFieldList : public TLz_Node, public TLzRowFields {
   };
   LZ_RARE_FIELD_ACCESS(TRareFields)
 
-  TLzObjectList<TLzField> List{false};
+  LZ_CLAUSE_ITEM_LIST(TLzFieldList, TLzField)
   LZ_IN_RARE(TLzFieldList, TSourceToken*, TrailingToken)
   LZ_IN_RARE(TLzFieldList, TSourceToken*, RowOpenToken)
   LZ_IN_RARE(TLzFieldList, TSourceToken*, RowCloseToken)
   TLzRareFields<TRareFields> RareFields;
 };
+LZ_CLAUSE_ITEM_LIST_OF(TLzFieldList)
 LZ_ELSEWHERE_OF(TLzFieldList, TrailingToken, TrailingTokenPlace)
 LZ_ELSEWHERE_OF(TLzFieldList, RowOpenToken, RowOpenTokenPlace)
 LZ_ELSEWHERE_OF(TLzFieldList, RowCloseToken, RowCloseTokenPlace)
@@ -473,8 +497,9 @@ class TLzJoinItemList : public TLz_Node {
   void Clear() { List.Clear(); }
   TLzJoinItem* GetItems(int Index) const { return List.Get(Index); }
 
-  TLzObjectList<TLzJoinItem> List{false};
+  LZ_CLAUSE_ITEM_LIST(TLzJoinItemList, TLzJoinItem)
 };
+LZ_CLAUSE_ITEM_LIST_OF(TLzJoinItemList)
 
 // The item list of a join. Most joins (a FROM table joined to nothing) never
 // get an item, so the list is made at its first use, as a component of the
@@ -623,8 +648,9 @@ class TLzJoinList : public TLz_Node {
   void Clear() { List.Clear(); }
   TLzJoin* GetItems(int Index) const { return List.Get(Index); }
 
-  TLzObjectList<TLzJoin> List{false};
+  LZ_CLAUSE_ITEM_LIST(TLzJoinList, TLzJoin)
 };
+LZ_CLAUSE_ITEM_LIST_OF(TLzJoinList)
 
 // ---------------------------------------------------------------------------
 // TOP and FOR UPDATE
@@ -780,8 +806,9 @@ class TLzOrderByList : public TLz_Node {
   void Clear() { List.Clear(); }
   void Remove(int Index) { List.Remove(Index); }
 
-  TLzObjectList<TLzOrderBy> List{false};
+  LZ_CLAUSE_ITEM_LIST(TLzOrderByList, TLzOrderBy)
 };
+LZ_CLAUSE_ITEM_LIST_OF(TLzOrderByList)
 
 #define TLzGroupByItem_FIELDS(T, N, P, V) \
   N(ItemNode) N(ItemModifier) T(ItemTrailingToken)

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "core/lifewatch.h"
 #include "core/lzfmtopt.h"
 #include "nodes/nameparts.h"
 #include "statements/exprtestutil.h"
@@ -635,4 +636,40 @@ TEST(FieldsElsewhere, StartValuesWrittenMakeNoRecord) {
   l->TrailingToken = l->RowOpenToken = l->RowCloseToken = nullptr;
   EXPECT_FALSE(l->RareFields.Made());
   delete l;
+}
+
+// The owning flag of a clause list lies in its node's class bits: it reads as
+// written, leaves the list's other fields alone, and a list that owns its
+// items frees them.
+TEST(FieldsElsewhere, ClauseListsOwnTheirItemsByAFlagInTheClassBits) {
+  TClauseScene s;
+  ExpectFieldsApart<TLzFieldList>(
+      s, {
+             {"OwnsItems", [](TLzFieldList& l) -> int64_t { return l.List.OwnsItems; },
+              [](TLzFieldList& l) { l.List.OwnsItems = true; }, 1},
+             {"TrailingToken", [](TLzFieldList& l) { return Address(l.TrailingToken); },
+              [](TLzFieldList& l) { l.TrailingToken = Fake<TSourceToken>(4096); }, 4096},
+         });
+  for (const bool owns : {false, true}) {
+    SCOPED_TRACE(owns);
+    TLzTableList* tables = TLzTableList::Create(owns);
+    TLzFieldList* fields = TLzFieldList::Create(owns);
+    EXPECT_EQ(static_cast<bool>(tables->List.OwnsItems), owns);
+    EXPECT_EQ(static_cast<bool>(fields->List.OwnsItems), owns);
+    auto* table = new TLzTable();
+    auto* field = new TLzField();
+    TLzWatched<TLzTable> tableFlag = Watch(table);
+    TLzWatched<TLzField> fieldFlag = Watch(field);
+    tables->Add(table);
+    fields->Add(field);
+    EXPECT_EQ(tables->First()->TableType, 1);
+    delete tables;
+    delete fields;
+    EXPECT_EQ(tableFlag.Gone(), owns);
+    EXPECT_EQ(fieldFlag.Gone(), owns);
+    if (!owns) {
+      delete table;
+      delete field;
+    }
+  }
 }
