@@ -5,7 +5,8 @@ namespace coclauses_cpp {
 // A clause list owned by its table or field takes the entries of a list put
 // by a client: the items stay with their statement, the list passed in stays
 // with its owner, and nothing is freed twice.
-void CopyConstraints(TLzConstraintListOnUse& own, const TLzConstraintList& source) {
+template <class OnUse>
+void CopyConstraints(OnUse& own, const TLzConstraintList& source) {
   if (&source == own.IfMade()) return;
   own->Clear();
   for (int i = 0; i < source.Count(); ++i) own->Add(source.GetConstraints(i));

@@ -177,18 +177,18 @@ class TLzJoinItemList_AO : public TNodeWrapper<ILzJoinItemList, TLzJoinItemList,
 class TLzJoin_AO : public TNodeWrapper<ILzJoin, TLzJoin, false> {
  public:
   explicit TLzJoin_AO(TNativeBinding Binding = {}) : TNodeWrapper("LzJoin", std::move(Binding)) {}
-  WRAP_READ(NestedLevel, int32_t, n.NestedLevel)
+  WRAP_READ(NestedLevel, int32_t, n.NestedLevel.Get())
   WRAP_READ(Alias, BSTR, n.Alias.Get())
-  WRAP_READ(AliasWithAs, VARIANT_BOOL, n.AliasWithAs)
+  WRAP_READ(AliasWithAs, VARIANT_BOOL, n.AliasWithAs.Get())
   HRESULT RefreshOrderOfJoinItem(int32_t* Value) override {
     return Read(Value, [](TLzJoin& n) { return n.RefreshOrderOfJoinItem(); });
   }
-  WRAP_READ(JoinTableType, int32_t, n.JoinTableType)
+  WRAP_READ(JoinTableType, int32_t, n.JoinTableType.Get())
   HRESULT get_JoinTable(ILzTable** Value) override {
     return ReadObject<TLzTable_AO>(Value, [](TLzJoin& n) { return n.JoinTable; });
   }
   HRESULT get_JoinJoin(ILzJoin** Value) override {
-    return ReadObject<TLzJoin_AO>(Value, [](TLzJoin& n) { return n.JoinJoin; });
+    return ReadObject<TLzJoin_AO>(Value, [](TLzJoin& n) { return n.JoinJoin.Get(); });
   }
   HRESULT get_LeftMostTable(ILzTable** Value) override {
     return ReadObject<TLzTable_AO>(Value, [](TLzJoin& n) { return n.GetLeftMostTable(); });

@@ -14,16 +14,29 @@
 
 // ---- Members written once for many classes
 
+// The type a native field stores: its own, or for a field kept elsewhere in
+// its object (statements/lzclauses.h) the type it stands for.
+template <class F>
+struct TStoredType {
+  using Type = F;
+};
+template <class F>
+  requires requires { typename F::StoredType; }
+struct TStoredType<F> {
+  using Type = typename F::StoredType;
+};
+
 // Stores an automation value into a native field: the low bits of an integer,
 // a boolean as 1 or 0, a string as text.
 template <class F, class V>
 void StoreField(F& Field, V Value) {
+  using S = typename TStoredType<F>::Type;
   if constexpr (std::is_same_v<V, BSTR>) {
     Field = FromBstr(Value);
   } else if constexpr (std::is_same_v<V, VARIANT_BOOL>) {
-    Field = static_cast<F>(Value != 0);
+    Field = static_cast<S>(Value != 0);
   } else {
-    Field = static_cast<F>(Value);
+    Field = static_cast<S>(Value);
   }
 }
 

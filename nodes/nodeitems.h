@@ -54,11 +54,18 @@ inline void ForItems(TLz_DummyNode* Node, int From, int To, TLzChildFn Fn) {
   for (int i = From; i <= To; ++i) Fn(ItemOf(Node, i));
 }
 
-// Items of a list node that may own them (it frees them when it does).
-template <class T>
-class TLzItemList {
+// The flag of a list that owns its items or not, a field of the list.
+struct TLzOwnsItemsField {
+  bool OwnsItems = false;
+};
+
+// Items of a list node that may own them (it frees them when it does). Flag
+// keeps the flag OwnsItems: a field of the list, or a member of no size that
+// keeps it elsewhere in the node that holds the list.
+template <class T, class Flag = TLzOwnsItemsField>
+class TLzItemList : public Flag {
  public:
-  explicit TLzItemList(bool AOwnsItems = false) : OwnsItems(AOwnsItems) {}
+  explicit TLzItemList(bool AOwnsItems = false) { this->OwnsItems = AOwnsItems; }
   ~TLzItemList() { Clear(); }
   TLzItemList(const TLzItemList&) = delete;
   TLzItemList& operator=(const TLzItemList&) = delete;
@@ -71,7 +78,7 @@ class TLzItemList {
   void Clear() {
     TLzCompactVector<T*> items;
     items.swap(Items);
-    if (OwnsItems)
+    if (this->OwnsItems)
       for (T* item : items) delete item;
   }
   int Count() const { return static_cast<int>(Items.size()); }
@@ -110,23 +117,22 @@ class TLzItemList {
   }
   // Holds nothing a destructor must free: no items of its own, and a buffer
   // that goes with its arena.
-  bool NeedsNoDestructor() const { return (!OwnsItems || Items.empty()) && LzBufferInArena(Items); }
+  bool NeedsNoDestructor() const { return (!this->OwnsItems || Items.empty()) && LzBufferInArena(Items); }
   // Empties the list as Clear does, each owned item abandoned into Batch or
   // freed, and frees the buffer.
   void ReleaseInto(TLzAbandonBatch& Batch) {
     TLzCompactVector<T*> items;
     items.swap(Items);
-    if (OwnsItems)
+    if (this->OwnsItems)
       for (T* item : items) TLz_Node::Discard(item, Batch);
   }
   // Takes the item out, freeing it while the list owns its items.
   void Remove(int Index) {
     T* item = Extract(Index);
-    if (OwnsItems) delete item;
+    if (this->OwnsItems) delete item;
   }
 
   TLzCompactVector<T*> Items;  // the buffer lies next to the list
-  bool OwnsItems;
 
  private:
   static void CheckIndex(int Index, int Limit) {

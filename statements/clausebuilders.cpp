@@ -318,7 +318,7 @@ TLzJoin* ParenthesizedJoin(TCustomSqlStatement& S, TLz_JoinExpr& J, TLzJoin* Joi
       TakeJoinAlias(alias, inner);
       if (open != nullptr) inner->GetTokenList()->Add(open);
       if (close != nullptr) inner->GetTokenList()->Add(close);
-      ++inner->NestedLevel;
+      inner->NestedLevel = inner->NestedLevel + 1;
     }
     return Join;
   }
@@ -329,11 +329,11 @@ TLzJoin* ParenthesizedJoin(TCustomSqlStatement& S, TLz_JoinExpr& J, TLzJoin* Joi
     if (close != nullptr) Join->GetTokenList()->Add(close);
   } else {
     // Opening parentheses stay before the closing ones.
-    const int at = std::min(Join->NestedLevel, Join->GetTokenList()->GetCount());
+    const int at = std::min(Join->NestedLevel.Get(), Join->GetTokenList()->GetCount());
     if (close != nullptr) Join->GetTokenList()->Insert(at, close);
     if (open != nullptr) Join->GetTokenList()->Insert(at, open);
   }
-  ++Join->NestedLevel;
+  Join->NestedLevel = Join->NestedLevel + 1;
   return S.BuildJoin(J.Left, Join, false);
 }
 

@@ -82,37 +82,72 @@ using namespace lzclauses_cpp;
 // TLzConstraintListOnUse
 // ---------------------------------------------------------------------------
 
-const TLzCompactVector<TLzConstraint*>& TLzConstraintListOnUse::Items() const {
+template <class Place>
+TLzConstraintList* TLzConstraintListOnUse<Place>::get() const {
+  auto* owner = Place::Of(this);
+  if (TLzConstraintList* list = owner->Rare().Constraints) return list;
+  // The record first: the list, once made, has its place.
+  auto& rare = owner->EditRare();
+  rare.Constraints = new TLzConstraintList(owner, false);
+  return rare.Constraints;
+}
+
+template <class Place>
+const TLzCompactVector<TLzConstraint*>& TLzConstraintListOnUse<Place>::Items() const {
   static const TLzCompactVector<TLzConstraint*> none;
   TLzConstraintList* list = IfMade();
   return list != nullptr ? list->Items : none;
 }
 
-void TLzConstraintListOnUse::Clear() {
+template <class Place>
+void TLzConstraintListOnUse<Place>::Clear() {
   if (TLzConstraintList* list = IfMade()) list->Clear();
 }
+
+template class TLzConstraintListOnUse<TLzTable::TConstraintsPlace>;
+template class TLzConstraintListOnUse<TLzField::TConstraintsPlace>;
 
 // ---------------------------------------------------------------------------
 // TLzTable
 // ---------------------------------------------------------------------------
 
 TLzTable::TLzTable(TLzComponent* AOwner, const TLzNodeClass& AClass) : inherited(AOwner, AClass) {
+  TableType = 1;
   OwnerStatement = dynamic_cast<TCustomSqlStatement*>(AOwner);
 }
 
 TLzTable::~TLzTable() = default;
 
-void TLzTable::TColumnsOnUse::Making() const {
+namespace lzclauses_cpp {
+
+TLzTable* TableOfColumns(const void* Member) {
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Winvalid-offsetof"
-  constexpr size_t kOffset = offsetof(TLzTable, Fields);
+  return reinterpret_cast<TLzTable*>(reinterpret_cast<uintptr_t>(Member) - offsetof(TLzTable, Fields));
 #pragma GCC diagnostic pop
-  reinterpret_cast<TLzTable*>(reinterpret_cast<uintptr_t>(this) - kOffset)->ReportGain();
+}
+
+}  // namespace lzclauses_cpp
+
+TLzFieldList* TLzTable::TColumnsOnUse::get() const {
+  TLzTable* table = TableOfColumns(this);
+  if (TLzFieldList* list = table->Rare().Columns.get()) return list;
+  table->ReportGain();
+  auto& rare = table->EditRare();
+  rare.Columns.reset(TLzFieldList::Create(false));
+  return rare.Columns.get();
+}
+
+TLzFieldList* TLzTable::TColumnsOnUse::IfMade() const { return TableOfColumns(this)->Rare().Columns.get(); }
+
+TLzFieldList* TLzTable::TColumnsOnUse::Release() {
+  TLzTable* table = TableOfColumns(this);
+  return table->RareFields.Made() ? table->EditRare().Columns.release() : nullptr;
 }
 
 void TLzTable::ReleaseOwnedInto(TLzAbandonBatch& Batch) {
-  RareFields.Release();
   TLz_Node::Discard(Fields.Release(), Batch);
+  RareFields.Release();
   inherited::ReleaseOwnedInto(Batch);
 }
 

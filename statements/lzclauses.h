@@ -4,8 +4,10 @@
 // them after a parse.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 #include "core/rarefields.h"
@@ -23,25 +25,95 @@ class TLzJoin;
 class TLzJoinItem;
 class TLzConstraint;
 
+// A member of no size that reads and writes as a field of its class whose
+// value lives elsewhere in the object: in the rare record, or in the class
+// bits (most objects leave the field at its start value, or its values fit a
+// few bits). Place says where: Place::Type, Place::Read(Object),
+// Place::Write(Object, Value), and Place::Of(Member), the object that holds
+// the member (LZ_ELSEWHERE_OF).
+template <class Place>
+class TLzFieldElsewhere {
+ public:
+  using T = typename Place::Type;
+  using StoredType = T;
+  TLzFieldElsewhere() = default;
+  TLzFieldElsewhere(const TLzFieldElsewhere&) = delete;
+  TLzFieldElsewhere& operator=(const TLzFieldElsewhere&) = delete;
+  operator T() const { return Place::Read(*Place::Of(this)); }  // NOLINT: reads as the field
+  TLzFieldElsewhere& operator=(T Value) {
+    Place::Write(*Place::Of(this), Value);
+    return *this;
+  }
+  T operator->() const
+    requires std::is_pointer_v<T>
+  {
+    return *this;
+  }
+  T Get() const { return *this; }
+};
+
+// In the body of Cls: member Name of type T kept as the field Name of the
+// rare record (a start value written makes no record).
+#define LZ_IN_RARE(Cls, T, Name)                                                             \
+  struct Name##Place {                                                                       \
+    using Type = T;                                                                          \
+    static Cls* Of(const void* Member);                                                      \
+    static T Read(const Cls& Object) { return Object.Rare().Name; }                          \
+    static void Write(Cls& Object, T Value) { Object.SetRare(&Cls::TRareFields::Name, Value); } \
+  };                                                                                         \
+  [[no_unique_address]] TLzFieldElsewhere<Name##Place> Name;
+// In the body of Cls: member Name of type T kept in Width bits of the class
+// bits from bit Shift (Width 8 keeps every value of a byte).
+#define LZ_IN_CLASS_BITS(Cls, T, Name, Shift, Width)                                         \
+  struct Name##Place {                                                                       \
+    using Type = T;                                                                          \
+    static constexpr unsigned kMask = (1u << (Width)) - 1;                                   \
+    static Cls* Of(const void* Member);                                                      \
+    static T Read(const Cls& Object) { return static_cast<T>((Object.FClassBits >> (Shift)) & kMask); } \
+    static void Write(Cls& Object, T Value) {                                                \
+      Object.FClassBits = static_cast<uint16_t>((Object.FClassBits & ~(kMask << (Shift))) |   \
+                                                ((static_cast<unsigned>(Value) & kMask) << (Shift))); \
+    }                                                                                        \
+  };                                                                                         \
+  [[no_unique_address]] TLzFieldElsewhere<Name##Place> Name;
+// After Cls: the object that holds its member Name (of LZ_IN_RARE or
+// LZ_IN_CLASS_BITS), or that Place of a member of Cls answers for.
+#define LZ_ELSEWHERE_OF(Cls, Name, Place)                                                    \
+  _Pragma("GCC diagnostic push") _Pragma("GCC diagnostic ignored \"-Winvalid-offsetof\"")    \
+  inline Cls* Cls::Place::Of(const void* Member) {                                           \
+    return reinterpret_cast<Cls*>(reinterpret_cast<uintptr_t>(Member) - offsetof(Cls, Name)); \
+  }                                                                                          \
+  _Pragma("GCC diagnostic pop")
+
 // The constraint list of a table or a column. Most tables and columns of a
 // parse (those of queries) never get a constraint, so the list is made at the
-// first use that needs it, as a component of the owner. It reads as the list
-// (made by ->, get() and the conversion); Items(), Count() and Clear() make
-// nothing.
-class TLzConstraintListOnUse : public TLzChildListOnUse<TLzConstraintList> {
+// first use that needs it, as a component of the owner, and kept in the
+// owner's rare record (field Constraints; Place::Of(Member) the owner). It
+// reads as the list (made by ->, get() and the conversion); Items(), Count()
+// and Clear() make nothing.
+template <class Place>
+class TLzConstraintListOnUse {
  public:
-  using TLzChildListOnUse::TLzChildListOnUse;
+  TLzConstraintListOnUse() = default;
+  TLzConstraintListOnUse(const TLzConstraintListOnUse&) = delete;
+  TLzConstraintListOnUse& operator=(const TLzConstraintListOnUse&) = delete;
+  TLzConstraintList* get() const;
+  TLzConstraintList* operator->() const { return get(); }
+  operator TLzConstraintList*() const { return get(); }  // NOLINT: reads as the field
+  // The list when it was made, else nil (makes nothing).
+  TLzConstraintList* IfMade() const { return Place::Of(this)->Rare().Constraints; }
   // The constraints (none while the list was not made).
   const TLzCompactVector<TLzConstraint*>& Items() const;
   int Count() const { return static_cast<int>(Items().size()); }
   void Clear();
 };
 
-// A list of nodes of one class that owns them or not.
-template <class T>
-class TLzObjectList : public nodeitems::TLzItemList<T> {
+// A list of nodes of one class that owns them or not (Flag: see
+// nodeitems::TLzItemList).
+template <class T, class Flag = nodeitems::TLzOwnsItemsField>
+class TLzObjectList : public nodeitems::TLzItemList<T, Flag> {
  public:
-  using Base = nodeitems::TLzItemList<T>;
+  using Base = nodeitems::TLzItemList<T, Flag>;
   explicit TLzObjectList(bool AOwnsItems) : Base(AOwnsItems) {}
 
   T* Get(int Index) const { return Base::GetItem(Index); }  // raises outside the list
@@ -51,6 +123,27 @@ class TLzObjectList : public nodeitems::TLzItemList<T> {
   // Frees every item, then owns as before.
   void ClearAndFree() { Base::ClearAndFree(); }
 };
+
+// In the body of a clause list class Cls: its item list List of T, whose
+// owning flag is bit 0 of the class bits (a list member of no size at the
+// start of List stands for it).
+#define LZ_CLAUSE_ITEM_LIST(Cls, T)                                                          \
+  struct TOwnsItemsPlace {                                                                   \
+    using Type = bool;                                                                       \
+    static Cls* Of(const void* Member);                                                      \
+    static bool Read(const Cls& Object) { return (Object.FClassBits & 1u) != 0; }            \
+    static void Write(Cls& Object, bool Value) {                                             \
+      Object.FClassBits = static_cast<uint16_t>((Object.FClassBits & ~1u) | (Value ? 1u : 0u)); \
+    }                                                                                        \
+  };                                                                                         \
+  struct TOwnsItemsFlag {                                                                    \
+    [[no_unique_address]] TLzFieldElsewhere<TOwnsItemsPlace> OwnsItems;                      \
+  };                                                                                         \
+  TLzObjectList<T, TOwnsItemsFlag> List{false};
+// After Cls: the list of LZ_CLAUSE_ITEM_LIST, whose flag member lies at its start.
+#define LZ_CLAUSE_ITEM_LIST_OF(Cls)                                                          \
+  static_assert(std::is_empty_v<Cls::TOwnsItemsFlag>);                                       \
+  LZ_ELSEWHERE_OF(Cls, List, TOwnsItemsPlace)
 
 // In the body of a clause list class whose one field of its own that needs
 // a destructor is its item list, List: it needs none once the list owns no
@@ -102,7 +195,7 @@ class TLzTable : public TLz_Node {
   // for the arena marks it); making the column list is reported.
   LZ_REPORTS_GAINS(TLzTable)
   bool NeedsNoDestructor() const override {
-    return inherited::NeedsNoDestructor() && Fields.IfMade() == nullptr && RareFields.NeedsNoDestructor();
+    return inherited::NeedsNoDestructor() && RareFields.NeedsNoDestructor();
   }
 
  protected:
@@ -137,9 +230,15 @@ class TLzTable : public TLz_Node {
     TLz_Node* PreAliasNode = nullptr;
     TSourceToken* OnlyKeywordToken = nullptr;
     TLz_List* IndexHints = nullptr;
+    // The statement that owned the table when it was made.
+    TCustomSqlStatement* OwnerStatement = nullptr;
+    // The column list (Fields) and the constraint list (TableConstraints, a
+    // child component), once made.
+    std::unique_ptr<TLzFieldList> Columns;
+    TLzConstraintList* Constraints = nullptr;
     bool NeedsNoDestructor() const {
       return TableNameOverride.NeedsNoDestructor() && DblinkOverride.NeedsNoDestructor() &&
-             TablePrefixOverride.NeedsNoDestructor() && TableAliasOverride.NeedsNoDestructor();
+             TablePrefixOverride.NeedsNoDestructor() && TableAliasOverride.NeedsNoDestructor() && !Columns;
     }
   };
   LZ_RARE_FIELD_ACCESS(TRareFields)
@@ -176,34 +275,39 @@ class TLzTable : public TLz_Node {
   void SetJoinItem(TLzJoinItem* AItem) { JoinItem = AItem; }
   void SetAliasToken(TSourceToken* Token) { AliasToken = Token; }
 
-  // The column list, made at its first use: a gain of the table.
-  class TColumnsOnUse : public TLzListOnUse<TLzFieldList> {
+  // The column list, made at its first use (in the rare record): a gain of
+  // the table.
+  class TColumnsOnUse {
    public:
-    TLzFieldList* get() const {
-      if (IfMade() == nullptr) Making();
-      return TLzListOnUse::get();
-    }
+    TColumnsOnUse() = default;
+    TColumnsOnUse(const TColumnsOnUse&) = delete;
+    TColumnsOnUse& operator=(const TColumnsOnUse&) = delete;
+    TLzFieldList* get() const;
     TLzFieldList* operator->() const { return get(); }
     TLzFieldList& operator*() const { return *get(); }
-
-   private:
-    void Making() const;
+    // The list when it was made, else nil (makes nothing).
+    TLzFieldList* IfMade() const;
+    // Hands the list over (nil when none was made); a later use makes one anew.
+    TLzFieldList* Release();
+  };
+  struct TConstraintsPlace {
+    static TLzTable* Of(const void* Member);
   };
 
   TLzJoin* Join = nullptr;
-  TColumnsOnUse Fields;  // column definitions; items not owned
+  [[no_unique_address]] TColumnsOnUse Fields;  // column definitions; items not owned
   TSourceToken* AliasToken = nullptr;
-  bool IsTable = false;
-  uint8_t TableType = 1;
-  bool HintsWithKeyword = false;
+  LZ_IN_CLASS_BITS(TLzTable, bool, IsTable, 0, 1)
+  LZ_IN_CLASS_BITS(TLzTable, uint8_t, TableType, 8, 8)
+  LZ_IN_CLASS_BITS(TLzTable, bool, HintsWithKeyword, 1, 1)
   // Hints written in parentheses right after the name, before the alias.
-  bool HintsBeforeAlias = false;
+  LZ_IN_CLASS_BITS(TLzTable, bool, HintsBeforeAlias, 2, 1)
   TLz_Node* AliasClause = nullptr;
   // Owned (a child component, made at its first use); items not owned.
-  TLzConstraintListOnUse TableConstraints{this};
+  [[no_unique_address]] TLzConstraintListOnUse<TConstraintsPlace> TableConstraints;
   TLz_Node* TableNameAttr = nullptr;
   TCustomSqlStatement* subquery = nullptr;
-  TCustomSqlStatement* OwnerStatement = nullptr;
+  LZ_IN_RARE(TLzTable, TCustomSqlStatement*, OwnerStatement)
   // The join item whose table this is (every table right of a join has one).
   TLzJoinItem* JoinItem = nullptr;
   TLzRareFields<TRareFields> RareFields;
@@ -213,6 +317,13 @@ class TLzTable : public TLz_Node {
   TLz_Node* TypeNode() const;
   WideString HintsText();
 };
+
+LZ_ELSEWHERE_OF(TLzTable, IsTable, IsTablePlace)
+LZ_ELSEWHERE_OF(TLzTable, TableType, TableTypePlace)
+LZ_ELSEWHERE_OF(TLzTable, HintsWithKeyword, HintsWithKeywordPlace)
+LZ_ELSEWHERE_OF(TLzTable, HintsBeforeAlias, HintsBeforeAliasPlace)
+LZ_ELSEWHERE_OF(TLzTable, OwnerStatement, OwnerStatementPlace)
+LZ_ELSEWHERE_OF(TLzTable, TableConstraints, TConstraintsPlace)
 
 class TLzTableList : public TLz_Node {
   LZ_NODE_CLASS(TLzTableList, TLz_Node)
@@ -233,8 +344,9 @@ class TLzTableList : public TLz_Node {
   int GetTableIndexByName(const WideString& Text);
   int GetTableIndexByAlias(const WideString& Text);
 
-  TLzObjectList<TLzTable> List{false};
+  LZ_CLAUSE_ITEM_LIST(TLzTableList, TLzTable)
 };
+LZ_CLAUSE_ITEM_LIST_OF(TLzTableList)
 
 // ---------------------------------------------------------------------------
 // Fields
@@ -266,6 +378,8 @@ class TLzField : public TLz_Node {
     TSourceToken* NotToken = nullptr;
     TSourceToken* NullToken = nullptr;
     TSourceToken* ColumnTrailingToken = nullptr;
+    // The constraint list (ColumnConstraints, a child component), once made.
+    TLzConstraintList* Constraints = nullptr;
     bool NeedsNoDestructor() const {
       return FieldNameOverride.NeedsNoDestructor() && FieldPrefixOverride.NeedsNoDestructor() &&
              FieldAliasOverride.NeedsNoDestructor();
@@ -297,16 +411,22 @@ class TLzField : public TLz_Node {
   void SetFieldPrefix(const WideString& Text) { SetRare(&TRareFields::FieldPrefixOverride, Text); }
   void SetIsHasAs(bool Value);
 
+  struct TConstraintsPlace {
+    static TLzField* Of(const void* Member);
+  };
+
   TLz_Node* AliasClause = nullptr;
-  uint8_t FieldType = 0;
+  LZ_IN_CLASS_BITS(TLzField, uint8_t, FieldType, 0, 8)
   int32_t AlignWidth = 0;
   int32_t AliasAlignWidth = 0;
   TLz_Node* FieldAttr = nullptr;
   TLz_Node* FieldExpr = nullptr;
   // Owned (a child component, made at its first use); items not owned.
-  TLzConstraintListOnUse ColumnConstraints{this};
+  [[no_unique_address]] TLzConstraintListOnUse<TConstraintsPlace> ColumnConstraints;
   TLzRareFields<TRareFields> RareFields;
 };
+LZ_ELSEWHERE_OF(TLzField, FieldType, FieldTypePlace)
+LZ_ELSEWHERE_OF(TLzField, ColumnConstraints, TConstraintsPlace)
 
 class TLzFieldList : public TLz_Node, public TLzRowFields {
   LZ_NODE_CLASS(TLzFieldList, TLz_Node)
@@ -341,11 +461,25 @@ class TLzFieldList : public TLz_Node, public TLzRowFields {
   int GetFieldIndexByName(const WideString& Text);
   int GetFieldIndexByAlias(const WideString& Text);
 
-  TLzObjectList<TLzField> List{false};
-  TSourceToken* TrailingToken = nullptr;
-  TSourceToken* RowOpenToken = nullptr;
-  TSourceToken* RowCloseToken = nullptr;
+  // The tokens of a row of values and of a list with a trailing comma (see
+  // core/rarefields.h).
+  struct TRareFields {
+    TSourceToken* TrailingToken = nullptr;
+    TSourceToken* RowOpenToken = nullptr;
+    TSourceToken* RowCloseToken = nullptr;
+  };
+  LZ_RARE_FIELD_ACCESS(TRareFields)
+
+  LZ_CLAUSE_ITEM_LIST(TLzFieldList, TLzField)
+  LZ_IN_RARE(TLzFieldList, TSourceToken*, TrailingToken)
+  LZ_IN_RARE(TLzFieldList, TSourceToken*, RowOpenToken)
+  LZ_IN_RARE(TLzFieldList, TSourceToken*, RowCloseToken)
+  TLzRareFields<TRareFields> RareFields;
 };
+LZ_CLAUSE_ITEM_LIST_OF(TLzFieldList)
+LZ_ELSEWHERE_OF(TLzFieldList, TrailingToken, TrailingTokenPlace)
+LZ_ELSEWHERE_OF(TLzFieldList, RowOpenToken, RowOpenTokenPlace)
+LZ_ELSEWHERE_OF(TLzFieldList, RowCloseToken, RowCloseTokenPlace)
 
 // ---------------------------------------------------------------------------
 // Join trees
@@ -363,8 +497,9 @@ class TLzJoinItemList : public TLz_Node {
   void Clear() { List.Clear(); }
   TLzJoinItem* GetItems(int Index) const { return List.Get(Index); }
 
-  TLzObjectList<TLzJoinItem> List{false};
+  LZ_CLAUSE_ITEM_LIST(TLzJoinItemList, TLzJoinItem)
 };
+LZ_CLAUSE_ITEM_LIST_OF(TLzJoinItemList)
 
 // The item list of a join. Most joins (a FROM table joined to nothing) never
 // get an item, so the list is made at its first use, as a component of the
@@ -397,18 +532,27 @@ class TLzJoin : public TLz_Node {
   // Without a destructor once its alias text is released (the item list and
   // its own tokens are children).
   LZ_NO_DESTRUCTOR(TLzJoin)
-  // The alias text is made next to the join: one too large for the arena
-  // marks it.
+  // The rare record and the alias text are made next to the join: one too
+  // large for the arena marks it.
   LZ_REPORTS_GAINS(TLzJoin)
-  bool NeedsNoDestructor() const override { return inherited::NeedsNoDestructor() && Alias.NeedsNoDestructor(); }
+  bool NeedsNoDestructor() const override { return inherited::NeedsNoDestructor() && RareFields.NeedsNoDestructor(); }
 
  protected:
   void ReleaseOwnedInto(TLzAbandonBatch& Batch) override {
-    Alias.clear();
+    RareFields.Release();
     inherited::ReleaseOwnedInto(Batch);
   }
 
  public:
+  // Fields few joins set: those of a join in parentheses (see core/rarefields.h).
+  struct TRareFields {
+    int32_t NestedLevel = 0;
+    TLzJoin* JoinJoin = nullptr;
+    TLzNearText Alias;
+    TLz_Node* AliasClause = nullptr;
+    bool NeedsNoDestructor() const { return Alias.NeedsNoDestructor(); }
+  };
+  LZ_RARE_FIELD_ACCESS(TRareFields)
 
   bool ForEachChild(TLzChildFn Fn) override;
   WideString GetAsText() override;
@@ -423,17 +567,24 @@ class TLzJoin : public TLz_Node {
   void SetJoinTable(TLzTable* ATable) { JoinTable = ATable; }
   void SetJoinTableType(uint8_t AType) { JoinTableType = AType; }
 
-  uint8_t JoinTableType = 0;
-  bool AliasWithAs = false;
-  int32_t NestedLevel = 0;
-  TLzJoin* JoinJoin = nullptr;
+  LZ_IN_CLASS_BITS(TLzJoin, uint8_t, JoinTableType, 0, 8)
+  LZ_IN_CLASS_BITS(TLzJoin, bool, AliasWithAs, 8, 1)
+  LZ_IN_RARE(TLzJoin, int32_t, NestedLevel)
+  LZ_IN_RARE(TLzJoin, TLzJoin*, JoinJoin)
   TLzJoinItemsOnUse JoinItems{this};  // owned
   TLzTable* JoinTable = nullptr;
-  TLzNearText Alias;
-  TLz_Node* AliasClause = nullptr;
+  LZ_IN_RARE(TLzJoin, WideString, Alias)
+  LZ_IN_RARE(TLzJoin, TLz_Node*, AliasClause)
   TLzOwnTokenOnUse<u"("> OwnOpenParen{this};
   TLzOwnTokenOnUse<u")"> OwnCloseParen{this};
+  TLzRareFields<TRareFields> RareFields;
 };
+LZ_ELSEWHERE_OF(TLzJoin, JoinTableType, JoinTableTypePlace)
+LZ_ELSEWHERE_OF(TLzJoin, AliasWithAs, AliasWithAsPlace)
+LZ_ELSEWHERE_OF(TLzJoin, NestedLevel, NestedLevelPlace)
+LZ_ELSEWHERE_OF(TLzJoin, JoinJoin, JoinJoinPlace)
+LZ_ELSEWHERE_OF(TLzJoin, Alias, AliasPlace)
+LZ_ELSEWHERE_OF(TLzJoin, AliasClause, AliasClausePlace)
 
 class TLzJoinItem : public TLz_Node {
   LZ_NODE_CLASS(TLzJoinItem, TLz_Node)
@@ -497,8 +648,9 @@ class TLzJoinList : public TLz_Node {
   void Clear() { List.Clear(); }
   TLzJoin* GetItems(int Index) const { return List.Get(Index); }
 
-  TLzObjectList<TLzJoin> List{false};
+  LZ_CLAUSE_ITEM_LIST(TLzJoinList, TLzJoin)
 };
+LZ_CLAUSE_ITEM_LIST_OF(TLzJoinList)
 
 // ---------------------------------------------------------------------------
 // TOP and FOR UPDATE
@@ -654,8 +806,9 @@ class TLzOrderByList : public TLz_Node {
   void Clear() { List.Clear(); }
   void Remove(int Index) { List.Remove(Index); }
 
-  TLzObjectList<TLzOrderBy> List{false};
+  LZ_CLAUSE_ITEM_LIST(TLzOrderByList, TLzOrderBy)
 };
+LZ_CLAUSE_ITEM_LIST_OF(TLzOrderByList)
 
 #define TLzGroupByItem_FIELDS(T, N, P, V) \
   N(ItemNode) N(ItemModifier) T(ItemTrailingToken)

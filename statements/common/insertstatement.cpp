@@ -486,7 +486,7 @@ void TInsertSqlStatement::ApplyLinebreaks() {
   if (ValueType == ivtValue) {
     if (TSourceToken* values = ValuesKeyword()) values->SetLinebreaksBefore(1);
     if (ValueRows()) {
-      TSourceToken* firstOpen = !MultiValues.empty() ? MultiValues[0]->RowOpenToken : nullptr;
+      TSourceToken* firstOpen = !MultiValues.empty() ? MultiValues[0]->RowOpenToken.Get() : nullptr;
       const int column = firstOpen != nullptr ? GetTokenColumn(this, firstOpen, true) : 0;
       for (size_t i = 0; i < MultiValues.size(); ++i) {
         TLzFieldList* row = MultiValues[i].get();

@@ -120,6 +120,60 @@ TEST(ClauseWrappers, JoinsOfAFromClause) {
   EXPECT_EQ(Get(nested.Get(), u"Alias").hr, E_UNEXPECTED);
 }
 
+// A join in parentheses of a parse, each dialect: the leading join's type,
+// its nested join's depth and the table's type read through the wrappers as
+// the analysis set them, and the nesting shows in the XML.
+TEST(ClauseWrappers, JoinInParenthesesOfEachDialect) {
+  for (const uint8_t vendor : {DbVMssql, DbVOracle, DbVMysql, DbVDB2}) {
+    SCOPED_TRACE(static_cast<int>(vendor));
+    Parsed p(u"select a.k from (a join b on a.k = b.k) join c on a.k = c.k", vendor);
+    ASSERT_NE(p.Select(), nullptr);
+    ComPtr<IDispatch> joins = p.Wrap("LzJoinList", p.Select()->JoinTables);
+    ASSERT_EQ(Int(joins.Get(), u"Count"), 1);
+    ComPtr<IDispatch> join = Obj(joins.Get(), u"Items", {0});
+    EXPECT_EQ(Int(join.Get(), u"JoinTableType"), 2);
+    EXPECT_EQ(Int(join.Get(), u"NestedLevel"), 0);
+    ComPtr<IDispatch> nested = Obj(join.Get(), u"JoinJoin");
+    EXPECT_EQ(Int(nested.Get(), u"NestedLevel"), 1);
+    EXPECT_EQ(Int(nested.Get(), u"JoinTableType"), 1);
+    EXPECT_EQ(Text(nested.Get(), u"Alias"), u"");
+    EXPECT_EQ(Int(nested.Get(), u"AliasWithAs"), 0);
+    ComPtr<IDispatch> table = Obj(nested.Get(), u"JoinTable");
+    EXPECT_EQ(Int(table.Get(), u"TableType"), 1);
+    EXPECT_EQ(Text(table.Get(), u"TableName"), u"a");
+    const std::string xml = WideToUtf8(p.Statement()->GetAsXml());
+    EXPECT_NE(xml.find("<join nestlevel=\"1\">"), std::string::npos) << xml;
+  }
+}
+
+// Fields kept in a class's bits take what a client puts as they took it as
+// fields of their own (the low byte of a type, a flag as 1 or 0), and one put
+// leaves the others as they were.
+TEST(ClauseWrappers, PutsOfFieldsKeptInTheClassBits) {
+  Parsed p(kSelect);
+  ComPtr<IDispatch> table = p.Wrap("LzTable", p.Statement()->Tables->GetTables(0));
+  ComPtr<IDispatch> field = p.Wrap("LzField", p.Statement()->Fields->GetFields(1));
+  const struct {
+    IDispatch* object;
+    const char16_t* member;
+    int32_t put;
+    int32_t read;
+  } puts[] = {
+      {table.Get(), u"TableType", 258, 2}, {table.Get(), u"IsTable", 1, -1},
+      {table.Get(), u"TableType", 4, 4},   {field.Get(), u"FieldType", 513, 1},
+  };
+  for (const auto& c : puts) {
+    SCOPED_TRACE(WideToUtf8(c.member));
+    const int32_t isTable = Int(table.Get(), u"IsTable");
+    ASSERT_EQ(Put(c.object, c.member, {c.put}).hr, S_OK);
+    EXPECT_EQ(Int(c.object, c.member), c.read);
+    if (std::u16string(c.member) != u"IsTable") EXPECT_EQ(Int(table.Get(), u"IsTable"), isTable);
+  }
+  EXPECT_EQ(Int(table.Get(), u"TableType"), 4);
+  EXPECT_EQ(p.Statement()->Tables->GetTables(0)->TableType, 4);
+  EXPECT_TRUE(p.Statement()->Tables->GetTables(0)->IsTable);
+}
+
 TEST(ClauseWrappers, OrderByItems) {
   Parsed p(kSelect);
   ComPtr<IDispatch> order = p.Wrap("LzOrderByList", p.Select()->SortClause);

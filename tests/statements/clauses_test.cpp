@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "core/lifewatch.h"
 #include "core/lzfmtopt.h"
 #include "nodes/nameparts.h"
 #include "statements/exprtestutil.h"
@@ -517,3 +518,158 @@ TEST(LayoutHooks, AndOrShiftedUnderWhere) {
 }
 
 }  // namespace
+
+// ---- Fields kept in the class bits or the rare record ----
+
+namespace {
+
+// One field of T kept elsewhere in the object: read as a number (a pointer
+// by its address, a text by its length), and written to Written.
+template <class T>
+struct TElsewhereCase {
+  const char* Name;
+  int64_t (*Read)(T&);
+  void (*Write)(T&);
+  int64_t Written;
+};
+
+// Each field reads its start value, then what was written to it; the other
+// fields of the object read what they read before.
+template <class T>
+void ExpectFieldsApart(TClauseScene& S, std::initializer_list<TElsewhereCase<T>> Cases) {
+  for (const TElsewhereCase<T>& written : Cases) {
+    auto* object = new T(&S.Statement);
+    std::vector<int64_t> before;
+    for (const TElsewhereCase<T>& c : Cases) before.push_back(c.Read(*object));
+    written.Write(*object);
+    size_t i = 0;
+    for (const TElsewhereCase<T>& c : Cases) {
+      const int64_t want = &c == &written ? written.Written : before[i];
+      EXPECT_EQ(c.Read(*object), want) << written.Name << " written, " << c.Name << " read";
+      ++i;
+    }
+  }
+}
+
+int64_t Address(const void* P) { return static_cast<int64_t>(reinterpret_cast<intptr_t>(P)); }
+template <class P>
+P* Fake(int64_t Address) {
+  return reinterpret_cast<P*>(static_cast<intptr_t>(Address));
+}
+
+}  // namespace
+
+TEST(FieldsElsewhere, EachReadsWhatWasWrittenAndLeavesTheOthers) {
+  TClauseScene s;
+  ExpectFieldsApart<TLzTable>(
+      s, {
+             {"IsTable", [](TLzTable& t) -> int64_t { return t.IsTable; }, [](TLzTable& t) { t.IsTable = true; }, 1},
+             {"TableType", [](TLzTable& t) -> int64_t { return t.TableType; },
+              [](TLzTable& t) { t.TableType = 255; }, 255},
+             {"HintsWithKeyword", [](TLzTable& t) -> int64_t { return t.HintsWithKeyword; },
+              [](TLzTable& t) { t.HintsWithKeyword = true; }, 1},
+             {"HintsBeforeAlias", [](TLzTable& t) -> int64_t { return t.HintsBeforeAlias; },
+              [](TLzTable& t) { t.HintsBeforeAlias = true; }, 1},
+             {"OwnerStatement", [](TLzTable& t) { return Address(t.OwnerStatement); },
+              [](TLzTable& t) { t.OwnerStatement = Fake<TCustomSqlStatement>(4096); }, 4096},
+             {"Fields", [](TLzTable& t) -> int64_t { return t.Fields.IfMade() != nullptr; },
+              [](TLzTable& t) { t.Fields->Count(); }, 1},
+             {"TableConstraints", [](TLzTable& t) -> int64_t { return t.TableConstraints.IfMade() != nullptr; },
+              [](TLzTable& t) { (void)t.TableConstraints.get(); }, 1},
+             {"Dblink", [](TLzTable& t) -> int64_t { return t.GetDblink().size(); },
+              [](TLzTable& t) { t.SetDblink(u"link"); }, 4},
+         });
+  ExpectFieldsApart<TLzField>(
+      s, {
+             {"FieldType", [](TLzField& f) -> int64_t { return f.FieldType; },
+              [](TLzField& f) { f.FieldType = 255; }, 255},
+             {"ColumnConstraints", [](TLzField& f) -> int64_t { return f.ColumnConstraints.IfMade() != nullptr; },
+              [](TLzField& f) { (void)f.ColumnConstraints.get(); }, 1},
+             {"AlignWidth", [](TLzField& f) -> int64_t { return f.AlignWidth; },
+              [](TLzField& f) { f.AlignWidth = 70000; }, 70000},
+         });
+  ExpectFieldsApart<TLzJoin>(
+      s, {
+             {"JoinTableType", [](TLzJoin& j) -> int64_t { return j.JoinTableType; },
+              [](TLzJoin& j) { j.JoinTableType = 255; }, 255},
+             {"AliasWithAs", [](TLzJoin& j) -> int64_t { return j.AliasWithAs; },
+              [](TLzJoin& j) { j.AliasWithAs = true; }, 1},
+             {"NestedLevel", [](TLzJoin& j) -> int64_t { return j.NestedLevel; },
+              [](TLzJoin& j) { j.NestedLevel = 70000; }, 70000},
+             {"JoinJoin", [](TLzJoin& j) { return Address(j.JoinJoin); },
+              [](TLzJoin& j) { j.JoinJoin = Fake<TLzJoin>(4096); }, 4096},
+             {"Alias", [](TLzJoin& j) -> int64_t { return j.Alias.Get().size(); },
+              [](TLzJoin& j) { j.Alias = u"alias"; }, 5},
+             {"AliasClause", [](TLzJoin& j) { return Address(j.AliasClause); },
+              [](TLzJoin& j) { j.AliasClause = Fake<TLz_Node>(8192); }, 8192},
+         });
+  ExpectFieldsApart<TLzFieldList>(
+      s, {
+             {"TrailingToken", [](TLzFieldList& l) { return Address(l.TrailingToken); },
+              [](TLzFieldList& l) { l.TrailingToken = Fake<TSourceToken>(4096); }, 4096},
+             {"RowOpenToken", [](TLzFieldList& l) { return Address(l.RowOpen()); },
+              [](TLzFieldList& l) { l.RowOpenToken = Fake<TSourceToken>(8192); }, 8192},
+             {"RowCloseToken", [](TLzFieldList& l) { return Address(l.RowClose()); },
+              [](TLzFieldList& l) { l.RowCloseToken = Fake<TSourceToken>(12288); }, 12288},
+         });
+}
+
+// Start values written make no rare record: the objects of a parse that set
+// none of these fields pay one pointer for all of them.
+TEST(FieldsElsewhere, StartValuesWrittenMakeNoRecord) {
+  TClauseScene s;
+  auto* t = new TLzTable(&s.Statement);
+  EXPECT_EQ(t->OwnerStatement, &s.Statement);
+  auto* free = new TLzTable();
+  free->OwnerStatement = nullptr;
+  EXPECT_FALSE(free->RareFields.Made());
+  EXPECT_EQ(free->TableType, 1);
+  EXPECT_EQ(free->Fields.Release(), nullptr);
+  delete free;
+  auto* j = new TLzJoin(&s.Statement);
+  j->NestedLevel = 0;
+  j->JoinJoin = nullptr;
+  j->Alias = u"";
+  j->AliasClause = nullptr;
+  EXPECT_FALSE(j->RareFields.Made());
+  auto* l = TLzFieldList::Create(false);
+  l->TrailingToken = l->RowOpenToken = l->RowCloseToken = nullptr;
+  EXPECT_FALSE(l->RareFields.Made());
+  delete l;
+}
+
+// The owning flag of a clause list lies in its node's class bits: it reads as
+// written, leaves the list's other fields alone, and a list that owns its
+// items frees them.
+TEST(FieldsElsewhere, ClauseListsOwnTheirItemsByAFlagInTheClassBits) {
+  TClauseScene s;
+  ExpectFieldsApart<TLzFieldList>(
+      s, {
+             {"OwnsItems", [](TLzFieldList& l) -> int64_t { return l.List.OwnsItems; },
+              [](TLzFieldList& l) { l.List.OwnsItems = true; }, 1},
+             {"TrailingToken", [](TLzFieldList& l) { return Address(l.TrailingToken); },
+              [](TLzFieldList& l) { l.TrailingToken = Fake<TSourceToken>(4096); }, 4096},
+         });
+  for (const bool owns : {false, true}) {
+    SCOPED_TRACE(owns);
+    TLzTableList* tables = TLzTableList::Create(owns);
+    TLzFieldList* fields = TLzFieldList::Create(owns);
+    EXPECT_EQ(static_cast<bool>(tables->List.OwnsItems), owns);
+    EXPECT_EQ(static_cast<bool>(fields->List.OwnsItems), owns);
+    auto* table = new TLzTable();
+    auto* field = new TLzField();
+    TLzWatched<TLzTable> tableFlag = Watch(table);
+    TLzWatched<TLzField> fieldFlag = Watch(field);
+    tables->Add(table);
+    fields->Add(field);
+    EXPECT_EQ(tables->First()->TableType, 1);
+    delete tables;
+    delete fields;
+    EXPECT_EQ(tableFlag.Gone(), owns);
+    EXPECT_EQ(fieldFlag.Gone(), owns);
+    if (!owns) {
+      delete table;
+      delete field;
+    }
+  }
+}

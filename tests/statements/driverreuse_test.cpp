@@ -412,6 +412,46 @@ TEST(StatementRelease, ClauseObjectsKeptPlainKeepOrReportTheirGains) {
          return t;
        },
        false},
+      {"table: flags, type and owner statement written",
+       [](TCustomSqlStatement* S) -> TLz_Node* {
+         TLzTable* t = KeptPlain(S, [] { return new TLzTable(); });
+         t->IsTable = t->HintsWithKeyword = t->HintsBeforeAlias = true;
+         t->TableType = 7;
+         t->OwnerStatement = S;
+         return t;
+       },
+       true},
+      {"join: nesting and alias written",
+       [](TCustomSqlStatement* S) -> TLz_Node* {
+         TLzJoin* j = KeptPlain(S, [] { return new TLzJoin(); });
+         j->NestedLevel = 2;
+         j->Alias = u"an alias longer than a few characters";
+         j->AliasWithAs = true;
+         return j;
+       },
+       true},
+      {"field list: row tokens written",
+       [](TCustomSqlStatement* S) -> TLz_Node* {
+         TLzFieldList* l = KeptPlain(S, [] { return TLzFieldList::Create(false); });
+         l->RowOpenToken = S->GetStartToken();
+         l->RowCloseToken = S->GetEndToken();
+         return l;
+       },
+       true},
+      {"table: constraint list made on use",
+       [](TCustomSqlStatement* S) -> TLz_Node* {
+         TLzTable* t = KeptPlain(S, [] { return new TLzTable(); });
+         EXPECT_NE(t->TableConstraints.get(), nullptr);
+         return t;
+       },
+       false},
+      {"field: constraint list made on use",
+       [](TCustomSqlStatement* S) -> TLz_Node* {
+         TLzField* f = KeptPlain(S, [] { return new TLzField(); });
+         EXPECT_NE(f->ColumnConstraints.get(), nullptr);
+         return f;
+       },
+       false},
       {"owning table list: item taken",
        [](TCustomSqlStatement* S) -> TLz_Node* {
          TLzTableList* l = KeptPlain(S, [] { return TLzTableList::Create(true); });
