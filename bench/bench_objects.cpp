@@ -194,7 +194,7 @@ void UncountedKinds(TCustomSqlStatement* S, std::vector<std::string>& Kinds) {
     add("select: join list holding more");
   if (insert != nullptr && (holds(insert->Values.get()) || holds(insert->SetColumns.get())))
     add("insert: value or column lists holding more");
-  if (insert != nullptr && !insert->MultiValues.empty()) add("insert: rows of values");
+  if (insert != nullptr && !LzBufferInArena(insert->MultiValues)) add("insert: rows of values holding more");
   if (update != nullptr && (holds(update->UpdateTables.IfMade()) || holds(update->JoinTables.IfMade())))
     add("update: join lists holding more");
   if (del != nullptr && (holds(del->DeleteTables.IfMade()) || holds(del->JoinTables.IfMade())))

@@ -27,7 +27,7 @@ TInsertSqlStatement::~TInsertSqlStatement() = default;
 int32_t TInsertSqlStatement::CountedParts() const {
   // The three lists made with the statement, still empty.
   const bool empty = PartHoldsNothing(Values.get(), false) && PartHoldsNothing(SetColumns.get(), false) &&
-                     PartHoldsNothing(MultiValueRows.get(), false) && MultiValues.empty() &&
+                     PartHoldsNothing(MultiValueRows.get(), false) && LzBufferInArena(MultiValues) &&
                      ColumnListText.NeedsNoDestructor() && ValueListText.NeedsNoDestructor() && ChangeFieldsEmpty();
   const int32_t base = empty ? inherited::CountedParts() : -1;
   return base < 0 ? -1 : base + 3;
@@ -35,8 +35,9 @@ int32_t TInsertSqlStatement::CountedParts() const {
 
 void TInsertSqlStatement::ReleaseOwnedInto(TLzAbandonBatch& Batch) {
   ReleaseOwnedNode(MultiValueRows, Batch);
-  for (std::unique_ptr<TLzFieldList>& values : MultiValues) ReleaseOwnedNode(values, Batch);
-  std::vector<std::unique_ptr<TLzFieldList>>().swap(MultiValues);
+  // The rows go with the parse's nodes; a buffer the statement's open arena holds stays with it.
+  MultiValues.clear();
+  if (Batch.ArenaOf(this) == nullptr || !LzBufferInArena(MultiValues)) TLzPoolVector<TLzFieldList*>().swap(MultiValues);
   ReleaseOwnedNode(SetColumns, Batch);
   ReleaseOwnedNode(Values, Batch);
   ValueListText.Release();
@@ -129,12 +130,10 @@ void TInsertSqlStatement::AddColumnFields(TLz_List* List) {
 
 void TInsertSqlStatement::AddExpressionRow(TLz_Node* Row) {
   if (Row == nullptr) return;
-  auto list = std::unique_ptr<TLzFieldList>(TLzFieldList::Create(false));
   std::vector<TLz_Node*> values;
   auto* paren = dynamic_cast<TLzCustomExpression*>(Row);
-  if (paren != nullptr && paren->oper == Expr_Parenthesis) {
-    list->RowOpenToken = paren->Rare().LeftParenToken;
-    list->RowCloseToken = paren->Rare().RightParenToken;
+  const bool parenthesised = paren != nullptr && paren->oper == Expr_Parenthesis;
+  if (parenthesised) {
     // The items of a comma chain, left to right, without recursion.
     std::vector<TLz_Node*> pending{paren->lexpr};
     while (!pending.empty()) {
@@ -153,11 +152,16 @@ void TInsertSqlStatement::AddExpressionRow(TLz_Node* Row) {
   } else {
     return;
   }
+  TLzFieldList* list = KeepAnalysisPart(TLzFieldList::Create(false));
+  if (parenthesised) {
+    list->RowOpenToken = paren->Rare().LeftParenToken;
+    list->RowCloseToken = paren->Rare().RightParenToken;
+  }
   for (TLz_Node* value : values) list->Add(dmlshared::ItemField(this, value));
   list->SeparatorToken = Row->SeparatorToken;
   list->NodeClauseKind = 70;
-  MultiValueRows->Add(list.get());
-  MultiValues.push_back(std::move(list));
+  MultiValueRows->Add(list);
+  MultiValues.push_back(list);
 }
 
 void TInsertSqlStatement::BuildValues(TLz_InsertStmt* Node) {
@@ -223,7 +227,7 @@ void TInsertSqlStatement::BuildValues(TLz_InsertStmt* Node) {
             if (auto* item = dynamic_cast<TLz_ResTarget*>(v)) Values->Add(valueField(item));
         continue;
       }
-      auto list = std::unique_ptr<TLzFieldList>(TLzFieldList::Create(false));
+      TLzFieldList* list = KeepAnalysisPart(TLzFieldList::Create(false));
       if (row->RowValues != nullptr) {
         for (TLzVisitedAbs* v : row->RowValues->Items)
           if (auto* item = dynamic_cast<TLz_ResTarget*>(v)) list->Add(valueField(item));
@@ -234,8 +238,8 @@ void TInsertSqlStatement::BuildValues(TLz_InsertStmt* Node) {
       list->RowOpenToken = row->RowOpen;
       list->RowCloseToken = row->RowClose;
       list->NodeClauseKind = 70;
-      MultiValueRows->Add(list.get());
-      MultiValues.push_back(std::move(list));
+      MultiValueRows->Add(list);
+      MultiValues.push_back(list);
     }
   }
 }
@@ -271,7 +275,7 @@ WideString TInsertSqlStatement::GetMultiValuesText() {
   WideString s;
   const bool bare = Asks(&TLzStatementDialect::ValueRowsMayOmitParentheses);
   for (size_t i = 0; i < MultiValues.size(); ++i) {
-    TLzFieldList* row = MultiValues[i].get();
+    TLzFieldList* row = MultiValues[i];
     if (i > 0) s += u",";
     s += row->RowOpenToken != nullptr ? row->RowOpenToken->GetAsText() : bare ? WideString() : WideString(u"(");
     for (int k = 0; k < row->Count(); ++k) {
@@ -286,7 +290,7 @@ WideString TInsertSqlStatement::GetMultiValuesText() {
 WideString TInsertSqlStatement::GetMultiValuesPrettyText() {
   WideString s;
   for (size_t i = 0; i < MultiValues.size(); ++i) {
-    TLzFieldList* row = MultiValues[i].get();
+    TLzFieldList* row = MultiValues[i];
     if (i > 0) s = EnsureTrailingLineBreak(s + dmlshared::PrettyText(row->SeparatorToken));
     s += dmlshared::PrettyText(row->RowOpenToken);
     row->NodeClauseKind = 70;
@@ -364,7 +368,7 @@ void TInsertSqlStatement::WriteXml(WideString& Out) {
       if (ValueRows()) {
         if (!MultiValues.empty()) {
           w.Str(u"<multivalues>");
-          for (auto& row : MultiValues) row->WriteXml(Out);
+          for (TLzFieldList* row : MultiValues) row->WriteXml(Out);
           w.Str(u"</multivalues>");
         }
       } else {
@@ -416,7 +420,7 @@ bool TInsertSqlStatement::ForEachChild(TLzChildFn Fn) {
       Fn(dmlshared::TokenAt(rest, 0));
       if (ValueRows()) {
         for (size_t i = 0; i < MultiValues.size(); ++i) {
-          TLzFieldList* row = MultiValues[i].get();
+          TLzFieldList* row = MultiValues[i];
           if (i > 0) Fn(row->SeparatorToken);
           Fn(row->RowOpenToken);
           Fn(row);
@@ -486,7 +490,7 @@ void TInsertSqlStatement::ApplyLinebreaks() {
       TSourceToken* firstOpen = !MultiValues.empty() ? MultiValues[0]->RowOpenToken : nullptr;
       const int column = firstOpen != nullptr ? GetTokenColumn(this, firstOpen, true) : 0;
       for (size_t i = 0; i < MultiValues.size(); ++i) {
-        TLzFieldList* row = MultiValues[i].get();
+        TLzFieldList* row = MultiValues[i];
         if (row->RowOpenToken == nullptr) continue;
         if (separate) {
           row->RowOpenToken->SetLinebreaksBefore(1);
@@ -544,9 +548,9 @@ void TInsertSqlStatement::LayoutChildren() {
   switch (ValueType) {
     case ivtValue:
       if (ValueRows()) {
-        for (auto& row : MultiValues) {
-          if (separate) Layout(row.get(), this, true, indentLen, 0, nullptr, 70);
-          else Layout(row.get(), this, false, 0, 0, ValuesKeyword(), 70);
+        for (TLzFieldList* row : MultiValues) {
+          if (separate) Layout(row, this, true, indentLen, 0, nullptr, 70);
+          else Layout(row, this, false, 0, 0, ValuesKeyword(), 70);
         }
       } else if (Values->Count() > 0) {
         TSourceToken* open = dmlshared::TokenAt(RestNode(), 1);
