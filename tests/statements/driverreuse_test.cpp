@@ -689,9 +689,10 @@ TEST(StatementRelease, CountedStatementsThatGainSomethingAreVisited) {
 
 namespace {
 
-// A part of its model a statement's analysis made late: a row of values, a
-// join's item list, else its first table.
+// A part a statement's parse or analysis made late: a variable's value, a row
+// of values, a join's item list, else its first table.
 TLz_Node* LastMadePart(TCustomSqlStatement* S) {
+  if (TLzValueList* values = S->Params.IfMade(); values != nullptr && values->Count() > 0) return values->First();
   if (auto* insert = dynamic_cast<TInsertSqlStatement*>(S); insert != nullptr && !insert->MultiValues.empty())
     return insert->MultiValues.back();
   if (auto* select = dynamic_cast<TSelectSqlStatement*>(S); select != nullptr && select->JoinTables->Count() > 0)
@@ -700,8 +701,9 @@ TLz_Node* LastMadePart(TCustomSqlStatement* S) {
 }
 
 // The clause objects of an analysis are kept with the statement's parse nodes,
-// so that a parsed INSERT (its rows of values too), UPDATE, DELETE or SELECT
-// (its join item lists and type names too) still goes by its count; each way of gaining
+// so that a parsed INSERT (its rows of values too), UPDATE (its variables
+// too), DELETE or SELECT (its join item lists and type names too) still goes
+// by its count; each way of gaining
 // something through its model makes it leave the count and be visited, and
 // every object of the run is accounted for either way (its arena goes back; a
 // wrong count keeps it or frees it early, which the sanitizer build reports).
@@ -719,8 +721,9 @@ TEST(StatementRelease, ParsedStatementsGoByTheirCountUntilTheyGainSomething) {
       {DbVMssql,
        u"insert into t (a, b) values (1, 2), (3, 4);\n"
        u"select t.a from t inner join u on t.a = u.a join w on w.b = u.b where t.b = 2;\n"
-       u"select cast(a as varchar(10)) n from t where b = 2;\n",
-       3},
+       u"select cast(a as varchar(10)) n from t where b = 2;\n"
+       u"update t set a = @a where b = @b;\n",
+       4},
   };
   const struct {
     const char* gain;
