@@ -190,7 +190,9 @@ int32_t TCustomSqlStatement::CountedPartsWith(int Children) const {
 
 int32_t TCustomSqlStatement::CountedValues(int Children) const {
   const int count = ComponentCount();
-  if (count < Children) return -1;
+  // Values are recorded into a list made for them: without one, none.
+  if (count == Children) return 0;
+  if (count < Children || (Params.IfMade() == nullptr && SubstitutionVars.IfMade() == nullptr)) return -1;
   // The first Children children are the class's; each one after is a value
   // that holds nothing.
   int32_t values = 0;
@@ -205,6 +207,7 @@ int32_t TCustomSqlStatement::CountedValues(int Children) const {
 }
 
 void TCustomSqlStatement::HoldValues() noexcept {
+  if (Params.IfMade() == nullptr && SubstitutionVars.IfMade() == nullptr) return;
   if (const TLzComponentList* children = Components())
     for (TLzComponent* child : *children)
       if (dynamic_cast<TLzValue*>(child) != nullptr) child->ComponentState |= Held;
