@@ -20,6 +20,9 @@ class TLzValue : public TLz_Node {
     return inherited::NeedsNoDestructor() && ValueName.NeedsNoDestructor() && ValueStr.NeedsNoDestructor();
   }
 
+  // Leaving its owner as it goes is no gain to report.
+  ~TLzValue() override { ComponentState &= static_cast<uint8_t>(~Held); }
+
   static constexpr uint16_t ValueNodeTag = ntValue;
 
   WideString GetAsText() override { return ValueStr; }
