@@ -829,8 +829,8 @@ int32_t TCustomSqlStatement::ParseStatement(TCustomSqlStatement* AParent, bool S
   IsParsed = false;
   // The parse and the analysis fill the tree, the variables, the model's lists
   // and clause objects: a counted statement is counted again with what they
-  // made, or leaves the count (also when they end by a fault); what it gains
-  // in between waits for that count.
+  // made, or leaves the count (also when they end by a fault); the values of
+  // the variables the parse records wait for that count.
   struct TRecount {
     TCustomSqlStatement& Self;
     explicit TRecount(TCustomSqlStatement& S) : Self(S) { Self.FRecounting = true; }
