@@ -177,7 +177,10 @@ void UncountedKinds(TCustomSqlStatement* S, std::vector<std::string>& Kinds) {
   auto* del = dynamic_cast<TDeleteSqlStatement*>(S);
   if (const TLzComponentList* children = S->Components())
     for (const TLzComponent* child : *children)
-      if (select == nullptr || child != select->JoinTables) add("child " + WideToUtf8(child->ClassName()));
+      if (auto* value = dynamic_cast<const TLzValue*>(child);
+          value != nullptr && value->ValueName.NeedsNoDestructor() && value->ValueStr.NeedsNoDestructor())
+        continue;
+      else if (select == nullptr || child != select->JoinTables) add("child " + WideToUtf8(child->ClassName()));
   for (const auto& item : S->OwnedNodes)
     if (item.get() != nullptr && (item->ComponentState & TLzComponent::Plain) == 0)
       add("visited node " + WideToUtf8(item->ClassName()));
@@ -199,7 +202,7 @@ void UncountedKinds(TCustomSqlStatement* S, std::vector<std::string>& Kinds) {
     add("select: join list holding more");
   if (insert != nullptr && (holds(insert->Values.IfMade()) || holds(insert->SetColumns.IfMade())))
     add("insert: value or column lists holding more");
-  if (insert != nullptr && !insert->MultiValues.empty()) add("insert: rows of values");
+  if (insert != nullptr && !LzBufferInArena(insert->MultiValues)) add("insert: rows of values holding more");
   if (update != nullptr && (holds(update->UpdateTables.IfMade()) || holds(update->JoinTables.IfMade())))
     add("update: join lists holding more");
   if (del != nullptr && (holds(del->DeleteTables.IfMade()) || holds(del->JoinTables.IfMade())))

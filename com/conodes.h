@@ -457,7 +457,7 @@ class TLz_FuncCall_AO : public TNodeWrapper<ILz_FuncCall, TLz_FuncCall, true> {
 class TLzValue_AO : public TNodeWrapper<ILzValue, TLzValue, false> {
  public:
   explicit TLzValue_AO(TNativeBinding Binding = {}) : TNodeWrapper("LzValue", std::move(Binding)) {}
-  WRAP_READ(ValueName, BSTR, n.ValueName)
+  WRAP_READ(ValueName, BSTR, n.ValueName.Get())
   WRAP_FIELD_SET(ValueStr, BSTR, ValueStr, SetValueStr)
   HRESULT get_SourceToken(ISourceToken** Value) override {
     return ReadObject<TSourceToken_AO>(Value, [](TLzValue& n) { return n.SourceToken; });

@@ -42,7 +42,7 @@ int TLzValueList::Add(TLzValue* Value) {
 }
 
 void TLzValueList::Clear() {
-  std::vector<TLzValue*> items;
+  TLzPoolVector<TLzValue*> items;
   items.swap(Items);
   if (OwnsItems)
     for (TLzValue* value : items) delete value;

@@ -14,17 +14,36 @@
 // A bind or substitution variable or another single value, with its token.
 class TLzValue : public TLz_Node {
   LZ_NODE_CLASS(TLzValue, TLz_Node)
+  // The name lies next to the value; a text of its own is on the heap.
+  LZ_NO_DESTRUCTOR(TLzValue)
+  bool NeedsNoDestructor() const override {
+    return inherited::NeedsNoDestructor() && ValueName.NeedsNoDestructor() && ValueStr.NeedsNoDestructor();
+  }
+
+  // Leaving its owner as it goes is no gain to report.
+  ~TLzValue() override { ComponentState &= static_cast<uint8_t>(~Held); }
 
   static constexpr uint16_t ValueNodeTag = ntValue;
 
   WideString GetAsText() override { return ValueStr; }
   void SetValueName(const WideString& Text) { ValueName = Text; }
-  void SetValueStr(const WideString& Text) { ValueStr = Text; }
+  void SetValueStr(const WideString& Text) {
+    if (!Text.empty()) ReportGain();
+    ValueStr = Text;
+  }
   void SetSourceToken(TSourceToken* Token) { SourceToken = Token; }
 
-  WideString ValueName;
+  TLzNearText ValueName;
   TLzTextOnUse ValueStr;
   TSourceToken* SourceToken = nullptr;
+
+ protected:
+  // A value counted with the statement that owns it (Held) reports a gain to it.
+  void GainedSomething() override {
+    ComponentState &= static_cast<uint8_t>(~Held);
+    if (TLzComponent* owner = Owner()) owner->ReportGain();
+    else TLzComponent::GainedSomething();
+  }
 };
 
 // A new value node (tag 71) for a token; grammar actions call it.
@@ -33,6 +52,11 @@ TLzValue* CreateValueNode(TSourceToken* Token);
 // A list of values that owns them when made so. Index faults raise ETessaroError.
 class TLzValueList : public TLz_Node {
   LZ_NODE_CLASS(TLzValueList, TLz_Node)
+  // Its buffer lies next to it; values it owns are freed by it.
+  LZ_NO_DESTRUCTOR(TLzValueList)
+  bool NeedsNoDestructor() const override {
+    return inherited::NeedsNoDestructor() && (!OwnsItems || Items.empty()) && LzBufferInArena(Items);
+  }
 
   explicit TLzValueList(bool AOwnsItems) : TLzValueList(static_cast<TLzComponent*>(nullptr)) { OwnsItems = AOwnsItems; }
   ~TLzValueList() override;
@@ -48,8 +72,14 @@ class TLzValueList : public TLz_Node {
   void Insert(int Index, TLzValue* Value);
   void Remove(int Index);  // freed only when the list owns its values
 
-  std::vector<TLzValue*> Items;
+  TLzPoolVector<TLzValue*> Items;
   bool OwnsItems = false;
+
+ protected:
+  void ReleaseOwnedInto(TLzAbandonBatch& Batch) override {
+    Clear();
+    inherited::ReleaseOwnedInto(Batch);
+  }
 };
 
 // A view over a list of name tokens that can be walked and laid out. The name

@@ -417,6 +417,9 @@ class TLz_TypeName : public TLz_Node {
     }
   };
   LZ_RARE_FIELD_ACCESS(TRareFields)
+  // The record and its texts are made next to the node: a text too large for
+  // the arena marks it. A new type name may thus be plain.
+  LZ_REPORTS_GAINS(TLz_TypeName)
 
   void WriteXml(WideString& Out) override;
   void ApplyWSPadding() override;

@@ -407,6 +407,10 @@ TLzJoin* TCustomSqlStatement::BuildJoin(TLz_Node* JoinNode, TLzJoin* Join, bool 
     if (Join == nullptr) return nullptr;
     TLz_JoinExpr& level = *chain[i];
     TLzJoinItem* item = JoinRightSide(*this, level);
+    // A join kept with the parse's nodes has its item list kept with them as
+    // well instead of as its child, which would make it visited on release.
+    if ((Join->ComponentState & AnalysisPart) != 0 && Join->Statement == this && Join->JoinItems.IfMade() == nullptr)
+      Join->JoinItems.Adopt(KeepAnalysisPart(new TLzJoinItemList()));
     Join->JoinItems->Add(item);
     TakeJoinType(level, *item);
     TakeJoinQualifier(*this, level, *item);

@@ -520,6 +520,14 @@ class TLzJoinItemsOnUse {
   }
   // The items (none while the list was not made).
   const TLzCompactVector<TLzJoinItem*>& Items() const;
+  // Takes List, made without an owner, as the list while none was made: a
+  // join its statement keeps with the parse's nodes has its list kept there
+  // too, so that both go by the statement's count. False: List stays the caller's.
+  bool Adopt(TLzJoinItemList* List) {
+    if ((FBits & kUnmade) == 0) return false;
+    FBits = reinterpret_cast<uintptr_t>(List);
+    return true;
+  }
 
  private:
   static constexpr uintptr_t kUnmade = 1;

@@ -133,6 +133,7 @@ bool TCustomSqlStatement::CountWith(TLzStatementKeeper& Keeper) {
   Keeper.Counted.push_back(this);
   Keeper.CountedObjects += CountedObjects();
   ComponentState |= Plain;
+  HoldValues();
   return true;
 }
 
@@ -158,8 +159,10 @@ int32_t TCustomSqlStatement::CountedPartsWith(int Children) const {
   // What ReleaseOwnedInto frees or visits, each found empty or in the arena.
   const bool textsEmpty = SqlDesc.NeedsNoDestructor();
   const bool listsUnmade = SubstitutionVars.IfMade() == nullptr;
+  // The variables the parse recorded are children beyond Children.
+  const int32_t values = CountedValues(Children);
   // The ties and side parts a node's destructor undoes, but the children.
-  const bool nodeParts = NodeClass().NoDestructor && Owner() == nullptr && ComponentCount() == Children &&
+  const bool nodeParts = NodeClass().NoDestructor && Owner() == nullptr && values >= 0 &&
                          (ComponentState & (Watched | Named | WordAside)) == 0 && !HasLayout() &&
                          GetPrettyPrinter() == nullptr && TokenList.IfMade() == nullptr;
   // Nodes taken out of OwnedNodes (the clause objects of an earlier
@@ -180,8 +183,33 @@ int32_t TCustomSqlStatement::CountedPartsWith(int Children) const {
     if (!made->NeedsNoDestructor() || TLzRunArena::OpenArenaOf(made) != arena) return -1;
     ++names;
   }
-  const int32_t lists = MadePartsCounted({Tables.IfMade(), Fields.IfMade()});
-  return lists < 0 ? -1 : lists + names;
+  const int32_t lists = MadePartsCounted({Tables.IfMade(), Fields.IfMade(), Params.IfMade(), SubstitutionVars.IfMade()});
+  return lists < 0 ? -1 : lists + names + values;
+}
+
+int32_t TCustomSqlStatement::CountedValues(int Children) const {
+  const int count = ComponentCount();
+  // Values are recorded into a list made for them: without one, none.
+  if (count == Children) return 0;
+  if (count < Children || (Params.IfMade() == nullptr && SubstitutionVars.IfMade() == nullptr)) return -1;
+  // The first Children children are the class's; each one after is a value
+  // that holds nothing.
+  int32_t values = 0;
+  for (int i = Children; i < count; ++i) {
+    const auto* value = dynamic_cast<const TLzValue*>((*Components())[static_cast<size_t>(i)]);
+    if (value == nullptr || !PartHoldsNothing(value, true) || !value->ValueName.NeedsNoDestructor() ||
+        !value->ValueStr.NeedsNoDestructor())
+      return -1;
+    ++values;
+  }
+  return values;
+}
+
+void TCustomSqlStatement::HoldValues() noexcept {
+  if (Params.IfMade() == nullptr && SubstitutionVars.IfMade() == nullptr) return;
+  if (const TLzComponentList* children = Components())
+    for (TLzComponent* child : *children)
+      if (dynamic_cast<TLzValue*>(child) != nullptr) child->ComponentState |= Held;
 }
 
 void TCustomSqlStatement::GainedSomething() {
@@ -202,6 +230,7 @@ void TCustomSqlStatement::RecountParts() noexcept {
   }
   FKeeper->CountedObjects += parts - int64_t{FCountedParts};
   FCountedParts = static_cast<uint8_t>(parts);
+  HoldValues();
 }
 
 void TCustomSqlStatement::ReleaseParseParts() {
@@ -571,23 +600,29 @@ void FreeChildrenFrom(TCustomSqlStatement& S, int32_t From) {
 template <class TDrop>
 void DropVariables(TCustomSqlStatement& S, TMadeOnDemand<TLzValueList, false>& List, TDrop Drop) {
   if (List.IfMade() == nullptr) return;
-  std::vector<TLzValue*> values;
-  values.swap(List->Items);
-  // The values are children of the statement; freeing one takes it off. A
-  // client may have listed one value twice: it is freed once.
+  // Compacted in place (the buffer stays where the list lies). The values are
+  // children of the statement; freeing one takes it off. A client may have
+  // listed one value twice: it is freed once.
+  TLzPoolVector<TLzValue*>& values = List->Items;
   std::unordered_set<TLzValue*> dropped;
-  size_t kept = 0;
-  for (TLzValue* v : values) {
-    if (v == nullptr || dropped.count(v) != 0) continue;
-    if (!Drop(v)) {
-      values[kept++] = v;
-      continue;
+  size_t kept = 0, next = 0;
+  try {
+    for (; next < values.size(); ++next) {
+      TLzValue* v = values[next];
+      if (v == nullptr || dropped.count(v) != 0) continue;
+      if (!Drop(v)) {
+        values[kept++] = v;
+        continue;
+      }
+      dropped.insert(v);
+      if (v->Owner() == &S) delete v;
     }
-    dropped.insert(v);
-    if (v->Owner() == &S) delete v;
+  } catch (...) {
+    // The entries passed over and not kept name values freed or listed twice.
+    values.erase(values.begin() + static_cast<std::ptrdiff_t>(kept), values.begin() + static_cast<std::ptrdiff_t>(next));
+    throw;
   }
   values.resize(kept);
-  List->Items.swap(values);
 }
 
 }  // namespace sqlstatement_cpp
@@ -788,6 +823,18 @@ void TCustomSqlStatement::RecordCheckFault(const std::exception* Fault) noexcept
 
 int32_t TCustomSqlStatement::ParseStatement(TCustomSqlStatement* AParent, bool SkipCheck) {
   IsParsed = false;
+  // The parse and the analysis fill the tree, the variables, the model's lists
+  // and clause objects: a counted statement is counted again with what they
+  // made, or leaves the count (also when they end by a fault); the values of
+  // the variables the parse records wait for that count.
+  struct TRecount {
+    TCustomSqlStatement& Self;
+    explicit TRecount(TCustomSqlStatement& S) : Self(S) { Self.FRecounting = true; }
+    ~TRecount() {
+      Self.FRecounting = false;
+      Self.RecountParts();
+    }
+  } recount{*this};
   if (!SkipCheck) {
     const int32_t checked = CheckSyntax();
     if (checked != 0 || Root == nullptr) {
@@ -801,17 +848,6 @@ int32_t TCustomSqlStatement::ParseStatement(TCustomSqlStatement* AParent, bool S
     // The objects of the clause model get their printers at their first use:
     // most parsed statements are never printed.
     TLzPrinterDeferral deferred;
-    // The analysis fills the model's lists, names and clause objects: a
-    // counted statement is counted with what it made, or leaves the count
-    // (also when the analysis ends by a fault).
-    struct TRecount {
-      TCustomSqlStatement& Self;
-      explicit TRecount(TCustomSqlStatement& S) : Self(S) { Self.FRecounting = true; }
-      ~TRecount() {
-        Self.FRecounting = false;
-        Self.RecountParts();
-      }
-    } recount{*this};
     result = DoParseStatement(AParent);
   }
   if (result == 0) {
@@ -1050,6 +1086,15 @@ void TCustomSqlStatement::ForgetVisited(const TLz_Node* Node) noexcept {
 
 void TCustomSqlStatement::RecordVariable(bool Substitution, const WideString& Name,
                                          const WideString& ReplaceText, TSourceToken* Token) {
+  // Inside ParseStatement a counted statement is counted again after the
+  // parse: the value, its child, and the value list wait for that count (a
+  // value with a text of its own makes it leave then).
+  struct TCountLater {
+    TCustomSqlStatement& Self;
+    const uint8_t Plain;
+    ~TCountLater() { Self.ComponentState |= Plain; }
+  } later{*this, static_cast<uint8_t>(FRecounting ? ComponentState & Plain : 0)};
+  ComponentState &= static_cast<uint8_t>(~later.Plain);
   auto* value = new TLzValue(this);
   value->SetValueName(Name);
   value->SetValueStr(ReplaceText);

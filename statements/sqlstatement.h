@@ -523,6 +523,12 @@ class TCustomSqlStatement : public TLz_Node, public TLzStatementLink, public TLz
   // anything beyond them and plain nodes, or the statement has other than
   // Children children (each counted by its class's CountedParts).
   int32_t CountedPartsWith(int Children) const;
+  // The children after the first Children, each a variable's value that
+  // holds nothing; -1 when there are fewer or another one.
+  int32_t CountedValues(int Children) const;
+  // Marks the variables' values counted with the statement (TLzComponent::Held):
+  // a gain of one is the statement's.
+  void HoldValues() noexcept;
   // Part, an object the statement owns (owned by the statement as a child
   // when AsChild), lies in the statement's arena and holds nothing: no ties,
   // no side parts, and its class's fields need no destructor (asked of Part

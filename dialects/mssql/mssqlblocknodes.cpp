@@ -157,6 +157,8 @@ int32_t _TMssql_declare_var::AnalyzeInStatement(TCustomSqlStatement* AStatement)
   AStatement->TableTokens->Add(VariableName);
   AStatement->RegisterTableToken(this, VariableName, false);
   if (ColumnDefinitions == nullptr) return 0;
+  // The field lists are filled below.
+  ReportGain();
   for (TLzVisitedAbs* item : ColumnDefinitions->Items) {
     if (auto* column = dynamic_cast<TLzColumnDef*>(item)) {
       auto field = std::make_unique<TLzField>();

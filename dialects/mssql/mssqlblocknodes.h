@@ -153,7 +153,9 @@ class _TMssqlCreateFunction : public _TMssqlElement {
 class _TMssql_declare_var : public _TMssqlElement {
   LZ_NODE_CLASS(_TMssql_declare_var, _TMssqlElement)
   LZ_NO_DESTRUCTOR(_TMssql_declare_var)
-  // The field lists hold something only for an analysed table variable.
+  // The field lists hold something only for an analysed table variable, whose
+  // analysis reports it.
+  LZ_REPORTS_GAINS(_TMssql_declare_var)
   bool NeedsNoDestructor() const override {
     return inherited::NeedsNoDestructor() && ColumnFields.capacity() == 0 &&
            TableConstraints.capacity() == 0;

@@ -26,7 +26,7 @@ int32_t TInsertSqlStatement::CountedParts() const {
   // The row list made with the statement, still empty, and the value or
   // column list the analysis made, holding its fields without owning them.
   const int32_t lists = MadePartsCounted({Values.IfMade(), SetColumns.IfMade()});
-  const bool empty = lists >= 0 && PartHoldsNothing(MultiValueRows.get(), false) && MultiValues.empty() &&
+  const bool empty = lists >= 0 && PartHoldsNothing(MultiValueRows.get(), false) && LzBufferInArena(MultiValues) &&
                      ColumnListText.NeedsNoDestructor() && ValueListText.NeedsNoDestructor() && ChangeFieldsEmpty();
   const int32_t base = empty ? inherited::CountedParts() : -1;
   return base < 0 ? -1 : base + 1 + lists;
@@ -34,8 +34,9 @@ int32_t TInsertSqlStatement::CountedParts() const {
 
 void TInsertSqlStatement::ReleaseOwnedInto(TLzAbandonBatch& Batch) {
   ReleaseOwnedNode(MultiValueRows, Batch);
-  for (std::unique_ptr<TLzFieldList>& values : MultiValues) ReleaseOwnedNode(values, Batch);
-  std::vector<std::unique_ptr<TLzFieldList>>().swap(MultiValues);
+  // The rows go with the parse's nodes; a buffer the statement's open arena holds stays with it.
+  MultiValues.clear();
+  if (Batch.ArenaOf(this) == nullptr || !LzBufferInArena(MultiValues)) TLzPoolVector<TLzFieldList*>().swap(MultiValues);
   ReleaseOwnedNode(SetColumns, Batch);
   ReleaseOwnedNode(Values, Batch);
   ValueListText.Release();
@@ -128,12 +129,10 @@ void TInsertSqlStatement::AddColumnFields(TLz_List* List) {
 
 void TInsertSqlStatement::AddExpressionRow(TLz_Node* Row) {
   if (Row == nullptr) return;
-  auto list = std::unique_ptr<TLzFieldList>(TLzFieldList::Create(false));
   std::vector<TLz_Node*> values;
   auto* paren = dynamic_cast<TLzCustomExpression*>(Row);
-  if (paren != nullptr && paren->oper == Expr_Parenthesis) {
-    list->RowOpenToken = paren->Rare().LeftParenToken;
-    list->RowCloseToken = paren->Rare().RightParenToken;
+  const bool parenthesised = paren != nullptr && paren->oper == Expr_Parenthesis;
+  if (parenthesised) {
     // The items of a comma chain, left to right, without recursion.
     std::vector<TLz_Node*> pending{paren->lexpr};
     while (!pending.empty()) {
@@ -152,11 +151,16 @@ void TInsertSqlStatement::AddExpressionRow(TLz_Node* Row) {
   } else {
     return;
   }
+  TLzFieldList* list = KeepAnalysisPart(TLzFieldList::Create(false));
+  if (parenthesised) {
+    list->RowOpenToken = paren->Rare().LeftParenToken;
+    list->RowCloseToken = paren->Rare().RightParenToken;
+  }
   for (TLz_Node* value : values) list->Add(dmlshared::ItemField(this, value));
   list->SeparatorToken = Row->SeparatorToken;
   list->NodeClauseKind = 70;
-  MultiValueRows->Add(list.get());
-  MultiValues.push_back(std::move(list));
+  MultiValueRows->Add(list);
+  MultiValues.push_back(list);
 }
 
 void TInsertSqlStatement::BuildValues(TLz_InsertStmt* Node) {
@@ -226,7 +230,7 @@ void TInsertSqlStatement::BuildValues(TLz_InsertStmt* Node) {
             if (auto* item = dynamic_cast<TLz_ResTarget*>(v)) Values->Add(valueField(item));
         continue;
       }
-      auto list = std::unique_ptr<TLzFieldList>(TLzFieldList::Create(false));
+      TLzFieldList* list = KeepAnalysisPart(TLzFieldList::Create(false));
       if (row->RowValues != nullptr) {
         for (TLzVisitedAbs* v : row->RowValues->Items)
           if (auto* item = dynamic_cast<TLz_ResTarget*>(v)) list->Add(valueField(item));
@@ -237,8 +241,8 @@ void TInsertSqlStatement::BuildValues(TLz_InsertStmt* Node) {
       list->RowOpenToken = row->RowOpen;
       list->RowCloseToken = row->RowClose;
       list->NodeClauseKind = 70;
-      MultiValueRows->Add(list.get());
-      MultiValues.push_back(std::move(list));
+      MultiValueRows->Add(list);
+      MultiValues.push_back(list);
     }
   }
 }
@@ -274,7 +278,7 @@ WideString TInsertSqlStatement::GetMultiValuesText() {
   WideString s;
   const bool bare = Asks(&TLzStatementDialect::ValueRowsMayOmitParentheses);
   for (size_t i = 0; i < MultiValues.size(); ++i) {
-    TLzFieldList* row = MultiValues[i].get();
+    TLzFieldList* row = MultiValues[i];
     if (i > 0) s += u",";
     s += row->RowOpenToken != nullptr ? row->RowOpenToken->GetAsText() : bare ? WideString() : WideString(u"(");
     for (int k = 0; k < row->Count(); ++k) {
@@ -289,7 +293,7 @@ WideString TInsertSqlStatement::GetMultiValuesText() {
 WideString TInsertSqlStatement::GetMultiValuesPrettyText() {
   WideString s;
   for (size_t i = 0; i < MultiValues.size(); ++i) {
-    TLzFieldList* row = MultiValues[i].get();
+    TLzFieldList* row = MultiValues[i];
     if (i > 0) s = EnsureTrailingLineBreak(s + dmlshared::PrettyText(row->SeparatorToken));
     s += dmlshared::PrettyText(row->RowOpenToken);
     row->NodeClauseKind = 70;
@@ -367,7 +371,7 @@ void TInsertSqlStatement::WriteXml(WideString& Out) {
       if (ValueRows()) {
         if (!MultiValues.empty()) {
           w.Str(u"<multivalues>");
-          for (auto& row : MultiValues) row->WriteXml(Out);
+          for (TLzFieldList* row : MultiValues) row->WriteXml(Out);
           w.Str(u"</multivalues>");
         }
       } else {
@@ -419,7 +423,7 @@ bool TInsertSqlStatement::ForEachChild(TLzChildFn Fn) {
       Fn(dmlshared::TokenAt(rest, 0));
       if (ValueRows()) {
         for (size_t i = 0; i < MultiValues.size(); ++i) {
-          TLzFieldList* row = MultiValues[i].get();
+          TLzFieldList* row = MultiValues[i];
           if (i > 0) Fn(row->SeparatorToken);
           Fn(row->RowOpenToken);
           Fn(row);
@@ -489,7 +493,7 @@ void TInsertSqlStatement::ApplyLinebreaks() {
       TSourceToken* firstOpen = !MultiValues.empty() ? MultiValues[0]->RowOpenToken.Get() : nullptr;
       const int column = firstOpen != nullptr ? GetTokenColumn(this, firstOpen, true) : 0;
       for (size_t i = 0; i < MultiValues.size(); ++i) {
-        TLzFieldList* row = MultiValues[i].get();
+        TLzFieldList* row = MultiValues[i];
         if (row->RowOpenToken == nullptr) continue;
         if (separate) {
           row->RowOpenToken->SetLinebreaksBefore(1);
@@ -547,9 +551,9 @@ void TInsertSqlStatement::LayoutChildren() {
   switch (ValueType) {
     case ivtValue:
       if (ValueRows()) {
-        for (auto& row : MultiValues) {
-          if (separate) Layout(row.get(), this, true, indentLen, 0, nullptr, 70);
-          else Layout(row.get(), this, false, 0, 0, ValuesKeyword(), 70);
+        for (TLzFieldList* row : MultiValues) {
+          if (separate) Layout(row, this, true, indentLen, 0, nullptr, 70);
+          else Layout(row, this, false, 0, 0, ValuesKeyword(), 70);
         }
       } else if (Values.Count() > 0) {
         TSourceToken* open = dmlshared::TokenAt(RestNode(), 1);

@@ -83,7 +83,9 @@ class TInsertSqlStatement : public TLzChangeStatement {
   uint8_t ColumnType = 0;
   bool WithInto = true;
   TOwnedListOnUse<TLzFieldList> SetColumns;
-  std::vector<std::unique_ptr<TLzFieldList>> MultiValues;
+  // The rows of values, kept with the parse's nodes as the fields are (made
+  // by the analysis, freed by the next one or with the statement).
+  TLzPoolVector<TLzFieldList*> MultiValues;
   // The rows of MultiValues as one node list, kept in step with it (items not owned).
   std::unique_ptr<TLz_List> MultiValueRows;
   TCustomSqlStatement* ExecStatement = nullptr;

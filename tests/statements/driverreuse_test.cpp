@@ -20,6 +20,7 @@
 #include "core/tessaro.h"
 #include "dialects/dialectlist.h"
 #include "platform/widestrings.h"
+#include "statements/common/insertstatement.h"
 #include "statements/lzclauses.h"
 #include "statements/lzexpression.h"
 #include "statements/selectstmt.h"
@@ -729,13 +730,42 @@ TEST(StatementRelease, CountedStatementsThatGainSomethingAreVisited) {
 
 namespace {
 
+// A part a statement's parse or analysis made late: a variable's value, a row
+// of values, a join's item list, else its first table.
+TLz_Node* LastMadePart(TCustomSqlStatement* S) {
+  if (TLzValueList* values = S->Params.IfMade(); values != nullptr && values->Count() > 0) return values->First();
+  if (auto* insert = dynamic_cast<TInsertSqlStatement*>(S); insert != nullptr && !insert->MultiValues.empty())
+    return insert->MultiValues.back();
+  if (auto* select = dynamic_cast<TSelectSqlStatement*>(S); select != nullptr && select->JoinTables->Count() > 0)
+    if (TLzJoinItemList* items = select->JoinTables->GetItems(0)->JoinItems.IfMade()) return items;
+  return S->Tables->GetTables(0);
+}
+
 // The clause objects of an analysis are kept with the statement's parse nodes,
-// so that a parsed INSERT, UPDATE or DELETE still goes by its count; each way
-// of gaining something through its model makes it leave the count and be
-// visited, and every object of the run is accounted for either way (its arena
-// goes back; a wrong count keeps it or frees it early, which the sanitizer
-// build reports).
+// so that a parsed INSERT (its rows of values too), UPDATE (its variables
+// too), DELETE or SELECT (its join item lists and type names too) still goes
+// by its count; each way of gaining
+// something through its model makes it leave the count and be visited, and
+// every object of the run is accounted for either way (its arena goes back; a
+// wrong count keeps it or frees it early, which the sanitizer build reports).
 TEST(StatementRelease, ParsedStatementsGoByTheirCountUntilTheyGainSomething) {
+  // Each script's first Counted statements are counted after the parse.
+  const struct {
+    uint8_t Vendor;
+    const char16_t* Sql;
+    size_t Counted;
+  } scripts[] = {
+      {DbVOracle,
+       u"insert into t (a, b) values (1, 2);\nupdate v set d = 4 where e = 5;\n"
+       u"delete from u where c = 3;\nselect a, b from t where b = 2;\n",
+       3},
+      {DbVMssql,
+       u"insert into t (a, b) values (1, 2), (3, 4);\n"
+       u"select t.a from t inner join u on t.a = u.a join w on w.b = u.b where t.b = 2;\n"
+       u"select cast(a as varchar(10)) n from t where b = 2;\n"
+       u"update t set a = @a where b = @b;\n",
+       4},
+  };
   const struct {
     const char* gain;
     void (*make)(TCustomSqlStatement* Statement);
@@ -772,38 +802,45 @@ TEST(StatementRelease, ParsedStatementsGoByTheirCountUntilTheyGainSomething) {
          (void)Watch(S->Tables->GetTables(0));
        },
        false},
+      {"last made part watched", [](TCustomSqlStatement* S) { (void)Watch(LastMadePart(S)); }, false},
+      {"client-made child of the last made part", [](TCustomSqlStatement* S) { new TSourceToken(LastMadePart(S)); },
+       false},
   };
-  for (const auto& c : cases) {
-    for (size_t index = 0; index < 3; ++index) {
-      SCOPED_TRACE(std::string(c.gain) + " on statement " + std::to_string(index));
-      const size_t arenas = TLzRunArena::OpenedCount();
-      {
-        TTessaro driver(DbVOracle);
-        driver.SetSqlText(u"insert into t (a, b) values (1, 2);\nupdate v set d = 4 where e = 5;\n"
-                          u"delete from u where c = 3;\nselect a, b from t where b = 2;\n");
-        ASSERT_EQ(driver.Parse(), 0) << WideToUtf8(driver.ErrorMessages());
-        // Read without the list's accessor, which hands a statement out.
-        const std::vector<TCustomSqlStatement*>& items = *driver.SqlStatements()->Items;
-        ASSERT_EQ(items.size(), 4u);
-        if (TLzRunArena::OpenArenaOf(items[0]) == nullptr) GTEST_SKIP() << "built without run arenas";
-        // Without the node pool (the sanitizer build) the parse's nodes lie
-        // anywhere on the heap, too far for the owned-node entries: no parsed
-        // statement is counted.
-        if (items[0]->OwnedNodes.HasFarNodes()) GTEST_SKIP() << "parse nodes out of the entries' reach";
-        for (size_t i = 0; i < 3; ++i) ASSERT_TRUE(items[i]->IsCounted()) << WideToUtf8(items[i]->ClassName());
-        TCustomSqlStatement* statement = items[index];
-        const WideString table = statement->Tables->GetTables(0)->GetTableName();
-        c.make(statement);
-        for (size_t i = 0; i < 3; ++i) EXPECT_EQ(items[i]->IsCounted(), i != index || c.staysCounted);
-        EXPECT_EQ(statement->Tables->GetTables(0)->GetTableName(), table);
-        TLzWatched<TCustomSqlStatement> flag;
-        if (!c.staysCounted) flag = Watch(statement);
-        driver.SetSqlText(u"select 3 from dual;\n");
-        ASSERT_EQ(driver.Parse(), 0);
-        EXPECT_EQ(flag.Gone(), !c.staysCounted);
-        EXPECT_EQ(TLzRunArena::OpenedCount(), arenas + 1);
+  for (const auto& script : scripts) {
+    for (const auto& c : cases) {
+      for (size_t index = 0; index < script.Counted; ++index) {
+        SCOPED_TRACE(std::string(c.gain) + " on statement " + std::to_string(index) + " of " +
+                     WideToUtf8(script.Sql));
+        const size_t arenas = TLzRunArena::OpenedCount();
+        {
+          TTessaro driver(script.Vendor);
+          driver.SetSqlText(script.Sql);
+          ASSERT_EQ(driver.Parse(), 0) << WideToUtf8(driver.ErrorMessages());
+          // Read without the list's accessor, which hands a statement out.
+          const std::vector<TCustomSqlStatement*>& items = *driver.SqlStatements()->Items;
+          ASSERT_GE(items.size(), script.Counted);
+          if (TLzRunArena::OpenArenaOf(items[0]) == nullptr) GTEST_SKIP() << "built without run arenas";
+          // Without the node pool (the sanitizer build) the parse's nodes lie
+          // anywhere on the heap, too far for the owned-node entries: no parsed
+          // statement is counted.
+          if (items[0]->OwnedNodes.HasFarNodes()) GTEST_SKIP() << "parse nodes out of the entries' reach";
+          for (size_t i = 0; i < script.Counted; ++i)
+            ASSERT_TRUE(items[i]->IsCounted()) << WideToUtf8(items[i]->ClassName());
+          TCustomSqlStatement* statement = items[index];
+          const WideString table = statement->Tables->GetTables(0)->GetTableName();
+          c.make(statement);
+          for (size_t i = 0; i < script.Counted; ++i)
+            EXPECT_EQ(items[i]->IsCounted(), i != index || c.staysCounted);
+          EXPECT_EQ(statement->Tables->GetTables(0)->GetTableName(), table);
+          TLzWatched<TCustomSqlStatement> flag;
+          if (!c.staysCounted) flag = Watch(statement);
+          driver.SetSqlText(u"select 3 from dual;\n");
+          ASSERT_EQ(driver.Parse(), 0);
+          EXPECT_EQ(flag.Gone(), !c.staysCounted);
+          EXPECT_EQ(TLzRunArena::OpenedCount(), arenas + 1);
+        }
+        EXPECT_EQ(TLzRunArena::OpenedCount(), arenas);
       }
-      EXPECT_EQ(TLzRunArena::OpenedCount(), arenas);
     }
   }
 }
