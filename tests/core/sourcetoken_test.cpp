@@ -69,8 +69,8 @@ TEST(SourceToken, LayoutAndLinksMadeOnFirstUse) {
        [&](const TSourceToken& t) { return t.GetLayoutNode() == &node; }},
       {"spaces after", [&](TSourceToken& t) { t.SetSpacesAfter(3); },
        [&](const TSourceToken& t) { return t.Layout().SpacesAfter == 3; }},
-      {"raw text", [&](TSourceToken& t) { t.EditLayout().RawText = WideString(u"  "); },
-       [&](const TSourceToken& t) { return !t.Layout().RawText.empty(); }},
+      {"raw text", [&](TSourceToken& t) { t.EditRareLayout().RawText = WideString(u"  "); },
+       [&](const TSourceToken& t) { return !t.RareLayout().RawText.empty(); }},
       // Grows the layout record: the marks and links already there move with it.
       {"run length", [&](TSourceToken& t) { t.EditRareLayout().PrettyRunLength = 4; },
        [&](const TSourceToken& t) { return t.RareLayout().PrettyRunLength == 4; }},
@@ -426,7 +426,7 @@ TEST(SourceToken, TextCopyAndInit) {
   src.Vendor = 2;
   src.ListIndex = 9;
   src.EditLayout().SpacesAfter = 5;
-  src.EditLayout().RawText = u"raw";
+  src.EditRareLayout().RawText = u"raw";
   TSourceToken dst;
   dst.CopyFrom(&src);
   EXPECT_EQ(dst.GetAsText(), u"abc");
@@ -441,7 +441,7 @@ TEST(SourceToken, TextCopyAndInit) {
   EXPECT_EQ(dst.Vendor, 2);
   EXPECT_EQ(dst.ListIndex, 9);
   EXPECT_EQ(dst.Layout().SpacesAfter, 0);  // layout and raw text are not copied
-  EXPECT_TRUE(dst.Layout().RawText.empty());
+  EXPECT_TRUE(dst.RareLayout().RawText.empty());
   dst.CopyFrom(nullptr);
   EXPECT_EQ(dst.GetAsText(), u"abc");
 
