@@ -315,6 +315,9 @@ void TCustomTessaro::FormatStatements(int32_t Format) {
   TLineEndPass(true, true, true).Run(FSourceTokenList);
   // Without a region no token is marked: the pass would change nothing.
   if (regions) RestoreNoFormatRegions();
+  // The passes after the layouts cleared the marks of some tokens that
+  // then hold only their layout node, which nothing reads any more.
+  DropLayoutNodeOnlyRecords(FSourceTokenList.Items, 0, FSourceTokenList.Items.size());
 }
 
 void TCustomTessaro::UnmarkLaidOut() {
