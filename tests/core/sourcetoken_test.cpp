@@ -155,6 +155,53 @@ TEST(SourceToken, LayoutAndLinksMadeOnFirstUse) {
 // The scanner makes a token per lexeme: the fields pack into 64 bytes (the
 // rare ones live in the layout record; owner, children and container share a
 // word).
+// On one token, the raw text (an own copy, longer than any short buffer),
+// the rare values and the marks keep their values through every growth of
+// the record; a record that then holds only the layout node is dropped, one
+// with a raw text or a rare value is not.
+TEST(SourceToken, RawTextAndRareLayoutValuesReadBack) {
+  TLz_Node node;
+  const WideString raw(u"  a raw text kept by a rendering, long enough  ");
+  struct Case {
+    const char* Name;
+    bool Raw, Rare, Links;
+  };
+  const Case cases[] = {
+      {"raw text", true, false, false},
+      {"rare value", false, true, false},
+      {"raw text and rare value", true, true, false},
+      {"raw text and links", true, false, true},
+      {"raw text, rare value and links", true, true, true},
+  };
+  for (const Case& c : cases) {
+    for (const bool rawFirst : {true, false}) {
+      TSourceToken t;
+      t.SetLayoutNode(&node);
+      auto setRaw = [&] { if (c.Raw) t.EditRareLayout().RawText = raw; };
+      if (rawFirst) setRaw();
+      if (c.Rare) t.EditRareLayout().Gap = 7;
+      t.SetSpacesAfter(2);
+      if (c.Links) t.SetLastLinkedColumn(&t);
+      if (!rawFirst) setRaw();
+      const std::string name = std::string(c.Name) + (rawFirst ? ", raw text first" : ", raw text last");
+      EXPECT_EQ(t.RareLayout().RawText.View(), c.Raw ? WideStringView(raw) : WideStringView()) << name;
+      EXPECT_EQ(t.RareLayout().Gap, c.Rare ? 7 : 0) << name;
+      EXPECT_EQ(t.RareLayout().PrettyRunLength, 1) << name;
+      EXPECT_EQ(t.Layout().SpacesAfter, 2) << name;
+      EXPECT_EQ(t.GetLayoutNode(), &node) << name;
+      EXPECT_EQ(t.GetLastLinkedColumn(), c.Links ? &t : nullptr) << name;
+      t.SetSpacesAfter(0);
+      t.DropLayoutNodeOnly();
+      EXPECT_EQ(t.GetLayoutNode(), &node) << name << ": kept for the raw text or rare value";
+      EXPECT_EQ(t.RareLayout().RawText.View(), c.Raw ? WideStringView(raw) : WideStringView()) << name;
+    }
+  }
+  TSourceToken plain;
+  plain.SetLayoutNode(&node);
+  plain.DropLayoutNodeOnly();
+  EXPECT_FALSE(plain.HasLayout());
+}
+
 TEST(SourceToken, PacksTightly) {
   EXPECT_LE(sizeof(TSourceToken), 64u);
   EXPECT_LE(sizeof(TLzComponent), 24u);  // no name field: names live in a table
