@@ -333,7 +333,7 @@ void PrintKeptTokens(TTessaro& Driver, const TTally& Tally, KindOf& KindOfPiece,
     auto v = [](const char* n, int x) { return x != 0 ? std::string(n) + (x > 0 && x < 128 ? "" : "(big)") + " " : std::string(); };
     std::string what = v("lbA", l.LinebreaksAfter) + v("lbB", l.LinebreaksBefore) + v("spA", l.SpacesAfter) +
                        v("spB", l.SpacesBefore) + (l.KeepEmptyLines ? "keep " : "") +
-                       (l.CommentMarks != std::array<uint8_t, 3>{} ? "marks " : "") + (!l.RawText.empty() ? "raw " : "") +
+                       (l.CommentMarks != std::array<uint8_t, 3>{} ? "marks " : "") + (!r.RawText.empty() ? "raw " : "") +
                        (l.SeparatorToken ? "sep " : "") + (l.LayoutNode ? "node " : "") + v("gap", r.Gap) +
                        (r.EmitNumber != -1 ? "emit " : "") + (r.PrettyRunLength != 1 ? "run " : "") +
                        (r.LayoutLinePos != -1 || r.LayoutLine != -1 || r.LayoutColumn != -1 || r.LayoutLineNo != -1 ? "pos " : "");

@@ -228,9 +228,12 @@ void TLzLayoutRecordScope::Drop(const std::vector<TLz_Node*>& Made) const {
   TSourceToken* end = FRoot != nullptr ? FRoot->GetEndToken() : nullptr;
   const int first = IndexOf(start), last = IndexOf(end);
   if (first < 0 || last < 0 || end->Container() != start->Container()) return;
-  const TLzTokenSlots& items = start->Container()->Items;
-  for (int i = first; i <= last; ++i) {
-    TSourceToken* t = items.Entry(static_cast<size_t>(i));
+  DropLayoutNodeOnlyRecords(start->Container()->Items, static_cast<size_t>(first), static_cast<size_t>(last) + 1);
+}
+
+void DropLayoutNodeOnlyRecords(const TLzTokenSlots& Items, size_t From, size_t To) {
+  for (size_t i = From; i < To; ++i) {
+    TSourceToken* t = Items.Entry(i);
     if (t == nullptr || !t->HasLayoutMarks()) continue;
     const TSourceToken::TLayout& marks = t->Layout();
     if ((marks.SpacesAfter | marks.SpacesBefore | marks.LinebreaksAfter | marks.LinebreaksBefore) == 0)

@@ -145,6 +145,10 @@ class TLzWrapPass {
 // records of its tokens that hold no mark but the layout node then, so that
 // the records of a script take the room of one statement's. The statement's
 // own record stays. Scopes do not nest: an inner one does nothing.
+// Drops the layout records of the tokens of Items from From up to To
+// (excluded) that hold no mark but the layout node.
+void DropLayoutNodeOnlyRecords(const TLzTokenSlots& Items, size_t From, size_t To);
+
 class TLzLayoutRecordScope {
  public:
   explicit TLzLayoutRecordScope(TLz_Node* Root);

@@ -77,7 +77,7 @@ int SourceIndentOf(const TSourceTokenList& List, int Index) {
     if (blank.Type == ttReturn) return blanks + CountSpacesAtEnd(blank.Text);
     TSourceToken* t = List.Items[static_cast<size_t>(i)];
     if (t->TokenType == ttWhiteSpace) {
-      blanks += static_cast<int>((t->SourceCode.empty() ? t->Layout().RawText : t->SourceCode).size());
+      blanks += static_cast<int>((t->SourceCode.empty() ? t->RareLayout().RawText : t->SourceCode).size());
     } else if (t->TokenType == ttReturn) {
       return blanks + CountSpacesAtEnd(t->SourceCode);
     } else {
@@ -315,6 +315,9 @@ void TCustomTessaro::FormatStatements(int32_t Format) {
   TLineEndPass(true, true, true).Run(FSourceTokenList);
   // Without a region no token is marked: the pass would change nothing.
   if (regions) RestoreNoFormatRegions();
+  // The passes after the layouts cleared the marks of some tokens that
+  // then hold only their layout node, which nothing reads any more.
+  DropLayoutNodeOnlyRecords(FSourceTokenList.Items, 0, FSourceTokenList.Items.size());
 }
 
 void TCustomTessaro::UnmarkLaidOut() {
@@ -492,7 +495,7 @@ void TCustomTessaro::RestoreNoFormatRegions() {
       if (s != nullptr) layout.SpacesBefore += s->Layout().SpacesBefore;
     };
     if (t->TokenType == ttWhiteSpace) {
-      const int width = static_cast<int32_t>((t->SourceCode.empty() ? t->Layout().RawText : t->SourceCode).size());
+      const int width = static_cast<int32_t>((t->SourceCode.empty() ? t->RareLayout().RawText : t->SourceCode).size());
       if (b != nullptr)
         lineBlanks += width;
       else if (p != nullptr)

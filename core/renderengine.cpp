@@ -97,7 +97,7 @@ void ReplaceRendered(TLz_Node* Node, WideStringView Text) {
 
 void ChangeTokenText(TSourceToken* Token, WideString Text) {
   if (Text == Token->SourceCode) return;
-  if (Token->Layout().RawText.empty()) Token->EditLayout().RawText = std::move(Token->SourceCode);
+  if (Token->RareLayout().RawText.empty()) Token->EditRareLayout().RawText = std::move(Token->SourceCode);
   Token->SourceCode = std::move(Text);
 }
 
@@ -233,7 +233,7 @@ namespace renderengine_cpp {
 
 // The case options on Token's text; the text as scanned is kept as its raw text.
 void ApplyCase(TSourceToken* Token, int Format) {
-  if (!IsCaseKeepingFormat(Format) && Token->Layout().RawText.empty()) {
+  if (!IsCaseKeepingFormat(Format) && Token->RareLayout().RawText.empty()) {
     if (Token->SourceCode.IsSpan()) {
       // The scanned text stays where it is when the case changes: the raw
       // text is a span of it as well, no copy. A changed text is a new one:
@@ -242,11 +242,11 @@ void ApplyCase(TSourceToken* Token, int Format) {
       ApplyCaseToToken(Token);
       const WideStringView after = Token->SourceCode.View();
       if (after.data() != before.data() || after.size() != before.size())
-        Token->EditLayout().RawText.SetSpan(before.data(), before.size());
+        Token->EditRareLayout().RawText.SetSpan(before.data(), before.size());
     } else {
       WideString before = Token->SourceCode;
       ApplyCaseToToken(Token);
-      if (Token->SourceCode != before) Token->EditLayout().RawText = std::move(before);
+      if (Token->SourceCode != before) Token->EditRareLayout().RawText = std::move(before);
     }
   } else if (!IsCaseKeepingFormat(Format)) {
     ApplyCaseToToken(Token);
@@ -407,7 +407,7 @@ void RenderRtfToken(TLz_Node* Node, TSourceToken* Token, int Format) {
     return;
   }
   if (type == ttWhiteSpace) {
-    const WideString& raw = Token->SourceCode.empty() ? Token->Layout().RawText : Token->SourceCode;
+    const WideString& raw = Token->SourceCode.empty() ? Token->RareLayout().RawText : Token->SourceCode;
     WideString text = u"\\plain\\f0" + RtfFontSizeCommand(Attr(sfkComment_dh).Size) + u" " + TabsAsBlanks(raw);
     EmitPiece(Node, Token, text, false, Format);
     return;

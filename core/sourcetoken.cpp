@@ -180,11 +180,6 @@ R* TSourceToken::NewLayoutHolder(bool Rare, bool RareLinks) const {
   return record;
 }
 
-template <class R>
-TSourceToken::TRareLayout& TSourceToken::RareOf(R* Record) {
-  return reinterpret_cast<TWithRare<R>*>(Record)->Rare;
-}
-
 TSourceToken::TOwners TSourceToken::Owners() const {
   switch (FRecords & kRecordKinds) {
     case kLinksOnly:
@@ -269,7 +264,7 @@ TSourceToken::TLinksRecord& TSourceToken::MakeLinks() {
   }
   TLayoutRecord* layout = Records<TLayoutRecord>();
   TBoth* both = NewLayoutHolder<TBoth>(layout->Layout.FRare);
-  if (layout->Layout.FRare) RareOf(both) = RareOf(layout);
+  if (layout->Layout.FRare) RareOf(both) = std::move(RareOf(layout));
   both->Layout = std::move(layout->Layout);
   both->Links.Owners.Statement = layout->OwnerStatement;
   FreeLayoutHolder(layout);
@@ -304,14 +299,16 @@ TSourceToken::TLayout& TSourceToken::MakeLayout() {
   return both->Layout;
 }
 
-const TSourceToken::TRareLayout& TSourceToken::RareLayout() const {
-  const uintptr_t kind = FRecords & kRecordKinds;
-  if (kind == kLayoutOnly && Records<TLayoutRecord>()->Layout.FRare) return RareOf(Records<TLayoutRecord>());
-  if (kind == kBoth && Records<TBoth>()->Layout.FRare) return RareOf(Records<TBoth>());
-  return DefaultRareLayout;
-}
-
 TSourceToken::TRareLayout& TSourceToken::EditRareLayout() {
+  const uintptr_t kind = FRecords & kRecordKinds;
+  if (kind == 0 || kind == kStatementOnly) {
+    // The first layout record, made with room for the rare values.
+    if (tLayoutEdits != nullptr) tLayoutEdits->Note(this);
+    TLayoutRecord* layout = NewLayoutHolder<TLayoutRecord>(true);
+    layout->OwnerStatement = Records<TCustomSqlStatement>();
+    FRecords = reinterpret_cast<uintptr_t>(layout) | kLayoutOnly;
+    return RareOf(layout);
+  }
   if (!EditLayout().FRare) {
     // The record moves into one with room for the rare values.
     if ((FRecords & kRecordKinds) == kLayoutOnly) {
@@ -337,19 +334,19 @@ TSourceToken::TRareLayout& TSourceToken::EditRareLayout() {
 
 void TSourceToken::DropLayoutNodeOnly() {
   // A field added to the records must be looked at here.
-  static_assert(sizeof(TLayout) == 56 && sizeof(TRareLayout) == 28);
+  static_assert(sizeof(TLayout) == 40 && sizeof(TRareLayout) == 48);
   const uintptr_t kind = FRecords & kRecordKinds;
   if (kind != kLayoutOnly && kind != kBoth) return;
   const TLayout& l = Layout();
   const TLayout& d = DefaultLayout;
   if (l.LinebreaksAfter != d.LinebreaksAfter || l.LinebreaksBefore != d.LinebreaksBefore ||
       l.SpacesAfter != d.SpacesAfter || l.SpacesBefore != d.SpacesBefore || l.KeepEmptyLines != d.KeepEmptyLines ||
-      l.CommentMarks != d.CommentMarks || !l.RawText.empty() || l.SeparatorToken != d.SeparatorToken)
+      l.CommentMarks != d.CommentMarks || l.SeparatorToken != d.SeparatorToken)
     return;
   if (l.FRare) {
     const TRareLayout& r = RareLayout();
     const TRareLayout& dr = DefaultRareLayout;
-    if (r.Gap != dr.Gap || r.EmitNumber != dr.EmitNumber || r.PrettyRunLength != dr.PrettyRunLength ||
+    if (!r.RawText.empty() || r.Gap != dr.Gap || r.EmitNumber != dr.EmitNumber || r.PrettyRunLength != dr.PrettyRunLength ||
         r.LayoutLinePos != dr.LayoutLinePos || r.LayoutLine != dr.LayoutLine || r.LayoutColumn != dr.LayoutColumn ||
         r.LayoutLineNo != dr.LayoutLineNo)
       return;
@@ -393,7 +390,7 @@ TSourceToken::TRareLinks& TSourceToken::EditRareLinks() {
       if (both->Layout.FRareLinks) return *RareLinksOf(both);
       // The record moves into one with room for the rare links before it.
       TBoth* grown = NewLayoutHolder<TBoth>(both->Layout.FRare, true);
-      if (both->Layout.FRare) RareOf(grown) = RareOf(both);
+      if (both->Layout.FRare) RareOf(grown) = std::move(RareOf(both));
       *grown = std::move(*both);
       grown->Layout.FRareLinks = true;
       FreeLayoutHolder(both);
@@ -1449,7 +1446,7 @@ TSourceToken* TSourceTokenList::Extract(int Index) {
   // the list writes its next text into the same buffer.
   if (FOwned && !FOwned->KeptTexts.empty() && token != nullptr) {
     token->SourceCode.MakeOwn();
-    if (token->HasLayoutMarks()) token->EditLayout().RawText.MakeOwn();
+    if (!token->RareLayout().RawText.empty()) token->EditRareLayout().RawText.MakeOwn();
   }
   return token;
 }

@@ -943,10 +943,10 @@ class TSourceToken : public TLzVisitedAbs {
     TSourceToken* LinkTarget = nullptr;
     TLzLinkedTokens LinkedTokens;
   };
-  // The layout marks and the raw text that only the layout and automation
-  // stages set, and the separator the parser sets on the parts of a list
-  // or a qualified name: made when the first of them is written (scanned and
-  // split tokens have none).
+  // The layout marks that only the layout and automation stages set, and the
+  // separator the parser sets on the parts of a list or a qualified name:
+  // made when the first of them is written (scanned and split tokens have
+  // none).
   struct TLayout {
     int32_t LinebreaksAfter = 0;
     int32_t LinebreaksBefore = 0;
@@ -962,14 +962,15 @@ class TSourceToken : public TLzVisitedAbs {
     bool FRareLinks = false;  // (TBoth) the rare links lie just before the record
 
    public:
-    [[no_unique_address]] TTokenText RawText;
     TSourceToken* SeparatorToken = nullptr;  // set by the parser on list items
     TLz_Node* LayoutNode = nullptr;
   };
-  // The layout values few tokens are given (a gap, the number a text rebuild
-  // gives, a run length, positions): kept after the layout record, which
-  // grows to hold them at the first write of one.
+  // The layout values few tokens are given (the raw text a scanner or a
+  // rendering keeps, a gap, the number a text rebuild gives, a run length,
+  // positions): kept after the layout record, which grows to hold them at
+  // the first write of one.
   struct TRareLayout {
+    [[no_unique_address]] TTokenText RawText;
     int32_t Gap = 0;
     int32_t EmitNumber = -1;
     int32_t PrettyRunLength = 1;
@@ -1005,7 +1006,12 @@ class TSourceToken : public TLzVisitedAbs {
   // The rare layout values for reading (the defaults while none was written)
   // and for writing. Writing the first one moves the layout record: a
   // reference to the record taken before does not stay valid.
-  const TRareLayout& RareLayout() const;
+  const TRareLayout& RareLayout() const {
+    const uintptr_t kind = FRecords & kRecordKinds;
+    if (kind == kLayoutOnly && Records<TLayoutRecord>()->Layout.FRare) return RareOf(Records<TLayoutRecord>());
+    if (kind == kBoth && Records<TBoth>()->Layout.FRare) return RareOf(Records<TBoth>());
+    return DefaultRareLayout;
+  }
   TRareLayout& EditRareLayout();
   // The token has a record of either kind, an owner statement or an owner node.
   bool HasLayout() const { return FRecords != 0; }
@@ -1019,7 +1025,7 @@ class TSourceToken : public TLzVisitedAbs {
   // linked-token list that needs no destructor either): an owning list may
   // abandon it (core/runarena.h).
   bool NeedsNoDestructor() const {
-    return HasNoTies() && !SourceCode.HasHeapCopy() && !Layout().RawText.HasHeapCopy() &&
+    return HasNoTies() && !SourceCode.HasHeapCopy() && !RareLayout().RawText.HasHeapCopy() &&
            Links().LinkedTokens.NeedsNoDestructor();
   }
   // Counts the token, with its linked-token list, as abandoned in Batch when
@@ -1199,7 +1205,9 @@ class TSourceToken : public TLzVisitedAbs {
   template <class R>
   R* NewLayoutHolder(bool Rare, bool RareLinks = false) const;
   template <class R>
-  static TRareLayout& RareOf(R* Record);
+  static TRareLayout& RareOf(R* Record) {
+    return reinterpret_cast<TWithRare<R>*>(Record)->Rare;
+  }
   // The owners the record word holds (the defaults when none).
   TOwners Owners() const;
   void SetOwnerNodeSlow(TLz_Node* Node);

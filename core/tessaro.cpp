@@ -613,7 +613,7 @@ int32_t TCustomTessaro::ScanNextToken(TSourceToken* Token, bool Records) {
     if (lastType == ttWhiteSpace && Token->TokenType == ttReturn) {
       // White space at the end of a line prints as nothing.
       TSourceToken* last = FSourceTokenList.GetSourceTokens(pos);
-      last->EditLayout().RawText = std::move(last->SourceCode);
+      last->EditRareLayout().RawText = std::move(last->SourceCode);
     }
     if (OnTokenlizerToken) OnTokenlizerToken(this, Token);
     if (Token->TokenCode != 0) {

@@ -449,7 +449,7 @@ std::string CheckTokensGiveBackText(TSourceTokenList& List, const WideString& Ex
     if (CheckPlaces && (t->XPosition != line || t->YPosition != column))
       return where() + "at " + std::to_string(t->XPosition) + "," + std::to_string(t->YPosition) +
              ", its text starts at " + std::to_string(line) + "," + std::to_string(column);
-    const WideString& text = t->Layout().RawText.empty() ? t->SourceCode : t->Layout().RawText;
+    const WideString& text = t->RareLayout().RawText.empty() ? t->SourceCode : t->RareLayout().RawText;
     if (BackslashBreaks && t->TokenCode == cLineBreak && t->TokenType != ttReturn &&
         text == u"\r\n" && at < Expected.size() && Expected[at] == u'\\') {
       advance();

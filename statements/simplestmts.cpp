@@ -94,7 +94,7 @@ void TSqlplusCmdStatement::BuildSqlDesc() {
     if (t->TokenCode == 0) continue;
     const bool useRaw = (t->TokenType == ttWhiteSpace && t->SourceCode.empty()) ||
                         t->TokenType == ttBindVariable;
-    text += useRaw && !t->Layout().RawText.empty() ? t->Layout().RawText : t->SourceCode;
+    text += useRaw && !t->RareLayout().RawText.empty() ? t->RareLayout().RawText : t->SourceCode;
   }
   SqlDesc = text;
 }

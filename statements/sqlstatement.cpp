@@ -480,7 +480,7 @@ WideString TCustomSqlStatement::GetRawSqlTextFromTokens() {
     if (t->TokenCode == 0) continue;
     const bool useRaw = (t->TokenType == ttWhiteSpace && t->SourceCode.empty()) ||
                         t->TokenType == ttBindVariable;
-    body += useRaw && !t->Layout().RawText.empty() ? t->Layout().RawText : t->SourceCode;
+    body += useRaw && !t->RareLayout().RawText.empty() ? t->RareLayout().RawText : t->SourceCode;
   }
   return leading + body;
 }

@@ -117,7 +117,7 @@ inline void CheckCorpusThroughDriver(uint8_t vendor, const char* folder) {
       ASSERT_EQ(t->XPosition, line) << "token " << i << " [" << WideToUtf8(t->SourceCode) << "]";
       ASSERT_EQ(t->YPosition, column) << "token " << i << " [" << WideToUtf8(t->SourceCode) << "]";
       // Emptied blanks and bind variables keep their source text as raw text.
-      const WideString& text = t->Layout().RawText.empty() ? t->SourceCode : t->Layout().RawText;
+      const WideString& text = t->RareLayout().RawText.empty() ? t->SourceCode : t->RareLayout().RawText;
       for (WideChar c : text) {
         if (c == u'\n') {
           ++line;
@@ -165,7 +165,7 @@ inline void ExpectDelimiterAndNoVendorRules(uint8_t vendor, WideChar delimiter) 
     EXPECT_EQ(t->TokenCode, u->TokenCode);
     EXPECT_EQ(t->TokenType, u->TokenType);
     EXPECT_FALSE(t->SqlPlusLine);
-    EXPECT_EQ(t->SourceCode.empty() ? t->Layout().RawText : t->SourceCode, u->SourceCode);
+    EXPECT_EQ(t->SourceCode.empty() ? t->RareLayout().RawText : t->SourceCode, u->SourceCode);
   }
   EXPECT_EQ(r, raw.GetCount());
 }

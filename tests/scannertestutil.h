@@ -41,7 +41,7 @@ std::vector<Scanned> ScanAll(TLexer& lexer, WideStringView text) {
     const int32_t code = lexer.NextToken(token);
     if (code == 0) break;
     EXPECT_EQ(code, token.TokenCode);
-    out.push_back({token.SourceCode, token.Layout().RawText, code, token.TokenType, token.XPosition,
+    out.push_back({token.SourceCode, token.RareLayout().RawText, code, token.TokenType, token.XPosition,
                    token.YPosition, lexer.LastTokenOffset});
   }
   return out;

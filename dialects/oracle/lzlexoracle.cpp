@@ -85,8 +85,8 @@ int32_t TLzLexerOracle::TypeObject(TSourceToken& Token, int32_t Code) {
   // A bind variable (the one code TypeText leaves): a quoted bind name may
   // span lines; the text drops its CR LF pairs, the raw text keeps them.
   Token.TokenType = ttBindVariable;
-  Token.EditLayout().RawText = Token.SourceCode;
-  const WideString& text = Token.Layout().RawText;
+  Token.EditRareLayout().RawText = Token.SourceCode;
+  const WideString& text = Token.RareLayout().RawText;
   WideString joined;
   joined.reserve(text.size());
   for (size_t i = 0; i < text.size(); ++i) {

@@ -421,7 +421,7 @@ TEST_F(DriverTest, TokenListWithLinesColumnsAndMergedLineBreaks) {
   // takes the blank line and the indentation after it; the input ends in CR LF.
   EXPECT_EQ(texts, (std::vector<WideString>{u"select", u" ", u"a", u"", u"\r\n\r\n   ", u"from", u" ",
                                             u"t", u"\r\n"}));
-  EXPECT_EQ(list->GetSourceTokens(3)->Layout().RawText, u"  ");
+  EXPECT_EQ(list->GetSourceTokens(3)->RareLayout().RawText, u"  ");
   EXPECT_EQ(list->GetSourceTokens(3)->TokenType, ttWhiteSpace);
   EXPECT_EQ(Find(*d, u"a")->XPosition, 1);
   EXPECT_EQ(Find(*d, u"a")->YPosition, 8);

@@ -69,8 +69,8 @@ TEST(SourceToken, LayoutAndLinksMadeOnFirstUse) {
        [&](const TSourceToken& t) { return t.GetLayoutNode() == &node; }},
       {"spaces after", [&](TSourceToken& t) { t.SetSpacesAfter(3); },
        [&](const TSourceToken& t) { return t.Layout().SpacesAfter == 3; }},
-      {"raw text", [&](TSourceToken& t) { t.EditLayout().RawText = WideString(u"  "); },
-       [&](const TSourceToken& t) { return !t.Layout().RawText.empty(); }},
+      {"raw text", [&](TSourceToken& t) { t.EditRareLayout().RawText = WideString(u"  "); },
+       [&](const TSourceToken& t) { return !t.RareLayout().RawText.empty(); }},
       // Grows the layout record: the marks and links already there move with it.
       {"run length", [&](TSourceToken& t) { t.EditRareLayout().PrettyRunLength = 4; },
        [&](const TSourceToken& t) { return t.RareLayout().PrettyRunLength == 4; }},
@@ -155,6 +155,53 @@ TEST(SourceToken, LayoutAndLinksMadeOnFirstUse) {
 // The scanner makes a token per lexeme: the fields pack into 64 bytes (the
 // rare ones live in the layout record; owner, children and container share a
 // word).
+// On one token, the raw text (an own copy, longer than any short buffer),
+// the rare values and the marks keep their values through every growth of
+// the record; a record that then holds only the layout node is dropped, one
+// with a raw text or a rare value is not.
+TEST(SourceToken, RawTextAndRareLayoutValuesReadBack) {
+  TLz_Node node;
+  const WideString raw(u"  a raw text kept by a rendering, long enough  ");
+  struct Case {
+    const char* Name;
+    bool Raw, Rare, Links;
+  };
+  const Case cases[] = {
+      {"raw text", true, false, false},
+      {"rare value", false, true, false},
+      {"raw text and rare value", true, true, false},
+      {"raw text and links", true, false, true},
+      {"raw text, rare value and links", true, true, true},
+  };
+  for (const Case& c : cases) {
+    for (const bool rawFirst : {true, false}) {
+      TSourceToken t;
+      t.SetLayoutNode(&node);
+      auto setRaw = [&] { if (c.Raw) t.EditRareLayout().RawText = raw; };
+      if (rawFirst) setRaw();
+      if (c.Rare) t.EditRareLayout().Gap = 7;
+      t.SetSpacesAfter(2);
+      if (c.Links) t.SetLastLinkedColumn(&t);
+      if (!rawFirst) setRaw();
+      const std::string name = std::string(c.Name) + (rawFirst ? ", raw text first" : ", raw text last");
+      EXPECT_EQ(t.RareLayout().RawText.View(), c.Raw ? WideStringView(raw) : WideStringView()) << name;
+      EXPECT_EQ(t.RareLayout().Gap, c.Rare ? 7 : 0) << name;
+      EXPECT_EQ(t.RareLayout().PrettyRunLength, 1) << name;
+      EXPECT_EQ(t.Layout().SpacesAfter, 2) << name;
+      EXPECT_EQ(t.GetLayoutNode(), &node) << name;
+      EXPECT_EQ(t.GetLastLinkedColumn(), c.Links ? &t : nullptr) << name;
+      t.SetSpacesAfter(0);
+      t.DropLayoutNodeOnly();
+      EXPECT_EQ(t.GetLayoutNode(), &node) << name << ": kept for the raw text or rare value";
+      EXPECT_EQ(t.RareLayout().RawText.View(), c.Raw ? WideStringView(raw) : WideStringView()) << name;
+    }
+  }
+  TSourceToken plain;
+  plain.SetLayoutNode(&node);
+  plain.DropLayoutNodeOnly();
+  EXPECT_FALSE(plain.HasLayout());
+}
+
 TEST(SourceToken, PacksTightly) {
   EXPECT_LE(sizeof(TSourceToken), 64u);
   EXPECT_LE(sizeof(TLzComponent), 24u);  // no name field: names live in a table
@@ -426,7 +473,7 @@ TEST(SourceToken, TextCopyAndInit) {
   src.Vendor = 2;
   src.ListIndex = 9;
   src.EditLayout().SpacesAfter = 5;
-  src.EditLayout().RawText = u"raw";
+  src.EditRareLayout().RawText = u"raw";
   TSourceToken dst;
   dst.CopyFrom(&src);
   EXPECT_EQ(dst.GetAsText(), u"abc");
@@ -441,7 +488,7 @@ TEST(SourceToken, TextCopyAndInit) {
   EXPECT_EQ(dst.Vendor, 2);
   EXPECT_EQ(dst.ListIndex, 9);
   EXPECT_EQ(dst.Layout().SpacesAfter, 0);  // layout and raw text are not copied
-  EXPECT_TRUE(dst.Layout().RawText.empty());
+  EXPECT_TRUE(dst.RareLayout().RawText.empty());
   dst.CopyFrom(nullptr);
   EXPECT_EQ(dst.GetAsText(), u"abc");
 

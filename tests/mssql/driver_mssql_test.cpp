@@ -72,7 +72,7 @@ TEST(DriverMssql, ADriverScansTextIntoItsTokenList) {
     EXPECT_EQ(got[i].Line, expected[i].Line);
     EXPECT_EQ(got[i].Column, expected[i].Column);
   }
-  EXPECT_EQ(d->SourceTokenList()->GetSourceTokens(4)->Layout().RawText, u"  ");
+  EXPECT_EQ(d->SourceTokenList()->GetSourceTokens(4)->RareLayout().RawText, u"  ");
   EXPECT_EQ(d->GetLexer()->ClassName(), u"TLzLexerMssql");
 }
 

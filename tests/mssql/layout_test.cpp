@@ -436,7 +436,7 @@ TEST_F(LayoutTest, CaseChangedTokensKeepTheTextAsScanned) {
     TSourceToken* t = list->GetSourceTokens(i);
     if (!t->IsSolid() || t->TokenType == ttLeftParenthesis || t->TokenType == ttRightParenthesis) continue;
     EXPECT_EQ(WideToUtf8(t->SourceCode), WideToUtf8(cases[next].Text));
-    EXPECT_EQ(WideToUtf8(t->Layout().RawText), WideToUtf8(cases[next].Raw));
+    EXPECT_EQ(WideToUtf8(t->RareLayout().RawText), WideToUtf8(cases[next].Raw));
     ++next;
   }
   EXPECT_EQ(next, std::size(cases));

@@ -63,7 +63,7 @@ TRunImage RunOnce(TTessaro& Driver, const WideString& Text, TInputKind Kind, boo
   image.Result = Parse ? Driver.Parse() : Driver.GetRawSqlStatements();
   image.Errors = Driver.ErrorMessages();
   for (const TSourceToken* t : Driver.SourceTokenList()->Items)
-    image.Tokens.emplace_back(WideString(t->SourceCode.View()), WideString(t->Layout().RawText.View()),
+    image.Tokens.emplace_back(WideString(t->SourceCode.View()), WideString(t->RareLayout().RawText.View()),
                               t->TokenCode, t->TokenType, t->XPosition, t->YPosition);
   if (TLzStatementList* statements = Driver.SqlStatements()) {
     for (int i = 0; i < statements->Count(); ++i) {
@@ -141,19 +141,19 @@ TEST_P(DriverReuseTest, TokenTakenOutKeepsItsTextAcrossRuns) {
   for (int i = 0; i < list->GetCount(); ++i) {
     const TSourceToken* t = list->Items[static_cast<size_t>(i)];
     if (word < 0 && t->SourceCode.View() == u"alpha") word = i;
-    if (blanks < 0 && t->TokenType == ttWhiteSpace && t->Layout().RawText.View() == u"   ") blanks = i;
+    if (blanks < 0 && t->TokenType == ttWhiteSpace && t->RareLayout().RawText.View() == u"   ") blanks = i;
   }
   ASSERT_GE(word, 0);
   ASSERT_GE(blanks, 0);
   std::unique_ptr<TSourceToken> blank(list->Extract(blanks));
   std::unique_ptr<TSourceToken> taken(list->Extract(word));
-  ASSERT_TRUE(blank->Layout().RawText.View() == u"   ");
+  ASSERT_TRUE(blank->RareLayout().RawText.View() == u"   ");
 
   // Shorter: written over the same units.
   driver.SetSqlText(u"update zzzzzzzzz;\r\n");
   driver.GetRawSqlStatements();
   EXPECT_EQ(taken->SourceCode.View(), u"alpha");
-  EXPECT_EQ(blank->Layout().RawText.View(), u"   ");
+  EXPECT_EQ(blank->RareLayout().RawText.View(), u"   ");
 }
 
 // Each run's objects come from an arena of the run, which goes back when the
@@ -594,7 +594,7 @@ TEST(TokenRelease, PlainTokensThatGainSomethingAreVisited) {
       {"text read as a string",
        [](TSourceToken* Token, TSourceToken*) { EXPECT_EQ(WideToUtf8(Token->GetAsText()), "where"); }, true},
       {"raw text in the layout record",
-       [](TSourceToken* Token, TSourceToken*) { Token->EditLayout().RawText = u"a raw text, long enough"; }, true},
+       [](TSourceToken* Token, TSourceToken*) { Token->EditRareLayout().RawText = u"a raw text, long enough"; }, true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.gain);

@@ -60,7 +60,7 @@ bool SameTokens(const TLzDialectEntry& dialect, const WideString& text, const st
     std::vector<Scanned> Tokens;
     size_t StopAt = SIZE_MAX;
     bool Take(const TSourceToken& T) override {
-      Tokens.push_back({WideString(T.SourceCode.View()), T.Layout().RawText, T.TokenCode, T.TokenType,
+      Tokens.push_back({WideString(T.SourceCode.View()), T.RareLayout().RawText, T.TokenCode, T.TokenType,
                         T.XPosition, T.YPosition, 0});
       return Tokens.size() <= StopAt;
     }

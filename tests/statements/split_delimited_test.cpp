@@ -387,7 +387,7 @@ TEST_F(SplitDelimitedTest, CorpusScripts) {
       for (const WideString& line : Driver->SqlText) expected += line + u"\r\n";
       WideString joined;
       for (TSourceToken* t : Driver->SourceTokenList()->Items)
-        joined += t->Layout().RawText.empty() ? t->SourceCode : t->Layout().RawText;
+        joined += t->RareLayout().RawText.empty() ? t->SourceCode : t->RareLayout().RawText;
       EXPECT_EQ(joined, expected) << entry.path();
     }
   }

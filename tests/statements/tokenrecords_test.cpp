@@ -39,7 +39,7 @@ TScanImage Image(TTessaro& Driver) {
   TSourceTokenList* list = Driver.SourceTokenList();
   for (int i = 0; i < list->GetCount(); ++i) {
     const TSourceToken* t = list->GetSourceTokens(i);
-    image.Tokens.emplace_back(WideString(t->SourceCode.View()), WideString(t->Layout().RawText.View()),
+    image.Tokens.emplace_back(WideString(t->SourceCode.View()), WideString(t->RareLayout().RawText.View()),
                               t->SourceCode.HasOwnCopy(), t->TokenCode, t->TokenType, t->XPosition,
                               t->YPosition, t->TokenStatus, t->CodeSource, t->Vendor, t->SqlPlusLine,
                               t->Container() == list, t->ListIndex);
