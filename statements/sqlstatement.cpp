@@ -158,7 +158,6 @@ int32_t TCustomSqlStatement::MadePartsCounted(std::initializer_list<const TLz_No
 int32_t TCustomSqlStatement::CountedPartsWith(int Children) const {
   // What ReleaseOwnedInto frees or visits, each found empty or in the arena.
   const bool textsEmpty = SqlDesc.NeedsNoDestructor();
-  const bool listsUnmade = SubstitutionVars.IfMade() == nullptr;
   // The variables the parse recorded are children beyond Children.
   const int32_t values = CountedValues(Children);
   // The ties and side parts a node's destructor undoes, but the children.
@@ -169,7 +168,7 @@ int32_t TCustomSqlStatement::CountedPartsWith(int Children) const {
   // analysis) leave their entries there.
   const bool ownedCounted = (OwnedNodes.size() == FPlainCount || CountsMatch()) && !OwnedNodes.HasFarNodes() &&
                             OwnedNodes.BufferInArena();
-  if (!(nodeParts && textsEmpty && listsUnmade && !FExtras && !Parser &&
+  if (!(nodeParts && textsEmpty && !FExtras && !Parser &&
         !SyntaxErrors.IsAllocated() && FVisited.empty() && !FVisitLost &&
         LzBufferInArena(FVisited) && ownedCounted && SourceTokenList.HoldsNothingButItsRun()))
     return -1;
@@ -183,7 +182,7 @@ int32_t TCustomSqlStatement::CountedPartsWith(int Children) const {
     if (!made->NeedsNoDestructor() || TLzRunArena::OpenArenaOf(made) != arena) return -1;
     ++names;
   }
-  const int32_t lists = MadePartsCounted({Tables.IfMade(), Fields.IfMade(), Params.IfMade(), SubstitutionVars.IfMade()});
+  const int32_t lists = MadePartsCounted({Tables.IfMade(), Fields.IfMade(), FParams.IfMade(), SubstitutionVars.IfMade()});
   return lists < 0 ? -1 : lists + names + values;
 }
 
@@ -191,7 +190,7 @@ int32_t TCustomSqlStatement::CountedValues(int Children) const {
   const int count = ComponentCount();
   // Values are recorded into a list made for them: without one, none.
   if (count == Children) return 0;
-  if (count < Children || (Params.IfMade() == nullptr && SubstitutionVars.IfMade() == nullptr)) return -1;
+  if (count < Children || (FParams.IfMade() == nullptr && SubstitutionVars.IfMade() == nullptr)) return -1;
   // The first Children children are the class's; each one after is a value
   // that holds nothing.
   int32_t values = 0;
@@ -206,7 +205,7 @@ int32_t TCustomSqlStatement::CountedValues(int Children) const {
 }
 
 void TCustomSqlStatement::HoldValues() noexcept {
-  if (Params.IfMade() == nullptr && SubstitutionVars.IfMade() == nullptr) return;
+  if (FParams.IfMade() == nullptr && SubstitutionVars.IfMade() == nullptr) return;
   if (const TLzComponentList* children = Components())
     for (TLzComponent* child : *children)
       if (dynamic_cast<TLzValue*>(child) != nullptr) child->ComponentState |= Held;
@@ -235,10 +234,8 @@ void TCustomSqlStatement::RecountParts() noexcept {
 
 void TCustomSqlStatement::ReleaseParseParts() {
   ClearOwnedNodes();
-  if (FExtras) {
-    FExtras->DBObjects.Clear();
-    ClearVariables(FExtras->Params);
-  }
+  if (FExtras) FExtras->DBObjects.Clear();
+  ClearVariables(FParams);
   ClearVariables(SubstitutionVars);
   if (FExtras) FExtras->DBObjectRefs.clear();
   Parser.reset();
@@ -247,7 +244,7 @@ void TCustomSqlStatement::ReleaseParseParts() {
     FExtras->ParserFactory.reset();
   }
   SourceTokenList.Clear();
-  if (FExtras) ClearVariables(FExtras->Params);
+  ClearVariables(FParams);
   ClearVariables(SubstitutionVars);
   if (FExtras) {
     FExtras->TokenizedTokens.Clear();
@@ -293,6 +290,7 @@ void TCustomSqlStatement::ReleaseOwnedInto(TLzAbandonBatch& Batch) {
   for (auto* list : {&SchemaTokens, &DatabaseTokens, &FunctionTokens, &TableTokens})
     if (list->IfMade() != nullptr) DiscardTokenList(*list, Batch);
   SubstitutionVars.Reset();
+  FParams.Reset();
   FTokenErrorDriver = nullptr;
   SyntaxErrors.Clear();
   Parser.reset();
@@ -757,7 +755,7 @@ void TCustomSqlStatement::PrepareParse(TLzCustomParser& P, TSourceTokenList* Tok
   P.Statement = this;
   P.DbVendor = DbVendor;
   ClearOwnedNodes();
-  if (FExtras) ClearVariables(FExtras->Params);
+  ClearVariables(FParams);
   // The substitution variables the parse meets again it records again; a
   // token the last parse made a name keeps its value.
   sqlstatement_cpp::DropVariables(*this, SubstitutionVars, [](TLzValue* v) {
@@ -797,7 +795,7 @@ void TCustomSqlStatement::RecordCheckFault(const std::exception* Fault) noexcept
       if (memory || attempt > 0) {
         // What the failed parse made is of no use: free it before recording.
         ClearOwnedNodes();
-        if (FExtras) ClearVariables(FExtras->Params);
+        ClearVariables(FParams);
         if (FExtras) FExtras->TempSourceTokenList.Clear();
       }
       AddError(1, Fault != nullptr ? FaultText(*Fault) : WideString(u"unknown fault"),
@@ -1189,7 +1187,7 @@ void TCustomSqlStatement::FreeTokenizedTokens() {
     Parser->LastShiftedToken = nullptr;
     Parser->ErrorStartToken = nullptr;
   }
-  ClearVariables(FExtras->Params);
+  ClearVariables(FParams);
   ClearVariables(SubstitutionVars);
   FExtras->TokenizedTokens.Clear();
   FExtras->OwnedTokens.clear();

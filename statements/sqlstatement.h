@@ -577,6 +577,9 @@ class TCustomSqlStatement : public TLz_Node, public TLzStatementLink, public TLz
   // Substitution variables met while the parser read the tokens; the values
   // belong to the statement.
   TMadeOnDemand<TLzValueList, false> SubstitutionVars;
+  // Bind variables met while the parser read the tokens; the values belong
+  // to the statement (read through Params()).
+  TMadeOnDemand<TLzValueList, false> FParams;
   TMadeOnDemand<TSourceTokenList, false> TableTokens;
   TMadeOnDemand<TSourceTokenList, false> FunctionTokens;
   TMadeOnDemand<TSourceTokenList, false> DatabaseTokens;
@@ -706,9 +709,6 @@ class TCustomSqlStatement : public TLz_Node, public TLzStatementLink, public TLz
     TLzTextOnUse RawSqlText;
     TLzTextOnUse WhereClauseText;
     TLzTextOnUse HintText;  // optimizer hints (comments)
-    // Bind variables met while the parser read the tokens; the values belong
-    // to the statement.
-    TMadeOnDemand<TLzValueList, false> Params;
     TMadeOnDemand<TLzDBObjectList, true> DBObjects;
     // The tokens of RawSqlText when the statement scanned its own text.
     TMadeOnDemand<TSourceTokenList, false> TokenizedTokens;
@@ -727,7 +727,7 @@ class TCustomSqlStatement : public TLz_Node, public TLzStatementLink, public TLz
   const TLzTextOnUse& RawSqlText() const { return Extras().RawSqlText; }
   const TLzTextOnUse& WhereClauseText() const { return Extras().WhereClauseText; }
   const TLzTextOnUse& HintText() const { return Extras().HintText; }
-  TMadeOnDemand<TLzValueList, false>& Params() { return EditExtras().Params; }
+  TMadeOnDemand<TLzValueList, false>& Params() { return FParams; }
   TMadeOnDemand<TLzDBObjectList, true>& DBObjects() { return EditExtras().DBObjects; }
   TMadeOnDemand<TSourceTokenList, false>& TokenizedTokens() { return EditExtras().TokenizedTokens; }
   // The tokens of a scan of the statement's own text when made, else nil.

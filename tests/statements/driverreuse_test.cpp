@@ -733,7 +733,7 @@ namespace {
 // A part a statement's parse or analysis made late: a variable's value, a row
 // of values, a join's item list, else its first table.
 TLz_Node* LastMadePart(TCustomSqlStatement* S) {
-  if (TLzValueList* values = S->Params.IfMade(); values != nullptr && values->Count() > 0) return values->First();
+  if (TLzValueList* values = S->FParams.IfMade(); values != nullptr && values->Count() > 0) return values->First();
   if (auto* insert = dynamic_cast<TInsertSqlStatement*>(S); insert != nullptr && !insert->MultiValues.empty())
     return insert->MultiValues.back();
   if (auto* select = dynamic_cast<TSelectSqlStatement*>(S); select != nullptr && select->JoinTables->Count() > 0)

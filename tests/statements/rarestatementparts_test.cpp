@@ -52,10 +52,10 @@ const TPart kParts[] = {
      [](TCustomSqlStatement* S) { return Text(Select(S)->topclause()); }, "TOP 5", SelectRecordMade},
     {"Params", DbVOracle, u"select a from t where b = 1;", u"select a from t where b = :x;",
      [](TCustomSqlStatement* S) {
-       TLzValueList* params = S->HasExtras() ? S->Extras().Params.IfMade() : nullptr;
+       TLzValueList* params = S->FParams.IfMade();
        return params != nullptr && params->Count() == 1 ? WideToUtf8(params->GetValues(0)->ValueName) : std::string();
      },
-     "x", ExtrasMade},
+     "x", [](TCustomSqlStatement* S) { return S->FParams.IfMade() != nullptr; }},
     {"HintText", DbVOracle, u"select a from t;", u"select /*+ rule */ a from t;",
      [](TCustomSqlStatement* S) { return WideToUtf8(S->HintText()); }, "/*+ rule */", ExtrasMade},
     {"Values", DbVOracle, u"insert into t (a) select b from u;", u"insert into t (a) values (1);",
