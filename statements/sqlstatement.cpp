@@ -244,8 +244,6 @@ void TCustomSqlStatement::ReleaseParseParts() {
     FExtras->ParserFactory.reset();
   }
   SourceTokenList.Clear();
-  ClearVariables(FParams);
-  ClearVariables(SubstitutionVars);
   if (FExtras) {
     FExtras->TokenizedTokens.Clear();
     FExtras->OwnedTokens.clear();
