@@ -1,8 +1,10 @@
 // Corpus report of a dialect: every script of ../shared/corpus/<folder> split
 // and each statement's syntax checked by the dialect's grammar. Prints the
-// number of statements, how many parse without error, the first error of each
-// one that does not (file, line, column, token, start of the statement) and the
-// failing statements counted by their first keyword.
+// number of statements, how many no statement start took (never parsed: the
+// split recorded its error on the driver alone), how many of the others parse
+// without error, the first error of each one that does not (file, line,
+// column, token, start of the statement) and the statements that fail or are
+// never parsed counted by their first keyword.
 //
 //   corpus_report [--quiet]        the report
 //   corpus_report --bench N        split + parse N times: MB/s and peak memory,
@@ -11,6 +13,8 @@
 //                                  scripts whose printed text fails the re-scan check
 //   ... --dialect <folder>         the dialect of the dialect list to report on
 //                                  (mssql, oracle, ...); SQL Server by default
+//   ... --corpus <path>            the scripts of that folder (or that one
+//                                  script) instead of the shared corpus
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -33,14 +37,33 @@
 
 namespace {
 
-// The dialect reported on: its folder and vendor.
+// The dialect reported on: its folder and vendor; and the scripts read, when
+// not the dialect's shared corpus.
 struct TTarget {
   const char* Folder = "mssql";
   uint8_t Vendor = DbVMssql;
+  const char* Corpus = nullptr;
 };
 TTarget Target;
 
-std::vector<std::filesystem::path> CorpusFiles() { return benchcorpus::CorpusFiles(Target.Folder); }
+std::vector<std::filesystem::path> CorpusFiles() {
+  if (Target.Corpus == nullptr) return benchcorpus::CorpusFiles(Target.Folder);
+  const std::filesystem::path path(Target.Corpus);
+  if (!std::filesystem::is_directory(path)) return {path};
+  std::vector<std::filesystem::path> files;
+  for (const auto& entry : std::filesystem::directory_iterator(path))
+    if (entry.is_regular_file()) files.push_back(entry.path());
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
+// No statement start took the statement's first token: the split recorded
+// the error on the driver alone, and no grammar ever reads the statement (its
+// syntax check answers 0 without an error).
+bool NeverParsed(TCustomSqlStatement* Statement) {
+  TSourceToken* first = Statement->GetFirstSourceToken();
+  return first != nullptr && first->TokenType == ttSplitFailed;
+}
 
 // The statement's first keyword, upper-cased, for the summary; CREATE, ALTER
 // and DROP with the word after them.
@@ -79,13 +102,15 @@ TSourceToken* RecoveredAt(TCustomSqlStatement* Statement) {
 
 struct TResult {
   int Statements = 0;
-  int Clean = 0;
-  int Implicit = 0;  // clean ones that are procedure calls without EXECUTE
+  int NeverParsed = 0;  // no statement start took them
+  int Clean = 0;        // of those that reach a grammar
+  int Implicit = 0;     // clean ones that are procedure calls without EXECUTE
 };
 
-// Splits and checks one script; Report prints the failures.
+// Splits and checks one script; Report prints the failures and the
+// statements never parsed.
 TResult CheckScript(const std::filesystem::path& Path, bool Report,
-                    std::map<std::string, int>* Kinds) {
+                    std::map<std::string, int>* Kinds, std::map<std::string, int>* Unstarted) {
   TResult r;
   TCustomTessaro driver(Target.Vendor);
   driver.Sqlfilename = Utf8ToWide(Path.string());
@@ -95,6 +120,17 @@ TResult CheckScript(const std::filesystem::path& Path, bool Report,
   for (int i = 0; i < list->Count(); ++i) {
     TCustomSqlStatement* s = list->GetStatements(i);
     ++r.Statements;
+    if (NeverParsed(s)) {
+      ++r.NeverParsed;
+      if (Unstarted != nullptr) ++(*Unstarted)[Kind(s)];
+      if (Report) {
+        TSourceToken* first = s->GetFirstSourceToken();
+        std::printf("%s:%d:%d no statement start, never parsed | %s\n",
+                    Path.filename().string().c_str(), first->XPosition, first->YPosition,
+                    Head(s).c_str());
+      }
+      continue;
+    }
     int32_t result = 0;
     std::string failure;
     try {
@@ -128,25 +164,39 @@ TResult CheckScript(const std::filesystem::path& Path, bool Report,
   return r;
 }
 
+void PrintByCount(const char* Title, const std::map<std::string, int>& Kinds) {
+  std::vector<std::pair<int, std::string>> byCount;
+  for (const auto& [kind, count] : Kinds) byCount.emplace_back(count, kind);
+  std::sort(byCount.rbegin(), byCount.rend());
+  std::printf("\n%s:\n", Title);
+  for (const auto& [count, kind] : byCount) std::printf("%6d  %s\n", count, kind.c_str());
+}
+
+double Percent(int Part, int Whole) { return Whole > 0 ? 100.0 * Part / Whole : 0.0; }
+
 int RunReport(bool Quiet) {
   TResult total;
-  std::map<std::string, int> kinds;
+  std::map<std::string, int> kinds, unstarted;
   const auto files = CorpusFiles();
   for (const auto& path : files) {
-    TResult r = CheckScript(path, !Quiet, &kinds);
+    TResult r = CheckScript(path, !Quiet, &kinds, &unstarted);
     total.Statements += r.Statements;
+    total.NeverParsed += r.NeverParsed;
     total.Clean += r.Clean;
     total.Implicit += r.Implicit;
   }
-  std::vector<std::pair<int, std::string>> byCount;
-  for (const auto& [kind, count] : kinds) byCount.emplace_back(count, kind);
-  std::sort(byCount.rbegin(), byCount.rend());
-  std::printf("\nfailing statements by first keyword:\n");
-  for (const auto& [count, kind] : byCount) std::printf("%6d  %s\n", count, kind.c_str());
-  std::printf("\nscripts %zu, statements %d, parsed without error %d (procedure calls without "
-              "EXECUTE %d), failing %d\n",
-              files.size(), total.Statements, total.Clean, total.Implicit,
-              total.Statements - total.Clean);
+  PrintByCount("failing statements by first keyword", kinds);
+  PrintByCount("statements never parsed (no statement start) by first word", unstarted);
+  // Counted both ways: of the statements a grammar reads, and of all.
+  const int reached = total.Statements - total.NeverParsed;
+  std::printf("\nscripts %zu, statements %d, never parsed (no statement start) %d, reaching a "
+              "grammar %d: parsed without error %d (procedure calls without EXECUTE %d), "
+              "failing %d\n",
+              files.size(), total.Statements, total.NeverParsed, reached, total.Clean,
+              total.Implicit, reached - total.Clean);
+  std::printf("parsed without error: %d of %d reaching a grammar (%.1f%%), %d of all %d (%.1f%%)\n",
+              total.Clean, reached, Percent(total.Clean, reached), total.Clean, total.Statements,
+              Percent(total.Clean, total.Statements));
   return 0;
 }
 
@@ -233,12 +283,14 @@ int RunBench(int Passes) {
 
 }  // namespace
 
-// Every script pretty-printed through a driver: statements, those parsed
-// without error, those formatted (analysed without error), the ones among them
-// the grammar only recovered as a procedure call, the SELECTs, and the scripts
-// whose printed text fails the re-scan check, with the check's detail.
+// Every script pretty-printed through a driver: statements, those no
+// statement start took (never parsed), those parsed without error, those
+// formatted (analysed without error), the ones among them the grammar only
+// recovered as a procedure call, the SELECTs, and the scripts whose printed
+// text fails the re-scan check, with the check's detail.
 int RunPretty() {
-  int statements = 0, clean = 0, formatted = 0, recovered = 0, selects = 0, failedScripts = 0;
+  int statements = 0, neverParsed = 0, clean = 0, formatted = 0, recovered = 0, selects = 0,
+      failedScripts = 0;
   const auto files = CorpusFiles();
   for (const auto& path : files) {
     TCustomTessaro driver(Target.Vendor);
@@ -248,6 +300,10 @@ int RunPretty() {
       for (int i = 0; i < list->Count(); ++i) {
         TCustomSqlStatement* s = list->GetStatements(i);
         ++statements;
+        if (NeverParsed(s)) {
+          ++neverParsed;
+          continue;
+        }
         if (s->ErrorCount == 0) ++clean;
         if (s->ErrorCount != 0 || !s->IsParsed) continue;
         ++formatted;
@@ -261,15 +317,29 @@ int RunPretty() {
     ++failedScripts;
     std::printf("%s: %s\n", path.filename().string().c_str(), messages.substr(at, 160).c_str());
   }
-  std::printf("\nscripts %zu, statements %d, parsed without error %d, formatted %d (recovered as "
-              "a procedure call %d, SELECT %d), scripts failing the re-scan check %d\n",
-              files.size(), statements, clean, formatted, recovered, selects, failedScripts);
+  std::printf("\nscripts %zu, statements %d, never parsed (no statement start) %d, parsed without "
+              "error %d, formatted %d (recovered as a procedure call %d, SELECT %d), scripts "
+              "failing the re-scan check %d\n",
+              files.size(), statements, neverParsed, clean, formatted, recovered, selects,
+              failedScripts);
   return failedScripts == 0 ? 0 : 1;
 }
 
 int main(int argc, char** argv) {
-  // --dialect <folder> may stand anywhere; the other options are read without it.
+  // --dialect <folder> and --corpus <path> may stand anywhere; the other
+  // options are read without them.
   std::vector<char*> args(argv, argv + argc);
+  for (size_t i = 1; i + 1 < args.size(); ++i) {
+    if (std::strcmp(args[i], "--corpus") != 0) continue;
+    if (!std::filesystem::exists(args[i + 1])) {
+      std::fprintf(stderr, "corpus_report: no file or folder %s\n", args[i + 1]);
+      return 2;
+    }
+    Target.Corpus = args[i + 1];
+    const auto at = args.begin() + static_cast<std::ptrdiff_t>(i);
+    args.erase(at, at + 2);
+    break;
+  }
   for (size_t i = 1; i + 1 < args.size(); ++i) {
     if (std::strcmp(args[i], "--dialect") != 0) continue;
     const TLzDialectEntry* found = nullptr;
@@ -281,7 +351,8 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "\n");
       return 2;
     }
-    Target = {found->Folder, found->Dialect->Vendor()};
+    Target.Folder = found->Folder;
+    Target.Vendor = found->Dialect->Vendor();
     const auto at = args.begin() + static_cast<std::ptrdiff_t>(i);
     args.erase(at, at + 2);
     break;

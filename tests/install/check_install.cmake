@@ -74,13 +74,15 @@ if(NOT EXISTS "${WORK}/consumer/tessaro_consumer")
   message(FATAL_ERROR "no consumer under ${WORK}: the build installs and builds it")
 endif()
 
-# The README shows the consumer's program as it stands.
+# The README shows the consumer's programs as they stand.
 file(READ "${SOURCE}/README.md" readme)
-file(READ "${consumer}/consumer.cpp" program)
-string(FIND "${readme}" "```cpp\n${program}```\n" at)
-if(at EQUAL -1)
-  message(FATAL_ERROR "README.md does not show examples/consumer/consumer.cpp as it stands")
-endif()
+foreach(shown consumer tables)
+  file(READ "${consumer}/${shown}.cpp" program)
+  string(FIND "${readme}" "```cpp\n${program}```\n" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "README.md does not show examples/consumer/${shown}.cpp as it stands")
+  endif()
+endforeach()
 
 run("the consumer" "${WORK}/consumer/tessaro_consumer")
 set(output "${run_output}")
@@ -124,6 +126,68 @@ string(HEX "${formatted}" formatted)
 if(NOT written STREQUAL formatted)
   message(FATAL_ERROR "towns.sql was formatted into the bytes\n${written}\nnot\n${formatted}")
 endif()
+
+# The tables, fields, joins and WHERE of each statement and of the queries
+# nested in it: the sample (SQL Server), then one script read in every dialect.
+run("the tables of the sample" "${WORK}/consumer/tessaro_tables")
+set(expected [=[
+statement 1: TSelectSqlStatement, 0 errors
+  table orders alias o
+  table customers alias c, join on o.customer_id = c.id
+  field o.id: id from orders
+  field c.name: name from customers
+  field o.total * 2 as twice: total from orders
+  where o.total > 100 and c.id in (Select customer_id From vip)
+  nested TSelectSqlStatement
+    table vip
+    field customer_id: customer_id from vip
+statement 2: TInsertSqlStatement, 0 errors
+  table log
+  field a: a from log
+  nested TSelectSqlStatement
+    table staging
+    field x: x from staging
+]=])
+string(REGEX REPLACE "^\n" "" expected "${expected}")
+if(NOT run_output STREQUAL expected)
+  message(FATAL_ERROR "the tables of the sample were listed as\n${run_output}\nnot\n${expected}")
+endif()
+file(WRITE "${WORK}/emp.sql" "select e.name, d.dname, (select count(*) from bonus b where b.empno = e.empno) n
+from emp e left outer join dept d on e.deptno = d.deptno
+where e.sal > 1000;
+update emp set sal = sal * 1.1 where deptno in (select deptno from dept where loc = 'X');
+")
+# (The star of COUNT(*) names a column of the table in some dialects, of
+# none in others.)
+set(expected [=[
+statement 1: TSelectSqlStatement, 0 errors
+  table emp alias e
+  table dept alias d, left outer join on e.deptno = d.deptno
+  field e.name: name from emp
+  field d.dname: dname from dept
+  field (Select count(* ) From bonus b Where b.empno = e.empno) n: a sub-query
+  where e.sal > 1000
+  nested TSelectSqlStatement
+    table bonus alias b
+    field count(* ): *
+    where b.empno = e.empno
+statement 2: TUpdateSqlStatement, 0 errors
+  table emp
+  field sal = sal * 1.1: sal from emp, sal from emp
+  where deptno in (Select deptno From dept Where loc = 'X')
+  nested TSelectSqlStatement
+    table dept
+    field deptno: deptno from dept
+    where loc = 'X'
+]=])
+string(REGEX REPLACE "^\n" "" expected "${expected}")
+foreach(dialect IN LISTS dialects)
+  run("the tables of a ${dialect} script" "${WORK}/consumer/tessaro_tables" ${dialect} "${WORK}/emp.sql")
+  string(REPLACE "count(* ): * from bonus\n" "count(* ): *\n" listed "${run_output}")
+  if(NOT listed STREQUAL expected)
+    message(FATAL_ERROR "the tables of the ${dialect} script were listed as\n${run_output}\nnot\n${expected}")
+  endif()
+endforeach()
 
 # The statements of each dialect decoded by the installed type and class headers.
 run("the statement types" "${WORK}/consumer/tessaro_statement_types")

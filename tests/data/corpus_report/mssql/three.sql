@@ -1,0 +1,3 @@
+select a from t;
+p2 1, 2;
+select b from u where;

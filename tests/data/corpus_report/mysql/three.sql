@@ -1,0 +1,3 @@
+SELECT a FROM t;
+explain SELECT b FROM u;
+SELECT c FROM;
