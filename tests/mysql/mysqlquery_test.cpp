@@ -914,8 +914,10 @@ TEST(MysqlQuery, VerifiedThroughTheDriver) {
   }
 }
 
-// An absent INTO, FROM, WHERE, GROUP BY or HAVING still has its holder, empty.
-TEST(MysqlQuery, AbsentClausesHaveNoHolders) {
+// The parse keeps the INTO holder and the other clauses' keywords, none for a
+// clause not written (the query gives every clause's holder, an empty one for
+// an absent clause, when read: ClauseHolders in test_statements).
+TEST(MysqlQuery, TheParseMakesNoHoldersForAbsentClauses) {
   const struct {
     const char* Sql;
     const char* Holders;  // own tokens of the INTO, FROM, WHERE, GROUP BY and HAVING holders ("" none)
