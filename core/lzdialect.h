@@ -108,6 +108,10 @@ class TLzDialect {
   virtual TSampleForm TableSampleForm() const { return sfNone; }
   // A row of a VALUES list may stand without parentheses (the plain text adds none).
   virtual bool SupportsBareValuesRows() const { return false; }
+  // A query's INTO, FROM, WHERE, GROUP BY and HAVING clauses and the WHERE
+  // clause of UPDATE and DELETE have a holder also when they are not written
+  // (an empty one); otherwise only a written clause has one.
+  virtual bool GivesEmptyClauseHolders() const { return false; }
   // Statements of type Type are blocks: their text ends with the block's end,
   // not with a delimiter of their own.
   virtual bool IsBlockStatementType(int32_t /*Type*/) const { return false; }

@@ -1,5 +1,7 @@
 #include "nodes/u_parsenodes.h"
 
+#include <initializer_list>
+#include <memory>
 #include <vector>
 
 #include "core/clausekinds.h"
@@ -76,6 +78,96 @@ LZ_ONE_ITEM_PLACE(TLzOrderByListPlace, TLz_SelectStmt, OrderByList)
 LZ_ONE_ITEM_PLACE(TLzInsertRowsPlace, TLz_InsertStmt, ValueRows)
 LZ_ONE_ITEM_PLACE(TLzRestRowsPlace, TLzinsert_rest, ValueRows)
 LZ_ONE_ITEM_PLACE(TLzUpdateTablesPlace, TLz_UpdateStmt, UpdateTables)
+
+namespace u_parsenodes_cpp {
+
+// A holder for Node, made at its first read as the node factory makes one for
+// the node's statement (kept by it), or owned by Node when it has none. Its own
+// tokens are Keywords (nils skipped).
+TLz_DummyNode* HolderOnUse(TLz_Node* Node, std::initializer_list<TSourceToken*> Keywords) {
+  TLzPrinterDeferral deferral;
+  const bool kept = Node->Statement != nullptr && TLz_Node::AdoptLateNode != nullptr;
+  std::unique_ptr<TLz_Node> made(kept ? TLz_Node::CreateNodeOfClass(TLz_DummyNode::StaticClass())
+                                      : new TLz_DummyNode(Node));
+  auto* holder = static_cast<TLz_DummyNode*>(made.get());
+  holder->SetDbVendor(Node->DbVendor);
+  for (TSourceToken* keyword : Keywords) holder->AddToken(keyword);
+  if (kept)
+    TLz_Node::AdoptLateNode(Node->Statement, made.release());
+  else
+    made.release();
+  return holder;
+}
+
+// Whether a clause not written has an empty holder in Node's dialect.
+bool GivesEmptyHolders(const TLz_Node* Node) {
+  return TLzDialect::AnswersOf(Node->DbVendor).GivesEmptyClauseHolders();
+}
+
+// The WHERE holder of a query, UPDATE or DELETE node, kept in Slot: the
+// holder of WHERE CURRENT OF is the keywords' own; else one made with the
+// WHERE keyword. Its Node1 is the condition.
+TLz_DummyNode* WhereHolderOf(TLz_Node* Node, TLz_DummyNode*& Slot, TLzVisitedAbs* Keywords, TLz_Node* Condition) {
+  if (Slot != nullptr) return Slot;
+  if (Keywords == nullptr && !GivesEmptyHolders(Node)) return nullptr;
+  auto* own = dynamic_cast<TLz_DummyNode*>(AsNode(Keywords));
+  Slot = own != nullptr ? own : HolderOnUse(Node, {AsSourceToken(Keywords)});
+  Slot->Node1 = Condition;
+  return Slot;
+}
+
+}  // namespace u_parsenodes_cpp
+
+TLz_DummyNode* TLz_SelectStmt::IntoClause() {
+  if (auto* into = static_cast<TLz_DummyNode*>(Rare().IntoKeywords)) return into;
+  if (Rare().SetKind != 0 || !GivesEmptyHolders(this)) return nullptr;
+  auto* into = HolderOnUse(this, {});
+  EditRare().IntoKeywords = into;
+  return into;
+}
+
+TLz_DummyNode* TLz_SelectStmt::FromClause() {
+  if (TLz_DummyNode* from = Rare().FromHolder) return from;
+  if (Rare().SetKind != 0 || (FromKeyword == nullptr && !GivesEmptyHolders(this))) return nullptr;
+  TLz_DummyNode* from = HolderOnUse(this, {FromKeyword});
+  from->List1 = FromList.Get();
+  EditRare().FromHolder = from;
+  return from;
+}
+
+TLz_DummyNode* TLz_SelectStmt::WhereClause() {
+  if (TLz_DummyNode* where = Rare().WhereHolder) return where;
+  if (Rare().SetKind != 0) return nullptr;
+  TLz_DummyNode* where = nullptr;
+  if (!WhereHolderOf(this, where, WhereKeywords, WhereCond)) return nullptr;
+  EditRare().WhereHolder = where;
+  return where;
+}
+
+TLz_DummyNode* TLz_SelectStmt::GroupByClause() {
+  if (TLz_DummyNode* group = Rare().GroupByHolder) return group;
+  if (Rare().SetKind != 0 || (GroupByKeywords.First == nullptr && !GivesEmptyHolders(this))) return nullptr;
+  TLz_DummyNode* group = HolderOnUse(this, {GroupByKeywords.First, GroupByKeywords.Second});
+  group->List1 = GroupByList;
+  // ALL, WITH CUBE or ROLLUP in items 3 to 5, where the grammar keeps them.
+  if (auto* options = static_cast<TLz_DummyNode*>(Rare().GroupByOptions))
+    for (int n = 3; n <= 5; ++n) group->SetItem(n, options->Item(n));
+  EditRare().GroupByHolder = group;
+  return group;
+}
+
+TLz_DummyNode* TLz_SelectStmt::HavingClause() {
+  if (TLz_DummyNode* having = Rare().HavingHolder) return having;
+  if (Rare().SetKind != 0 || (HavingKeyword == nullptr && !GivesEmptyHolders(this))) return nullptr;
+  TLz_DummyNode* having = HolderOnUse(this, {HavingKeyword});
+  having->Node1 = HavingCond;
+  EditRare().HavingHolder = having;
+  return having;
+}
+
+TLz_DummyNode* TLz_UpdateStmt::WhereClause() { return WhereHolderOf(this, WhereHolder, WhereKeywords, WhereCond); }
+
+TLz_DummyNode* TLz_DeleteStmt::WhereClause() { return WhereHolderOf(this, WhereHolder, WhereKeywords, WhereCond); }
 
 void TLz_SelectStmt::CheckNoOrderBy(const TLz_SelectStmt* Select) {
   if (Select->OrderByList != nullptr) throw ETessaroError(u"Multiple ORDER BY clauses not allowed");

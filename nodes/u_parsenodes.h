@@ -91,8 +91,26 @@ class TLz_SelectStmt : public TLz_Node {
     TLz_Node* SelectOptions = nullptr;
     TLz_Node* GroupByOptions = nullptr;  // ALL, WITH CUBE | ROLLUP: a holder's items 3 to 5
     TLz_Node* IntoKeywords = nullptr;    // the INTO holder: its own tokens
+    // The holders of FROM, WHERE, GROUP BY and HAVING, made at their first read.
+    TLz_DummyNode* FromHolder = nullptr;
+    TLz_DummyNode* WhereHolder = nullptr;
+    TLz_DummyNode* GroupByHolder = nullptr;
+    TLz_DummyNode* HavingHolder = nullptr;
   };
   LZ_RARE_FIELD_ACCESS(TRareFields)
+
+  // The clause holders (TLz_DummyNode) of a query block, as a client reads
+  // them: the clause's keywords as the holder's own tokens, its list in List1
+  // (INTO, FROM, GROUP BY) or its condition in Node1 (WHERE, HAVING). The
+  // parse keeps the keywords and the contents in the fields below; a holder is
+  // made at its first read and stays the same object. A clause not written has
+  // an empty holder where the node's dialect gives one
+  // (TLzDialect::GivesEmptyClauseHolders), else none; a set operation has none.
+  TLz_DummyNode* IntoClause();
+  TLz_DummyNode* FromClause();
+  TLz_DummyNode* WhereClause();
+  TLz_DummyNode* GroupByClause();
+  TLz_DummyNode* HavingClause();
 
   // Stores the trailing clauses of a query (ORDER BY list, FOR node, limit
   // node; each may be nil). Raises ETessaroError for a second ORDER BY or FOR
@@ -736,8 +754,12 @@ class TLz_DeleteStmt : public TLz_Node {
   LZ_NODE_CLASS(TLz_DeleteStmt, TLz_Node)
   LZ_NO_DESTRUCTOR(TLz_DeleteStmt)
 
+  // The WHERE holder, as TLz_SelectStmt::WhereClause gives it.
+  TLz_DummyNode* WhereClause();
+
   TLz_Node* WhereCond = nullptr;
   TLzVisitedAbs* WhereKeywords = nullptr;  // see WhereKeywordCount
+  TLz_DummyNode* WhereHolder = nullptr;    // made at the first read of WhereClause
   TLz_Node* OrderByPart = nullptr;
   TLz_Node* ReturningClause = nullptr;
   TLzVisitedAbs* NoFromMark = nullptr;
@@ -813,9 +835,13 @@ class TLz_UpdateStmt : public TLz_Node {
   LZ_NODE_CLASS(TLz_UpdateStmt, TLz_Node)
   LZ_NO_DESTRUCTOR(TLz_UpdateStmt)
 
+  // The WHERE holder, as TLz_SelectStmt::WhereClause gives it.
+  TLz_DummyNode* WhereClause();
+
   TLz_List* SetList = nullptr;
   TLz_Node* WhereCond = nullptr;
   TLzVisitedAbs* WhereKeywords = nullptr;  // see WhereKeywordCount
+  TLz_DummyNode* WhereHolder = nullptr;    // made at the first read of WhereClause
   TLz_Node* ReturningClause = nullptr;
   TLz_Node* TargetTable = nullptr;
   TLzOneItemList<TLzUpdateTablesPlace> UpdateTables;

@@ -24,6 +24,7 @@ class TDb2Dialect : public TLzStatementDialect {
   bool SupportsMemberSeparators() const override { return true; }
   TSampleForm TableSampleForm() const override { return sfTableSampleMethod; }
   bool SupportsBareValuesRows() const override { return true; }
+  bool GivesEmptyClauseHolders() const override { return true; }
   TSamplePlace SampleClausePlace() const override { return spLast; }
   const std::vector<WideStringView>* PseudoColumns() const override;
   TLzAlterTableForms AlterTableForms() const override;

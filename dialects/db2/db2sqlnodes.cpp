@@ -194,7 +194,7 @@ void TLz_Db2MergeWhenClauseItem::BuildFieldLists(TLz_Db2MergeWhenClauseItem* Ite
           if (auto* target = dynamic_cast<TLz_ResTarget*>(entry)) add(target, target->ValueExpr, Into);
       };
       fill(action->List1, Item->InsertColumnFields);
-      fill(dynamic_cast<TLz_List*>(action->Node1), Item->InsertValueFields);
+      fill(action->List2(), Item->InsertValueFields);
     }
   } catch (...) {
     // The fields built so far stay in their lists.

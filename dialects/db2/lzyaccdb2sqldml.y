@@ -167,14 +167,14 @@ merge_match
         { auto* h = db2sql::Items(this, {$1.token, $2.token, $3.token}); h->Node1 = $4.node; $$.node = h; }
     ;
 
-// Int1 the action kind: 1 UPDATE SET, 2 INSERT ... VALUES (the value items in
-// Node1), 3 DELETE.
+// Int1 the action kind: 1 UPDATE SET, 2 INSERT ... VALUES (the column items in
+// List1, the value items in the second list), 3 DELETE.
 merge_action
     : UPDATE SET assignment_list
         { auto* h = db2sql::Items(this, {$1.token, $2.token}); h->Int1 = 1; h->List1 = $3.list; $$.node = h; }
     | INSERT '(' select_list ')' VALUES '(' select_list ')'
         { auto* h = db2sql::Items(this, {$1.token, $2.token, $4.token, $5.token, $6.token, $8.token});
-          h->Int1 = 2; h->List1 = $3.list; h->Node1 = $7.list; $$.node = h; }
+          h->Int1 = 2; h->List1 = $3.list; h->SetList2($7.list); $$.node = h; }
     | DELETE
         { auto* h = db2sql::Items(this, {$1.token}); h->Int1 = 3; $$.node = h; }
     ;

@@ -703,8 +703,8 @@ other_object_stmt
 
 create_object_kind
     : AGGREGATE { $$ = $1; } | APPLICATION { $$ = $1; } | ASSEMBLY { $$ = $1; } | ASYMMETRIC { $$ = $1; }
-    | CERTIFICATE { $$ = $1; } | CONTRACT { $$ = $1; } | CREDENTIAL { $$ = $1; } | ENDPOINT { $$ = $1; }
-    | EVENT { $$ = $1; } | FULLTEXT { $$ = $1; } | LOGIN { $$ = $1; } | MASTER { $$ = $1; }
+    | CERTIFICATE { $$ = $1; } | CONTRACT { $$ = $1; } | CREDENTIAL { $$ = $1; } | DATABASE { $$ = $1; }
+    | ENDPOINT { $$ = $1; } | EVENT { $$ = $1; } | FULLTEXT { $$ = $1; } | LOGIN { $$ = $1; } | MASTER { $$ = $1; }
     | MESSAGE { $$ = $1; } | PARTITION { $$ = $1; } | QUEUE { $$ = $1; } | REMOTE { $$ = $1; }
     | ROLE { $$ = $1; } | ROUTE { $$ = $1; } | RULE { $$ = $1; } | SERVICE { $$ = $1; }
     | STATISTICS { $$ = $1; } | SYMMETRIC { $$ = $1; } | SYNONYM { $$ = $1; } | TYPE { $$ = $1; }

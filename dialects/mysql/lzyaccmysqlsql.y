@@ -225,9 +225,11 @@ target_list
     | target_list ',' target_item       { $$.list = Append($1.list, $3.node, $2.token); }
     ;
 
+// An item expression: no BETWEEN, no comparison with ANY, SOME or ALL, no row
+// comparison (a BETWEEN 1 AND 2 reads BETWEEN as the alias of a).
 target_item
-    : expr col_alias                    { $$.node = Target($1.node, $2.node); }
-    | expr                              { $$.node = Target($1.node, nullptr); }
+    : group_expr col_alias              { $$.node = Target($1.node, $2.node); }
+    | group_expr                        { $$.node = Target($1.node, nullptr); }
     | '*'                               { $$.node = Target(NewAttrExpression($1.token), nullptr); }
     ;
 
@@ -240,8 +242,9 @@ col_alias
 
 // ---- INTO, FROM, WHERE ----
 
-// The holders keep their list in List1, the WHERE holder its condition in
-// Node1; an absent clause has none.
+// The INTO holder keeps its list in List1 (nil without INTO). The query gives
+// a client every clause's holder, an empty one for a clause not written, when
+// first read (TLz_SelectStmt::IntoClause ... HavingClause).
 opt_into_clause
     : INTO expr_list            { auto* h = ClauseHolder({$1.token}, nullptr, $2.list); h->Int1 = 1; $$.clause = h; }
     | %empty                    { $$.clause = nullptr; }
@@ -267,14 +270,14 @@ group_by_list
     | group_by_list ',' group_by_item   { $$.list = Append($1.list, $3.node, $2.token); }
     ;
 
-// The item, its alias and ASC or DESC.
+// The item expression, its alias and ASC or DESC.
 group_by_item
-    : expr opt_alias
+    : group_expr opt_alias
         { auto* g = NewNode<TLzGroupByItem>(); g->ItemNode = $1.node; g->ItemModifier = $2.node; $$.node = g; }
-    | expr opt_alias ASC
+    | group_expr opt_alias ASC
         { auto* g = NewNode<TLzGroupByItem>(); g->ItemNode = $1.node; g->ItemModifier = $2.node;
           g->ItemTrailingToken = $3.token; $$.node = g; }
-    | expr opt_alias DESC
+    | group_expr opt_alias DESC
         { auto* g = NewNode<TLzGroupByItem>(); g->ItemNode = $1.node; g->ItemModifier = $2.node;
           g->ItemTrailingToken = $3.token; $$.node = g; }
     ;
@@ -301,8 +304,10 @@ sortby
         { auto* s = NewNode<TLz_SortGroupBy>(); s->SortExpr = $1.node; s->SortToken = $2.token; $$.node = s; }
     ;
 
+// USING and its operator: only USING is kept.
 opt_asc_desc
-    : ASC                       { $$ = $1; }
+    : USING operator_token      { $$ = $1; }
+    | ASC                       { $$ = $1; }
     | DESC                      { $$ = $1; }
     | %empty                    { $$.token = nullptr; }
     ;

@@ -387,9 +387,9 @@ index_param_list
 
 // Int1 0, 1 ASC or 2 DESC; Node1 the expression; Item1 ASC or DESC.
 index_param
-    : expr                              { auto* h = Holder(0); h->Node1 = $1.node; $$.clause = h; }
-    | expr ASC                          { auto* h = Holder(1); h->Node1 = $1.node; h->Item1 = $2.token; $$.clause = h; }
-    | expr DESC                         { auto* h = Holder(2); h->Node1 = $1.node; h->Item1 = $2.token; $$.clause = h; }
+    : group_expr                        { auto* h = Holder(0); h->Node1 = $1.node; $$.clause = h; }
+    | group_expr ASC                    { auto* h = Holder(1); h->Node1 = $1.node; h->Item1 = $2.token; $$.clause = h; }
+    | group_expr DESC                   { auto* h = Holder(2); h->Node1 = $1.node; h->Item1 = $2.token; $$.clause = h; }
     ;
 
 // ---- CREATE VIEW ----

@@ -80,9 +80,17 @@ set_clause_list
     | set_clause_list ',' set_clause    { $$.list = Append($1.list, $3.node, $2.token); }
     ;
 
+// A column's assignment, or a parenthesised expression or row compared with a
+// query in parentheses.
 set_clause
     : qualified_name '=' expr
         { $$.node = ExprWithTokens(Expr_Assign, $2.token, HandOnName($1.attr), $3.operand, {$2.token}); }
+    | '(' expr ')' operator_token select_with_parens
+        { $$.node = NewExpression(Expr_Comparison, $4.token, Paren($2.node, $1.token, $3.token),
+                                  NewExpression(Expr_subquery, nullptr, $5.operand, nullptr)); }
+    | '(' row_expr_list ')' operator_token select_with_parens
+        { $$.node = NewExpression(Expr_Comparison, $4.token, Paren($2.list, $1.token, $3.token),
+                                  NewExpression(Expr_subquery, nullptr, $5.operand, nullptr)); }
     ;
 
 // ---- DELETE ----

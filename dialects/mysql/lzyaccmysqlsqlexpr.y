@@ -70,15 +70,14 @@
 // - INTERVAL ( e ')' and IN ( e ')': the parenthesised operand of the
 //   INTERVAL literal and the parenthesised primary of the IN operand, not a
 //   call or an IN list of one item: 2.
-// - a trailing operator (e ||, b %, b ^, b ||): a token that may begin an
-//   operand (a literal, a name, a keyword that stands as a name, '(', '~',
-//   BINARY ...) and has no precedence is shifted as the start of a right
-//   operand, one conflict per such token: 192 after e || (ANY and SOME are
-//   the reduce/reduce pair below), 193 after each of the three b_expr forms
-//   (PRIOR also begins a b_expr): 771. Tokens with a precedence (signs,
-//   operator tokens, NOT) are shifted by POSTFIX_OP's level.
-%expect 827
-%expect-rr 2
+// - a trailing operator (e ||, b %, b ^, b ||): a word that may begin an
+//   operand and may also follow the expression where it stands (NULL, THEN,
+//   DO, SEPARATOR, the interval units, and AFTER, COMMENT, DEFAULT, FIRST
+//   after a column's DEFAULT value) and has no precedence is shifted as the
+//   start of a right operand, one conflict per such word: 23 after e || and
+//   after each of the three b_expr forms: 92. Tokens with a precedence
+//   (signs, operator tokens, NOT) are shifted by POSTFIX_OP's level.
+%expect 148
 
 %type <node> type_list type_list_item
 %type <node> expr b_expr primary literal func_call in_operand case_expr case_when opt_case_operand
@@ -179,9 +178,8 @@ group_compare_kind
     | ALL                               { auto* h = Holder(3); h->Item1 = $1.token; $$.clause = h; }
     ;
 
-// The trailing operator token, after operator_token so that an operator token
-// followed by ANY or SOME stays the comparison's (the two reductions meet
-// there: 2 declared reduce/reduce conflicts, the earlier rule winning).
+// The trailing operator token (an operator token followed by ANY or SOME is
+// the comparison's).
 expr
     : expr OPERATOR_SEQ %prec POSTFIX_OP
         { $$.node = NewExpression(Expr_OP, $2.token, $1.operand, nullptr); }
@@ -287,16 +285,17 @@ in_expr_list
 
 // ---- Item expressions ----
 
-// The operators of expr without BETWEEN, the comparisons with ANY, SOME or
-// ALL, IS OF and the trailing operator token; prefix NOT binds its nearest
-// operand only, the prefix operator token at its binary level. Its one use is
-// the operand of IN, which ends before any operator looser than IN, so the
-// operators of the levels of OR, AND and XOR (DIV, MOD, COLLATE, REGEXP,
-// RLIKE) are left out: no input could reach them.
+// The item expression of select-list items, GROUP BY items, index columns and
+// the operand of IN: the operators of expr without BETWEEN, the comparisons
+// with ANY, SOME or ALL, IS OF, the trailing operator token and the row
+// comparisons; prefix NOT binds its nearest operand only, the prefix operator
+// token at its binary level.
 group_expr
     : primary                           { $$ = $1; }
     | BINARY group_expr %prec PREFIX_NOT
         { $$.node = NewExpression(Expr_Other, $1.token, nullptr, $2.operand); }
+    | group_expr COLLATE ident
+        { $$.node = NewExpression(Expr_OP, $2.token, $1.operand, Const(302, $3.token, {$3.token})); }
     | '+' group_expr %prec UNARY        { $$.node = NewExpression(Expr_Unary, $1.token, nullptr, $2.operand); }
     | '-' group_expr %prec UNARY        { $$.node = NewExpression(Expr_Unary, $1.token, nullptr, $2.operand); }
     | '~' group_expr %prec UNARY        { $$.node = NewExpression(Expr_Unary, $1.token, nullptr, $2.operand); }
@@ -306,6 +305,13 @@ group_expr
     | group_expr '+' group_expr         { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.operand, $3.operand); }
     | group_expr '-' group_expr         { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.operand, $3.operand); }
     | group_expr '^' group_expr         { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.operand, $3.operand); }
+    | group_expr DIV group_expr         { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.operand, $3.operand); }
+    | group_expr MOD group_expr         { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.operand, $3.operand); }
+    | group_expr AND group_expr         { $$.node = NewExpression(Expr_AND, $2.token, $1.operand, $3.operand); }
+    | group_expr OR group_expr          { $$.node = NewExpression(Expr_OR, $2.token, $1.operand, $3.operand); }
+    | group_expr XOR group_expr         { $$.node = NewExpression(Expr_XOR, $2.token, $1.operand, $3.operand); }
+    | group_expr REGEXP group_expr      { $$.node = NewExpression(Expr_Comparison, $2.token, $1.operand, $3.operand); }
+    | group_expr RLIKE group_expr       { $$.node = NewExpression(Expr_Comparison, $2.token, $1.operand, $3.operand); }
     | group_expr '<' group_expr         { $$.node = NewExpression(Expr_Comparison, $2.token, $1.operand, $3.operand); }
     | group_expr '>' group_expr         { $$.node = NewExpression(Expr_Comparison, $2.token, $1.operand, $3.operand); }
     | group_expr '=' group_expr         { $$.node = NewExpression(Expr_Comparison, $2.token, $1.operand, $3.operand); }

@@ -27,6 +27,9 @@ class TMysqlDialect : public TLzStatementDialect {
   // Data-changing statements.
   bool InsertsValueRows() const override { return true; }
   bool UpdateJoinsInTargetList() const override { return true; }
+
+  // ---- Answers to the questions of the shared nodes
+  bool GivesEmptyClauseHolders() const override { return true; }
 };
 
 // The one MySQL dialect object.

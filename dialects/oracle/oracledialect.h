@@ -31,6 +31,7 @@ class TOracleDialect : public TLzStatementDialect {
   // ---- Answers to the questions of the shared nodes and statements
   bool SupportsSequenceValueNames() const override { return true; }
   bool ResolvesRoutineNames() const override { return true; }
+  bool GivesEmptyClauseHolders() const override { return true; }
   TSampleForm TableSampleForm() const override { return sfSampleBlock; }
   bool SupportsCommentHints() const override { return true; }
   bool SelectIntoNamesVariables() const override { return true; }

@@ -120,6 +120,42 @@ TEST(Db2Merge, WhenClauseFieldsAndText) {
   }
 }
 
+// The action holder of each WHEN clause as the grammar builds it: its kind,
+// its keyword items, the column (or SET) items in its first list and the
+// VALUES items in its second list; nothing in its node field.
+TEST(Db2Merge, ActionHolderFields) {
+  auto items = [](TLz_List* List) {
+    if (List == nullptr) return std::string("-");
+    std::string s;
+    for (TLzVisitedAbs* entry : List->Items) {
+      auto* target = dynamic_cast<TLz_ResTarget*>(AsNode(entry));
+      s += (s.empty() ? "" : ",") + Text(target != nullptr ? target->ValueExpr : entry);
+    }
+    return s;
+  };
+  const struct {
+    const char* When;
+    const char* Dump;  // Int1 | Item1..Item6 | List1 | List2 | Node1
+  } rows[] = {
+      {"WHEN MATCHED THEN UPDATE SET a = s.a, b = 0", "1|UPDATE SET - - - -|a = s.a,b = 0|-|-"},
+      {"WHEN NOT MATCHED THEN INSERT (a, b) VALUES (s.a, 1)", "2|INSERT ( ) VALUES ( )|a,b|s.a,1|-"},
+      {"WHEN NOT MATCHED THEN INSERT (a) VALUES (s.a)", "2|INSERT ( ) VALUES ( )|a|s.a|-"},
+      {"WHEN MATCHED THEN DELETE", "3|DELETE - - - - -|-|-|-"},
+  };
+  for (const auto& r : rows) {
+    TMerge m(std::string("MERGE INTO t USING s ON t.k = s.k ") + r.When);
+    auto* w = m.When(0);
+    ASSERT_NE(w, nullptr) << r.When;
+    TLz_DummyNode* a = w->MatchAction;
+    ASSERT_NE(a, nullptr) << r.When;
+    std::string words;
+    for (int n = 1; n <= 6; ++n) words += (n == 1 ? "" : " ") + Text(a->Item(n));
+    const std::string dump = std::to_string(a->Int1) + "|" + words + "|" + items(a->List1) + "|" + items(a->List2()) +
+                             "|" + Text(a->Node1);
+    EXPECT_EQ(dump, r.Dump) << r.When;
+  }
+}
+
 TEST(Db2Merge, TargetsSourcesAndErrors) {
   {
     TMerge m("MERGE INTO t AS x USING (SELECT k FROM u) y ON x.k = y.k WHEN MATCHED THEN DELETE");

@@ -296,7 +296,9 @@ TEST(Db2SqlQuery, SetOperationsAndTails) {
   EXPECT_EQ(twice->Exception, "Multiple ORDER BY clauses not allowed");
 }
 
-TEST(Db2SqlQuery, AbsentClausesHaveNoHolders) {
+// The parse makes no holders for absent clauses (the query gives empty ones
+// when read: ClauseHolders in test_statements).
+TEST(Db2SqlQuery, TheParseMakesNoHoldersForAbsentClauses) {
   auto run = Parse("SELECT a FROM t");
   ASSERT_TRUE(run->Clean());
   TLz_SelectStmt* s = Select(*run);

@@ -215,6 +215,24 @@ TEST_F(MssqlBlocks, IfTakesTheTerminatorOfItsLastBranch) {
   EXPECT_TRUE(w->IsWhile);
 }
 
+// Inside a block every kind of object a CREATE may name is taken, its words
+// kept as a statement of their own (one row a kind).
+TEST_F(MssqlBlocks, IfTakesACreateOfEveryObjectKind) {
+  for (const char* kind :
+       {"AGGREGATE", "APPLICATION", "ASSEMBLY", "ASYMMETRIC", "CERTIFICATE", "CONTRACT", "CREDENTIAL", "DATABASE",
+        "ENDPOINT", "EVENT", "FULLTEXT", "LOGIN", "MASTER", "MESSAGE", "PARTITION", "QUEUE", "REMOTE", "ROLE",
+        "ROUTE", "RULE", "SERVICE", "STATISTICS", "SYMMETRIC", "SYNONYM", "TYPE", "USER", "XML"}) {
+    const std::string sql = std::string("IF 1=1 CREATE ") + kind + " x;";
+    SCOPED_TRACE(sql);
+    auto* i = dynamic_cast<TMssqlIfElse*>(Only(sql));
+    ASSERT_NE(i, nullptr);
+    EXPECT_EQ(i->ErrorCount, 0) << U8(i->GetErrorMessages());
+    ASSERT_NE(i->ThenStmt, nullptr);
+    ASSERT_NE(i->ThenStmt->Statement, nullptr);
+    EXPECT_EQ(U8(i->ThenStmt->Statement->GetAsText()), std::string("CREATE ") + kind + " x");
+  }
+}
+
 // Input that ends inside BEGIN is never taken silently: the error names the
 // BEGIN without its END.
 TEST_F(MssqlBlocks, BeginWithoutEndIsReported) {

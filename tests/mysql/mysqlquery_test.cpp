@@ -82,11 +82,12 @@ TEST(MysqlParser, ParsesOrFailsAtTheToken) {
       // A quoted alias needs AS in a select list, not in FROM.
       {"SELECT a 'x' FROM t", "1:'x'"},
       {"SELECT a AS 'x' FROM t 'y'", ""},
-      {"SELECT a = ANY", "1:end of input"},
-      {"SELECT a = ANY (", "1:end of input"},
-      {"SELECT a = SOME () FROM t", "1:)"},
-      {"SELECT a IS OF (", "1:end of input"},
-      {"SELECT a IS NOT OF TYPE () FROM t", "1:)"},
+      // (conditions: a select-list item takes no ANY, SOME, ALL or IS OF)
+      {"SELECT a FROM t WHERE a = ANY", "1:end of input"},
+      {"SELECT a FROM t WHERE a = ANY (", "1:end of input"},
+      {"SELECT a FROM t WHERE a = SOME () ORDER BY a", "1:)"},
+      {"SELECT a FROM t WHERE a IS OF (", "1:end of input"},
+      {"SELECT a FROM t WHERE a IS NOT OF TYPE () ORDER BY a", "1:)"},
       {"SELECT f(x). FROM t", "1:FROM"},
       {"SELECT @v. FROM t", "1:FROM"},
       {"SELECT CURSOR FROM t", "1:FROM"},
@@ -301,8 +302,8 @@ TEST(MysqlNames, KeywordsWhereANameStands) {
 
 // ---- Expressions ----
 
-// The operator of the root expression of the first select item, and of its
-// right operand.
+// The operator of the root expression of a condition, and of its right
+// operand (select-list items take the item expression: MysqlExpr.ItemExpressions).
 TEST(MysqlExpr, OperatorsBindByLevel) {
   const struct {
     const char* Item;
@@ -327,11 +328,10 @@ TEST(MysqlExpr, OperatorsBindByLevel) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Item);
-    auto run = Parse(std::string("SELECT ") + c.Item + " FROM t");
+    auto run = Parse(std::string("SELECT a FROM t WHERE ") + c.Item);
     TLz_SelectStmt* s = Query(*run);
     if (s == nullptr) continue;
-    auto* t = static_cast<TLz_ResTarget*>(s->TargetList->Items[0]);
-    auto* e = dynamic_cast<TLzCustomExpression*>(t->ValueExpr);
+    auto* e = dynamic_cast<TLzCustomExpression*>(s->WhereCond);
     ASSERT_NE(e, nullptr);
     EXPECT_EQ(e->oper, c.Root);
     auto* r = dynamic_cast<TLzCustomExpression*>(e->rexpr.Get());
@@ -342,7 +342,7 @@ TEST(MysqlExpr, OperatorsBindByLevel) {
 // Comparisons with ANY, SOME or ALL: an Expr_Comparison whose quantifier
 // kind and word are on it, over a sub-query, a parenthesised row or one
 // parenthesised expression. Any operator, an arithmetic sign included, makes
-// the comparison.
+// the comparison (in a condition: a select-list item takes none).
 TEST(MysqlExpr, ComparisonsWithAnySomeAll) {
   const struct {
     const char* Item;
@@ -364,11 +364,11 @@ TEST(MysqlExpr, ComparisonsWithAnySomeAll) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Item);
-    auto run = Parse(std::string("SELECT ") + c.Item + " FROM t");
+    auto run = Parse(std::string("SELECT a FROM t WHERE ") + c.Item);
     ASSERT_TRUE(run->Clean()) << run->FirstError();
     TLz_SelectStmt* s = Query(*run);
     ASSERT_NE(s, nullptr);
-    auto* e = dynamic_cast<TLzCustomExpression*>(static_cast<TLz_ResTarget*>(s->TargetList->Items[0])->ValueExpr);
+    auto* e = dynamic_cast<TLzCustomExpression*>(s->WhereCond);
     ASSERT_NE(e, nullptr);
     EXPECT_EQ(e->oper, Expr_Comparison);
     EXPECT_EQ(Text(e->opname), c.Operator);
@@ -387,30 +387,30 @@ TEST(MysqlExpr, ComparisonsWithAnySomeAll) {
     auto run = Parse(sql);
     EXPECT_TRUE(run->Clean()) << sql << " " << run->FirstError();
   }
-  EXPECT_EQ(Parse("SELECT a = ALL FROM t")->FirstError(), "1:FROM");
+  EXPECT_EQ(Parse("SELECT a FROM t WHERE a = ALL ORDER BY a")->FirstError(), "1:ORDER");
   grammartest::Verified({DbVMysql}, "SELECT a FROM t WHERE a = ANY (SELECT b FROM u) AND c >= ALL (SELECT d FROM v);");
 }
 
-// IS [NOT] OF [TYPE] (types): an Expr_NotSupported with the IS token and no
-// operands; the types are read and dropped.
+// IS [NOT] OF [TYPE] (types) in a condition: an Expr_NotSupported with the IS
+// token and no operands; the types are read and dropped.
 TEST(MysqlExpr, IsOfIsUnsupported) {
   const char* items[] = {"a IS OF (INT)", "a IS OF TYPE (ONLY x.t, VARCHAR(10))", "a IS NOT OF (t)",
                          "a IS NOT OF TYPE (ONLY INT)"};
   for (const char* item : items) {
     SCOPED_TRACE(item);
-    auto run = Parse(std::string("SELECT ") + item + " FROM t");
+    auto run = Parse(std::string("SELECT a FROM t WHERE ") + item);
     ASSERT_TRUE(run->Clean()) << run->FirstError();
     TLz_SelectStmt* s = Query(*run);
     ASSERT_NE(s, nullptr);
-    auto* e = dynamic_cast<TLzCustomExpression*>(static_cast<TLz_ResTarget*>(s->TargetList->Items[0])->ValueExpr);
+    auto* e = dynamic_cast<TLzCustomExpression*>(s->WhereCond);
     ASSERT_NE(e, nullptr);
     EXPECT_EQ(e->oper, Expr_NotSupported);
     EXPECT_EQ(Text(e->opname), "IS");
     EXPECT_EQ(e->lexpr, nullptr);
     EXPECT_EQ(e->rexpr, nullptr);
   }
-  EXPECT_EQ(Parse("SELECT a IS OF () FROM t")->FirstError(), "1:)");
-  EXPECT_EQ(Parse("SELECT a IS OF INT FROM t")->FirstError(), "1:INT");
+  EXPECT_EQ(Parse("SELECT a FROM t WHERE a IS OF ()")->FirstError(), "1:)");
+  EXPECT_EQ(Parse("SELECT a FROM t WHERE a IS OF INT")->FirstError(), "1:INT");
 }
 
 // The bounds of BETWEEN are restricted expressions: comparisons, PRIOR and
@@ -468,7 +468,7 @@ TEST(MysqlExpr, OperatorTokenPrefixAndTrailing) {
       {"a || ANY (b)", "(Comparison a (Parenthesis b))"},
   };
   for (const auto& c : cases) EXPECT_EQ(grammartest::WhereShape(DbVMysql, c.Condition), c.Shape) << c.Condition;
-  grammartest::Verified({DbVMysql}, "SELECT a || FROM t WHERE b && AND c BETWEEN d % AND e ^;");
+  grammartest::Verified({DbVMysql}, "SELECT a FROM t WHERE a || AND b && AND c BETWEEN d % AND e ^;");
 }
 
 // The right operand of IN: a parenthesised list, or one item expression that
@@ -775,6 +775,128 @@ TEST(MysqlDml, UpdateAndDeleteForms) {
   }
 }
 
+// A SET item: a column's assignment, or a parenthesised expression or row
+// compared with a query in parentheses (the comparison's operator token is the
+// one written); in UPDATE and in the SET form of INSERT.
+TEST(MysqlDml, SetItemsCompareARowWithAQuery) {
+  const struct {
+    const char* Sql;
+    const char* Items;  // the Shape of each SET item, joined by " | "
+  } cases[] = {
+      {"UPDATE t SET (a) = (SELECT 1)", "(Comparison (Parenthesis a) (subquery))"},
+      {"UPDATE t SET (a, b) = (SELECT 1, 2), c = 3",
+       "(Comparison (Parenthesis (Comma a b)) (subquery)) | (Assign c 3)"},
+      {"UPDATE t SET c = 3, (a + 1) <> (SELECT 1)",
+       "(Assign c 3) | (Comparison (Parenthesis (Arithmetic a 1)) (subquery))"},
+      {"INSERT INTO t SET (a) = (SELECT 1)", "(Comparison (Parenthesis a) (subquery))"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Sql);
+    auto run = Parse(c.Sql);
+    ASSERT_TRUE(run->Clean()) << run->FirstError();
+    TLz_List* items = nullptr;
+    if (auto* u = dynamic_cast<TLz_UpdateStmt*>(run->Statement())) items = u->SetList;
+    if (auto* i = dynamic_cast<TLz_InsertStmt*>(run->Statement())) items = i->SetList;
+    ASSERT_NE(items, nullptr);
+    std::string shapes;
+    for (TLzVisitedAbs* item : items->Items)
+      shapes += (shapes.empty() ? "" : " | ") + grammartest::Shape(AsNode(item));
+    EXPECT_EQ(shapes, c.Items);
+    // The comparison keeps the operator written.
+    for (TLzVisitedAbs* item : items->Items) {
+      auto* e = dynamic_cast<TLzCustomExpression*>(AsNode(item));
+      if (e != nullptr && e->oper == Expr_Comparison) {
+        EXPECT_EQ(Text(e->opname), std::string(c.Sql).find("<>") != std::string::npos ? "<>" : "=");
+      }
+    }
+  }
+  for (const char* sql : {"UPDATE t SET (a) = (SELECT 1);", "UPDATE t SET (a, b) = (SELECT 1, 2), c = 3 WHERE d = 4;"})
+    grammartest::Verified({DbVMysql}, sql);
+}
+
+// ORDER BY a USING <operator>: the sort item keeps USING as its ordering
+// token and drops the operator; each ordering word is a row.
+TEST(MysqlQuery, SortItemOrderingTokens) {
+  const struct {
+    const char* Order;
+    const char* Items;  // each sort item: its expression and ordering token
+  } cases[] = {
+      {"a", "a -"},
+      {"a ASC", "a ASC"},
+      {"a DESC", "a DESC"},
+      {"a USING <", "a USING"},
+      {"a USING >, b + 1 USING <=", "a USING, (Arithmetic b 1) USING"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Order);
+    auto run = Parse(std::string("SELECT a FROM t ORDER BY ") + c.Order);
+    TLz_SelectStmt* s = Query(*run);
+    if (s == nullptr) continue;
+    std::string items;
+    for (int i = 0; i < s->OrderByList.Count(); ++i) {
+      auto* item = dynamic_cast<TLz_SortGroupBy*>(AsNode(s->OrderByList.At(i)));
+      ASSERT_NE(item, nullptr);
+      items += (items.empty() ? "" : ", ") + grammartest::Shape(item->SortExpr) + " " + Text(item->SortToken);
+    }
+    EXPECT_EQ(items, c.Items);
+  }
+  auto tokens = Parse("SELECT a FROM t ORDER BY a USING <");
+  EXPECT_EQ(OwnTokens(tokens->Statement()), "SELECT");
+}
+
+// Select-list items, GROUP BY items, index columns and VALUES items take the
+// item expression: its operators bind as in a condition but for prefix NOT
+// (its nearest operand only), and it has no BETWEEN (a BETWEEN 1 AND 2 takes
+// BETWEEN as the alias of a and fails at 1), no comparison with ANY, SOME or
+// ALL, no row comparison and no trailing operator token.
+TEST(MysqlExpr, ItemExpressions) {
+  const struct {
+    const char* Sql;
+    const char* Shape;  // the first item's expression, or "error at kind:token"
+  } cases[] = {
+      {"SELECT NOT a = b FROM t", "(Comparison (NOT a) b)"},
+      {"SELECT a OR b AND c FROM t", "(OR a (AND b c))"},
+      {"SELECT a XOR b FROM t", "(XOR a b)"},
+      {"SELECT a DIV b + c FROM t", "(Arithmetic a (Arithmetic b c))"},
+      {"SELECT a MOD b FROM t", "(Arithmetic a b)"},
+      {"SELECT a REGEXP 'x' FROM t", "(Comparison a 'x')"},
+      {"SELECT a RLIKE 'x' FROM t", "(Comparison a 'x')"},
+      {"SELECT a NOT REGEXP 'x' FROM t", "(NotLike a 'x')"},
+      {"SELECT 'a' COLLATE latin1_bin FROM t", "(OP[COLLATE] 'a' latin1_bin)"},
+      {"SELECT a LIKE b ESCAPE c FROM t", "(Comparison a (Escape b c))"},
+      {"SELECT a IN (1, 2) FROM t", "(In a (Parenthesis (Comma 1 2)))"},
+      {"SELECT a IS NOT NULL FROM t", "(IsNotNull a)"},
+      {"SELECT a || b FROM t", "(OP[||] a b)"},
+      {"SELECT a BETWEEN 1 AND 2 FROM t", "error at 1:1"},
+      {"SELECT a NOT BETWEEN 1 AND 2 FROM t", "error at 1:BETWEEN"},
+      {"SELECT a || FROM t", "error at 1:FROM"},
+      {"SELECT a IS OF (INT) FROM t", "error at 1:OF"},
+      {"SELECT a = ALL (SELECT b FROM u) FROM t", "error at 1:ALL"},
+      // no row comparison: the signs stay arithmetic
+      {"SELECT (a, b) + (c, d) FROM t", "(Arithmetic (Parenthesis (Comma a b)) (Parenthesis (Comma c d)))"},
+      {"SELECT a FROM t GROUP BY a BETWEEN 1 AND 2", "error at 1:BETWEEN"},
+      {"SELECT a FROM t GROUP BY NOT a = b", "(Comparison (NOT a) b)"},
+      {"CREATE INDEX i ON t (a BETWEEN 1 AND 2)", "error at 1:BETWEEN"},
+      {"INSERT INTO t VALUES (a BETWEEN 1 AND 2)", "error at 1:1"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Sql);
+    auto run = Parse(c.Sql);
+    if (!run->Clean()) {
+      EXPECT_EQ("error at " + run->FirstError(), c.Shape);
+      continue;
+    }
+    TLz_Node* expression = nullptr;
+    if (TLz_SelectStmt* s = grammartest::trees::Select(*run)) {
+      if (s->GroupByList != nullptr)
+        expression = static_cast<TLzGroupByItem*>(AsNode(s->GroupByList->Items[0]))->ItemNode;
+      else
+        expression = grammartest::trees::TargetExpr(*run);
+    }
+    EXPECT_EQ(grammartest::Shape(expression), c.Shape);
+  }
+}
+
 // Through the driver: the statements parse without error and pretty-print to
 // the same tokens.
 TEST(MysqlQuery, VerifiedThroughTheDriver) {
@@ -792,8 +914,10 @@ TEST(MysqlQuery, VerifiedThroughTheDriver) {
   }
 }
 
-// An absent INTO, FROM, WHERE, GROUP BY or HAVING still has its holder, empty.
-TEST(MysqlQuery, AbsentClausesHaveNoHolders) {
+// The parse keeps the INTO holder and the other clauses' keywords, none for a
+// clause not written (the query gives every clause's holder, an empty one for
+// an absent clause, when read: ClauseHolders in test_statements).
+TEST(MysqlQuery, TheParseMakesNoHoldersForAbsentClauses) {
   const struct {
     const char* Sql;
     const char* Holders;  // own tokens of the INTO, FROM, WHERE, GROUP BY and HAVING holders ("" none)

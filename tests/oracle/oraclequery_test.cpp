@@ -278,9 +278,10 @@ TEST(OracleQuery, HierarchicalForms) {
 
 // ---- WHERE, GROUP BY, HAVING ----
 
-// A query without INTO, GROUP BY or HAVING has no holders for them. WHERE is
-// kept as its keyword: none.
-TEST(OracleQuery, AbsentClausesHaveNoHolders) {
+// The parse of a query without INTO, GROUP BY or HAVING makes no holders for
+// them (the query gives empty ones when read: ClauseHolders in
+// test_statements). WHERE is kept as its keyword: none.
+TEST(OracleQuery, TheParseMakesNoHoldersForAbsentClauses) {
   auto run = Parse("SELECT a FROM t");
   TLz_SelectStmt* s = Query(*run);
   ASSERT_NE(s, nullptr);

@@ -58,6 +58,8 @@ TEST(DialectQuestions, YesOnlyForTheVendorsTheSharedCodeSingledOut) {
       {"routine names", [](uint8_t v) { return Core(v).ResolvesRoutineNames(); }, {DbVOracle}},
       {"date part arguments", [](uint8_t v) { return Core(v).SupportsDatePartArguments(); }, {DbVMssql}},
       {"type-first calls", [](uint8_t v) { return Core(v).SupportsTypeFirstCalls(); }, {DbVMssql}},
+      {"empty clause holders", [](uint8_t v) { return Core(v).GivesEmptyClauseHolders(); },
+       {DbVOracle, DbVMysql, DbVDB2}},
       {"bare VALUES rows", [](uint8_t v) { return Core(v).SupportsBareValuesRows(); }, {DbVDB2}},
       {"BEGIN ... END block", [](uint8_t v) { return Core(v).IsBlockStatementType(stMssqlBlock); }, {DbVMssql}},
       {"TRY block", [](uint8_t v) { return Core(v).IsBlockStatementType(stMssqlTryBlock); }, {DbVMssql}},
