@@ -308,6 +308,10 @@ struct TLzNodeClass {
   // reported (the class whose NeedsNoDestructor it answers with states
   // LZ_REPORTS_GAINS).
   bool PlainAtBirth = false;
+  // A statement class made from a class row: whether a parse node of Tag is
+  // a root it reads (its row's root tag or one of its list's node rows); nil
+  // for every other class.
+  bool (*ReadsRoot)(uint16_t Tag) = nullptr;
 
   // The descriptor's number in the table of node classes, given when the
   // first node of the class is made: a node keeps this number instead of the

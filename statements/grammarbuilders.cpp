@@ -4,6 +4,7 @@
 
 #include "core/lzbasetype.h"
 #include "core/lzyacclib.h"
+#include "nodes/constraints.h"
 #include "nodes/u_parsenodes.h"
 #include "statements/lzexpression.h"
 
@@ -175,6 +176,107 @@ int32_t DecimalOrZero(TSourceToken* Token) {
     if (value > INT32_MAX) return 0;
   }
   return static_cast<int32_t>(value);
+}
+
+// ---- Shared nodes
+
+TLz_Node* Target(TLzCustomParser& Parser, TLz_Node* Value, TLz_Node* Alias) {
+  auto* t = Parser.NewNode<TLz_ResTarget>();
+  t->ValueExpr = Value;
+  t->HasAs = Alias != nullptr ? 1 : 0;
+  t->AliasClause = Alias;
+  return t;
+}
+
+TLz_AliasClause* Alias(TLzCustomParser& Parser, TSourceToken* As, TSourceToken* Name, TLz_List* Names,
+                       TSourceToken* OneName) {
+  auto* a = Parser.NewNode<TLz_AliasClause>();
+  a->AliasName = Name;
+  SetListField(Parser, a->Names, Names, OneName);
+  if (As != nullptr) a->AsToken = As;
+  a->WithAs = As != nullptr;
+  return a;
+}
+
+TLz_Const* Const(TLzCustomParser& Parser, int32_t Kind, TSourceToken* Value,
+                 std::initializer_list<TSourceToken*> Tokens) {
+  auto* c = Parser.NewNode<TLz_Const>();
+  c->ConstKind = static_cast<int16_t>(Kind);
+  c->ConstToken = Value;
+  AddTokens(c, Tokens);
+  return c;
+}
+
+TLz_Node* Quantified(TLz_Node* Comparison, TLz_Node* Quantifier) {
+  auto* x = dynamic_cast<TLzCustomExpression*>(Comparison);
+  auto* q = dynamic_cast<TLz_DummyNode*>(Quantifier);
+  if (x != nullptr && q != nullptr) {
+    x->EditRare().groupcompareType = static_cast<uint8_t>(q->Int1);
+    x->EditRare().GroupCompareToken = AsSourceToken(q->Item1);
+  }
+  return Comparison;
+}
+
+TLz_Node* Case(TLzCustomParser& Parser, TSourceToken* CaseWord, TLz_Node* Operand, TLz_List* Whens,
+               TLz_Node* Else, TSourceToken* End) {
+  auto* c = Parser.NewNode<TLzCaseExpression>();
+  if (Operand != nullptr) c->SetConditionExpr(Operand);
+  c->WhenThenList = Whens;
+  c->SetElseClause(Else);
+  AddTokens(c, {CaseWord, End});
+  return c;
+}
+
+TLz_JoinExpr* Join(TLzCustomParser& Parser, uint8_t Type, TLz_Node* Left, TLz_Node* Right, TLz_Node* Qual,
+                   std::initializer_list<TSourceToken*> Keywords, TLz_Node* Alias) {
+  auto* j = Parser.NewNode<TLz_JoinExpr>();
+  j->JoinType = Type;
+  j->Left = Left;
+  j->Right = Right;
+  j->Qualifier = Qual;
+  j->AliasClause = Alias;
+  AddTokens(j, Keywords);
+  return j;
+}
+
+TLz_JoinExpr* KeywordJoin(TLzCustomParser& Parser, TSourceToken* Word, TSourceToken* Outer, TLz_Node* Left,
+                          TLz_Node* Right, TLz_Node* Qual, TSourceToken* JoinToken, int32_t FullCode,
+                          int32_t LeftCode, int32_t RightCode, bool ItemTakesKeywords) {
+  const uint8_t type = KeywordJoinType(Word, Outer, FullCode, LeftCode, RightCode);
+  TLz_JoinExpr* j = Join(Parser, type, Left, Right, Qual, {JoinToken});
+  j->JoinKeywords = {Word, Outer};
+  if (ItemTakesKeywords) j->ItemTakesKeywords = true;
+  return j;
+}
+
+TLz_JoinExpr* ParenJoin(TLzCustomParser& Parser, TSourceToken* Open, TLz_Node* Inner, TSourceToken* Close,
+                        TLz_Node* Alias) {
+  return Join(Parser, 10, Inner, nullptr, nullptr, {Open, Close}, Alias);
+}
+
+TLz_Node* ColumnDef(TLzCustomParser& Parser, TSourceToken* Name, TLz_TypeName* Type, TLz_List* Constraints) {
+  auto* d = Parser.NewNode<TLzColumnDef>();
+  d->ColumnNameToken = Name;
+  d->SetColumnType(Type);
+  d->RawColumnConstraintList = Constraints;
+  AddTokens(d, {Name});
+  return d;
+}
+
+TLzConstraint* Constraint(TLzCustomParser& Parser, uint8_t Type, uint8_t Level) {
+  auto* c = Parser.NewNode<TLzConstraint>();
+  c->ConstraintType = Type;
+  c->ConstraintLevel = Level;
+  return c;
+}
+
+TLz_Node* NamedConstraint(TLz_Node* Body, TSourceToken* Keyword, TSourceToken* Name) {
+  auto* c = dynamic_cast<TLzConstraint*>(Body);
+  if (c == nullptr) return Body;
+  c->ConstraintName = Name != nullptr ? Name->GetAsText() : WideString();
+  c->LeadToken1 = Keyword;
+  c->LeadToken2 = Name;
+  return c;
 }
 
 }  // namespace grammarbuilders

@@ -9,7 +9,12 @@
 #include "core/u_nodes.h"
 
 class TLzCustomParser;
+class TLz_AliasClause;
+class TLz_Const;
+class TLz_JoinExpr;
 class TLz_TableRef;
+class TLz_TypeName;
+class TLzConstraint;
 class TSourceToken;
 
 namespace grammarbuilders {
@@ -100,6 +105,46 @@ TLz_Node* ExprWithTokens(TLzCustomParser& Parser, int32_t Op, TSourceToken* Toke
 // One array bound of a data type: a value node over the bound's integer, or
 // over nothing for [ ].
 TLz_Node* ArrayBound(TLzCustomParser& Parser, TSourceToken* Token);
+
+// ---- Shared nodes that several grammars build with the same fields
+
+// A select item; its alias flag is 1 when Alias is given.
+TLz_Node* Target(TLzCustomParser& Parser, TLz_Node* Value, TLz_Node* Alias);
+// An alias clause: AS (nil when not written), a name or a string (Name), or a
+// dotted name list (Names, or one name OneName held without a list: see
+// SetListField).
+TLz_AliasClause* Alias(TLzCustomParser& Parser, TSourceToken* As, TSourceToken* Name, TLz_List* Names,
+                       TSourceToken* OneName = nullptr);
+// A constant of Kind over Value; Tokens go into its own token list.
+TLz_Const* Const(TLzCustomParser& Parser, int32_t Kind, TSourceToken* Value,
+                 std::initializer_list<TSourceToken*> Tokens);
+// The quantifier holder's kind (Int1) and word (Item1) copied into the
+// comparison; Comparison back.
+TLz_Node* Quantified(TLz_Node* Comparison, TLz_Node* Quantifier);
+// CASE [operand] WHEN ... [ELSE ...] END: the keywords in its own token list.
+TLz_Node* Case(TLzCustomParser& Parser, TSourceToken* CaseWord, TLz_Node* Operand, TLz_List* Whens,
+               TLz_Node* Else, TSourceToken* End);
+// A join of Type (the join kinds of TLz_JoinExpr) with its qualification, its
+// own keyword tokens and its alias clause (nil when none).
+TLz_JoinExpr* Join(TLzCustomParser& Parser, uint8_t Type, TLz_Node* Left, TLz_Node* Right, TLz_Node* Qual,
+                   std::initializer_list<TSourceToken*> Keywords, TLz_Node* Alias = nullptr);
+// A join of FULL, LEFT, RIGHT or INNER (Word; Outer: OUTER or nil): its type
+// told by the keywords against the dialect's codes (KeywordJoinType), the
+// keywords kept in the join, and given to its join item when ItemTakesKeywords.
+TLz_JoinExpr* KeywordJoin(TLzCustomParser& Parser, TSourceToken* Word, TSourceToken* Outer, TLz_Node* Left,
+                          TLz_Node* Right, TLz_Node* Qual, TSourceToken* JoinToken, int32_t FullCode,
+                          int32_t LeftCode, int32_t RightCode, bool ItemTakesKeywords);
+// A parenthesised join (type 10): its parentheses and its alias clause (nil
+// when none).
+TLz_JoinExpr* ParenJoin(TLzCustomParser& Parser, TSourceToken* Open, TLz_Node* Inner, TSourceToken* Close,
+                        TLz_Node* Alias);
+// A column definition: its name, type (nil when none) and constraints.
+TLz_Node* ColumnDef(TLzCustomParser& Parser, TSourceToken* Name, TLz_TypeName* Type, TLz_List* Constraints);
+// A constraint of Type at Level (0 column, 1 table) with no words of its own yet.
+TLzConstraint* Constraint(TLzCustomParser& Parser, uint8_t Type, uint8_t Level);
+// CONSTRAINT name before the constraint node Body (Body back; a node of
+// another class is left as it is).
+TLz_Node* NamedConstraint(TLz_Node* Body, TSourceToken* Keyword, TSourceToken* Name);
 
 // A bare name or a constant handed on from a primary rule: its expression is
 // made only where a rule needs it. The value's node slot holds the name node,

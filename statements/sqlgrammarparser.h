@@ -26,6 +26,22 @@
 #include "core/u_nodes.h"
 #include "statements/grammarbuilders.h"
 
+class TLz_Attr;
+class TLz_TypeName;
+
+// The value record of the grammars whose slots are these (Oracle SQL, DB2):
+// a terminal's value has only its token; each nonterminal delivers its value
+// in the slot its %type names.
+struct TLzSqlValue {
+  TLz_Attr* attr = nullptr;          // qualified names
+  TLz_Node* auxnode = nullptr;       // clause holders (TLz_DummyNode): INTO, FROM, WHERE, ...
+  TLz_Node* node = nullptr;          // statements, expressions, clauses
+  TLz_TypeName* typeName = nullptr;  // data types
+  TLz_List* list = nullptr;
+  TSourceToken* token = nullptr;
+  WideStringView text;               // no rule reads or writes it (a view keeps the record flat)
+};
+
 template <class YYSType>
 class TLzSqlGrammarParser : public TLzGrammarParser<YYSType> {
  public:

@@ -82,7 +82,12 @@ constexpr TCustomPP* (*LzStatementPrinterMaker())(TLz_Node*) {
 // Library value become LZ_DEFINE_STATEMENT_ROW(Name, Base, Value, Tag,
 // Printer), the others nothing (statements/stmtrowdefs.cpp,
 // dialects/mssql/mssqlstmtclasses.cpp).
-#define LZ_DEFINE_STATEMENT_ROW(Cls, Base, Value, Tag, PrinterCls)                                \
+#define LZ_DEFINE_STATEMENT_ROW(Cls, Base, Value, Tag, PrinterCls) \
+  LZ_DEFINE_STATEMENT_ROW_READING(Cls, Base, Value, Tag, PrinterCls, nullptr)
+// The same with the descriptor's test of a root (TLzNodeClass::ReadsRoot):
+// a dialect's rows, whose list maps node tags to classes
+// (statements/dialectstmtrows.inc).
+#define LZ_DEFINE_STATEMENT_ROW_READING(Cls, Base, Value, Tag, PrinterCls, ReadsRootFn)            \
   static_assert(std::is_same_v<Cls::inherited, Base>, "the row names the class's base");         \
   const TLzNodeClass& Cls::StaticClass() {                                                        \
     static const TLzNodeClass Descriptor{u"" #Cls,                                                \
@@ -91,7 +96,9 @@ constexpr TCustomPP* (*LzStatementPrinterMaker())(TLz_Node*) {
                                          nullptr,                                                 \
                                          LzStatementPrinterMaker<PrinterCls>(),                   \
                                          TLzNoDestructorTest<Cls>::value,                         \
-                                         static_cast<uint16_t>(Value)};                           \
+                                         static_cast<uint16_t>(Value),                            \
+                                         false,                                                   \
+                                         ReadsRootFn};                                            \
     return Descriptor;                                                                            \
   }                                                                                               \
   LZ_DEFINE_STATEMENT_CREATOR(Cls)

@@ -75,6 +75,33 @@ class TLzStatementDialect : public TLzDialect {
   // class.
   virtual TLzStatementCreator ClassCreator(TLzStmtClass Class) const;
 
+  // The statement class of a parse node the dialect's grammar wraps, by the
+  // node's tag: the root-tag map of the dialect's class list (its rows' root
+  // tags and its node rows, statements/roottags.h); Count for a tag of no
+  // class (the base: every tag).
+  virtual TLzStmtClass StatementClassOfTag(uint16_t /*Tag*/) const { return TLzStmtClass::Count; }
+
+  // ---- Statements nested in a body (statements/nestedbody.h), asked of the
+  // dialect whose class holds the body. Each default is the answer of a
+  // dialect without bodies.
+  // The statement of one item of a body's list, built and analysed inside
+  // Enclosing and owned by the item; nil for an item that holds none.
+  virtual TCustomSqlStatement* BuildBodyStatement(TLzVisitedAbs* /*Item*/, TCustomSqlStatement* /*Enclosing*/) const {
+    return nullptr;
+  }
+  // The statement holds its terminator among its own tokens (its text and its
+  // walk have it).
+  virtual bool BodyStatementHoldsTerminator(TCustomSqlStatement* /*S*/) const { return false; }
+  // Whether the statement's walk visits its terminator: yes, no, or ask the
+  // walk (the shared steps decide).
+  enum TWalksTerminator : uint8_t { wtAsk, wtYes, wtNo };
+  virtual TWalksTerminator BodyStatementWalksTerminator(TCustomSqlStatement* /*S*/) const { return wtAsk; }
+  // S and Next, neighbours in a body, stand on consecutive lines under
+  // NoEmptyLinesBetweenMultiSetStmts (a run of SET or DECLARE statements).
+  virtual bool BodyStatementsFormRun(TCustomSqlStatement* /*S*/, TCustomSqlStatement* /*Next*/) const {
+    return false;
+  }
+
   // The dialect's hint-list object for a table's hints (a TLzTableHints node
   // owned by Owner); nil for a dialect without table hints.
   virtual TLz_Node* NewTableHints(TLzComponent* /*Owner*/) const { return nullptr; }

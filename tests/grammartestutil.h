@@ -10,6 +10,8 @@
 //   DialectsWithGrammar()           the vendors to verify syntax every grammar takes
 //   Text, OwnTokens, Holder, Shape, WhereShape, trees::Select, trees::Query,
 //   trees::TargetExpr               reading the trees a grammar built
+//   Dump(node), StatementDump(vendor, sql)
+//                                   a whole tree as one line: what a grammar case expects
 //   CheckCorpus(vendor, folder, counts)
 //                                   every script of ../shared/corpus/<folder> through
 //                                   split, parse, pretty-print and re-scan
@@ -309,6 +311,44 @@ inline std::string WhereShape(uint8_t Vendor, const std::string& Condition) {
   TLz_SelectStmt* s = trees::Select(*run);
   if (!run->Clean() || s == nullptr) return "error at " + run->FirstError();
   return Shape(s->WhereCond);
+}
+
+// ---------------------------------------------------------------- tree dumps
+
+// The tree under Item as one line, the way a grammar case states the tree it
+// expects: a token is its text; a node is its class name with its parts in
+// walk order in parentheses (a node that walks no parts: its class name and
+// its text in braces); nil is "-". Past a depth of 200 the parts read "...".
+// A word the grammar dropped or put in another node shows in the dump, where
+// the printed text would hide it.
+inline std::string Dump(TLzVisitedAbs* Item, int Depth = 0) {
+  if (Item == nullptr) return "-";
+  if (auto* t = dynamic_cast<TSourceToken*>(Item)) return WideToUtf8(t->SourceCode);
+  auto* node = dynamic_cast<TLz_Node*>(Item);
+  if (node == nullptr) return "?";
+  const std::string name = WideToUtf8(node->ClassName());
+  if (Depth >= 200) return name + "(...)";
+  std::string parts;
+  const bool walked = node->ForEachChild([&parts, Depth](TLzVisitedAbs* Part) {
+    parts += (parts.empty() ? "" : " ") + Dump(Part, Depth + 1);
+  });
+  if (!walked) return name + "{" + WideToUtf8(node->GetAsText()) + "}";
+  return name + "(" + parts + ")";
+}
+
+// The dump of the statement a driver of the vendor parses from Sql (its first
+// statement, analysed: the statement object walks its clauses, the parse
+// nodes of the shared statements are walked through it); "error: hint" when
+// the parse records an error.
+inline std::string StatementDump(uint8_t Vendor, const std::string& Sql) {
+  TCustomTessaro driver(Vendor);
+  driver.SetSqlText(Utf8ToWide(Sql));
+  driver.Parse();
+  TLzStatementList* list = driver.SqlStatements();
+  if (list == nullptr || list->Count() == 0) return "no statement";
+  TCustomSqlStatement* s = list->GetStatements(0);
+  if (s->ErrorCount > 0) return "error: " + WideToUtf8(s->SyntaxErrors[1].Hint);
+  return Dump(s);
 }
 
 // ---------------------------------------------------------------- through the driver

@@ -33,31 +33,15 @@ TLz_Attr* Qualified(TLzCustomParser& P, TSourceToken* First, TSourceToken* Dot, 
   return a;
 }
 
-TLz_Node* Target(TLzCustomParser& P, TLz_Node* Value, TLz_Node* Alias) {
-  auto* t = P.NewNode<TLz_ResTarget>();
-  t->ValueExpr = Value;
-  t->HasAs = Alias != nullptr ? 1 : 0;
-  t->AliasClause = Alias;
-  return t;
-}
-
 TLz_AliasClause* Alias(TLzCustomParser& P, TSourceToken* As, TSourceToken* Token, TLz_List* Names,
                        bool MarkAlias, TSourceToken* OneName) {
-  auto* a = P.NewNode<TLz_AliasClause>();
-  a->AliasName = Token;
-  grammarbuilders::SetListField(P, a->Names, Names, OneName);
-  if (As != nullptr) a->AsToken = As;
-  a->WithAs = As != nullptr;
+  TLz_AliasClause* a = grammarbuilders::Alias(P, As, Token, Names, OneName);
   if (MarkAlias && Token != nullptr) Token->DBObjType = dotAlias;
   return a;
 }
 
 TLz_Const* Const(TLzCustomParser& P, int32_t Kind, TSourceToken* Token) {
-  auto* c = P.NewNode<TLz_Const>();
-  c->ConstKind = static_cast<int16_t>(Kind);
-  c->ConstToken = Token;
-  AddTokens(c, {Token});
-  return c;
+  return grammarbuilders::Const(P, Kind, Token, {Token});
 }
 
 // ---------------------------------------------------------------------------
@@ -151,31 +135,14 @@ TLz_TableRef* HintTable(TLzCustomParser& P, TLz_Node* Name, TSourceToken* With, 
 
 TLz_JoinExpr* Join(TLzCustomParser& P, uint8_t Kind, TLz_Node* Left, TLz_Node* Right, TLz_Node* Qual,
                    TSourceToken* JoinToken) {
-  auto* j = P.NewNode<TLz_JoinExpr>();
-  j->JoinType = Kind;
-  j->Left = Left;
-  j->Right = Right;
-  j->Qualifier = Qual;
-  AddTokens(j, {JoinToken});
-  return j;
+  return grammarbuilders::Join(P, Kind, Left, Right, Qual, {JoinToken});
 }
 
 TLz_JoinExpr* KeywordJoin(TLzCustomParser& P, TSourceToken* Word, TSourceToken* Outer, TLz_Node* Left,
                           TLz_Node* Right, TLz_Node* Qual, TSourceToken* JoinToken) {
   // No FULL join here: no code stands for FULL.
-  const uint8_t type = grammarbuilders::KeywordJoinType(Word, Outer, -1, msaccess::kwLEFT, msaccess::kwRIGHT);
-  TLz_JoinExpr* j = Join(P, type, Left, Right, Qual, JoinToken);
-  j->JoinKeywords = {Word, Outer};
-  j->ItemTakesKeywords = true;
-  return j;
-}
-
-TLz_JoinExpr* ParenJoin(TLzCustomParser& P, TSourceToken* Open, TLz_Node* Inner, TSourceToken* Close,
-                        TLz_Node* Alias) {
-  TLz_JoinExpr* j = Join(P, 10, Inner, nullptr, nullptr, nullptr);
-  AddTokens(j, {Open, Close});
-  j->AliasClause = Alias;
-  return j;
+  return grammarbuilders::KeywordJoin(P, Word, Outer, Left, Right, Qual, JoinToken, -1, msaccess::kwLEFT,
+                                      msaccess::kwRIGHT, true);
 }
 
 TLz_Node* OnCondition(TLzCustomParser& P, TSourceToken* On, TLz_Node* Condition) {
@@ -203,16 +170,6 @@ TLz_DummyNode* Quantifier(TLzCustomParser& P, int32_t Kind, TSourceToken* Word) 
   return h;
 }
 
-TLz_Node* Quantified(TLz_Node* Comparison, TLz_Node* Quantifier) {
-  auto* x = dynamic_cast<TLzCustomExpression*>(Comparison);
-  auto* q = dynamic_cast<TLz_DummyNode*>(Quantifier);
-  if (x != nullptr && q != nullptr) {
-    x->EditRare().groupcompareType = static_cast<uint8_t>(q->Int1);
-    x->EditRare().GroupCompareToken = AsSourceToken(q->Item1);
-  }
-  return Comparison;
-}
-
 TLz_FuncCall* Call(TLzCustomParser& P, TLz_Node* Name, TSourceToken* Open, TLz_List* Args,
                    TSourceToken* Close, uint8_t Form, TSourceToken* Prefix) {
   auto* f = P.NewNode<TLz_FuncCall>();
@@ -225,16 +182,6 @@ TLz_FuncCall* Call(TLzCustomParser& P, TLz_Node* Name, TSourceToken* Open, TLz_L
   f->agg_star = Form == 3 ? 1 : 0;
   if (Prefix != nullptr) f->ArgPrefixToken = Prefix;
   return f;
-}
-
-TLz_Node* Case(TLzCustomParser& P, TSourceToken* CaseToken, TLz_Node* Operand, TLz_List* Whens,
-               TLz_Node* Else, TSourceToken* End) {
-  auto* c = P.NewNode<TLzCaseExpression>();
-  if (Operand != nullptr) c->SetConditionExpr(Operand);
-  c->WhenThenList = Whens;
-  c->SetElseClause(Else);
-  AddTokens(c, {CaseToken, End});
-  return c;
 }
 
 TLz_Node* When(TLzCustomParser& P, TSourceToken* WhenToken, TLz_Node* Condition, TSourceToken* Then,
@@ -365,31 +312,6 @@ TLz_Node* CreateTable(TLzCustomParser& P, TSourceToken* Create, TSourceToken* Ta
   t->TempKindNode = grammarbuilders::Holder(P);
   AddTokens(t, {Create, Table, Open, Close});
   return t;
-}
-
-TLz_Node* ColumnDef(TLzCustomParser& P, TSourceToken* Name, TLz_TypeName* Type, TLz_List* Constraints) {
-  auto* d = P.NewNode<TLzColumnDef>();
-  d->ColumnNameToken = Name;
-  d->SetColumnType(Type);
-  d->RawColumnConstraintList = Constraints;
-  AddTokens(d, {Name});
-  return d;
-}
-
-TLzConstraint* Constraint(TLzCustomParser& P, uint8_t Type, uint8_t Level) {
-  auto* c = P.NewNode<TLzConstraint>();
-  c->ConstraintType = Type;
-  c->ConstraintLevel = Level;
-  return c;
-}
-
-TLz_Node* NamedConstraint(TLz_Node* Body, TSourceToken* Keyword, TSourceToken* Name) {
-  auto* c = dynamic_cast<TLzConstraint*>(Body);
-  if (c == nullptr) return Body;
-  c->ConstraintName = Name != nullptr ? Name->GetAsText() : WideString();
-  c->LeadToken1 = Keyword;
-  c->LeadToken2 = Name;
-  return c;
 }
 
 void References(TLzCustomParser& P, TLzConstraint* C, TSourceToken* Keyword, TLz_Node* Table,

@@ -33,8 +33,7 @@ TLz_Attr* Name(TLzCustomParser& P, TSourceToken* Token);
 // first token and the dot also go to the name's own token list.
 TLz_Attr* Qualified(TLzCustomParser& P, TSourceToken* First, TSourceToken* Dot, TLz_List* Parts,
                     bool RecordDot, TSourceToken* OnePart = nullptr);
-// A select item; its alias flag is 1 when Alias is given.
-TLz_Node* Target(TLzCustomParser& P, TLz_Node* Value, TLz_Node* Alias);
+using grammarbuilders::Target;
 // An alias: AS (nil: not written), a single alias token or a dotted name
 // list. With MarkAlias the alias token is marked as an alias.
 TLz_AliasClause* Alias(TLzCustomParser& P, TSourceToken* As, TSourceToken* Token, TLz_List* Names,
@@ -71,7 +70,7 @@ TLz_TableRef* ArgumentTable(TLzCustomParser& P, TLz_Node* Name, TLz_Node* Alias,
 // name WITH ( list ): the hint form.
 TLz_TableRef* HintTable(TLzCustomParser& P, TLz_Node* Name, TSourceToken* With, TSourceToken* Open,
                         TLz_List* Hints, TSourceToken* Close);
-// A join of Kind.
+// A join of Kind with its JOIN token.
 TLz_JoinExpr* Join(TLzCustomParser& P, uint8_t Kind, TLz_Node* Left, TLz_Node* Right, TLz_Node* Qual,
                    TSourceToken* JoinToken);
 // A join of LEFT, RIGHT or INNER (Word; Outer: OUTER or nil): its type told by
@@ -80,8 +79,7 @@ TLz_JoinExpr* Join(TLzCustomParser& P, uint8_t Kind, TLz_Node* Left, TLz_Node* R
 TLz_JoinExpr* KeywordJoin(TLzCustomParser& P, TSourceToken* Word, TSourceToken* Outer, TLz_Node* Left,
                           TLz_Node* Right, TLz_Node* Qual, TSourceToken* JoinToken);
 // ( join ) [alias]: kind 10.
-TLz_JoinExpr* ParenJoin(TLzCustomParser& P, TSourceToken* Open, TLz_Node* Inner, TSourceToken* Close,
-                        TLz_Node* Alias);
+using grammarbuilders::ParenJoin;
 TLz_Node* OnCondition(TLzCustomParser& P, TSourceToken* On, TLz_Node* Condition);
 
 // ---- Expressions and calls
@@ -89,14 +87,12 @@ TLz_Node* ExprWithTokens(TLzCustomParser& P, int32_t Op, TSourceToken* Token, TL
                          TLz_Node* Right, std::initializer_list<TSourceToken*> Tokens);
 // ANY (1), SOME (2) or ALL (3): Int1 the kind, Item1 the word.
 TLz_DummyNode* Quantifier(TLzCustomParser& P, int32_t Kind, TSourceToken* Word);
-// The quantifier's kind and word copied into the comparison.
-TLz_Node* Quantified(TLz_Node* Comparison, TLz_Node* Quantifier);
+using grammarbuilders::Quantified;
 // A call; Prefix the ALL, DISTINCT or '*' token inside the parentheses and
 // Form 0 none, 1 ALL, 2 DISTINCT, 3 '*'.
 TLz_FuncCall* Call(TLzCustomParser& P, TLz_Node* Name, TSourceToken* Open, TLz_List* Args,
                    TSourceToken* Close, uint8_t Form, TSourceToken* Prefix);
-TLz_Node* Case(TLzCustomParser& P, TSourceToken* CaseToken, TLz_Node* Operand, TLz_List* Whens,
-               TLz_Node* Else, TSourceToken* End);
+using grammarbuilders::Case;
 TLz_Node* When(TLzCustomParser& P, TSourceToken* WhenToken, TLz_Node* Condition, TSourceToken* Then,
                TLz_Node* Value);
 TLz_Node* Else(TLzCustomParser& P, TSourceToken* ElseToken, TLz_Node* Value);
@@ -127,11 +123,9 @@ TLz_Node* Delete(TLzCustomParser& P, TSourceToken* DeleteToken, TLz_List* Fields
 TLz_Node* CreateTable(TLzCustomParser& P, TSourceToken* Create, TSourceToken* Table, TLz_Node* Name,
                       TSourceToken* Open, TLz_List* Elements, TLz_List* ColumnNames, TSourceToken* Close,
                       TSourceToken* As, TLz_Node* Query);
-TLz_Node* ColumnDef(TLzCustomParser& P, TSourceToken* Name, TLz_TypeName* Type, TLz_List* Constraints);
-// A constraint of Type at Level (0 column, 1 table).
-TLzConstraint* Constraint(TLzCustomParser& P, uint8_t Type, uint8_t Level);
-// CONSTRAINT name before a constraint.
-TLz_Node* NamedConstraint(TLz_Node* Body, TSourceToken* Keyword, TSourceToken* Name);
+using grammarbuilders::ColumnDef;
+using grammarbuilders::Constraint;
+using grammarbuilders::NamedConstraint;
 // REFERENCES name [( columns )] on C.
 void References(TLzCustomParser& P, TLzConstraint* C, TSourceToken* Keyword, TLz_Node* Table,
                 TSourceToken* Open, TLz_List* Columns, TSourceToken* Close);
@@ -146,6 +140,10 @@ TLz_Node* DropIndex(TLzCustomParser& P, TSourceToken* Drop, TSourceToken* Index,
 TLz_Node* Transform(TLzCustomParser& P, TSourceToken* TransformToken, TLz_Node* Aggregate, TLz_Node* Query,
                     TSourceToken* Pivot, TLz_Node* PivotExpression);
 TLz_Node* Parameters(TLzCustomParser& P, TSourceToken* ParametersToken, TLz_List* Items);
+// One parameter: a SQL Server variable declaration node (_TMssql_declare_var,
+// kind 0) over its name and type, the one node of another dialect an Access
+// grammar action makes; the PARAMETERS statement reads and prints it as SQL
+// Server's DECLARE does.
 TLz_Node* Parameter(TLzCustomParser& P, TSourceToken* Name, TLz_TypeName* Type);
 
 }  // namespace accessgram

@@ -2,10 +2,12 @@
 
 #include "core/tessaro.h"
 #include "dialects/access/accesscodes.h"
+#include "dialects/access/accessnoderows.h"
 #include "dialects/access/lzlexmsaccess.h"
 #include "dialects/access/lzyaccmsaccesssql.h"
 #include "dialects/mssql/mssqldialect.h"
 #include "dialects/mssql/mssqlsplitter.h"
+#include "statements/roottags.h"
 
 TMsaccessDialect::TMsaccessDialect() : TLzStatementDialect(DbVAccess) {}
 
@@ -35,4 +37,15 @@ TLzStatementCreator TMsaccessDialect::ClassCreator(TLzStmtClass Class) const {
 #undef TESSARO_CLASS_LIST
   if (TLzStatementCreator own = StatementCreatorAt(creators, Class)) return own;
   return MssqlDialect().ClassCreator(Class);
+}
+
+// The root-tag map of the dialect's list, then SQL Server's (whose classes the dialect makes too).
+TLzStmtClass TMsaccessDialect::StatementClassOfTag(uint16_t Tag) const {
+#define TESSARO_CLASS_LIST "dialects/access/accessstmtclasses.inc"
+  static constexpr TLzClassesByTag classesByTag =
+#include "statements/roottagmap.inc"
+      ;
+#undef TESSARO_CLASS_LIST
+  const TLzStmtClass own = LzClassOfTag(classesByTag, Tag);
+  return own != TLzStmtClass::Count ? own : MssqlDialect().StatementClassOfTag(Tag);
 }

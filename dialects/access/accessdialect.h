@@ -16,6 +16,7 @@ class TMsaccessDialect : public TLzStatementDialect {
                                     uint8_t State, TCustomSqlStatement* Current) const override;
   bool StartsNothingInside(TLzSqlCmds& Cmds, int32_t Code) const override;
   TLzStatementCreator ClassCreator(TLzStmtClass Class) const override;
+  TLzStmtClass StatementClassOfTag(uint16_t Tag) const override;
 };
 
 // The one MS Access dialect object.

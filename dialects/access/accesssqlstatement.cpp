@@ -29,11 +29,8 @@ TAccessTransform::TAccessTransform(uint8_t Vendor, const TLzNodeClass& AClass) :
 
 TAccessTransform::~TAccessTransform() = default;
 
-_TAccessTransform* TAccessTransform::Node() const { return dynamic_cast<_TAccessTransform*>(Root); }
-
-int32_t TAccessTransform::DoParseStatement(TCustomSqlStatement* Parent) {
-  inherited::DoParseStatement(Parent);
-  _TAccessTransform* n = Node();
+int32_t TAccessTransform::ReadRoot() {
+  auto* n = RootAs<_TAccessTransform>();
   if (n == nullptr) return -1;
   try {
     auto* aggregate = dynamic_cast<TLz_ResTarget*>(n->Aggregate);
@@ -65,7 +62,7 @@ int32_t TAccessTransform::DoParseStatement(TCustomSqlStatement* Parent) {
 }
 
 void TAccessTransform::BuildSqlDesc() {
-  _TAccessTransform* n = Node();
+  auto* n = RootAs<_TAccessTransform>();
   if (n == nullptr) {
     SqlDesc.clear();
     return;
@@ -77,7 +74,7 @@ void TAccessTransform::BuildSqlDesc() {
 }
 
 bool TAccessTransform::ForEachChild(TLzChildFn Fn) {
-  _TAccessTransform* n = Node();
+  auto* n = RootAs<_TAccessTransform>();
   if (n == nullptr) return true;
   Fn(n->TransformKeyword);
   Fn(AggregateField);
@@ -88,7 +85,7 @@ bool TAccessTransform::ForEachChild(TLzChildFn Fn) {
 }
 
 void TAccessTransform::ApplyLinebreaks() {
-  if (_TAccessTransform* n = Node())
+  if (auto* n = RootAs<_TAccessTransform>())
     if (n->PivotKeyword != nullptr) n->PivotKeyword->SetLinebreaksBefore(1);
 }
 
@@ -102,15 +99,8 @@ void TAccessTransform::LayoutChildren() {
 
 TAccessParameters::TAccessParameters(uint8_t Vendor, const TLzNodeClass& AClass) : inherited(Vendor, AClass) {}
 
-_TAccessParameters* TAccessParameters::Node() const { return dynamic_cast<_TAccessParameters*>(Root); }
-
-int32_t TAccessParameters::DoParseStatement(TCustomSqlStatement* Parent) {
-  inherited::DoParseStatement(Parent);
-  return Node() != nullptr ? 0 : -1;
-}
-
 void TAccessParameters::BuildSqlDesc() {
-  _TAccessParameters* n = Node();
+  auto* n = RootAs<_TAccessParameters>();
   if (n == nullptr) {
     SqlDesc.clear();
     return;
@@ -127,7 +117,7 @@ void TAccessParameters::BuildSqlDesc() {
 }
 
 bool TAccessParameters::ForEachChild(TLzChildFn Fn) {
-  _TAccessParameters* n = Node();
+  auto* n = RootAs<_TAccessParameters>();
   if (n == nullptr) return true;
   Fn(n->ParametersKeyword);
   EnumNodeList(n->ParameterList, true, Fn);

@@ -8,22 +8,20 @@
 #include <memory>
 
 #include "dialects/access/accessnodes.h"
+#include "statements/nodestatement.h"
 #include "statements/selectstmt.h"
 #include "statements/sqlstatement.h"
 
 class TLzField;
 
-class TAccessTransform : public TCustomSqlStatement {
-  LZ_STATEMENT_CLASS(TAccessTransform, TCustomSqlStatement)
+class TAccessTransform : public TLzNodeStatement {
+  LZ_STATEMENT_CLASS(TAccessTransform, TLzNodeStatement)
   ~TAccessTransform() override;
 
-  // The aggregate becomes AggregateField (analysed in this statement), the
-  // query QueryStatement (a select of its own), and the PIVOT expression is
-  // analysed here. -1 for a root of another kind, and for a fault of the
-  // analysis, which is recorded as an error.
-  int32_t DoParseStatement(TCustomSqlStatement* Parent) override;
   // TRANSFORM aggregate CR LF query CR LF PIVOT expression.
   void BuildSqlDesc() override;
+  // The plain text (no printer).
+  WideString GetAsPrettyText() override { return TCustomSqlStatement::GetAsPrettyText(); }
   // TRANSFORM, the aggregate field, the query, PIVOT, the PIVOT expression.
   bool ForEachChild(TLzChildFn Fn) override;
   // PIVOT starts a line.
@@ -31,23 +29,29 @@ class TAccessTransform : public TCustomSqlStatement {
   // The query starts a line at the statement's indentation.
   void LayoutChildren() override;
 
-  _TAccessTransform* Node() const;
-
   // The select made from the query by the last analysis; nil before one.
   std::unique_ptr<TSelectSqlStatement> QueryStatement;
   // The field of the aggregate, a child of the statement; nil before an analysis.
   TLzField* AggregateField = nullptr;
+
+ protected:
+  // The aggregate becomes AggregateField (analysed in this statement), the
+  // query QueryStatement (a select of its own), and the PIVOT expression is
+  // analysed here. -1 for a fault of the analysis, which is recorded as an
+  // error.
+  int32_t ReadRoot() override;
+  // The aggregate's field goes with the analysis that made it.
+  void ClearModelFields() override { AggregateField = nullptr; }
 };
 
-class TAccessParameters : public TCustomSqlStatement {
-  LZ_STATEMENT_CLASS(TAccessParameters, TCustomSqlStatement)
+class TAccessParameters : public TLzNodeStatement {
+  LZ_STATEMENT_CLASS(TAccessParameters, TLzNodeStatement)
 
-  // 0 for a PARAMETERS root, else -1; the items build no model.
-  int32_t DoParseStatement(TCustomSqlStatement* Parent) override;
+  // The items build no model: a PARAMETERS root is read as it is.
   // PARAMETERS, then each item after a blank, "," after each but the last.
   void BuildSqlDesc() override;
+  // The plain text (no printer).
+  WideString GetAsPrettyText() override { return TCustomSqlStatement::GetAsPrettyText(); }
   // PARAMETERS, then the items with the ',' before each later one.
   bool ForEachChild(TLzChildFn Fn) override;
-
-  _TAccessParameters* Node() const;
 };

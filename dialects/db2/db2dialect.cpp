@@ -7,8 +7,9 @@
 #include "dialects/db2/db2stmttypes.h"
 #include "dialects/db2/lzlexdb2.h"
 #include "dialects/db2/lzyaccdb2sql.h"
-#include "statements/splitdelimited.h"
 #include "statements/lzclauses.h"
+#include "statements/roottags.h"
+#include "statements/splitdelimited.h"
 
 using namespace db2;
 
@@ -90,6 +91,16 @@ TLzStatementCreator TDb2Dialect::ClassCreator(TLzStmtClass Class) const {
 #undef TESSARO_CLASS_LIST
   if (TLzStatementCreator own = StatementCreatorAt(creators, Class)) return own;
   return TLzStatementDialect::ClassCreator(Class);
+}
+
+// The root-tag map of the dialect's list.
+TLzStmtClass TDb2Dialect::StatementClassOfTag(uint16_t Tag) const {
+#define TESSARO_CLASS_LIST "dialects/db2/db2stmtclasses.inc"
+  static constexpr TLzClassesByTag classesByTag =
+#include "statements/roottagmap.inc"
+      ;
+#undef TESSARO_CLASS_LIST
+  return LzClassOfTag(classesByTag, Tag);
 }
 
 // ---- Answers to the questions of the shared nodes and statements

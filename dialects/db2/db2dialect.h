@@ -19,6 +19,7 @@ class TDb2Dialect : public TLzStatementDialect {
   TCustomSqlStatement* NewStatement(TLzSqlCmds& Cmds, TSourceToken* Token, uint8_t Vendor,
                                     uint8_t State, TCustomSqlStatement* Current) const override;
   TLzStatementCreator ClassCreator(TLzStmtClass Class) const override;
+  TLzStmtClass StatementClassOfTag(uint16_t Tag) const override;
 
   // ---- Answers to the questions of the shared nodes and statements
   bool SupportsMemberSeparators() const override { return true; }

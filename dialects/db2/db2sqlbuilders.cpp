@@ -90,16 +90,6 @@ TLz_DummyNode* Quantifier(TLzCustomParser* P, int32_t Kind, TSourceToken* Word) 
   return h;
 }
 
-TLz_Node* Quantified(TLz_Node* Comparison, TLz_Node* Quantifier) {
-  auto* x = dynamic_cast<TLzCustomExpression*>(Comparison);
-  auto* q = dynamic_cast<TLz_DummyNode*>(Quantifier);
-  if (x != nullptr && q != nullptr) {
-    x->EditRare().groupcompareType = static_cast<uint8_t>(q->Int1);
-    x->EditRare().GroupCompareToken = AsSourceToken(q->Item1);
-  }
-  return Comparison;
-}
-
 TLz_Node* IsOfType(TLzCustomParser* P, TLz_Node* Tested, TSourceToken* Open, TLz_List* Types, TSourceToken* Close,
                    std::initializer_list<TSourceToken*> Words) {
   TLz_DummyNode* list = Items(P, {Open, Close});
@@ -110,37 +100,17 @@ TLz_Node* IsOfType(TLzCustomParser* P, TLz_Node* Tested, TSourceToken* Open, TLz
 
 TLz_Node* Case(TLzCustomParser* P, TSourceToken* CaseWord, TLz_Node* Operand, TLz_List* Whens, TLz_Node* Else,
                TSourceToken* End) {
-  auto* c = P->NewNode<TLzCaseExpression>();
-  if (Operand != nullptr) c->SetConditionExpr(Operand);
-  c->WhenThenList = Whens;
-  c->SetElseClause(Else);
-  AddTokens(c, {CaseWord, End});
-  return c;
+  return grammarbuilders::Case(*P, CaseWord, Operand, Whens, Else, End);
 }
 
 TLz_Const* Const(TLzCustomParser* P, int32_t Kind, TSourceToken* Value, std::initializer_list<TSourceToken*> Tokens) {
-  auto* c = P->NewNode<TLz_Const>();
-  c->ConstKind = static_cast<int16_t>(Kind);
-  c->ConstToken = Value;
-  AddTokens(c, Tokens);
-  return c;
+  return grammarbuilders::Const(*P, Kind, Value, Tokens);
 }
 
-TLz_Node* Target(TLzCustomParser* P, TLz_Node* Value, TLz_Node* Alias) {
-  auto* t = P->NewNode<TLz_ResTarget>();
-  t->ValueExpr = Value;
-  t->HasAs = Alias != nullptr ? 1 : 0;
-  t->AliasClause = Alias;
-  return t;
-}
+TLz_Node* Target(TLzCustomParser* P, TLz_Node* Value, TLz_Node* Alias) { return grammarbuilders::Target(*P, Value, Alias); }
 
 TLz_Node* Alias(TLzCustomParser* P, TSourceToken* As, TSourceToken* Name, TLz_List* Names, TSourceToken* OneName) {
-  auto* a = P->NewNode<TLz_AliasClause>();
-  a->AliasName = Name;
-  grammarbuilders::SetListField(*P, a->Names, Names, OneName);
-  if (As != nullptr) a->AsToken = As;
-  a->WithAs = As != nullptr;
-  return a;
+  return grammarbuilders::Alias(*P, As, Name, Names, OneName);
 }
 
 TLz_Node* AliasColumns(TLz_Node* Alias, TSourceToken* Open, TLz_List* Columns, TSourceToken* Close) {
@@ -313,22 +283,13 @@ TLz_Node* OnlyTable(TLzCustomParser* P, TSourceToken* Word, TSourceToken* Open, 
 
 TLz_Node* Join(TLzCustomParser* P, uint8_t Kind, TLz_Node* Left, TLz_Node* Right, TLz_Node* Condition,
                std::initializer_list<TSourceToken*> Tokens, TLz_Node* AliasClause) {
-  auto* j = P->NewNode<TLz_JoinExpr>();
-  j->JoinType = Kind;
-  j->Left = Left;
-  j->Right = Right;
-  j->Qualifier = Condition;
-  j->AliasClause = AliasClause;
-  AddTokens(j, Tokens);
-  return j;
+  return grammarbuilders::Join(*P, Kind, Left, Right, Condition, Tokens, AliasClause);
 }
 
 TLz_Node* KeywordJoin(TLzCustomParser* P, TSourceToken* Word, TSourceToken* Outer, TLz_Node* Left, TLz_Node* Right,
                       TLz_Node* Condition, TSourceToken* JoinToken) {
-  const uint8_t type = grammarbuilders::KeywordJoinType(Word, Outer, db2::kwFULL, db2::kwLEFT, db2::kwRIGHT);
-  auto* j = static_cast<TLz_JoinExpr*>(Join(P, type, Left, Right, Condition, {JoinToken}, nullptr));
-  j->JoinKeywords = {Word, Outer};
-  return j;
+  return grammarbuilders::KeywordJoin(*P, Word, Outer, Left, Right, Condition, JoinToken, db2::kwFULL, db2::kwLEFT,
+                                      db2::kwRIGHT, false);
 }
 
 TLz_Node* DataChange(TLzCustomParser* P, uint8_t Kind, TSourceToken* Word, TSourceToken* Table, TSourceToken* Open,
@@ -510,19 +471,12 @@ TLz_TypeName* Lob(TLz_TypeName* Type, TSourceToken* Large, TSourceToken* Object,
 TLz_Node* ArrayBound(TLzCustomParser* P, TSourceToken* Token) { return grammarbuilders::ArrayBound(*P, Token); }
 
 TLz_Node* ColumnDef(TLzCustomParser* P, TSourceToken* Name, TLz_TypeName* ColumnType, TLz_List* Constraints) {
-  auto* d = P->NewNode<TLzColumnDef>();
-  d->ColumnNameToken = Name;
-  d->SetColumnType(ColumnType);
-  d->RawColumnConstraintList = Constraints;
-  AddTokens(d, {Name});
-  return d;
+  return grammarbuilders::ColumnDef(*P, Name, ColumnType, Constraints);
 }
 
 TLzConstraint* Constraint(TLzCustomParser* P, uint8_t ConstraintType, uint8_t Level,
                           std::initializer_list<std::pair<TConstraintWord, TSourceToken*>> Words) {
-  auto* c = P->NewNode<TLzConstraint>();
-  c->ConstraintType = ConstraintType;
-  c->ConstraintLevel = Level;
+  TLzConstraint* c = grammarbuilders::Constraint(*P, ConstraintType, Level);
   for (const auto& [word, token] : Words) {
     switch (word) {
       case ckNot: c->NotToken = token; break;
@@ -535,14 +489,6 @@ TLzConstraint* Constraint(TLzCustomParser* P, uint8_t ConstraintType, uint8_t Le
       case ckClose: c->CloseParenToken = token; break;
     }
   }
-  return c;
-}
-
-TLz_Node* NamedConstraint(TLz_Node* ConstraintNode, TSourceToken* ConstraintWord, TSourceToken* Name) {
-  auto* c = static_cast<TLzConstraint*>(ConstraintNode);
-  c->ConstraintName = Name->GetAsText();
-  c->LeadToken1 = ConstraintWord;
-  c->LeadToken2 = Name;
   return c;
 }
 

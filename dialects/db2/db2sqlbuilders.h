@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "core/u_nodes.h"
+#include "statements/grammarbuilders.h"
 
 class TLzCustomParser;
 class TLz_Attr;
@@ -45,7 +46,7 @@ TLz_Node* ExprWithTokens(TLzCustomParser* P, int32_t Op, TSourceToken* Token, TL
                          std::initializer_list<TSourceToken*> Tokens);
 // ANY (1), SOME (2) or ALL (3): Int1 the kind, Item1 the word.
 TLz_DummyNode* Quantifier(TLzCustomParser* P, int32_t Kind, TSourceToken* Word);
-TLz_Node* Quantified(TLz_Node* Comparison, TLz_Node* Quantifier);
+using grammarbuilders::Quantified;
 TLz_Node* IsOfType(TLzCustomParser* P, TLz_Node* Tested, TSourceToken* Open, TLz_List* Types, TSourceToken* Close,
                    std::initializer_list<TSourceToken*> Words);
 TLz_Node* Case(TLzCustomParser* P, TSourceToken* CaseWord, TLz_Node* Operand, TLz_List* Whens, TLz_Node* Else,
@@ -141,7 +142,7 @@ TLz_Node* ColumnDef(TLzCustomParser* P, TSourceToken* Name, TLz_TypeName* Type, 
 enum TConstraintWord : uint8_t { ckNot, ckNull, ckUnique, ckPrimary, ckKey, ckForeign, ckOpen, ckClose };
 TLzConstraint* Constraint(TLzCustomParser* P, uint8_t Type, uint8_t Level,
                           std::initializer_list<std::pair<TConstraintWord, TSourceToken*>> Words);
-TLz_Node* NamedConstraint(TLz_Node* Constraint, TSourceToken* ConstraintWord, TSourceToken* Name);
+using grammarbuilders::NamedConstraint;
 TLz_Node* Check(TLzCustomParser* P, uint8_t Level, TSourceToken* CheckWord, TSourceToken* Open, TLz_Node* Condition,
                 TSourceToken* Close, TLz_Node* Attributes);
 void References(TLzCustomParser* P, TLzConstraint* Constraint, TSourceToken* Word, TLz_Attr* Table,

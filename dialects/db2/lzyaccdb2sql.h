@@ -8,17 +8,8 @@
 class TLz_Attr;
 class TLz_TypeName;
 
-// The value of one grammar symbol. A terminal's value has only its token;
-// each nonterminal delivers its value in the slot its %type names.
-struct db2YYSType {
-  TLz_Attr* attr = nullptr;          // qualified names
-  TLz_Node* auxnode = nullptr;       // clause holders (TLz_DummyNode)
-  TLz_Node* node = nullptr;          // statements, expressions, clauses
-  TLz_TypeName* typeName = nullptr;  // data types
-  TLz_List* list = nullptr;
-  TSourceToken* token = nullptr;
-  WideStringView text;               // no rule reads or writes it (a view keeps the record flat)
-};
+// The value of one grammar symbol: the shared SQL value record.
+using db2YYSType = TLzSqlValue;
 
 extern const TLzGrammarTables Db2SqlTables;
 

@@ -1,5 +1,6 @@
 #include "dialects/mssql/mssqlblockstmts.h"
 
+#include "dialects/mssql/mssqldialect.h"
 #include "dialects/mssql/mssqlstmttypes.h"
 #include "dialects/mssql/mssqltsqlstmts.h"
 
@@ -11,6 +12,7 @@
 #include "statements/lzclauses.h"
 #include "statements/common/pptext.h"
 #include "statements/lzexpression.h"
+#include "statements/nestedbody.h"
 #include "statements/selectstmt.h"
 #include "statements/stmtclasses.h"
 
@@ -18,21 +20,6 @@ namespace mssqlblockstmts_cpp {
 
 using pptext::OwnTokenAt;
 using pptext::Spaces;
-using mssqlbody::BodyLinebreaks;
-using mssqlbody::BodyText;
-using mssqlbody::BuildNested;
-using mssqlbody::WalkStatement;
-
-// Index of Token in List, -1 when it is not there (the token's own index first).
-int IndexIn(const TSourceTokenList* List, const TSourceToken* Token) {
-  if (List == nullptr || Token == nullptr) return -1;
-  const int n = List->GetCount();
-  if (Token->ListIndex >= 0 && Token->ListIndex < n && List->Items[Token->ListIndex] == Token)
-    return Token->ListIndex;
-  for (int i = 0; i < n; ++i)
-    if (List->Items[static_cast<size_t>(i)] == Token) return i;
-  return -1;
-}
 
 WideString TextOf(TLzVisitedAbs* Item, bool Pretty) {
   return Pretty ? ItemAsPrettyText(Item) : ItemAsText(Item);
@@ -40,59 +27,21 @@ WideString TextOf(TLzVisitedAbs* Item, bool Pretty) {
 
 WideString LineEnd(const WideString& Text) { return EnsureTrailingLineBreak(Text); }
 
-// Text without its trailing blanks and line breaks.
-WideStringView TrimmedEnd(const WideString& Text) {
-  size_t n = Text.size();
-  while (n > 0 && (Text[n - 1] == u' ' || Text[n - 1] == u'\t' || Text[n - 1] == u'\r' ||
-                   Text[n - 1] == u'\n'))
-    --n;
-  return WideStringView(Text).substr(0, n);
-}
+using lzbody::IndexIn;
+using lzbody::StatementText;
 
-// The statement's text already carries its terminator: a block writes its own,
-// an error statement takes it with its tokens, and any text that ends in the
-// terminator's text needs it no second time.
-bool TextHasTerminator(TCustomSqlStatement* S, const WideString& Text) {
-  TSourceToken* t = S->TerminatorToken;
-  if (t == nullptr) return true;
-  if (S->SqlStatementType == stMssqlErrorStmt && IndexIn(&S->SourceTokenList, t) >= 0) return true;
-  const WideStringView trimmed = TrimmedEnd(Text);
-  return !t->SourceCode.empty() && trimmed.size() >= t->SourceCode.size() &&
-         trimmed.substr(trimmed.size() - t->SourceCode.size()) == t->SourceCode;
-}
-
-// The statement's walk visits its terminator itself (a block, an error
-// statement that holds it, a query that is no set operation, and the data and
-// table statements, which end their walk with it), so that the enclosing walk
-// hands it on only once.
-bool WalksOwnTerminator(TCustomSqlStatement* S) {
-  if (S->TerminatorToken == nullptr) return true;
-  if (dynamic_cast<TMssqlBlock*>(S) != nullptr) return true;
-  if (S->SqlStatementType == stMssqlErrorStmt && IndexIn(&S->SourceTokenList, S->TerminatorToken) >= 0)
-    return true;
-  // IF and WHILE never hand on their terminator, and a probe of theirs would
-  // go down a whole ELSE IF chain.
-  if (dynamic_cast<TMssqlIfElse*>(S) != nullptr) return false;
-  // A query walks by its own Accept, not by its parts: it ends in its
-  // terminator unless it is a set operation.
-  if (auto* q = dynamic_cast<TSelectSqlStatement*>(S)) return !q->IsSetOperation();
-  // The statement's own parts, not what they hold: a short pass (the walk of
-  // every other statement is the walk of these parts).
-  bool walked = false;
-  TSourceToken* terminator = S->TerminatorToken;
-  S->ForEachChild([&walked, terminator](TLzVisitedAbs* Item) { walked = walked || Item == terminator; });
-  return walked;
-}
-
-// A statement's text followed by its terminator when the text lacks it.
+// The body steps (statements/nestedbody.h) as the SQL Server dialect answers them.
 WideString WithTerminator(TCustomSqlStatement* S, WideString Text, bool Pretty) {
-  if (!TextHasTerminator(S, Text)) Text += TextOf(S->TerminatorToken, Pretty);
-  return Text;
+  return lzbody::WithTerminator(MssqlDialect(), S, std::move(Text), Pretty);
 }
-
-WideString StatementText(TCustomSqlStatement* S, bool Pretty) {
-  return Pretty ? S->GetAsPrettyText() : S->GetAsText();
+void BuildNested(TLz_List* List, TCustomSqlStatement* Enclosing, TLzStatementList* Into, bool HandOver) {
+  lzbody::BuildNested(MssqlDialect(), List, Enclosing, Into, HandOver);
 }
+WideString BodyText(TLzStatementList* Body, bool Pretty, bool EmptyLines) {
+  return lzbody::BodyText(MssqlDialect(), Body, Pretty, EmptyLines);
+}
+void WalkStatement(TCustomSqlStatement* S, TLzChildFn& Fn) { lzbody::WalkStatement(MssqlDialect(), S, Fn); }
+void BodyLinebreaks(TLzStatementList* Body) { lzbody::BodyLinebreaks(MssqlDialect(), Body); }
 
 // Parameters joined as the routine printers join them: plain texts after
 // their separators with nothing between; pretty texts by the parameter style
@@ -195,7 +144,7 @@ void LayoutParameters(TCustomSqlStatement* Routine, TLz_List* Parameters, bool C
     }
     first = false;
   }
-  mssqlbody::IndentItems(Routine, Parameters, GlobalFmtOpt->BEStyle_Function_FirstParamInNewline || commentFirst,
+  lzbody::IndentItems(Routine, Parameters, GlobalFmtOpt->BEStyle_Function_FirstParamInNewline || commentFirst,
                          GlobalFmtOpt->GetIndentLen());
   Routine->AlignMarkedTokens();
 }
@@ -248,81 +197,6 @@ void PrintParsed(TLz_Node* Owner, WideString& Text, F Compose) {
 
 }  // namespace mssqlblockstmts_cpp
 
-namespace mssqlbody {
-
-using namespace mssqlblockstmts_cpp;
-
-// Builds the statements of the wrappers in List inside Enclosing (the
-// enclosing statement protocol), appending them to Into.
-void BuildNested(TLz_List* List, TCustomSqlStatement* Enclosing, TLzStatementList* Into,
-                 bool HandOver) {
-  if (List == nullptr) return;
-  for (TLzVisitedAbs* item : List->Items) {
-    auto* w = dynamic_cast<_TMssqlStmt*>(item);
-    if (w == nullptr) continue;
-    w->SetHandlers(Enclosing);
-    w->AnalyzeInStatement(Enclosing);
-    TCustomSqlStatement* s = w->Statement.get();
-    if (s == nullptr) continue;
-    if (w->StmtNode != nullptr && w->StmtNode->Nodetype != ntMssqlErrorStmt)
-      s->TerminatorToken = w->StmtNode->GetTerminatorToken();
-    Into->Add(s);
-    if (!HandOver) continue;
-    if (Enclosing->Extras().OnParserToken) s->SetOnParserToken(Enclosing->Extras().OnParserToken.Get());
-    if (Enclosing->Extras().OnBindVar) s->SetOnBindVar(Enclosing->Extras().OnBindVar.Get());
-    if (Enclosing->Extras().OnSubstitutionVarToken) s->SetOnSubstitutionVarToken(Enclosing->Extras().OnSubstitutionVarToken.Get());
-    if (TLzParserTokenErrorEvent handler = Enclosing->OnParserTokenError()) s->SetOnParserTokenError(std::move(handler));
-    s->SetOnField(Enclosing->Extras().OnField.Get());
-    s->SetOnTable(Enclosing->Extras().OnTable.Get());
-  }
-}
-
-// Statements one per line; with EmptyLines an empty line between two.
-WideString BodyText(TLzStatementList* Body, bool Pretty, bool EmptyLines) {
-  WideString b;
-  const int count = Body != nullptr ? Body->Count() : 0;
-  for (int i = 0; i < count; ++i) {
-    TCustomSqlStatement* s = Body->GetStatements(i);
-    b += WithTerminator(s, TrimTrailingBlanks(StatementText(s, Pretty)), Pretty);
-    const int c = CountTrailingLineBreaks(b);
-    if (c == 0) b += u"\r\n";
-    if (i + 1 < count && EmptyLines && c <= 1) b += u"\r\n";
-  }
-  return b;
-}
-
-// The statement's walk followed by its terminator, unless its walk has it.
-void WalkStatement(TCustomSqlStatement* S, TLzChildFn& Fn) {
-  Fn(S);
-  if (!WalksOwnTerminator(S)) Fn(S->TerminatorToken);
-}
-
-// Empty lines after statements of a body (InsertBlankLineInBatchSqls) and
-// single line breaks within runs of SET or DECLARE statements.
-void BodyLinebreaks(TLzStatementList* Body) {
-  const int count = Body != nullptr ? Body->Count() : 0;
-  for (int i = 0; i + 1 < count; ++i) {
-    TCustomSqlStatement* s = Body->GetStatements(i);
-    TSourceToken* end = s->GetEndToken();
-    if (end == nullptr) continue;
-    if (GlobalFmtOpt->InsertBlankLineInBatchSqls && end->Layout().LinebreaksAfter == 0) end->SetLinebreaksAfter(2);
-    TCustomSqlStatement* next = Body->GetStatements(i + 1);
-    const bool runs = (s->SqlStatementType == stMssqlDeclare || &s->NodeClass() == &TMssqlSet::StaticClass()) &&
-                      next->SqlStatementType == s->SqlStatementType;
-    if (GlobalFmtOpt->NoEmptyLinesBetweenMultiSetStmts && runs) end->SetLinebreaksAfter(1);
-  }
-}
-
-void IndentItems(TLz_Node* Owner, TLz_List* Items, bool ForceBreak, int Indent) {
-  if (Items == nullptr || Items->Items.empty()) return;
-  TLz_Node* first = AsNode(Items->Items.front());
-  TLz_Node* last = AsNode(Items->Items.back());
-  if (first == nullptr || last == nullptr) return;
-  TSourceToken* start = first->GetStartToken();
-  IndentTokens(start, last->GetEndToken(), ForceBreak, Indent, GetTokenColumn(Owner, start, true), true);
-}
-
-}  // namespace mssqlbody
 
 // ---------------------------------------------------------------------------
 // TMssqlBlock
@@ -1388,7 +1262,7 @@ void TMssqlDeclare::LayoutChildren() {
   for (TLzVisitedAbs* item : Variables->Items)
     if (TLz_Node* v = AsNode(item)) Layout(v, this, false, 0, 0, nullptr, 0);
   if (Variables->Items.size() < 2) return;
-  mssqlbody::IndentItems(this, Variables, GlobalFmtOpt->LinebreakAfterDeclare, GlobalFmtOpt->GetIndentLen());
+  lzbody::IndentItems(this, Variables, GlobalFmtOpt->LinebreakAfterDeclare, GlobalFmtOpt->GetIndentLen());
 }
 
 void TMssqlDeclarePP::GetPrettyText(WideString& Text) {

@@ -221,26 +221,6 @@ class TMssqlDummyStmt : public TCustomSqlStatement {
   WideString JoinedTokens(bool Pretty);
 };
 
-// The statement list of a body (a block, a routine, a trigger): the steps
-// every statement that holds one shares.
-namespace mssqlbody {
-// Builds the statements of the wrappers in List inside Enclosing and appends
-// them to Into; with HandOver they also receive the enclosing statement's
-// handlers.
-void BuildNested(TLz_List* List, TCustomSqlStatement* Enclosing, TLzStatementList* Into, bool HandOver);
-// The statements one per line, each with its terminator; with EmptyLines an
-// empty line between two.
-WideString BodyText(TLzStatementList* Body, bool Pretty, bool EmptyLines);
-// The statement's walk followed by its terminator, unless its walk has it.
-void WalkStatement(TCustomSqlStatement* S, TLzChildFn& Fn);
-// Empty lines after the statements (InsertBlankLineInBatchSqls) and single
-// line breaks within runs of SET or DECLARE statements.
-void BodyLinebreaks(TLzStatementList* Body);
-// The tokens from the first item's start to the last item's end indented by
-// Indent under Owner, moved by the first item's column (ForceBreak: the first
-// item starts a new line); nothing for an empty list.
-void IndentItems(TLz_Node* Owner, TLz_List* Items, bool ForceBreak, int Indent);
-}  // namespace mssqlbody
 
 // ---- Printers ----
 #define TESSARO_MSSQL_BLOCK_PRINTER(Cls)                      \

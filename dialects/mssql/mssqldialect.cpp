@@ -14,8 +14,11 @@
 #include "platform/errors.h"
 #include "platform/textcompare.h"
 #include "dialects/mssql/mssqlsplitter.h"
+#include "dialects/mssql/mssqlstmtclasses.h"
+#include "dialects/mssql/mssqlstmttypes.h"
 #include "dialects/mssql/mssqltsqlstmts.h"  // the classes its creators name
 #include "statements/lzclauses.h"
+#include "statements/nestedbody.h"
 
 using namespace mssql;
 
@@ -278,6 +281,8 @@ TLzStatementCreator TMssqlDialect::ClassCreator(TLzStmtClass Class) const {
   return TLzStatementDialect::ClassCreator(Class);
 }
 
+TLzStmtClass TMssqlDialect::StatementClassOfTag(uint16_t Tag) const { return MssqlStatementClassOfTag(Tag); }
+
 TLz_Node* TMssqlDialect::NewTableHints(TLzComponent* Owner) const {
   return new _TMssqlTableHints(Owner);
 }
@@ -293,6 +298,37 @@ int32_t TMssqlDialect::StatementRunKind(TLz_Node* Statement) const {
   if (Statement->InheritsFrom(TMssqlSet::StaticClass())) return 1;
   if (Statement->InheritsFrom(TMssqlDeclare::StaticClass())) return 2;
   return 0;
+}
+
+TCustomSqlStatement* TMssqlDialect::BuildBodyStatement(TLzVisitedAbs* Item, TCustomSqlStatement* Enclosing) const {
+  auto* w = dynamic_cast<_TMssqlStmt*>(Item);
+  if (w == nullptr) return nullptr;
+  w->SetHandlers(Enclosing);
+  w->AnalyzeInStatement(Enclosing);
+  TCustomSqlStatement* s = w->Statement.get();
+  if (s == nullptr) return nullptr;
+  if (w->StmtNode != nullptr && w->StmtNode->Nodetype != ntMssqlErrorStmt)
+    s->TerminatorToken = w->StmtNode->GetTerminatorToken();
+  return s;
+}
+
+// The stretch an error recovery passed over takes the terminator with its tokens.
+bool TMssqlDialect::BodyStatementHoldsTerminator(TCustomSqlStatement* S) const {
+  return S->SqlStatementType == stMssqlErrorStmt && lzbody::IndexIn(&S->SourceTokenList, S->TerminatorToken) >= 0;
+}
+
+// A block writes and walks its own terminator; IF and WHILE never hand theirs
+// on, and a probe of theirs would go down a whole ELSE IF chain.
+TLzStatementDialect::TWalksTerminator TMssqlDialect::BodyStatementWalksTerminator(TCustomSqlStatement* S) const {
+  if (dynamic_cast<TMssqlBlock*>(S) != nullptr) return wtYes;
+  if (BodyStatementHoldsTerminator(S)) return wtYes;
+  if (dynamic_cast<TMssqlIfElse*>(S) != nullptr) return wtNo;
+  return wtAsk;
+}
+
+bool TMssqlDialect::BodyStatementsFormRun(TCustomSqlStatement* S, TCustomSqlStatement* Next) const {
+  return (S->SqlStatementType == stMssqlDeclare || &S->NodeClass() == &TMssqlSet::StaticClass()) &&
+         Next->SqlStatementType == S->SqlStatementType;
 }
 
 const std::vector<WideStringView>* TMssqlDialect::PseudoColumns() const { return &MssqlPseudoColumns(); }

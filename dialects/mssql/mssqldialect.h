@@ -28,6 +28,7 @@ class TMssqlDialect : public TLzStatementDialect {
                                     uint8_t State, TCustomSqlStatement* Current) const override;
   bool StartsNothingInside(TLzSqlCmds& Cmds, int32_t Code) const override;
   TLzStatementCreator ClassCreator(TLzStmtClass Class) const override;
+  TLzStmtClass StatementClassOfTag(uint16_t Tag) const override;
   TLz_Node* NewTableHints(TLzComponent* Owner) const override;
 
   // ---- Answers to the questions of the shared nodes and statements
@@ -59,6 +60,15 @@ class TMssqlDialect : public TLzStatementDialect {
   // Statement types the shared statement code singles out.
   // CREATE TRIGGER and ALTER TRIGGER.
   bool IsTriggerDefinitionType(uint16_t Type) const override;
+
+  // Statements nested in a body: each item a statement wrapper (_TMssqlStmt)
+  // whose statement it builds; an error statement may hold its terminator;
+  // blocks walk theirs, IF and WHILE never hand theirs on; runs of SET and of
+  // DECLARE statements.
+  TCustomSqlStatement* BuildBodyStatement(TLzVisitedAbs* Item, TCustomSqlStatement* Enclosing) const override;
+  bool BodyStatementHoldsTerminator(TCustomSqlStatement* S) const override;
+  TWalksTerminator BodyStatementWalksTerminator(TCustomSqlStatement* S) const override;
+  bool BodyStatementsFormRun(TCustomSqlStatement* S, TCustomSqlStatement* Next) const override;
 
   // ---- Answers to the renderer
   // The SQL Server built-in names (mssqlnames.h).

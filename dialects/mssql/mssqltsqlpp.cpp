@@ -17,7 +17,7 @@ void PrintStatement(TStmt* s, WideString& Text) {
 
 // The statement's pretty text from the parse tree it has (no parse first);
 // empty without one.
-void PrintTree(TMssqlNodeStatement* S, WideString& Text) {
+void PrintTree(TLzNodeStatement* S, WideString& Text) {
   Text.clear();
   if (S->Root == nullptr) return;
   TLzNestingGuard guard;
@@ -25,7 +25,7 @@ void PrintTree(TMssqlNodeStatement* S, WideString& Text) {
 }
 
 // The pretty text of its text form, the statement parsed first.
-void PrintTextForm(TMssqlNodeStatement* S, WideString& Text) {
+void PrintTextForm(TLzNodeStatement* S, WideString& Text) {
   PrintParsed(S, Text, [S] { return S->TextFormText(TLzTextForm::lmPretty); });
 }
 

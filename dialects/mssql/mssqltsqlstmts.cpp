@@ -5,6 +5,7 @@
 #include "dialects/mssql/mssqltsqlpp.h"
 
 #include "dialects/mssql/mssqlblockstmts.h"
+#include "dialects/mssql/mssqldialect.h"
 
 #include <algorithm>
 #include <functional>
@@ -18,11 +19,11 @@
 #include "nodes/u_parsenodes.h"
 #include "platform/textcompare.h"
 #include "statements/lzexpression.h"
+#include "statements/nestedbody.h"
 #include "statements/nodelistops.h"
 #include "statements/selectstmt.h"
 #include "statements/stmtclasses.h"
 
-LZ_DEFINE_ABSTRACT_NODE_CLASS(TMssqlNodeStatement, 0)
 LZ_DEFINE_ABSTRACT_NODE_CLASS(TMssqlTranCommand, 0)
 
 namespace mssqltsqlstmts_cpp {
@@ -52,60 +53,6 @@ WideString Join(std::initializer_list<WideString> Parts) {
 }  // namespace mssqltsqlstmts_cpp
 
 using namespace mssqltsqlstmts_cpp;
-
-// ---- TMssqlNodeStatement ----
-
-TMssqlNodeStatement::TMssqlNodeStatement(uint8_t Vendor, const TLzNodeClass& AClass)
-    : inherited(Vendor, AClass) {}
-
-int32_t TMssqlNodeStatement::DoParseStatement(TCustomSqlStatement* Parent) {
-  inherited::DoParseStatement(Parent);
-  if (Root == nullptr || !OwnsTag(Root->Nodetype)) {
-    AddError(1, Root == nullptr ? u"no parse tree" : u"parse tree of another statement", ClassName(), -1,
-             -1);
-    return -1;
-  }
-  try {
-    if (Root->GetTerminatorToken() != nullptr) TerminatorToken = Root->GetTerminatorToken();
-    return ReadRoot();
-  } catch (const std::exception&) {
-    return -1;
-  }
-}
-
-void TMssqlNodeStatement::TextForm(TLzTextForm& L) {
-  if (Root != nullptr) Root->ForEachChild([&L](TLzVisitedAbs* Part) { L.Next(Part); });
-}
-
-WideString TMssqlNodeStatement::TextFormText(TLzTextForm::TMode Mode) { return LzTextFormText(this, Mode); }
-
-void TMssqlNodeStatement::BuildSqlDesc() {
-  SqlDesc = Root != nullptr ? TextFormText(TLzTextForm::lmPlain) : GetPreparedSqlText();
-}
-
-WideString TMssqlNodeStatement::GetAsPrettyText() {
-  // A class with a printer of its own prints through it.
-  if (Printer() != nullptr) return TLz_Node::GetAsPrettyText();
-  if (!IsParsed && Parse() != 0) return WideString();
-  return Root != nullptr ? TextFormText(TLzTextForm::lmPretty) : WideString();
-}
-
-void TMssqlNodeStatement::ResetModel() {
-  inherited::ResetModel();
-  ClearModelFields();
-}
-
-void TMssqlNodeStatement::ForgetParseNodes() {
-  inherited::ForgetParseNodes();
-  ClearModelFields();
-}
-
-bool TMssqlNodeStatement::ForEachChild(TLzChildFn Fn) {
-  if (Root == nullptr) return inherited::ForEachChild(Fn);
-  TLzTextForm walk(Fn);
-  TextForm(walk);
-  return true;
-}
 
 // ---- Transactions ----
 
@@ -988,7 +935,7 @@ void TMssqlExecute::LayoutChildren() {
   for (TLzVisitedAbs* item : n->Arguments->Items)
     if (auto* arg = dynamic_cast<TLz_Node*>(item)) Layout(arg, this, false, 0, 0, nullptr, 0);
   if (n->Arguments->GetCount() > 1)
-    mssqlbody::IndentItems(this, n->Arguments, GlobalFmtOpt->LinebreakBeforeParamInExec, GlobalFmtOpt->GetIndentLen());
+    lzbody::IndentItems(this, n->Arguments, GlobalFmtOpt->LinebreakBeforeParamInExec, GlobalFmtOpt->GetIndentLen());
 }
 
 WideString TMssqlExecute::ComposeText(bool AsPretty) {
@@ -1095,7 +1042,7 @@ int32_t TMssqlCreateTrigger::ReadRoot() {
   if (n->Events != nullptr)
     for (TLzVisitedAbs* item : n->Events->Items)
       if (auto* t = dynamic_cast<TSourceToken*>(item)) EventTokens.Add(t);
-  mssqlbody::BuildNested(n->BodyStatements, this, BodyStatements.get(), false);
+  lzbody::BuildNested(MssqlDialect(), n->BodyStatements, this, BodyStatements.get(), false);
   return 0;
 }
 
@@ -1159,7 +1106,7 @@ WideString TMssqlCreateTrigger::ComposeText(bool AsPretty) {
     text = EnsureTrailingLineBreak(text) + Join({tok(r->Item1), tok(r->Item2()), tok(r->Item3())});
   text = EnsureTrailingLineBreak(text) + tok(n->AsKeyword);
   const WideString body =
-      mssqlbody::BodyText(BodyStatements.get(), AsPretty, !AsPretty || GlobalFmtOpt->InsertBlankLineInBatchSqls);
+      lzbody::BodyText(MssqlDialect(), BodyStatements.get(), AsPretty, !AsPretty || GlobalFmtOpt->InsertBlankLineInBatchSqls);
   const int indent = std::max(static_cast<int>(GlobalFmtOpt->GetIndentLen()), 0);
   // The body keeps the line break that ends its last statement.
   return EnsureTrailingLineBreak(text) + WideString(static_cast<size_t>(indent), u' ') +
@@ -1184,7 +1131,7 @@ void TMssqlCreateTrigger::ApplyLinebreaks() {
   breakBefore(firstOf(n->AppendOption));
   breakBefore(firstOf(n->NotForReplication));
   breakBefore(n->AsKeyword);
-  mssqlbody::BodyLinebreaks(BodyStatements.get());
+  lzbody::BodyLinebreaks(MssqlDialect(), BodyStatements.get());
 }
 
 bool TMssqlCreateTrigger::ForEachChild(TLzChildFn Fn) {
@@ -1220,7 +1167,7 @@ void TMssqlCreateTrigger::Walk(TLzChildFn& Fn, TLzVisitorAbs* Visitor) {
   Fn(n->AsKeyword);
   if (BodyStatements->Count() == 0) return;
   if (Visitor != nullptr) Visitor->PreVisit(BodyStatements.get());
-  for (int i = 0; i < BodyStatements->Count(); ++i) mssqlbody::WalkStatement(BodyStatements->GetStatements(i), Fn);
+  for (int i = 0; i < BodyStatements->Count(); ++i) lzbody::WalkStatement(MssqlDialect(), BodyStatements->GetStatements(i), Fn);
   if (Visitor != nullptr) Visitor->PostVisit(BodyStatements.get());
 }
 

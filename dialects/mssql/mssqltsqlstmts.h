@@ -16,50 +16,17 @@
 #include "dialects/mssql/mssqltsqlnodes.h"
 #include "nodes/nameparts.h"
 #include "statements/lzexpression.h"
+#include "statements/nodestatement.h"
 #include "statements/sqlstatement.h"
 
-// Base of the classes below: the root must carry one of the class's node tags;
-// a missing root or one of another tag is recorded as an error and answers -1.
-class TMssqlNodeStatement : public TCustomSqlStatement {
-  LZ_STATEMENT_CLASS(TMssqlNodeStatement, TCustomSqlStatement)
-
-  int32_t DoParseStatement(TCustomSqlStatement* Parent) override;
-  // SqlDesc := the plain text of TextForm.
-  void BuildSqlDesc() override;
-  // Through the class's printer when it has one, else the pretty text of
-  // TextForm (the statement parsed first).
-  WideString GetAsPrettyText() override;
-  // The parts of TextForm; a statement without a parse tree walks its tokens.
-  bool ForEachChild(TLzChildFn Fn) override;
-  // The statement's text, or its parts in text order in walk mode. The base
-  // walks the root's parts.
-  virtual void TextForm(TLzTextForm& L);
-  // TextForm's text in Mode, bounded in nesting depth.
-  WideString TextFormText(TLzTextForm::TMode Mode);
-  // The parse tree's root as its node class N: the statement reads the node's
-  // fields through it; nil without a root or for a root of another class.
-  template <class N>
-  N* RootAs() const {
-    return dynamic_cast<N*>(Root);
-  }
-
- protected:
-  // Whether a root of this tag is the class's own: its row's root tag or one
-  // of its node rows' (mssqlstmtclasses.inc).
-  bool OwnsTag(uint16_t Tag) const { return MssqlClassReadsTag(NodeClass(), Tag); }
-  // Takes the node's fields over; 0 or -1.
-  virtual int32_t ReadRoot() { return 0; }
-  // Clears the fields that refer into the parse tree or to what an analysis
-  // made: at every reset of the model and when the parse's nodes are freed.
-  virtual void ClearModelFields() {}
-  void ResetModel() override;
-  void ForgetParseNodes() override;
-};
+// The classes below are node statements (statements/nodestatement.h). The
+// name the SQL Server classes had for that base before every dialect shared it.
+using TMssqlNodeStatement = TLzNodeStatement;
 
 // A statement of a node class with its own text.
 #define TESSARO_MSSQL_NODE_STATEMENT(Cls)            \
-  class Cls : public TMssqlNodeStatement {           \
-    LZ_STATEMENT_CLASS(Cls, TMssqlNodeStatement)     \
+  class Cls : public TLzNodeStatement {           \
+    LZ_STATEMENT_CLASS(Cls, TLzNodeStatement)     \
     LZ_STATEMENT_PLAIN_FIELDS(Cls)                   \
     void TextForm(TLzTextForm& L) override;          \
   };
@@ -86,8 +53,8 @@ TESSARO_MSSQL_NODE_STATEMENT(TMssqlBreak)
 #undef TESSARO_MSSQL_NODE_STATEMENT
 
 // RAISERROR: the arguments laid out under the keyword, the options under WITH.
-class TMssqlRaiserror : public TMssqlNodeStatement {
-  LZ_STATEMENT_CLASS(TMssqlRaiserror, TMssqlNodeStatement)
+class TMssqlRaiserror : public TLzNodeStatement {
+  LZ_STATEMENT_CLASS(TMssqlRaiserror, TLzNodeStatement)
   void TextForm(TLzTextForm& L) override;
   void LayoutChildren() override;
 
@@ -106,8 +73,8 @@ class TMssqlRaiserror : public TMssqlNodeStatement {
 };
 
 // GRANT: the permissions and the object on lines of their own, two blanks in.
-class TMssqlGrant : public TMssqlNodeStatement {
-  LZ_STATEMENT_CLASS(TMssqlGrant, TMssqlNodeStatement)
+class TMssqlGrant : public TLzNodeStatement {
+  LZ_STATEMENT_CLASS(TMssqlGrant, TLzNodeStatement)
   void TextForm(TLzTextForm& L) override;
 
   // The object of the permissions on an object (nil for statement
@@ -122,8 +89,8 @@ class TMssqlGrant : public TMssqlNodeStatement {
 };
 
 // FETCH: the INTO variables on a line of their own, one under the other.
-class TMssqlFetch : public TMssqlNodeStatement {
-  LZ_STATEMENT_CLASS(TMssqlFetch, TMssqlNodeStatement)
+class TMssqlFetch : public TLzNodeStatement {
+  LZ_STATEMENT_CLASS(TMssqlFetch, TLzNodeStatement)
   LZ_STATEMENT_PLAIN_FIELDS(TMssqlFetch)
   void TextForm(TLzTextForm& L) override;
 
@@ -141,8 +108,8 @@ class TMssqlFetch : public TMssqlNodeStatement {
 };
 
 // DROP TABLE and DROP VIEW: each name is analysed as a table (a view) name.
-class TMssqlDropTable : public TMssqlNodeStatement {
-  LZ_STATEMENT_CLASS(TMssqlDropTable, TMssqlNodeStatement)
+class TMssqlDropTable : public TLzNodeStatement {
+  LZ_STATEMENT_CLASS(TMssqlDropTable, TLzNodeStatement)
   LZ_STATEMENT_PLAIN_FIELDS(TMssqlDropTable)
   void TextForm(TLzTextForm& L) override;
 
@@ -154,8 +121,8 @@ class TMssqlDropTable : public TMssqlNodeStatement {
   void ClearModelFields() override { FirstTable = nullptr; }
 };
 
-class TMssqlDropView : public TMssqlNodeStatement {
-  LZ_STATEMENT_CLASS(TMssqlDropView, TMssqlNodeStatement)
+class TMssqlDropView : public TLzNodeStatement {
+  LZ_STATEMENT_CLASS(TMssqlDropView, TLzNodeStatement)
   LZ_STATEMENT_PLAIN_FIELDS(TMssqlDropView)
   void TextForm(TLzTextForm& L) override;
 
@@ -164,8 +131,8 @@ class TMssqlDropView : public TMssqlNodeStatement {
 };
 
 // TRUNCATE TABLE: the name is analysed as a table name.
-class TMssqlTruncateTable : public TMssqlNodeStatement {
-  LZ_STATEMENT_CLASS(TMssqlTruncateTable, TMssqlNodeStatement)
+class TMssqlTruncateTable : public TLzNodeStatement {
+  LZ_STATEMENT_CLASS(TMssqlTruncateTable, TLzNodeStatement)
   LZ_STATEMENT_PLAIN_FIELDS(TMssqlTruncateTable)
   void TextForm(TLzTextForm& L) override;
 
@@ -180,8 +147,8 @@ class TMssqlTruncateTable : public TMssqlNodeStatement {
 
 // BEGIN DIALOG: FROM, TO, ON CONTRACT and the options on lines of their own,
 // IndentLen in.
-class TMssqlBeginDialog : public TMssqlNodeStatement {
-  LZ_STATEMENT_CLASS(TMssqlBeginDialog, TMssqlNodeStatement)
+class TMssqlBeginDialog : public TLzNodeStatement {
+  LZ_STATEMENT_CLASS(TMssqlBeginDialog, TLzNodeStatement)
   LZ_STATEMENT_PLAIN_FIELDS(TMssqlBeginDialog)
   void TextForm(TLzTextForm& L) override;
   void ApplyLinebreaks() override;
@@ -189,16 +156,16 @@ class TMssqlBeginDialog : public TMssqlNodeStatement {
 };
 
 // SEND ON CONVERSATION: MESSAGE TYPE and the body on lines of their own.
-class TMssqlSendOnConversation : public TMssqlNodeStatement {
-  LZ_STATEMENT_CLASS(TMssqlSendOnConversation, TMssqlNodeStatement)
+class TMssqlSendOnConversation : public TLzNodeStatement {
+  LZ_STATEMENT_CLASS(TMssqlSendOnConversation, TLzNodeStatement)
   LZ_STATEMENT_PLAIN_FIELDS(TMssqlSendOnConversation)
   void TextForm(TLzTextForm& L) override;
   void ApplyLinebreaks() override;
 };
 
 // GOTO label: its raw text is GOTO and the label, one blank between.
-class TMssqlGoTo : public TMssqlNodeStatement {
-  LZ_STATEMENT_CLASS(TMssqlGoTo, TMssqlNodeStatement)
+class TMssqlGoTo : public TLzNodeStatement {
+  LZ_STATEMENT_CLASS(TMssqlGoTo, TLzNodeStatement)
   LZ_STATEMENT_PLAIN_FIELDS(TMssqlGoTo)
   void TextForm(TLzTextForm& L) override;
 
@@ -207,8 +174,8 @@ class TMssqlGoTo : public TMssqlNodeStatement {
 };
 
 // A label (name:): its raw text is its tokens without comments.
-class TMssqlLabel : public TMssqlNodeStatement {
-  LZ_STATEMENT_CLASS(TMssqlLabel, TMssqlNodeStatement)
+class TMssqlLabel : public TLzNodeStatement {
+  LZ_STATEMENT_CLASS(TMssqlLabel, TLzNodeStatement)
   LZ_STATEMENT_PLAIN_FIELDS(TMssqlLabel)
   void TextForm(TLzTextForm& L) override;
 
@@ -217,8 +184,8 @@ class TMssqlLabel : public TMssqlNodeStatement {
 };
 
 // WITH ... AS query: the query a select statement of its own, owned here.
-class TMssqlWithas : public TMssqlNodeStatement {
-  LZ_STATEMENT_CLASS(TMssqlWithas, TMssqlNodeStatement)
+class TMssqlWithas : public TLzNodeStatement {
+  LZ_STATEMENT_CLASS(TMssqlWithas, TLzNodeStatement)
   ~TMssqlWithas() override;
   void ResetModel() override;
   void TextForm(TLzTextForm& L) override;
@@ -232,8 +199,8 @@ class TMssqlWithas : public TMssqlNodeStatement {
 };
 
 // BEGIN TRAN: WITH MARK is part of the text only after a transaction name.
-class TMssqlBeginTran : public TMssqlNodeStatement {
-  LZ_STATEMENT_CLASS(TMssqlBeginTran, TMssqlNodeStatement)
+class TMssqlBeginTran : public TLzNodeStatement {
+  LZ_STATEMENT_CLASS(TMssqlBeginTran, TLzNodeStatement)
   LZ_STATEMENT_PLAIN_FIELDS(TMssqlBeginTran)
   void TextForm(TLzTextForm& L) override;
 
@@ -247,8 +214,8 @@ class TMssqlBeginTran : public TMssqlNodeStatement {
 };
 
 // COMMIT, ROLLBACK and SAVE: the form tells the WORK token from TRAN/TRANSACTION.
-class TMssqlTranCommand : public TMssqlNodeStatement {
-  LZ_STATEMENT_CLASS(TMssqlTranCommand, TMssqlNodeStatement)
+class TMssqlTranCommand : public TLzNodeStatement {
+  LZ_STATEMENT_CLASS(TMssqlTranCommand, TLzNodeStatement)
   LZ_STATEMENT_PLAIN_FIELDS(TMssqlTranCommand)
 
   TSourceToken* WorkToken = nullptr;
@@ -279,8 +246,8 @@ class TMssqlSaveTran : public TMssqlTranCommand {
 
 // SET: the value expression is analysed in the statement; a cursor query
 // becomes a select statement of its own, owned here.
-class TMssqlSet : public TMssqlNodeStatement {
-  LZ_STATEMENT_CLASS(TMssqlSet, TMssqlNodeStatement)
+class TMssqlSet : public TLzNodeStatement {
+  LZ_STATEMENT_CLASS(TMssqlSet, TLzNodeStatement)
   LZ_NO_DESTRUCTOR(TMssqlSet)
   LZ_STATEMENT_REPORTS_GAINS(TMssqlSet)
   ~TMssqlSet() override;
@@ -308,8 +275,8 @@ class TMssqlSet : public TMssqlNodeStatement {
 // EXECUTE: a single string executed (EXEC ('...') or the only argument of a
 // procedure call) is parsed with a private driver, and the database objects
 // found there are merged into this statement's lists.
-class TMssqlExecute : public TMssqlNodeStatement {
-  LZ_STATEMENT_CLASS(TMssqlExecute, TMssqlNodeStatement)
+class TMssqlExecute : public TLzNodeStatement {
+  LZ_STATEMENT_CLASS(TMssqlExecute, TLzNodeStatement)
   ~TMssqlExecute() override;
   void ResetModel() override;
   // A call built from its node walks the node; else the statement's tokens.
@@ -369,8 +336,8 @@ class TMssqlExecute : public TMssqlNodeStatement {
 
 // CREATE or ALTER TRIGGER: the names are registered (trigger, table) and each
 // body statement becomes a statement of its own class, owned by its wrapper.
-class TMssqlCreateTrigger : public TMssqlNodeStatement {
-  LZ_STATEMENT_CLASS(TMssqlCreateTrigger, TMssqlNodeStatement)
+class TMssqlCreateTrigger : public TLzNodeStatement {
+  LZ_STATEMENT_CLASS(TMssqlCreateTrigger, TLzNodeStatement)
   ~TMssqlCreateTrigger() override;
   void ResetModel() override;
   void BuildSqlDesc() override;
@@ -406,8 +373,8 @@ class TMssqlCreateTrigger : public TMssqlNodeStatement {
 
 // BULK INSERT: the target is registered as a table; FROM and WITH stand on
 // lines of their own, the later options under the first.
-class TMssqlBulkInsert : public TMssqlNodeStatement {
-  LZ_STATEMENT_CLASS(TMssqlBulkInsert, TMssqlNodeStatement)
+class TMssqlBulkInsert : public TLzNodeStatement {
+  LZ_STATEMENT_CLASS(TMssqlBulkInsert, TLzNodeStatement)
   LZ_STATEMENT_PLAIN_FIELDS(TMssqlBulkInsert)
   void BuildSqlDesc() override;
   WideString GetAsPrettyText() override;
@@ -424,8 +391,8 @@ class TMssqlBulkInsert : public TMssqlNodeStatement {
 // UPDATETEXT: the columns are analysed as text columns; the offset and length,
 // the inserted data and the source stand on lines of their own under the
 // destination.
-class TMssqlUpdateText : public TMssqlNodeStatement {
-  LZ_STATEMENT_CLASS(TMssqlUpdateText, TMssqlNodeStatement)
+class TMssqlUpdateText : public TLzNodeStatement {
+  LZ_STATEMENT_CLASS(TMssqlUpdateText, TLzNodeStatement)
   LZ_STATEMENT_PLAIN_FIELDS(TMssqlUpdateText)
   void BuildSqlDesc() override;
   WideString GetAsPrettyText() override;

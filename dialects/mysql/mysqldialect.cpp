@@ -1,10 +1,11 @@
 #include "dialects/mysql/mysqldialect.h"
 
 #include "core/tessaro.h"
-#include "dialects/mysql/mysqlcodes.h"
-#include "dialects/mysql/mysqlstmttypes.h"
 #include "dialects/mysql/lzlexmysql.h"
 #include "dialects/mysql/lzyaccmysqlsql.h"
+#include "dialects/mysql/mysqlcodes.h"
+#include "dialects/mysql/mysqlstmttypes.h"
+#include "statements/roottags.h"
 #include "statements/splitdelimited.h"
 
 TMysqlDialect::TMysqlDialect() : TLzStatementDialect(DbVMysql) {}
@@ -50,6 +51,16 @@ TLzStatementCreator TMysqlDialect::ClassCreator(TLzStmtClass Class) const {
 #undef TESSARO_CLASS_LIST
   if (TLzStatementCreator own = StatementCreatorAt(creators, Class)) return own;
   return TLzStatementDialect::ClassCreator(Class);
+}
+
+// The root-tag map of the dialect's list.
+TLzStmtClass TMysqlDialect::StatementClassOfTag(uint16_t Tag) const {
+#define TESSARO_CLASS_LIST "dialects/mysql/mysqlstmtclasses.inc"
+  static constexpr TLzClassesByTag classesByTag =
+#include "statements/roottagmap.inc"
+      ;
+#undef TESSARO_CLASS_LIST
+  return LzClassOfTag(classesByTag, Tag);
 }
 
 // ---- Answers to the questions of the shared statements

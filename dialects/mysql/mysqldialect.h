@@ -16,6 +16,7 @@ class TMysqlDialect : public TLzStatementDialect {
   TCustomSqlStatement* NewStatement(TLzSqlCmds& Cmds, TSourceToken* Token, uint8_t Vendor,
                                     uint8_t State, TCustomSqlStatement* Current) const override;
   TLzStatementCreator ClassCreator(TLzStmtClass Class) const override;
+  TLzStmtClass StatementClassOfTag(uint16_t Tag) const override;
 
   // ---- Answers to the questions of the shared statements
   bool SupportsIfExistsClauses() const override { return true; }

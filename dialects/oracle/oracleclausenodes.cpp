@@ -60,41 +60,15 @@ TLz_TableRef* Collection(TLzCustomParser& P, TSourceToken* Keyword, TSourceToken
   return r;
 }
 
-TLz_JoinExpr* Join(TLzCustomParser& P, uint8_t Type, TLz_Node* Left, TLz_Node* Right, TLz_Node* Qual,
-                   std::initializer_list<TSourceToken*> Keywords) {
-  auto* j = P.NewNode<TLz_JoinExpr>();
-  j->JoinType = Type;
-  j->Left = Left;
-  j->Right = Right;
-  j->Qualifier = Qual;
-  AddTokens(j, Keywords);
-  return j;
-}
-
 TLz_JoinExpr* KeywordJoin(TLzCustomParser& P, TSourceToken* Word, TSourceToken* Outer, TLz_Node* Left,
                           TLz_Node* Right, TLz_Node* Qual, TSourceToken* JoinToken) {
-  const uint8_t type = grammarbuilders::KeywordJoinType(Word, Outer, oracle::kwFULL, oracle::kwLEFT, oracle::kwRIGHT);
-  TLz_JoinExpr* j = Join(P, type, Left, Right, Qual, {JoinToken});
-  j->JoinKeywords = {Word, Outer};
-  j->ItemTakesKeywords = true;
-  return j;
-}
-
-TLz_JoinExpr* ParenJoin(TLzCustomParser& P, TSourceToken* Open, TLz_Node* Inner, TSourceToken* Close,
-                        TLz_Node* Alias) {
-  TLz_JoinExpr* j = Join(P, 10, Inner, nullptr, nullptr, {Open, Close});
-  j->AliasClause = Alias;
-  return j;
+  return grammarbuilders::KeywordJoin(P, Word, Outer, Left, Right, Qual, JoinToken, oracle::kwFULL, oracle::kwLEFT,
+                                      oracle::kwRIGHT, true);
 }
 
 TLz_AliasClause* Alias(TLzCustomParser& P, TSourceToken* Name, TLz_List* Names, TSourceToken* As,
                        TSourceToken* OneName) {
-  auto* a = P.NewNode<TLz_AliasClause>();
-  a->AliasName = Name;
-  grammarbuilders::SetListField(P, a->Names, Names, OneName);
-  if (As != nullptr) a->AsToken = As;
-  a->WithAs = As != nullptr;
-  return a;
+  return grammarbuilders::Alias(P, As, Name, Names, OneName);
 }
 
 namespace {

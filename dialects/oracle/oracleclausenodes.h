@@ -66,17 +66,12 @@ TLz_TableRef* NamedTable(TLzCustomParser& P, TLz_Node* Name, TLz_Node* PxGranule
 // TABLE ( ... ) or ONLY ( ... ): a collection reference.
 TLz_TableRef* Collection(TLzCustomParser& P, TSourceToken* Keyword, TSourceToken* Open, TLz_Node* Source,
                          TSourceToken* Close, TLz_Node* Alias);
-// A join of Type (the join kinds of TLz_JoinExpr) with its qualification and
-// its own keyword tokens.
-TLz_JoinExpr* Join(TLzCustomParser& P, uint8_t Type, TLz_Node* Left, TLz_Node* Right, TLz_Node* Qual,
-                   std::initializer_list<TSourceToken*> Keywords);
+using grammarbuilders::Join;
 // A join of FULL, LEFT, RIGHT or INNER (Word; Outer: OUTER or nil): its type
 // told by the keywords, which it keeps for its join item.
 TLz_JoinExpr* KeywordJoin(TLzCustomParser& P, TSourceToken* Word, TSourceToken* Outer, TLz_Node* Left,
                           TLz_Node* Right, TLz_Node* Qual, TSourceToken* JoinToken);
-// A parenthesised join (type 10) with its alias clause (nil when none).
-TLz_JoinExpr* ParenJoin(TLzCustomParser& P, TSourceToken* Open, TLz_Node* Inner, TSourceToken* Close,
-                        TLz_Node* Alias);
+using grammarbuilders::ParenJoin;
 // An alias clause: a name or string (Name), or a dotted name list (Names); As nil when not written.
 // Names, or one name OneName held without a list (grammarbuilders::SetListField).
 TLz_AliasClause* Alias(TLzCustomParser& P, TSourceToken* Name, TLz_List* Names, TSourceToken* As,

@@ -819,22 +819,6 @@ TLz_CreateTableStmt* CreateTable(TLzCustomParser& P, std::initializer_list<TSour
   return t;
 }
 
-TLz_Node* ColumnDef(TLzCustomParser& P, TSourceToken* Name, TLz_TypeName* Type, TLz_List* Constraints) {
-  auto* d = P.NewNode<TLzColumnDef>();
-  d->ColumnNameToken = Name;
-  d->SetColumnType(Type);
-  d->RawColumnConstraintList = Constraints;
-  AddTokens(d, {Name});
-  return d;
-}
-
-TLzConstraint* Constraint(TLzCustomParser& P, uint8_t Type, uint8_t Level) {
-  auto* c = P.NewNode<TLzConstraint>();
-  c->ConstraintType = Type;
-  c->ConstraintLevel = Level;
-  return c;
-}
-
 // An action that was not written is stored as 0, with the action code saying
 // which of the two is meaningful.
 void References(TLzCustomParser& P, TLzConstraint* C, TSourceToken* Word, TLz_Attr* Table, TLz_Node* Columns,

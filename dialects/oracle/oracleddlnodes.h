@@ -18,6 +18,7 @@
 
 #include "dialects/oracle/oracleddlrows.h"
 #include "dialects/oracle/oraclenodes.h"
+#include "statements/grammarbuilders.h"
 
 class TLzCustomParser;
 class TLz_Attr;
@@ -700,10 +701,8 @@ namespace oraddl {
 // name and the keyword tokens (CREATE, TABLE and the parentheses).
 TLz_CreateTableStmt* CreateTable(TLzCustomParser& P, std::initializer_list<TSourceToken*> Keywords, TLz_Node* Temp,
                                  TLz_Attr* Name);
-// A column definition: its name, type (nil when none) and constraints.
-TLz_Node* ColumnDef(TLzCustomParser& P, TSourceToken* Name, TLz_TypeName* Type, TLz_List* Constraints);
-// A constraint of Type at Level with no words of its own yet.
-TLzConstraint* Constraint(TLzCustomParser& P, uint8_t Type, uint8_t Level);
+using grammarbuilders::ColumnDef;
+using grammarbuilders::Constraint;
 // The REFERENCES clause of C: the table, the parenthesised columns' holder,
 // the MATCH holder and the actions holder.
 void References(TLzCustomParser& P, TLzConstraint* C, TSourceToken* Word, TLz_Attr* Table, TLz_Node* Columns,

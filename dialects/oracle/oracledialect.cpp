@@ -1,16 +1,18 @@
 #include "dialects/oracle/oracledialect.h"
 
 #include "core/tessaro.h"
-#include "dialects/oracle/oraclestmttypes.h"
 #include "dialects/oracle/lzlexoracle.h"
-#include "dialects/oracle/lzyaccoraclesql.h"
 #include "dialects/oracle/lzyaccoracleplsql.h"
+#include "dialects/oracle/lzyaccoraclesql.h"
 #include "dialects/oracle/oraclecodes.h"
+#include "dialects/oracle/oracleddlrows.h"
 #include "dialects/oracle/oraclenodes.h"
 #include "dialects/oracle/oraclesqlstatement.h"
+#include "dialects/oracle/oraclestmttypes.h"
 #include "dialects/oracle/sqlpluslines.h"
-#include "statements/splitdelimited.h"
 #include "statements/lzclauses.h"
+#include "statements/roottags.h"
+#include "statements/splitdelimited.h"
 
 using namespace oracle;
 
@@ -131,6 +133,16 @@ TLzStatementCreator TOracleDialect::ClassCreator(TLzStmtClass Class) const {
 #undef TESSARO_CLASS_LIST
   if (TLzStatementCreator own = StatementCreatorAt(creators, Class)) return own;
   return TLzStatementDialect::ClassCreator(Class);
+}
+
+// The root-tag map of the dialect's list.
+TLzStmtClass TOracleDialect::StatementClassOfTag(uint16_t Tag) const {
+#define TESSARO_CLASS_LIST "dialects/oracle/oraclestmtclasses.inc"
+  static constexpr TLzClassesByTag classesByTag =
+#include "statements/roottagmap.inc"
+      ;
+#undef TESSARO_CLASS_LIST
+  return LzClassOfTag(classesByTag, Tag);
 }
 
 void TOracleDialect::AnalyzeClause(TLz_Node* Clause, TCustomSqlStatement* Statement) const {

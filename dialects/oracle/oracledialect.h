@@ -23,6 +23,7 @@ class TOracleDialect : public TLzStatementDialect {
   TCustomSqlStatement* NewStatement(TLzSqlCmds& Cmds, TSourceToken* Token, uint8_t Vendor,
                                     uint8_t State, TCustomSqlStatement* Current) const override;
   TLzStatementCreator ClassCreator(TLzStmtClass Class) const override;
+  TLzStmtClass StatementClassOfTag(uint16_t Tag) const override;
   bool HasPlsqlUnits() const override { return true; }
   // An Oracle clause node analyses itself within the statement (a USING INDEX
   // with an embedded CREATE INDEX, a view alias clause's constraints).

@@ -78,16 +78,6 @@ TLz_DummyNode* Quantifier(TLzCustomParser* P, int32_t Kind, TSourceToken* Word) 
   return h;
 }
 
-TLz_Node* Quantified(TLz_Node* Comparison, TLz_Node* Quantifier) {
-  auto* x = dynamic_cast<TLzCustomExpression*>(Comparison);
-  auto* q = dynamic_cast<TLz_DummyNode*>(Quantifier);
-  if (x != nullptr && q != nullptr) {
-    x->EditRare().groupcompareType = static_cast<uint8_t>(q->Int1);
-    x->EditRare().GroupCompareToken = AsSourceToken(q->Item1);
-  }
-  return Comparison;
-}
-
 TLz_Node* IsOfType(TLzCustomParser* P, TLz_Node* Tested, TSourceToken* Open, TLz_List* Types,
                    TSourceToken* Close, std::initializer_list<TSourceToken*> Words) {
   TLz_DummyNode* list = Items(P, {Open, Close});
@@ -130,30 +120,17 @@ TLz_List* DottedParts(TLzCustomParser* P, TSourceToken* First, TSourceToken* Dot
 }
 
 TLz_Node* Target(TLzCustomParser* P, TLz_Node* Value, TLz_Node* Alias) {
-  auto* t = P->NewNode<TLz_ResTarget>();
-  t->ValueExpr = Value;
-  t->HasAs = Alias != nullptr ? 1 : 0;
-  t->AliasClause = Alias;
-  return t;
+  return grammarbuilders::Target(*P, Value, Alias);
 }
 
 TLz_AliasClause* Alias(TLzCustomParser* P, TSourceToken* As, TSourceToken* Name, TLz_List* Names,
                        TSourceToken* OneName) {
-  auto* a = P->NewNode<TLz_AliasClause>();
-  a->AliasName = Name;
-  grammarbuilders::SetListField(*P, a->Names, Names, OneName);
-  if (As != nullptr) a->AsToken = As;
-  a->WithAs = As != nullptr;
-  return a;
+  return grammarbuilders::Alias(*P, As, Name, Names, OneName);
 }
 
 TLz_Const* Const(TLzCustomParser* P, int32_t Kind, TSourceToken* Value,
                  std::initializer_list<TSourceToken*> Tokens) {
-  auto* c = P->NewNode<TLz_Const>();
-  c->ConstKind = static_cast<int16_t>(Kind);
-  c->ConstToken = Value;
-  grammarbuilders::AddTokens(c, Tokens);
-  return c;
+  return grammarbuilders::Const(*P, Kind, Value, Tokens);
 }
 
 namespace {

@@ -8,6 +8,7 @@
 #include "core/u_nodes.h"
 #include "dialects/oracle/oraclenodes.h"
 #include "nodes/nameparts.h"
+#include "statements/grammarbuilders.h"
 
 class TLzCustomParser;
 class TLz_Const;
@@ -60,8 +61,7 @@ TLz_Node* ExprWithTokens(TLzCustomParser* P, int32_t Op, TSourceToken* Token, TL
                          TLz_Node* Right, std::initializer_list<TSourceToken*> Tokens);
 // ANY (1), SOME (2) or ALL (3): Int1 the kind, Item1 the word.
 TLz_DummyNode* Quantifier(TLzCustomParser* P, int32_t Kind, TSourceToken* Word);
-// The quantifier's kind and word copied into the comparison.
-TLz_Node* Quantified(TLz_Node* Comparison, TLz_Node* Quantifier);
+using grammarbuilders::Quantified;
 // expr IS [NOT] OF [TYPE] ( list ): Words are IS .. TYPE.
 TLz_Node* IsOfType(TLzCustomParser* P, TLz_Node* Tested, TSourceToken* Open, TLz_List* Types,
                    TSourceToken* Close, std::initializer_list<TSourceToken*> Words);

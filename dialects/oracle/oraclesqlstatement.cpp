@@ -50,33 +50,24 @@ using namespace oraclesqlstatement_cpp;
 TOracleCommentOnSqlStmt::TOracleCommentOnSqlStmt(uint8_t Vendor, const TLzNodeClass& AClass)
     : inherited(Vendor, AClass) {}
 
-_TOracleCommentOnSqlStmt* TOracleCommentOnSqlStmt::Node() const {
-  return Root != nullptr && Root->Nodetype == ntOracleCommentOnSqlStmt ? dynamic_cast<_TOracleCommentOnSqlStmt*>(Root)
-                                                                       : nullptr;
-}
-
-int32_t TOracleCommentOnSqlStmt::DoParseStatement(TCustomSqlStatement* /*Parent*/) {
-  _TOracleCommentOnSqlStmt* n = Node();
+int32_t TOracleCommentOnSqlStmt::ReadRoot() {
+  auto* n = RootAs<_TOracleCommentOnSqlStmt>();
   if (n == nullptr) return -1;
-  try {
-    Comment = n->TextToken != nullptr ? n->TextToken->GetAsText() : WideString();
-    ObjectKind = n->ObjectKind;
-    if (n->TableName != nullptr) {
-      n->TableName->Analyze(this, this, ckTableOperand);
-      ObjectName = n->TableName;
-    }
-    if (n->ColumnName != nullptr) {
-      n->ColumnName->Analyze(this, this, ckCommentOnColumn);
-      ObjectName = n->ColumnName;
-    }
-    if (n->MViewName != nullptr) {
-      n->MViewName->Analyze(this, this, ckCommentOnMaterializedView);
-      ObjectName = n->MViewName;
-    }
-    return 0;
-  } catch (const std::exception&) {
-    return -1;
+  Comment = n->TextToken != nullptr ? n->TextToken->GetAsText() : WideString();
+  ObjectKind = n->ObjectKind;
+  if (n->TableName != nullptr) {
+    n->TableName->Analyze(this, this, ckTableOperand);
+    ObjectName = n->TableName;
   }
+  if (n->ColumnName != nullptr) {
+    n->ColumnName->Analyze(this, this, ckCommentOnColumn);
+    ObjectName = n->ColumnName;
+  }
+  if (n->MViewName != nullptr) {
+    n->MViewName->Analyze(this, this, ckCommentOnMaterializedView);
+    ObjectName = n->MViewName;
+  }
+  return 0;
 }
 
 namespace oraclesqlstatement_cpp {
@@ -113,12 +104,12 @@ WideString CommentText(_TOracleCommentOnSqlStmt* N, const TParts& P) {
 
 }  // namespace oraclesqlstatement_cpp
 
-void TOracleCommentOnSqlStmt::BuildSqlDesc() { SqlDesc = CommentText(Node(), TParts{false}); }
+void TOracleCommentOnSqlStmt::BuildSqlDesc() { SqlDesc = CommentText(RootAs<_TOracleCommentOnSqlStmt>(), TParts{false}); }
 
-WideString TOracleCommentOnSqlStmt::GetAsPrettyText() { return CommentText(Node(), TParts{true}); }
+WideString TOracleCommentOnSqlStmt::GetAsPrettyText() { return CommentText(RootAs<_TOracleCommentOnSqlStmt>(), TParts{true}); }
 
 bool TOracleCommentOnSqlStmt::ForEachChild(TLzChildFn Fn) {
-  if (_TOracleCommentOnSqlStmt* n = Node()) n->ForEachChild(Fn);
+  if (auto* n = RootAs<_TOracleCommentOnSqlStmt>()) n->ForEachChild(Fn);
   return true;
 }
 
@@ -129,23 +120,13 @@ bool TOracleCommentOnSqlStmt::ForEachChild(TLzChildFn Fn) {
 TOracleCreateSequenceStmt::TOracleCreateSequenceStmt(uint8_t Vendor, const TLzNodeClass& AClass)
     : inherited(Vendor, AClass) {}
 
-_TOracleCreateSequenceStmt* TOracleCreateSequenceStmt::Node() const {
-  return Root != nullptr && Root->Nodetype == ntOracleCreateSequenceStmt
-             ? dynamic_cast<_TOracleCreateSequenceStmt*>(Root)
-             : nullptr;
-}
-
-int32_t TOracleCreateSequenceStmt::DoParseStatement(TCustomSqlStatement* /*Parent*/) {
-  _TOracleCreateSequenceStmt* n = Node();
+int32_t TOracleCreateSequenceStmt::ReadRoot() {
+  auto* n = RootAs<_TOracleCreateSequenceStmt>();
   if (n == nullptr) return -1;
-  try {
-    if (TSourceToken* name = NameToken(n->SequenceName)) name->DBObjType = dotSequence;
-    SequenceName = n->SequenceName;
-    SequenceOptions = n->Options;
-    return 0;
-  } catch (const std::exception&) {
-    return -1;
-  }
+  if (TSourceToken* name = NameToken(n->SequenceName)) name->DBObjType = dotSequence;
+  SequenceName = n->SequenceName;
+  SequenceOptions = n->Options;
+  return 0;
 }
 
 namespace oraclesqlstatement_cpp {
@@ -179,12 +160,12 @@ WideString SequenceText(_TOracleCreateSequenceStmt* N, const TParts& P) {
 
 }  // namespace oraclesqlstatement_cpp
 
-void TOracleCreateSequenceStmt::BuildSqlDesc() { SqlDesc = SequenceText(Node(), TParts{false}); }
+void TOracleCreateSequenceStmt::BuildSqlDesc() { SqlDesc = SequenceText(RootAs<_TOracleCreateSequenceStmt>(), TParts{false}); }
 
-WideString TOracleCreateSequenceStmt::GetAsPrettyText() { return SequenceText(Node(), TParts{true}); }
+WideString TOracleCreateSequenceStmt::GetAsPrettyText() { return SequenceText(RootAs<_TOracleCreateSequenceStmt>(), TParts{true}); }
 
 bool TOracleCreateSequenceStmt::ForEachChild(TLzChildFn Fn) {
-  _TOracleCreateSequenceStmt* n = Node();
+  auto* n = RootAs<_TOracleCreateSequenceStmt>();
   if (n == nullptr) return true;
   Fn(n->CreateToken);
   Fn(n->SequenceToken);
@@ -200,7 +181,7 @@ bool TOracleCreateSequenceStmt::ForEachChild(TLzChildFn Fn) {
 }
 
 void TOracleCreateSequenceStmt::ApplyLinebreaks() {
-  _TOracleCreateSequenceStmt* n = Node();
+  auto* n = RootAs<_TOracleCreateSequenceStmt>();
   if (n == nullptr || n->Options == nullptr) return;
   const int indent = GlobalFmtOpt->GetIndentLen();
   for (TLzVisitedAbs* item : n->Options->Items)
@@ -218,28 +199,18 @@ void TOracleCreateSequenceStmt::ApplyLinebreaks() {
 TOracleCreateSynonymStmt::TOracleCreateSynonymStmt(uint8_t Vendor, const TLzNodeClass& AClass)
     : inherited(Vendor, AClass) {}
 
-_TOracleCreateSynonymStmt* TOracleCreateSynonymStmt::Node() const {
-  return Root != nullptr && Root->Nodetype == ntOracleCreateSynonymStmt
-             ? dynamic_cast<_TOracleCreateSynonymStmt*>(Root)
-             : nullptr;
-}
-
-int32_t TOracleCreateSynonymStmt::DoParseStatement(TCustomSqlStatement* /*Parent*/) {
-  _TOracleCreateSynonymStmt* n = Node();
+int32_t TOracleCreateSynonymStmt::ReadRoot() {
+  auto* n = RootAs<_TOracleCreateSynonymStmt>();
   if (n == nullptr) return -1;
-  try {
-    if (TSourceToken* name = NameToken(n->SynonymName)) name->DBObjType = dotSynonym;
-    SynonymName = n->SynonymName;
-    ObjectName = n->ObjectName;
-    IsPublic = n->PublicToken != nullptr;
-    return 0;
-  } catch (const std::exception&) {
-    return -1;
-  }
+  if (TSourceToken* name = NameToken(n->SynonymName)) name->DBObjType = dotSynonym;
+  SynonymName = n->SynonymName;
+  ObjectName = n->ObjectName;
+  IsPublic = n->PublicToken != nullptr;
+  return 0;
 }
 
 void TOracleCreateSynonymStmt::BuildSqlDesc() {
-  _TOracleCreateSynonymStmt* n = Node();
+  auto* n = RootAs<_TOracleCreateSynonymStmt>();
   if (n == nullptr) {
     SqlDesc.clear();
     return;
@@ -259,7 +230,7 @@ void TOracleCreateSynonymStmt::BuildSqlDesc() {
 }
 
 bool TOracleCreateSynonymStmt::ForEachChild(TLzChildFn Fn) {
-  if (_TOracleCreateSynonymStmt* n = Node()) n->ForEachChild(Fn);
+  if (auto* n = RootAs<_TOracleCreateSynonymStmt>()) n->ForEachChild(Fn);
   return true;
 }
 
@@ -310,24 +281,14 @@ void _TOracleCreateMaterializedViewStmt::SetParts(TSourceToken* Create, TSourceT
 TOracleCreateMaterializedViewStmt::TOracleCreateMaterializedViewStmt(uint8_t Vendor, const TLzNodeClass& AClass)
     : inherited(Vendor, AClass) {}
 
-_TOracleCreateMaterializedViewStmt* TOracleCreateMaterializedViewStmt::Node() const {
-  return Root != nullptr && Root->Nodetype == ntOracleCreateMaterializedViewStmt
-             ? dynamic_cast<_TOracleCreateMaterializedViewStmt*>(Root)
-             : nullptr;
-}
-
-int32_t TOracleCreateMaterializedViewStmt::DoParseStatement(TCustomSqlStatement* /*Parent*/) {
-  _TOracleCreateMaterializedViewStmt* n = Node();
+int32_t TOracleCreateMaterializedViewStmt::ReadRoot() {
+  auto* n = RootAs<_TOracleCreateMaterializedViewStmt>();
   if (n == nullptr) return -1;
-  try {
-    if (TSourceToken* name = NameToken(n->MViewName)) name->DBObjType = dotMaterializedView;
-    Subquery = nullptr;
-    if (n->Query != nullptr)
-      Subquery = dynamic_cast<TSelectSqlStatement*>(BuildChildSelect(n->Query, ckNone, nullptr));
-    return 0;
-  } catch (const std::exception&) {
-    return -1;
-  }
+  if (TSourceToken* name = NameToken(n->MViewName)) name->DBObjType = dotMaterializedView;
+  Subquery = nullptr;
+  if (n->Query != nullptr)
+    Subquery = dynamic_cast<TSelectSqlStatement*>(BuildChildSelect(n->Query, ckNone, nullptr));
+  return 0;
 }
 
 namespace oraclesqlstatement_cpp {
@@ -376,14 +337,14 @@ WideString MViewText(_TOracleCreateMaterializedViewStmt* N, TLz_Node* Query, con
 
 }  // namespace oraclesqlstatement_cpp
 
-void TOracleCreateMaterializedViewStmt::BuildSqlDesc() { SqlDesc = MViewText(Node(), Subquery, TParts{false}); }
+void TOracleCreateMaterializedViewStmt::BuildSqlDesc() { SqlDesc = MViewText(RootAs<_TOracleCreateMaterializedViewStmt>(), Subquery, TParts{false}); }
 
 WideString TOracleCreateMaterializedViewStmt::GetAsPrettyText() {
-  return MViewText(Node(), Subquery, TParts{true});
+  return MViewText(RootAs<_TOracleCreateMaterializedViewStmt>(), Subquery, TParts{true});
 }
 
 bool TOracleCreateMaterializedViewStmt::ForEachChild(TLzChildFn Fn) {
-  _TOracleCreateMaterializedViewStmt* n = Node();
+  auto* n = RootAs<_TOracleCreateMaterializedViewStmt>();
   if (n == nullptr) return true;
   Fn(n->CreateToken);
   Fn(n->MaterializedToken);
@@ -419,7 +380,7 @@ bool TOracleCreateMaterializedViewStmt::ForEachChild(TLzChildFn Fn) {
 }
 
 void TOracleCreateMaterializedViewStmt::ApplyLinebreaks() {
-  _TOracleCreateMaterializedViewStmt* n = Node();
+  auto* n = RootAs<_TOracleCreateMaterializedViewStmt>();
   if (n == nullptr) return;
   TSourceToken* breaks[] = {n->ObjectTypeName != nullptr ? n->OfToken : nullptr,
                             n->PrebuiltTokens[1] != nullptr ? n->PrebuiltTokens[0] : nullptr,
@@ -433,7 +394,7 @@ void TOracleCreateMaterializedViewStmt::ApplyLinebreaks() {
 }
 
 void TOracleCreateMaterializedViewStmt::LayoutChildren() {
-  _TOracleCreateMaterializedViewStmt* n = Node();
+  auto* n = RootAs<_TOracleCreateMaterializedViewStmt>();
   if (n == nullptr) return;
   for (TLz_Node* clause :
        {n->AliasClause, n->PhysicalProperties, n->ParallelClause, n->UsingIndexClause, n->RefreshClause})
@@ -472,18 +433,8 @@ TOracleCreateMaterializedViewLogStmt::TOracleCreateMaterializedViewLogStmt(uint8
                                                                            const TLzNodeClass& AClass)
     : inherited(Vendor, AClass) {}
 
-_TOracleCreateMaterializedViewLogStmt* TOracleCreateMaterializedViewLogStmt::Node() const {
-  return Root != nullptr && Root->Nodetype == ntOracleCreateMaterializedViewLogStmt
-             ? dynamic_cast<_TOracleCreateMaterializedViewLogStmt*>(Root)
-             : nullptr;
-}
-
-int32_t TOracleCreateMaterializedViewLogStmt::DoParseStatement(TCustomSqlStatement* /*Parent*/) {
-  return Node() != nullptr ? 0 : -1;
-}
-
 WideString TOracleCreateMaterializedViewLogStmt::GetAsPrettyText() {
-  _TOracleCreateMaterializedViewLogStmt* n = Node();
+  auto* n = RootAs<_TOracleCreateMaterializedViewLogStmt>();
   if (n == nullptr) return WideString();
   const TParts p{true};
   WideString s;
@@ -518,19 +469,19 @@ WideString TOracleCreateMaterializedViewLogStmt::GetAsPrettyText() {
 void TOracleCreateMaterializedViewLogStmt::BuildSqlDesc() { SqlDesc = GetAsPrettyText(); }
 
 bool TOracleCreateMaterializedViewLogStmt::ForEachChild(TLzChildFn Fn) {
-  if (_TOracleCreateMaterializedViewLogStmt* n = Node()) n->ForEachChild(Fn);
+  if (auto* n = RootAs<_TOracleCreateMaterializedViewLogStmt>()) n->ForEachChild(Fn);
   return true;
 }
 
 void TOracleCreateMaterializedViewLogStmt::ApplyLinebreaks() {
-  _TOracleCreateMaterializedViewLogStmt* n = Node();
+  auto* n = RootAs<_TOracleCreateMaterializedViewLogStmt>();
   if (n == nullptr) return;
   if (n->WithItems != nullptr && n->WithToken != nullptr) n->WithToken->SetLinebreaksBefore(1);
   if (n->ValuesToken != nullptr && n->NewValuesToken != nullptr) n->NewValuesToken->SetLinebreaksBefore(1);
 }
 
 void TOracleCreateMaterializedViewLogStmt::LayoutChildren() {
-  _TOracleCreateMaterializedViewLogStmt* n = Node();
+  auto* n = RootAs<_TOracleCreateMaterializedViewLogStmt>();
   if (n == nullptr) return;
   if (n->Attributes != nullptr)
     for (TLzVisitedAbs* item : n->Attributes->Items)

@@ -12,6 +12,7 @@
 
 #include "core/u_nodes.h"
 #include "dialects/oracle/oracleddlrows.h"
+#include "statements/nodestatement.h"
 #include "statements/sqlstatement.h"
 
 class TLz_Attr;
@@ -90,10 +91,11 @@ class _TOracleCreateMaterializedViewLogStmt : public TLz_Node {
                 TLz_Node* NewValues);
 };
 
-// The base of the Oracle-only statements.
-class TCustomOracleSqlStmt : public TCustomSqlStatement {
+// The base of the Oracle-only statements: node statements whose root is the
+// node of their row's root tag.
+class TCustomOracleSqlStmt : public TLzNodeStatement {
  public:
-  using inherited = TCustomSqlStatement;
+  using inherited = TLzNodeStatement;
 
  protected:
   TCustomOracleSqlStmt(uint8_t Vendor, const TLzNodeClass& AClass) : inherited(Vendor, AClass) {}
@@ -102,29 +104,28 @@ class TCustomOracleSqlStmt : public TCustomSqlStatement {
 class TOracleCommentOnSqlStmt : public TCustomOracleSqlStmt {
   LZ_STATEMENT_CLASS(TOracleCommentOnSqlStmt, TCustomOracleSqlStmt)
 
-  // The comment, the object kind and, for a table, column or materialized
-  // view, the analysed name; -1 without a COMMENT ON root.
-  int32_t DoParseStatement(TCustomSqlStatement* Parent) override;
   // One line: COMMENT ON, the form's words and name, IS and the comment.
   void BuildSqlDesc() override;
   WideString GetAsPrettyText() override;
   // COMMENT, ON, the form's words, the name, IS, the comment.
   bool ForEachChild(TLzChildFn Fn) override;
 
-  _TOracleCommentOnSqlStmt* Node() const;
 
   TLz_Attr* ObjectName = nullptr;
   WideString Comment;  // the literal's source text, quotes included
   uint8_t ObjectKind = 0;
+
+ protected:
+  // The comment, the object kind and, for a table, column or materialized
+  // view, the analysed name.
+  int32_t ReadRoot() override;
+  void ClearModelFields() override { ObjectName = nullptr; }
 };
 
 class TOracleCreateSequenceStmt : public TCustomOracleSqlStmt {
   LZ_STATEMENT_CLASS(TOracleCreateSequenceStmt, TCustomOracleSqlStmt)
   LZ_STATEMENT_PLAIN_FIELDS(TOracleCreateSequenceStmt)
 
-  // The name (its token marked a sequence) and the options; -1 without a
-  // CREATE SEQUENCE root.
-  int32_t DoParseStatement(TCustomSqlStatement* Parent) override;
   // CREATE SEQUENCE name, then each option on a line of its own, indented by
   // the indent length.
   void BuildSqlDesc() override;
@@ -134,36 +135,41 @@ class TOracleCreateSequenceStmt : public TCustomOracleSqlStmt {
   // Every option starts a line, indented by the indent length.
   void ApplyLinebreaks() override;
 
-  _TOracleCreateSequenceStmt* Node() const;
 
   TLz_Attr* SequenceName = nullptr;
   TLz_List* SequenceOptions = nullptr;  // the node's own list; nil without options
+
+ protected:
+  // The name (its token marked a sequence) and the options.
+  int32_t ReadRoot() override;
+  void ClearModelFields() override {
+    SequenceName = nullptr;
+    SequenceOptions = nullptr;
+  }
 };
 
 class TOracleCreateSynonymStmt : public TCustomOracleSqlStmt {
   LZ_STATEMENT_CLASS(TOracleCreateSynonymStmt, TCustomOracleSqlStmt)
 
-  // The two names (the synonym's token marked a synonym) and PUBLIC; -1
-  // without a CREATE SYNONYM root.
-  int32_t DoParseStatement(TCustomSqlStatement* Parent) override;
   // One line; the pretty text is this text.
   void BuildSqlDesc() override;
   WideString GetAsPrettyText() override { return GetAsText(); }
   bool ForEachChild(TLzChildFn Fn) override;
 
-  _TOracleCreateSynonymStmt* Node() const;
 
   TLz_Attr* SynonymName = nullptr;
   TLz_Attr* ObjectName = nullptr;
   bool IsPublic = false;
+
+ protected:
+  // The two names (the synonym's token marked a synonym) and PUBLIC.
+  int32_t ReadRoot() override;
+  void ClearModelFields() override { SynonymName = ObjectName = nullptr; }
 };
 
 class TOracleCreateMaterializedViewStmt : public TCustomOracleSqlStmt {
   LZ_STATEMENT_CLASS(TOracleCreateMaterializedViewStmt, TCustomOracleSqlStmt)
 
-  // Analyses the defining query into a new Subquery; -1 without a CREATE
-  // MATERIALIZED VIEW root or when the query's analysis fails.
-  int32_t DoParseStatement(TCustomSqlStatement* Parent) override;
   // Each clause on a line of its own; the query after AS, its continuation
   // lines under its first character.
   void BuildSqlDesc() override;
@@ -173,16 +179,19 @@ class TOracleCreateMaterializedViewStmt : public TCustomOracleSqlStmt {
   void ApplyLinebreaks() override;
   void LayoutChildren() override;
 
-  _TOracleCreateMaterializedViewStmt* Node() const;
 
   TSelectSqlStatement* Subquery = nullptr;  // owned here; nil until analysed
+
+ protected:
+  // Analyses the defining query into a new Subquery.
+  int32_t ReadRoot() override;
+  void ClearModelFields() override { Subquery = nullptr; }
 };
 
 class TOracleCreateMaterializedViewLogStmt : public TCustomOracleSqlStmt {
   LZ_STATEMENT_CLASS(TOracleCreateMaterializedViewLogStmt, TCustomOracleSqlStmt)
 
-  // 0 with a CREATE MATERIALIZED VIEW LOG root, else -1; nothing is read.
-  int32_t DoParseStatement(TCustomSqlStatement* Parent) override;
+  // Nothing is read from the root.
   // The pretty text.
   void BuildSqlDesc() override;
   // The header line, each attribute on a line, the parallel clause, the WITH
@@ -192,5 +201,4 @@ class TOracleCreateMaterializedViewLogStmt : public TCustomOracleSqlStmt {
   void ApplyLinebreaks() override;
   void LayoutChildren() override;
 
-  _TOracleCreateMaterializedViewLogStmt* Node() const;
 };

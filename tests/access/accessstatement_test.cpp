@@ -72,16 +72,16 @@ TEST(AccessTransform, CrosstabQuery) {
   EXPECT_EQ(t->SqlStatementType, 652);
   EXPECT_EQ(t->ErrorCount, 0);
   EXPECT_TRUE(t->IsParsed);
-  ASSERT_NE(t->Node(), nullptr);
-  EXPECT_EQ(t->Node()->Nodetype, 411);
+  ASSERT_NE(t->RootAs<_TAccessTransform>(), nullptr);
+  EXPECT_EQ(t->RootAs<_TAccessTransform>()->Nodetype, 411);
   ASSERT_NE(t->AggregateField, nullptr);
-  EXPECT_EQ(t->AggregateField->AliasClause, static_cast<TLz_ResTarget*>(t->Node()->Aggregate)->AliasClause);
+  EXPECT_EQ(t->AggregateField->AliasClause, static_cast<TLz_ResTarget*>(t->RootAs<_TAccessTransform>()->Aggregate)->AliasClause);
   EXPECT_EQ(U8(t->AggregateField->GetAsText()), "Sum(Amount) AS Total");
   ASSERT_NE(t->QueryStatement, nullptr);
   EXPECT_EQ(t->QueryStatement->DbVendor, DbVAccess);
   EXPECT_EQ(t->QueryStatement->SqlStatementType, 2);
   EXPECT_TRUE(t->QueryStatement->IsParsed);
-  EXPECT_EQ(t->QueryStatement->Root, t->Node()->Query);
+  EXPECT_EQ(t->QueryStatement->Root, t->RootAs<_TAccessTransform>()->Query);
   ASSERT_EQ(t->QueryStatement->Tables->Count(), 1);
   EXPECT_EQ(U8(t->QueryStatement->Tables->GetTables(0)->GetTableName()), "Sales");
   EXPECT_EQ(U8(t->GetAsText()), "TRANSFORM Sum(Amount) AS Total\r\nSelect Region\r\nFrom Sales\r\ngroup by Region\r\nPIVOT Yr");
@@ -101,7 +101,7 @@ TEST(AccessTransform, PivotValueList) {
   auto* t = script.As<TAccessTransform>();
   ASSERT_NE(t, nullptr);
   EXPECT_TRUE(t->IsParsed);
-  auto* pivot = dynamic_cast<TLzCustomExpression*>(t->Node()->PivotExpression);
+  auto* pivot = dynamic_cast<TLzCustomExpression*>(t->RootAs<_TAccessTransform>()->PivotExpression);
   ASSERT_NE(pivot, nullptr);
   EXPECT_EQ(pivot->oper, Expr_In);
   EXPECT_EQ(pivot->ClauseKind, 0);
@@ -139,10 +139,12 @@ TEST(AccessTransform, IncompleteTreeIsARecordedFault) {
   t.BuildSqlDesc();
   EXPECT_EQ(U8(t.SqlDesc), " \r\n\r\n ");
   EXPECT_EQ(Walk(&t), "");
-  // A root of another kind builds nothing and records nothing.
+  // Without a root nothing is built, and the statement records that it has
+  // no parse tree (as every node statement does).
   TAccessTransform other(DbVAccess);
   EXPECT_EQ(other.DoParseStatement(nullptr), -1);
-  EXPECT_EQ(other.ErrorCount, 0);
+  ASSERT_EQ(other.ErrorCount, 1);
+  EXPECT_EQ(U8(other.SyntaxErrors[1].Hint), "no parse tree");
   other.BuildSqlDesc();
   EXPECT_EQ(U8(other.SqlDesc), "");
 }
@@ -156,7 +158,7 @@ TEST(AccessParameters, DeclarationBeforeAQuery) {
   EXPECT_EQ(p->ClassName(), u"TAccessParameters");
   EXPECT_EQ(p->SqlStatementType, 653);
   EXPECT_TRUE(p->IsParsed);
-  EXPECT_EQ(p->Node()->Nodetype, 412);
+  EXPECT_EQ(p->RootAs<_TAccessParameters>()->Nodetype, 412);
   EXPECT_EQ(U8(p->GetAsText()), "PARAMETERS x Long");
   EXPECT_EQ(p->Fields->Count(), 0);
   EXPECT_EQ(p->Tables->Count(), 0);
@@ -174,7 +176,7 @@ TEST(AccessParameters, ItemsTextsAndWalk) {
   EXPECT_EQ(U8(p->GetAsText()), "PARAMETERS [Start Date] DateTime, n Long");
   EXPECT_EQ(p->GetAsPrettyText(), p->GetAsText());
   EXPECT_EQ(Walk(p), "PARAMETERS [Start Date] DateTime , n Long");
-  TLz_List* items = p->Node()->ParameterList;
+  TLz_List* items = p->RootAs<_TAccessParameters>()->ParameterList;
   ASSERT_NE(items, nullptr);
   ASSERT_EQ(items->GetCount(), 2);
   EXPECT_EQ(AsNode(items->GetItems(0))->Nodetype, 123);

@@ -1023,7 +1023,7 @@ TEST(OracleMViewLog, Texts) {
     TClean s(c.Sql, true);
     auto* st = s.StatementAs<TOracleCreateMaterializedViewLogStmt>();
     ASSERT_NE(st, nullptr);
-    auto* n = st->Node();
+    auto* n = st->RootAs<_TOracleCreateMaterializedViewLogStmt>();
     ASSERT_NE(n, nullptr);
     EXPECT_EQ(Count(n->Attributes), c.Attributes) << c.Sql;
     if (c.Attributes == 0) {

@@ -8,6 +8,8 @@
 #include <string>
 
 #include "core/tessaro.h"
+#include "dialects/access/accessnoderows.h"
+#include "dialects/access/accesssqlstatement.h"
 #include "dialects/access/accessstmttypes.h"
 #include "dialects/db2/db2stmttypes.h"
 #include "dialects/mssql/mssqlblockstmts.h"
@@ -16,13 +18,17 @@
 #include "dialects/mssql/mssqlstmttypes.h"
 #include "dialects/mssql/mssqltsqlstmts.h"
 #include "dialects/mysql/mysqlstmttypes.h"
+#include "dialects/oracle/oracleddlrows.h"
+#include "dialects/oracle/oraclesqlstatement.h"
 #include "dialects/oracle/oraclestmttypes.h"
 #include "statements/common/createtablestatement.h"
 #include "statements/plsqlstatement.h"
+#include "statements/nodestatement.h"
 #include "statements/selectstmt.h"
 #include "platform/widestrings.h"
 #include "statements/sqlstatement.h"
 #include "statements/stmtclasses.h"
+#include "statements/stmtdialect.h"
 #include "stmttestutil.h"
 
 namespace {
@@ -239,6 +245,89 @@ TEST(StatementRows, RootTagsMapToTheirClass) {
   for (const auto& r : reads)
     EXPECT_EQ(MssqlClassReadsTag(r.Class, r.Tag), r.Reads)
         << WideToUtf8(r.Class.ClassName) << " " << r.Tag;
+}
+
+// Every dialect's root-tag column works: the dialect answers a tag with the
+// class of its list's row (Access falls back on SQL Server's list, whose
+// classes it makes too), and a node statement of any dialect reads exactly the
+// tags that map to its class.
+TEST(StatementRows, EveryDialectMapsItsRootTags) {
+  const struct {
+    uint8_t Vendor;
+    uint16_t Tag;
+    const char* Class;  // nil: no class
+  } answers[] = {
+      {DbVOracle, ntOracleCommentOnSqlStmt, "TOracleCommentOnSqlStmt"},
+      {DbVOracle, ntOracleCreateSequenceStmt, "TOracleCreateSequenceStmt"},
+      {DbVOracle, ntOracleCreateSynonymStmt, "TOracleCreateSynonymStmt"},
+      {DbVOracle, ntOracleCreateMaterializedViewStmt, "TOracleCreateMaterializedViewStmt"},
+      {DbVOracle, ntOracleCreateMaterializedViewLogStmt, "TOracleCreateMaterializedViewLogStmt"},
+      {DbVOracle, ntMssqlFetch, nullptr},
+      {DbVAccess, ntAccessTransform, "TAccessTransform"},
+      {DbVAccess, ntAccessParameters, "TAccessParameters"},
+      {DbVAccess, ntMssqlFetch, "TMssqlFetch"},
+      {DbVMssql, ntMssqlFetch, "TMssqlFetch"},
+      {DbVMssql, ntAccessTransform, nullptr},
+      {DbVDB2, ntOracleCommentOnSqlStmt, nullptr},
+      {DbVMysql, ntMssqlFetch, nullptr},
+  };
+  for (const auto& a : answers) {
+    const TLzStatementDialect* dialect = TLzStatementDialect::Of(a.Vendor);
+    ASSERT_NE(dialect, nullptr) << int(a.Vendor);
+    const TLzStmtClass cls = dialect->StatementClassOfTag(a.Tag);
+    if (a.Class == nullptr) {
+      EXPECT_EQ(cls, TLzStmtClass::Count) << int(a.Vendor) << " " << a.Tag;
+      continue;
+    }
+    ASSERT_NE(cls, TLzStmtClass::Count) << a.Class;
+    EXPECT_EQ(WideToUtf8(StatementClassName(cls)), a.Class) << int(a.Vendor);
+  }
+
+  const struct {
+    const TLzNodeClass& Class;
+    uint16_t Tag;
+    bool Reads;
+  } reads[] = {
+      {TOracleCommentOnSqlStmt::StaticClass(), ntOracleCommentOnSqlStmt, true},
+      {TOracleCommentOnSqlStmt::StaticClass(), ntOracleCreateSynonymStmt, false},
+      {TOracleCreateMaterializedViewLogStmt::StaticClass(), ntOracleCreateMaterializedViewLogStmt, true},
+      {TOracleCreateMaterializedViewLogStmt::StaticClass(), ntOracleCreateMaterializedViewStmt, false},
+      {TAccessTransform::StaticClass(), ntAccessTransform, true},
+      {TAccessTransform::StaticClass(), ntAccessParameters, false},
+      {TAccessParameters::StaticClass(), ntAccessParameters, true},
+      {TMssqlFetch::StaticClass(), ntMssqlFetch, true},
+      {TLzNodeStatement::StaticClass(), ntMssqlFetch, false},
+  };
+  for (const auto& r : reads)
+    EXPECT_EQ(r.Class.ReadsRoot != nullptr && r.Class.ReadsRoot(r.Tag), r.Reads)
+        << WideToUtf8(r.Class.ClassName) << " " << r.Tag;
+}
+
+// A node statement of a dialect other than SQL Server given a root of another
+// statement's tag records the error and answers -1, as SQL Server's do.
+TEST(StatementRows, NodeStatementsRefuseAnotherStatementsRoot) {
+  const struct {
+    uint8_t Vendor;
+    const char* Sql;
+    std::unique_ptr<TCustomSqlStatement> (*Make)();
+  } cases[] = {
+      {DbVOracle, "CREATE SYNONYM s FOR t",
+       [] { return std::unique_ptr<TCustomSqlStatement>(new TOracleCommentOnSqlStmt(DbVOracle)); }},
+      {DbVAccess, "PARAMETERS p TEXT; SELECT 1",
+       [] { return std::unique_ptr<TCustomSqlStatement>(new TAccessTransform(DbVAccess)); }},
+  };
+  for (const auto& c : cases) {
+    TCustomTessaro driver(c.Vendor);
+    driver.SetSqlText(Utf8ToWide(c.Sql));
+    ASSERT_EQ(driver.Parse(), 0) << c.Sql;
+    TCustomSqlStatement* parsed = driver.SqlStatements()->GetStatements(0);
+    ASSERT_NE(parsed->Root, nullptr) << c.Sql;
+    std::unique_ptr<TCustomSqlStatement> other = c.Make();
+    other->Root = parsed->Root;
+    EXPECT_EQ(other->DoParseStatement(nullptr), -1) << c.Sql;
+    ASSERT_GE(other->ErrorCount, 1) << c.Sql;
+    EXPECT_EQ(WideToUtf8(other->SyntaxErrors[1].Hint), "parse tree of another statement") << c.Sql;
+  }
 }
 
 }  // namespace

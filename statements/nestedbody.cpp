@@ -1,0 +1,135 @@
+#include "statements/nestedbody.h"
+
+#include "core/layoutengine.h"
+#include "core/lzfmtopt.h"
+#include "core/texthelpers.h"
+#include "statements/selectstmt.h"
+#include "statements/sqlstatement.h"
+#include "statements/stmtdialect.h"
+
+namespace lzbody {
+
+namespace {
+
+WideString TextOf(TLzVisitedAbs* Item, bool Pretty) { return Pretty ? ItemAsPrettyText(Item) : ItemAsText(Item); }
+
+// Text without its trailing blanks and line breaks.
+WideStringView TrimmedEnd(const WideString& Text) {
+  size_t n = Text.size();
+  while (n > 0 && (Text[n - 1] == u' ' || Text[n - 1] == u'\t' || Text[n - 1] == u'\r' || Text[n - 1] == u'\n'))
+    --n;
+  return WideStringView(Text).substr(0, n);
+}
+
+// The statement's text already carries its terminator: a statement that holds
+// it among its tokens (the dialect says which), and any text that ends in the
+// terminator's text needs it no second time.
+bool TextHasTerminator(const TLzStatementDialect& Dialect, TCustomSqlStatement* S, const WideString& Text) {
+  TSourceToken* t = S->TerminatorToken;
+  if (t == nullptr) return true;
+  if (Dialect.BodyStatementHoldsTerminator(S)) return true;
+  const WideStringView trimmed = TrimmedEnd(Text);
+  return !t->SourceCode.empty() && trimmed.size() >= t->SourceCode.size() &&
+         trimmed.substr(trimmed.size() - t->SourceCode.size()) == t->SourceCode;
+}
+
+}  // namespace
+
+int IndexIn(const TSourceTokenList* List, const TSourceToken* Token) {
+  if (List == nullptr || Token == nullptr) return -1;
+  const int n = List->GetCount();
+  if (Token->ListIndex >= 0 && Token->ListIndex < n && List->Items[Token->ListIndex] == Token)
+    return Token->ListIndex;
+  for (int i = 0; i < n; ++i)
+    if (List->Items[static_cast<size_t>(i)] == Token) return i;
+  return -1;
+}
+
+WideString StatementText(TCustomSqlStatement* S, bool Pretty) {
+  return Pretty ? S->GetAsPrettyText() : S->GetAsText();
+}
+
+WideString WithTerminator(const TLzStatementDialect& Dialect, TCustomSqlStatement* S, WideString Text, bool Pretty) {
+  if (!TextHasTerminator(Dialect, S, Text)) Text += TextOf(S->TerminatorToken, Pretty);
+  return Text;
+}
+
+// The dialect's answer first (its blocks walk theirs, its conditional
+// statements never hand theirs on), then a statement that holds it; a query
+// walks by its own Accept and ends in its terminator unless it is a set
+// operation; any other statement's walk is asked.
+bool WalksOwnTerminator(const TLzStatementDialect& Dialect, TCustomSqlStatement* S) {
+  if (S->TerminatorToken == nullptr) return true;
+  switch (Dialect.BodyStatementWalksTerminator(S)) {
+    case TLzStatementDialect::wtYes: return true;
+    case TLzStatementDialect::wtNo: return false;
+    case TLzStatementDialect::wtAsk: break;
+  }
+  if (Dialect.BodyStatementHoldsTerminator(S)) return true;
+  if (auto* q = dynamic_cast<TSelectSqlStatement*>(S)) return !q->IsSetOperation();
+  // The statement's own parts, not what they hold: a short pass (the walk of
+  // every other statement is the walk of these parts).
+  bool walked = false;
+  TSourceToken* terminator = S->TerminatorToken;
+  S->ForEachChild([&walked, terminator](TLzVisitedAbs* Item) { walked = walked || Item == terminator; });
+  return walked;
+}
+
+void BuildNested(const TLzStatementDialect& Dialect, TLz_List* List, TCustomSqlStatement* Enclosing,
+                 TLzStatementList* Into, bool HandOver) {
+  if (List == nullptr) return;
+  for (TLzVisitedAbs* item : List->Items) {
+    TCustomSqlStatement* s = Dialect.BuildBodyStatement(item, Enclosing);
+    if (s == nullptr) continue;
+    Into->Add(s);
+    if (!HandOver) continue;
+    if (Enclosing->Extras().OnParserToken) s->SetOnParserToken(Enclosing->Extras().OnParserToken.Get());
+    if (Enclosing->Extras().OnBindVar) s->SetOnBindVar(Enclosing->Extras().OnBindVar.Get());
+    if (Enclosing->Extras().OnSubstitutionVarToken)
+      s->SetOnSubstitutionVarToken(Enclosing->Extras().OnSubstitutionVarToken.Get());
+    if (TLzParserTokenErrorEvent handler = Enclosing->OnParserTokenError()) s->SetOnParserTokenError(std::move(handler));
+    s->SetOnField(Enclosing->Extras().OnField.Get());
+    s->SetOnTable(Enclosing->Extras().OnTable.Get());
+  }
+}
+
+WideString BodyText(const TLzStatementDialect& Dialect, TLzStatementList* Body, bool Pretty, bool EmptyLines) {
+  WideString b;
+  const int count = Body != nullptr ? Body->Count() : 0;
+  for (int i = 0; i < count; ++i) {
+    TCustomSqlStatement* s = Body->GetStatements(i);
+    b += WithTerminator(Dialect, s, TrimTrailingBlanks(StatementText(s, Pretty)), Pretty);
+    const int c = CountTrailingLineBreaks(b);
+    if (c == 0) b += u"\r\n";
+    if (i + 1 < count && EmptyLines && c <= 1) b += u"\r\n";
+  }
+  return b;
+}
+
+void WalkStatement(const TLzStatementDialect& Dialect, TCustomSqlStatement* S, TLzChildFn& Fn) {
+  Fn(S);
+  if (!WalksOwnTerminator(Dialect, S)) Fn(S->TerminatorToken);
+}
+
+void BodyLinebreaks(const TLzStatementDialect& Dialect, TLzStatementList* Body) {
+  const int count = Body != nullptr ? Body->Count() : 0;
+  for (int i = 0; i + 1 < count; ++i) {
+    TCustomSqlStatement* s = Body->GetStatements(i);
+    TSourceToken* end = s->GetEndToken();
+    if (end == nullptr) continue;
+    if (GlobalFmtOpt->InsertBlankLineInBatchSqls && end->Layout().LinebreaksAfter == 0) end->SetLinebreaksAfter(2);
+    if (GlobalFmtOpt->NoEmptyLinesBetweenMultiSetStmts && Dialect.BodyStatementsFormRun(s, Body->GetStatements(i + 1)))
+      end->SetLinebreaksAfter(1);
+  }
+}
+
+void IndentItems(TLz_Node* Owner, TLz_List* Items, bool ForceBreak, int Indent) {
+  if (Items == nullptr || Items->Items.empty()) return;
+  TLz_Node* first = AsNode(Items->Items.front());
+  TLz_Node* last = AsNode(Items->Items.back());
+  if (first == nullptr || last == nullptr) return;
+  TSourceToken* start = first->GetStartToken();
+  IndentTokens(start, last->GetEndToken(), ForceBreak, Indent, GetTokenColumn(Owner, start, true), true);
+}
+
+}  // namespace lzbody
