@@ -61,8 +61,13 @@ endfunction()
 # that a long binary runs on several cores. ALONE takes GoogleTest filter
 # patterns of long cases: each pattern's cases run as a test of their own,
 # <target>.alone.1 ..., started first, and the other tests leave them out.
+# SHARED takes the filter patterns of the cases that read the folder beside
+# the project (../shared: the corpus); each pattern's cases run as a test of
+# their own, <target>.shared.1 ..., that ctest shows as skipped when its cases
+# skip for want of that folder (sharedtestutil.h), and the other tests leave
+# them out. SHARED * says that every case of the binary reads it.
 function(tessaro_test target)
-  cmake_parse_arguments(ARG "" "SHARDS" "SOURCES;DEPENDS;ALONE" ${ARGN})
+  cmake_parse_arguments(ARG "" "SHARDS" "SOURCES;DEPENDS;ALONE;SHARED" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
   add_executable(${target} ${srcs} ${ARG_SOURCES})
   target_link_libraries(${target} PRIVATE ${ARG_DEPENDS} GTest::gtest GTest::gtest_main)
@@ -79,7 +84,15 @@ function(tessaro_test target)
   target_compile_options(${target} PRIVATE -O1)
   # The ANSI code page follows the locale: the tests run under one, whatever the
   # developer's is, and set another where they need it.
+  # GoogleTest prints this line when a case skipped (also with --gtest_brief).
+  set(skipped "\\[  SKIPPED \\]")
+  set(all_shared FALSE)
+  if("*" IN_LIST ARG_SHARED)
+    set(all_shared TRUE)
+    set(ARG_SHARED)
+  endif()
   set(rest)
+  set(apart)
   if(ARG_ALONE)
     set(number 0)
     foreach(pattern IN LISTS ARG_ALONE)
@@ -88,13 +101,30 @@ function(tessaro_test target)
       set_tests_properties(${target}.alone.${number} PROPERTIES
         WORKING_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}" ENVIRONMENT "LC_ALL=C.UTF-8" COST 100)
     endforeach()
-    list(JOIN ARG_ALONE ":" patterns)
+    list(APPEND apart ${ARG_ALONE})
+  endif()
+  if(ARG_SHARED)
+    set(number 0)
+    foreach(pattern IN LISTS ARG_SHARED)
+      math(EXPR number "${number} + 1")
+      add_test(NAME ${target}.shared.${number} COMMAND ${target} --gtest_brief=1 --gtest_filter=${pattern})
+      set_tests_properties(${target}.shared.${number} PROPERTIES
+        WORKING_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}" ENVIRONMENT "LC_ALL=C.UTF-8" COST 50
+        SKIP_REGULAR_EXPRESSION "${skipped}")
+    endforeach()
+    list(APPEND apart ${ARG_SHARED})
+  endif()
+  if(apart)
+    list(JOIN apart ":" patterns)
     set(rest "--gtest_filter=-${patterns}")
   endif()
   if(NOT ARG_SHARDS OR ARG_SHARDS LESS 2)
     add_test(NAME ${target} COMMAND ${target} --gtest_brief=1 ${rest})
     set_tests_properties(${target} PROPERTIES WORKING_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}"
                                               ENVIRONMENT "LC_ALL=C.UTF-8")
+    if(all_shared)
+      set_tests_properties(${target} PROPERTIES SKIP_REGULAR_EXPRESSION "${skipped}")
+    endif()
     return()
   endif()
   math(EXPR last "${ARG_SHARDS} - 1")
@@ -106,6 +136,9 @@ function(tessaro_test target)
       ENVIRONMENT "LC_ALL=C.UTF-8;GTEST_TOTAL_SHARDS=${ARG_SHARDS};GTEST_SHARD_INDEX=${index}"
       # The long binaries start first when ctest has no times of its own yet.
       COST 10)
+    if(all_shared)
+      set_tests_properties(${target}.${number} PROPERTIES SKIP_REGULAR_EXPRESSION "${skipped}")
+    endif()
   endforeach()
 endfunction()
 
