@@ -62,10 +62,10 @@ endfunction()
 # patterns of long cases: each pattern's cases run as a test of their own,
 # <target>.alone.1 ..., started first, and the other tests leave them out.
 # SHARED takes the filter patterns of the cases that read the folder beside
-# the project (../shared: the corpus); each pattern's cases run as a test of
-# their own, <target>.shared.1 ..., that ctest shows as skipped when its cases
-# skip for want of that folder (sharedtestutil.h), and the other tests leave
-# them out. SHARED * says that every case of the binary reads it.
+# the project (../shared: the corpus); they run as a test of their own,
+# <target>.shared, that ctest shows as skipped when its cases skip for want of
+# that folder (sharedtestutil.h), and the other tests leave them out. SHARED *
+# says that every case of the binary reads it.
 function(tessaro_test target)
   cmake_parse_arguments(ARG "" "SHARDS" "SOURCES;DEPENDS;ALONE;SHARED" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
@@ -104,14 +104,11 @@ function(tessaro_test target)
     list(APPEND apart ${ARG_ALONE})
   endif()
   if(ARG_SHARED)
-    set(number 0)
-    foreach(pattern IN LISTS ARG_SHARED)
-      math(EXPR number "${number} + 1")
-      add_test(NAME ${target}.shared.${number} COMMAND ${target} --gtest_brief=1 --gtest_filter=${pattern})
-      set_tests_properties(${target}.shared.${number} PROPERTIES
-        WORKING_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}" ENVIRONMENT "LC_ALL=C.UTF-8" COST 50
-        SKIP_REGULAR_EXPRESSION "${skipped}")
-    endforeach()
+    list(JOIN ARG_SHARED ":" patterns)
+    add_test(NAME ${target}.shared COMMAND ${target} --gtest_brief=1 --gtest_filter=${patterns})
+    set_tests_properties(${target}.shared PROPERTIES
+      WORKING_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}" ENVIRONMENT "LC_ALL=C.UTF-8" COST 50
+      SKIP_REGULAR_EXPRESSION "${skipped}")
     list(APPEND apart ${ARG_SHARED})
   endif()
   if(apart)

@@ -66,6 +66,37 @@ TEST(Db2Alternatives, FetchFirst) {
   }
 }
 
+// The other tail clauses of a query, each form: OPTIMIZE FOR n ROW(S), the
+// isolation clause with each lock kind, FOR READ ONLY / FETCH ONLY / UPDATE
+// OF: the statement's text of each clause and the clause node's walk.
+TEST(Db2Alternatives, TailClauses) {
+  const struct {
+    const char* Tail;
+    const char* Optimize;   // the OPTIMIZE FOR text
+    const char* Isolation;  // the isolation text
+    const char* Dump;       // the clause node's walk (the last clause written)
+  } rows[] = {
+      {"OPTIMIZE FOR 5 ROWS", "OPTIMIZE FOR 5 ROWS\r\n", "", "(TLz_DummyNode i1=OPTIMIZE i2=FOR i3=5 i4=ROWS)"},
+      {"OPTIMIZE FOR 1 ROW", "OPTIMIZE FOR 1 ROW\r\n", "", "(TLz_DummyNode i1=OPTIMIZE i2=FOR i3=1 i4=ROW)"},
+      {"WITH UR", "", "WITH UR\r\n", "(TLz_DummyNode i1=WITH i2=UR)"},
+      {"WITH RS USE AND KEEP SHARE LOCKS", "", "WITH RS USE AND KEEP SHARE LOCKS\r\n", "(TLz_DummyNode i1=WITH i2=RS i3=USE i4=AND i5=KEEP i6=SHARE i7=LOCKS)"},
+      {"WITH RR USE AND KEEP UPDATE LOCKS", "", "WITH RR USE AND KEEP UPDATE LOCKS\r\n", "(TLz_DummyNode i1=WITH i2=RR i3=USE i4=AND i5=KEEP i6=UPDATE i7=LOCKS)"},
+      {"WITH RR USE AND KEEP EXCLUSIVE LOCKS", "", "WITH RR USE AND KEEP EXCLUSIVE LOCKS\r\n", "(TLz_DummyNode i1=WITH i2=RR i3=USE i4=AND i5=KEEP i6=EXCLUSIVE i7=LOCKS)"},
+      {"OPTIMIZE FOR 2 ROWS WITH CS", "OPTIMIZE FOR 2 ROWS", "WITH CS\r\n", "(TLz_DummyNode i1=WITH i2=CS)"},
+  };
+  for (const auto& row : rows) {
+    const std::string sql = std::string("SELECT a FROM t ") + row.Tail;
+    SCOPED_TRACE(sql);
+    TAnalysed a(sql);
+    TSelectSqlStatement* s = a.Select();
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(U8(s->GetOptimizeForClauseText()), row.Optimize);
+    EXPECT_EQ(U8(s->GetIsolationClauseText()), row.Isolation);
+    TLz_Node* last = s->IsolationClause() != nullptr ? s->IsolationClause() : s->OptimizeForClause();
+    EXPECT_EQ(TreeDump(last), row.Dump);
+  }
+}
+
 // ---------------------------------------------------------------- joins
 
 // Each join form: the parse node's join kind, the join type of the clause

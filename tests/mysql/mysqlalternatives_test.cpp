@@ -6,8 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "grammartestutil.h"
+#include "nodes/constraints.h"
 #include "nodes/u_parsenodes.h"
 #include "statements/common/altertablestatement.h"
 #include "statements/lzexpression.h"
@@ -84,6 +86,86 @@ TEST(MysqlAlternatives, TableOptions) {
       for (TLzVisitedAbs* item : create->MysqlTableOptions->Items)
         texts += (texts.empty() ? "" : "|") + TextOf(item);
     EXPECT_EQ(texts, row.Texts);
+  }
+}
+
+// ---------------------------------------------------------------- constraints
+
+// Each column and table constraint form, a column's later constraints, each
+// referential action and MATCH kind: type and text of each constraint of the
+// statement (analysed, as a client reads it) and the REFERENCES bytes
+// (KeyMatch KeyAction KeyDeleteReference KeyUpdateReference). An action not
+// written reads 0 here, where the Oracle grammar gives 241 (the low byte of
+// the holder's unset value); KeyAction tells which of the two is written.
+TEST(MysqlAlternatives, Constraints) {
+  const struct {
+    const char* Elements;     // the table's elements after "a INT, "
+    const char* Constraints;  // type:text of each constraint, "|" between
+    const char* Bytes;        // the last constraint's REFERENCES bytes, "" without
+  } rows[] = {
+      {"c INT NOT NULL", "1:  NOT NULL", ""},
+      {"c INT NULL", "2:  NULL", ""},
+      {"c INT UNIQUE", "3:  UNIQUE", ""},
+      {"c INT UNIQUE KEY", "3:  UNIQUE KEY", ""},
+      {"c INT PRIMARY KEY", "4:  PRIMARY KEY", ""},
+      {"c INT DEFAULT 0", "7:  DEFAULT 0", ""},
+      {"c INT AUTO_INCREMENT", "10:  AUTO_INCREMENT", ""},
+      {"c INT COMMENT 'x'", "12:  COMMENT 'x'", ""},
+      {"c INT CONSTRAINT nn NOT NULL DEFAULT 0 AUTO_INCREMENT COMMENT 'x'", "1:CONSTRAINT nn NOT NULL|7:  DEFAULT 0|10:  AUTO_INCREMENT|12:  COMMENT 'x'", ""},
+      {"c INT REFERENCES p", "8:   REFERENCES p", "0 0 0 0"},
+      {"c INT REFERENCES p (id) ON DELETE NO ACTION", "8:   REFERENCES p(id) ON DELETE NO ACTION", "0 1 0 0"},
+      {"c INT REFERENCES p ON DELETE RESTRICT", "8:   REFERENCES p ON DELETE RESTRICT", "0 1 1 0"},
+      {"c INT REFERENCES p ON UPDATE CASCADE", "8:   REFERENCES p ON UPDATE CASCADE", "0 2 0 2"},
+      {"c INT REFERENCES p ON DELETE SET NULL ON UPDATE SET DEFAULT", "8:   REFERENCES p ON DELETE SET NULL ON UPDATE SET DEFAULT", "0 3 3 4"},
+      {"c INT REFERENCES p (id) ON UPDATE SET NULL ON DELETE CASCADE", "8:   REFERENCES p(id) ON UPDATE SET NULL ON DELETE CASCADE", "0 3 2 3"},
+      {"c INT REFERENCES p (id) MATCH FULL", "8:   REFERENCES p(id) MATCH FULL", "1 0 0 0"},
+      {"c INT REFERENCES p (id) ON DELETE CASCADE MATCH PARTIAL", "8:   REFERENCES p(id) ON DELETE CASCADE MATCH PARTIAL", "2 1 2 0"},
+      {"c INT REFERENCES p (id) MATCH SIMPLE", "8:   REFERENCES p(id) MATCH SIMPLE", "3 0 0 0"},
+      {"CHECK (a > 0)", "6:  CHECK ( a > 0 )", ""},
+      {"UNIQUE (a)", "3:  UNIQUE (a )", ""},
+      {"UNIQUE INDEX u (a, c)", "3:  UNIQUE INDEX u (a,c )", ""},
+      {"UNIQUE KEY u USING = BTREE (a)", "3:  UNIQUE KEY u USING = BTREE (a )", ""},
+      {"CONSTRAINT pk PRIMARY KEY ix USING = BTREE (a, c)", "4:CONSTRAINT pk PRIMARY KEY ix USING = BTREE ( a,c )", ""},
+      {"FOREIGN KEY (a)", "5:  FOREIGN KEY ( a )", ""},
+      {"FOREIGN KEY f (a) REFERENCES p (b) ON DELETE CASCADE", "5:  FOREIGN KEY f ( a ) REFERENCES p(b) ON DELETE CASCADE", "0 1 2 0"},
+      {"KEY k (a)", "9:  KEY k ( a )", ""},
+      {"INDEX i USING = HASH (a)", "11:  INDEX i USING = HASH ( a )", ""},
+      {"FULLTEXT KEY f (a)", "13:  FULLTEXT KEY f ( a )", ""},
+      {"FULLTEXT INDEX f (a)", "13:  FULLTEXT INDEX f ( a )", ""},
+      {"SPATIAL KEY s (a)", "14:  SPATIAL KEY s ( a )", ""},
+      {"SPATIAL INDEX s (a)", "14:  SPATIAL INDEX s ( a )", ""},
+  };
+  for (const auto& row : rows) {
+    const std::string sql = std::string("CREATE TABLE t (a INT, ") + row.Elements + ")";
+    SCOPED_TRACE(sql);
+    auto run = grammartest::Parse(DbVMysql, sql);
+    ASSERT_EQ(run->Statements.size(), 1u);
+    ASSERT_TRUE(run->Clean()) << run->ErrorText();
+    ASSERT_EQ(run->Statements[0]->ParseStatement(nullptr, true), 0);
+    auto* create = dynamic_cast<TLz_CreateTableStmt*>(run->Statements[0]->Root);
+    ASSERT_NE(create, nullptr);
+    ASSERT_NE(create->TableElements, nullptr);
+    ASSERT_EQ(create->TableElements->Items.size(), 2u);
+    // The constraints of the second element: a column's own, or the element itself.
+    std::vector<TLzConstraint*> constraints;
+    TLz_Node* element = AsNode(create->TableElements->Items[1]);
+    if (auto* column = dynamic_cast<TLzColumnDef*>(element)) {
+      if (column->RawColumnConstraintList != nullptr)
+        for (TLzVisitedAbs* item : column->RawColumnConstraintList->Items)
+          constraints.push_back(dynamic_cast<TLzConstraint*>(AsNode(item)));
+    } else {
+      constraints.push_back(dynamic_cast<TLzConstraint*>(element));
+    }
+    std::string texts, bytes;
+    for (TLzConstraint* c : constraints) {
+      ASSERT_NE(c, nullptr);
+      texts += (texts.empty() ? "" : "|") + std::to_string(c->ConstraintType) + ":" + U8(c->GetAsText());
+      if (const TLzConstraintRefClause* r = c->RefClause)
+        bytes = std::to_string(r->KeyMatch) + " " + std::to_string(r->KeyAction) + " " +
+                std::to_string(r->KeyDeleteReference) + " " + std::to_string(r->KeyUpdateReference);
+    }
+    EXPECT_EQ(texts, row.Constraints);
+    EXPECT_EQ(bytes, row.Bytes);
   }
 }
 
