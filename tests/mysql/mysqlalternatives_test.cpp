@@ -95,8 +95,7 @@ TEST(MysqlAlternatives, TableOptions) {
 // referential action and MATCH kind: type and text of each constraint of the
 // statement (analysed, as a client reads it) and the REFERENCES bytes
 // (KeyMatch KeyAction KeyDeleteReference KeyUpdateReference). An action not
-// written reads 0 here, where the Oracle grammar gives 241 (the low byte of
-// the holder's unset value); KeyAction tells which of the two is written.
+// written reads 0; KeyAction tells which of the two is written.
 TEST(MysqlAlternatives, Constraints) {
   const struct {
     const char* Elements;     // the table's elements after "a INT, "

@@ -123,25 +123,26 @@ TEST(OracleAlternatives, ColumnInlineConstraints) {
 // Each form of the REFERENCES clause of a table-level FOREIGN KEY: every
 // referential action, both clauses in either order, each MATCH kind; the
 // constraint's text and the bytes a client reads (match kind, which actions,
-// the ON DELETE and ON UPDATE actions; 241 where that clause is absent).
+// the ON DELETE and ON UPDATE actions). An action not written reads 0, as in
+// every grammar here; KeyAction tells which of the two is written.
 TEST(OracleAlternatives, ReferencesClauses) {
   const struct {
     const char* References;
     const char* Text;   // the constraint's text
     const char* Bytes;  // KeyMatch KeyAction KeyDeleteReference KeyUpdateReference
   } rows[] = {
-      {"REFERENCES p", "FOREIGN KEY ( a ) REFERENCES p", "0 0 241 241"},
-      {"REFERENCES p (id, k)", "FOREIGN KEY ( a ) REFERENCES p(id,k)", "0 0 241 241"},
-      {"REFERENCES p ON DELETE NO ACTION", "FOREIGN KEY ( a ) REFERENCES p ON DELETE NO ACTION", "0 1 0 241"},
-      {"REFERENCES p ON DELETE RESTRICT", "FOREIGN KEY ( a ) REFERENCES p ON DELETE RESTRICT", "0 1 1 241"},
-      {"REFERENCES p ON DELETE CASCADE", "FOREIGN KEY ( a ) REFERENCES p ON DELETE CASCADE", "0 1 2 241"},
-      {"REFERENCES p ON DELETE SET NULL", "FOREIGN KEY ( a ) REFERENCES p ON DELETE SET NULL", "0 1 3 241"},
-      {"REFERENCES p ON DELETE SET DEFAULT", "FOREIGN KEY ( a ) REFERENCES p ON DELETE SET DEFAULT", "0 1 4 241"},
-      {"REFERENCES p ON UPDATE CASCADE", "FOREIGN KEY ( a ) REFERENCES p ON UPDATE CASCADE", "0 2 241 2"},
+      {"REFERENCES p", "FOREIGN KEY ( a ) REFERENCES p", "0 0 0 0"},
+      {"REFERENCES p (id, k)", "FOREIGN KEY ( a ) REFERENCES p(id,k)", "0 0 0 0"},
+      {"REFERENCES p ON DELETE NO ACTION", "FOREIGN KEY ( a ) REFERENCES p ON DELETE NO ACTION", "0 1 0 0"},
+      {"REFERENCES p ON DELETE RESTRICT", "FOREIGN KEY ( a ) REFERENCES p ON DELETE RESTRICT", "0 1 1 0"},
+      {"REFERENCES p ON DELETE CASCADE", "FOREIGN KEY ( a ) REFERENCES p ON DELETE CASCADE", "0 1 2 0"},
+      {"REFERENCES p ON DELETE SET NULL", "FOREIGN KEY ( a ) REFERENCES p ON DELETE SET NULL", "0 1 3 0"},
+      {"REFERENCES p ON DELETE SET DEFAULT", "FOREIGN KEY ( a ) REFERENCES p ON DELETE SET DEFAULT", "0 1 4 0"},
+      {"REFERENCES p ON UPDATE CASCADE", "FOREIGN KEY ( a ) REFERENCES p ON UPDATE CASCADE", "0 2 0 2"},
       {"REFERENCES p ON DELETE CASCADE ON UPDATE SET NULL", "FOREIGN KEY ( a ) REFERENCES p ON DELETE CASCADE ON UPDATE SET NULL", "0 3 2 3"},
       {"REFERENCES p (id) ON UPDATE SET NULL ON DELETE CASCADE", "FOREIGN KEY ( a ) REFERENCES p(id) ON UPDATE SET NULL ON DELETE CASCADE", "0 3 2 3"},
-      {"REFERENCES p MATCH FULL", "FOREIGN KEY ( a ) REFERENCES p MATCH FULL", "1 0 241 241"},
-      {"REFERENCES p MATCH PARTIAL ON DELETE CASCADE", "FOREIGN KEY ( a ) REFERENCES p ON DELETE CASCADE MATCH PARTIAL", "2 1 2 241"},
+      {"REFERENCES p MATCH FULL", "FOREIGN KEY ( a ) REFERENCES p MATCH FULL", "1 0 0 0"},
+      {"REFERENCES p MATCH PARTIAL ON DELETE CASCADE", "FOREIGN KEY ( a ) REFERENCES p ON DELETE CASCADE MATCH PARTIAL", "2 1 2 0"},
   };
   for (const auto& row : rows) {
     const std::string sql = std::string("CREATE TABLE t (a NUMBER, FOREIGN KEY (a) ") + row.References + ")";
