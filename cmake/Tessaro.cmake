@@ -8,7 +8,9 @@
 # are rebuilt when the input or the generator changes.
 
 set(TESSARO_WARNINGS -Wall -Wextra)
-set(TESSARO_SHARED_DIR "${CMAKE_SOURCE_DIR}/../shared")
+# The folder beside the project that holds the corpus; a build may name
+# another (one without it shows the corpus and golden tests as skipped).
+set(TESSARO_SHARED_DIR "${CMAKE_SOURCE_DIR}/../shared" CACHE PATH "Folder of the shared corpus")
 set(TESSARO_TEST_DATA_DIR "${CMAKE_SOURCE_DIR}/tests/data")
 
 # The dialects, each as <folder>:<Name>, in the order they are registered. A

@@ -13,6 +13,8 @@
 #include "grammartestutil.h"
 #include "nodes/constraints.h"
 #include "nodes/u_parsenodes.h"
+#include "statements/lzclauses.h"
+#include "statements/selectstmt.h"
 #include "treedump.h"
 
 namespace oraclealternativestest {
@@ -161,6 +163,42 @@ TEST(OracleAlternatives, ReferencesClauses) {
     EXPECT_EQ(std::to_string(r.KeyMatch) + " " + std::to_string(r.KeyAction) + " " +
                   std::to_string(r.KeyDeleteReference) + " " + std::to_string(r.KeyUpdateReference),
               row.Bytes);
+  }
+}
+
+// ---------------------------------------------------------------- joins
+
+// Each join form: the join item's type in the clause model (what a client
+// reads) and its text.
+TEST(OracleAlternatives, JoinTypes) {
+  const struct {
+    const char* From;
+    int ItemType;      // the join item's JoinType
+    const char* Item;  // the join item's text
+  } rows[] = {
+      {"a CROSS JOIN b", 1, "cross join b"},
+      {"a NATURAL JOIN b", 2, "natural join b"},
+      {"a JOIN b ON x = y", 3, "join b ON x = y"},
+      {"a INNER JOIN b USING (k, l)", 3, "inner join b USING ( k,l )"},
+      {"a FULL JOIN b ON x = y", 7, "full join b ON x = y"},
+      {"a FULL OUTER JOIN b ON x = y", 4, "full outer join b ON x = y"},
+      {"a LEFT JOIN b ON x = y", 9, "left join b ON x = y"},
+      {"a LEFT OUTER JOIN b ON x = y", 6, "left outer join b ON x = y"},
+      {"a RIGHT JOIN b ON x = y", 8, "right join b ON x = y"},
+      {"a RIGHT OUTER JOIN b ON x = y", 5, "right outer join b ON x = y"},
+  };
+  for (const auto& row : rows) {
+    const std::string sql = std::string("SELECT * FROM ") + row.From;
+    SCOPED_TRACE(sql);
+    auto run = Checked(sql);
+    auto* s = dynamic_cast<TSelectSqlStatement*>(run->Statements[0]);
+    ASSERT_NE(s, nullptr);
+    ASSERT_NE(s->JoinTables, nullptr);
+    ASSERT_EQ(s->JoinTables->Count(), 1);
+    const auto& items = s->JoinTables->GetItems(0)->JoinItems.Items();
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_EQ(items[0]->JoinType, row.ItemType);
+    EXPECT_EQ(U8(items[0]->GetAsText()), row.Item);
   }
 }
 
