@@ -1,5 +1,6 @@
-// The dialect's corpus (../shared/corpus/<folder>) through split, parse,
-// pretty-print and re-scan. Compiled into every dialect's test binary with
+// The dialect's corpus (../shared/corpus/<folder>, or tests/data/<folder> for
+// a dialect the shared corpus lacks) through split, parse, pretty-print and
+// re-scan. Compiled into every dialect's test binary with
 // TESSARO_TEST_DIALECT naming the dialect's folder (tests/CMakeLists.txt).
 #include <gtest/gtest.h>
 

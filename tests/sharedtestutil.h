@@ -24,11 +24,11 @@ inline bool SharedRequired() {
 
 // Skips the test (or, where the folder is required, fails it) with the
 // message, which may chain with <<, and returns from the function.
-#define TESSARO_SKIP_WITHOUT_SHARED(Message)                                               \
-  do {                                                                                     \
-    if (::sharedtest::SharedRequired()) {                                                  \
+#define TESSARO_SKIP_WITHOUT_SHARED(Message)                                                  \
+  do {                                                                                        \
+    if (::sharedtest::SharedRequired()) {                                                     \
       GTEST_FAIL() << "TESSARO_REQUIRE_SHARED is set and the folder is missing: " << Message; \
-    } else {                                                                               \
-      GTEST_SKIP() << Message;                                                             \
-    }                                                                                      \
+    } else {                                                                                  \
+      GTEST_SKIP() << Message;                                                                \
+    }                                                                                         \
   } while (0)
