@@ -8,7 +8,9 @@
 # are rebuilt when the input or the generator changes.
 
 set(TESSARO_WARNINGS -Wall -Wextra)
-set(TESSARO_SHARED_DIR "${CMAKE_SOURCE_DIR}/../shared")
+# The folder beside the project that holds the corpus; a build may name
+# another (one without it shows the corpus and golden tests as skipped).
+set(TESSARO_SHARED_DIR "${CMAKE_SOURCE_DIR}/../shared" CACHE PATH "Folder of the shared corpus")
 set(TESSARO_TEST_DATA_DIR "${CMAKE_SOURCE_DIR}/tests/data")
 
 # The dialects, each as <folder>:<Name>, in the order they are registered. A
@@ -61,8 +63,13 @@ endfunction()
 # that a long binary runs on several cores. ALONE takes GoogleTest filter
 # patterns of long cases: each pattern's cases run as a test of their own,
 # <target>.alone.1 ..., started first, and the other tests leave them out.
+# SHARED takes the filter patterns of the cases that read the folder beside
+# the project (../shared: the corpus); they run as a test of their own,
+# <target>.shared, that ctest shows as skipped when its cases skip for want of
+# that folder (sharedtestutil.h), and the other tests leave them out. SHARED *
+# says that every case of the binary reads it.
 function(tessaro_test target)
-  cmake_parse_arguments(ARG "" "SHARDS" "SOURCES;DEPENDS;ALONE" ${ARGN})
+  cmake_parse_arguments(ARG "" "SHARDS" "SOURCES;DEPENDS;ALONE;SHARED" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
   add_executable(${target} ${srcs} ${ARG_SOURCES})
   target_link_libraries(${target} PRIVATE ${ARG_DEPENDS} GTest::gtest GTest::gtest_main)
@@ -79,7 +86,15 @@ function(tessaro_test target)
   target_compile_options(${target} PRIVATE -O1)
   # The ANSI code page follows the locale: the tests run under one, whatever the
   # developer's is, and set another where they need it.
+  # GoogleTest prints this line when a case skipped (also with --gtest_brief).
+  set(skipped "\\[  SKIPPED \\]")
+  set(all_shared FALSE)
+  if("*" IN_LIST ARG_SHARED)
+    set(all_shared TRUE)
+    set(ARG_SHARED)
+  endif()
   set(rest)
+  set(apart)
   if(ARG_ALONE)
     set(number 0)
     foreach(pattern IN LISTS ARG_ALONE)
@@ -88,13 +103,27 @@ function(tessaro_test target)
       set_tests_properties(${target}.alone.${number} PROPERTIES
         WORKING_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}" ENVIRONMENT "LC_ALL=C.UTF-8" COST 100)
     endforeach()
-    list(JOIN ARG_ALONE ":" patterns)
+    list(APPEND apart ${ARG_ALONE})
+  endif()
+  if(ARG_SHARED)
+    list(JOIN ARG_SHARED ":" patterns)
+    add_test(NAME ${target}.shared COMMAND ${target} --gtest_brief=1 --gtest_filter=${patterns})
+    set_tests_properties(${target}.shared PROPERTIES
+      WORKING_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}" ENVIRONMENT "LC_ALL=C.UTF-8" COST 50
+      SKIP_REGULAR_EXPRESSION "${skipped}")
+    list(APPEND apart ${ARG_SHARED})
+  endif()
+  if(apart)
+    list(JOIN apart ":" patterns)
     set(rest "--gtest_filter=-${patterns}")
   endif()
   if(NOT ARG_SHARDS OR ARG_SHARDS LESS 2)
     add_test(NAME ${target} COMMAND ${target} --gtest_brief=1 ${rest})
     set_tests_properties(${target} PROPERTIES WORKING_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}"
                                               ENVIRONMENT "LC_ALL=C.UTF-8")
+    if(all_shared)
+      set_tests_properties(${target} PROPERTIES SKIP_REGULAR_EXPRESSION "${skipped}")
+    endif()
     return()
   endif()
   math(EXPR last "${ARG_SHARDS} - 1")
@@ -106,6 +135,9 @@ function(tessaro_test target)
       ENVIRONMENT "LC_ALL=C.UTF-8;GTEST_TOTAL_SHARDS=${ARG_SHARDS};GTEST_SHARD_INDEX=${index}"
       # The long binaries start first when ctest has no times of its own yet.
       COST 10)
+    if(all_shared)
+      set_tests_properties(${target}.${number} PROPERTIES SKIP_REGULAR_EXPRESSION "${skipped}")
+    endif()
   endforeach()
 endfunction()
 

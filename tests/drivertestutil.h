@@ -13,6 +13,7 @@
 
 #include "core/lzlexlib.h"
 #include "core/tessaro.h"
+#include "sharedtestutil.h"
 
 namespace drivertest {
 
@@ -91,7 +92,7 @@ inline TSourceToken* Find(TCustomTessaro& d, WideStringView text, int n = 0) {
 // character.
 inline void CheckCorpusThroughDriver(uint8_t vendor, const char* folder) {
   const std::filesystem::path dir = std::filesystem::path(TESSARO_SHARED_DIR) / "corpus" / folder;
-  if (!std::filesystem::is_directory(dir)) GTEST_SKIP() << "no corpus at " << dir;
+  if (!std::filesystem::is_directory(dir)) TESSARO_SKIP_WITHOUT_SHARED("no corpus at " << dir);
   TCustomTessaro d(vendor);
   int scripts = 0;
   for (const auto& entry : std::filesystem::directory_iterator(dir)) {

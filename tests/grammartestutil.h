@@ -34,6 +34,7 @@
 #include "dialects/dialectlist.h"
 #include "nodes/u_parsenodes.h"
 #include "platform/textcompare.h"
+#include "sharedtestutil.h"
 #include "statements/lzexpression.h"
 #include "statements/sqlstatement.h"
 #include "statements/stmtdialect.h"
@@ -456,7 +457,7 @@ inline void CheckCorpus(uint8_t Vendor, const char* Folder, TCorpusCounts& Count
 
 // The same checks over the scripts of any folder (a corpus of the tests' own data).
 inline void CheckCorpusAt(uint8_t Vendor, const std::filesystem::path& dir, TCorpusCounts& Counts) {
-  if (!std::filesystem::is_directory(dir)) GTEST_SKIP() << "no corpus at " << dir;
+  if (!std::filesystem::is_directory(dir)) TESSARO_SKIP_WITHOUT_SHARED("no corpus at " << dir);
   std::vector<std::filesystem::path> files;
   for (const auto& entry : std::filesystem::directory_iterator(dir))
     if (entry.is_regular_file()) files.push_back(entry.path());

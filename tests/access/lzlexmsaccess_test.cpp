@@ -4,6 +4,7 @@
 
 #include "core/parserfactory.h"
 #include "scannertestutil.h"
+#include "sharedtestutil.h"
 
 namespace {
 
@@ -169,7 +170,7 @@ TEST(AccessScanner, PositionsAfterBackingUpOverLineBreaks) {
 // Access has no corpus of its own: its scanner reads the SQL Server scripts.
 TEST(AccessScanner, CorpusPositions) {
   if (!scannertest::CheckCorpusPositions<TLzLexerMsaccess>("mssql"))
-    GTEST_SKIP() << "no SQL Server corpus";
+    TESSARO_SKIP_WITHOUT_SHARED("no SQL Server corpus");
 }
 
 TEST(AccessScanner, LongLinesAndTokensGrowTheBuffers) {

@@ -1,6 +1,10 @@
 // The automation classes in process, where a test can see the native objects
 // behind the wrappers.
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
 
 #include "com/cocustomtessaro.h"
 #include "com/colzfmtopt.h"
@@ -37,10 +41,26 @@ TEST(AutomationObjects, ConverterIsMadeOnceAndForgottenByCreateInstance) {
   EXPECT_EQ(size, 0);
 }
 
-TEST(AutomationObjects, ConverterConfigurationIsNeverRead) {
-  TLzLangConverter converter(nullptr);
-  EXPECT_FALSE(converter.ReadConfig());
-  EXPECT_FALSE(converter.SaveConfig());
+// The converter's ReadConfig and SaveConfig succeed and touch neither the
+// options nor their INI file: the options object's own ReadConfig of a
+// missing file would put every option back to its default, and its
+// SaveConfig would write the file.
+TEST(AutomationObjects, ConverterConfigurationLeavesOptionsAndFileAlone) {
+  const std::filesystem::path file =
+      std::filesystem::temp_directory_path() / ("tessaro-converter-" + std::to_string(::getpid()) + ".ini");
+  std::filesystem::remove(file);
+  GlobalFmtOpt->ConfigFile = Utf8ToWide(file.string());
+  GlobalFmtOpt->SetOutputVarname(u"kept");
+  ComPtr<ITessaro> t(NewWrapper<TTessaroCom, ITessaro>());
+  ASSERT_EQ(t->CreateInstance(0), S_OK);
+  ComPtr<ILzLangConverter> converter;
+  ASSERT_EQ(t->CreateLangConverter(converter.Out()), S_OK);
+  EXPECT_EQ(converter->SaveConfig(), S_OK);
+  EXPECT_FALSE(std::filesystem::exists(file));
+  EXPECT_EQ(converter->ReadConfig(), S_OK);
+  EXPECT_EQ(GlobalFmtOpt->OutputVarname, u"kept");
+  GlobalFmtOpt->ConfigFile.clear();
+  GlobalFmtOpt->ApplyDefaults();
 }
 
 TEST(AutomationObjects, OutParametersAreClearedFirst) {

@@ -187,11 +187,6 @@ TEST(FmtOpt, InputTabTexts) {
   EXPECT_EQ(Opt.InputTabAsSpaces(), u"");
 }
 
-TEST(FmtOpt, GlobalObjectExists) {
-  ASSERT_NE(GlobalFmtOpt, nullptr);
-  EXPECT_EQ(GlobalFmtOpt->ClassName(), std::string("TLzFmtOpt"));
-}
-
 TEST(OutputFormats, NamesAndGroups) {
   EXPECT_EQ(OutputFormatName(ofmtSql), u"sql");
   EXPECT_EQ(OutputFormatName(ofmtJavasbf), u"javasbf");

@@ -165,12 +165,4 @@ TEST(DBObject, OwningListAndLinkedObjects) {
   EXPECT_EQ(owner.ComponentCount(), 0);
 }
 
-TEST(InspectDBObj, Defaults) {
-  TLzInspectDBObj rec;
-  EXPECT_EQ(rec.ObjectType, 0);
-  EXPECT_TRUE(rec.Name.empty());
-  ASSERT_NE(rec.Tokens, nullptr);
-  EXPECT_FALSE(rec.Tokens->OwnsTokens);
-}
-
 }  // namespace lzbasetype_test

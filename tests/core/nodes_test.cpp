@@ -154,21 +154,26 @@ TEST(NodeClass, WalkItemKinds) {
   }
 }
 
-TEST(NodeClass, ConstructionDefaults) {
-  TLz_Node node;
-  EXPECT_EQ(node.Layout().StartTokenIndex, -1);
-  EXPECT_EQ(node.Layout().EndTokenIndex, -1);
-  EXPECT_EQ(node.NodeMark, 0);
-  EXPECT_EQ(node.GetPrettyPrinter(), nullptr);
-  EXPECT_FALSE(node.PrettyPrinting);
-  EXPECT_EQ(node.AlignTokens().GetCount(), 0);
-  EXPECT_EQ(node.TokenList, nullptr);
-  TSourceTokenList* list = node.GetTokenList();
-  EXPECT_EQ(node.GetTokenList(), list);
-  EXPECT_FALSE(list->OwnsTokens);
-  EXPECT_EQ(node.GetParseTreeNode(), &node);
-  EXPECT_EQ(node.SetDbVendor(3), 3);
-  EXPECT_EQ(node.DbVendor, 3);
+// A bare node reads as nothing (no text, no first or last token), stands for
+// itself in the parse tree, and the tokens put into its list stay the
+// caller's: freeing the node frees none of them (a list that owned them would
+// free these stack tokens).
+TEST(NodeClass, ABareNodeReadsAsNothingAndFreesNoTokenItNames) {
+  TSourceToken a, b;
+  a.SourceCode = u"a";
+  b.SourceCode = u"b";
+  {
+    TLz_Node node;
+    EXPECT_EQ(node.GetAsText(), u"");
+    EXPECT_EQ(node.GetStartToken(), nullptr);
+    EXPECT_EQ(node.GetEndToken(), nullptr);
+    EXPECT_EQ(node.GetParseTreeNode(), &node);
+    node.GetTokenList()->Add(&a);
+    node.GetTokenList()->Add(&b);
+    EXPECT_EQ(node.GetTokenList()->GetCount(), 2);
+  }
+  EXPECT_EQ(a.SourceCode, u"a");
+  EXPECT_EQ(b.SourceCode, u"b");
 }
 
 // A node's own tokens: the first is kept without a list, which is made when a

@@ -4,6 +4,7 @@
 
 #include "core/parserfactory.h"
 #include "scannertestutil.h"
+#include "sharedtestutil.h"
 
 namespace {
 
@@ -212,7 +213,7 @@ TEST(Db2Scanner, PositionsAfterBackingUpOverLineBreaks) {
 
 TEST(Db2Scanner, CorpusPositions) {
   if (!scannertest::CheckCorpusPositions<TLzLexerdb2>("db2", SetAtSignDelimiter, SourceOfDb2))
-    GTEST_SKIP() << "no DB2 corpus";
+    TESSARO_SKIP_WITHOUT_SHARED("no DB2 corpus");
 }
 
 TEST(Db2Scanner, LongLinesAndTokensGrowTheBuffers) {
@@ -232,7 +233,7 @@ TEST(Db2Scanner, KeywordTable) {
 
 TEST(Db2Scanner, CorpusRoundTrip) {
   if (!scannertest::CheckCorpusRoundTrip<TLzLexerdb2>("db2", SetAtSignDelimiter, SourceOfDb2))
-    GTEST_SKIP() << "no DB2 corpus";
+    TESSARO_SKIP_WITHOUT_SHARED("no DB2 corpus");
 }
 
 // The library registers the scanner with the parser factory.

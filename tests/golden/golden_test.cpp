@@ -28,6 +28,7 @@
 #include "dialects/dialectlist.h"
 #include "platform/wstr.h"
 #include "statements/sqlstatement.h"
+#include "sharedtestutil.h"
 
 namespace goldentest {
 
@@ -109,7 +110,7 @@ TEST_P(GoldenDigests, CorpusOutputsMatchTheTable) {
   const TLzDialectEntry& entry = *GetParam();
   const std::string folder = entry.Folder;
   const fs::path corpus = fs::path(TESSARO_SHARED_DIR) / "corpus";
-  if (!fs::is_directory(corpus)) GTEST_SKIP() << "no corpus at " << corpus;
+  if (!fs::is_directory(corpus)) TESSARO_SKIP_WITHOUT_SHARED("no corpus at " << corpus);
   const fs::path dir = corpus / folder;
   const fs::path tablePath = fs::path(TESSARO_TEST_DATA_DIR) / "golden_digests.txt";
   const fs::path outDir = fs::current_path() / "golden-out";

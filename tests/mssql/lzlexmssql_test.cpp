@@ -273,7 +273,7 @@ TEST(MssqlScanner, PositionsAfterBackingUpOverLineBreaks) {
 
 TEST(MssqlScanner, CorpusPositions) {
   if (!scannertest::CheckCorpusPositions<TLzLexerMssql>("mssql"))
-    GTEST_SKIP() << "no SQL Server corpus";
+    TESSARO_SKIP_WITHOUT_SHARED("no SQL Server corpus");
 }
 
 TEST(MssqlScanner, ResetBetweenInputsAndEndState) {
@@ -329,6 +329,7 @@ TEST(MssqlScanner, GlobalVariables) {
 #define TESSARO_GLOBAL_VARIABLE(name, code) {#name, code},
   const Var table[] = {
 #include "dialects/mssql/lzglobalvarsmssql.inc"
+#include "sharedtestutil.h"
   };
 #undef TESSARO_GLOBAL_VARIABLE
   ASSERT_EQ(std::size(table), 33u);
@@ -360,7 +361,7 @@ TEST(MssqlScanner, CharacterSets) {
 // Every script of the SQL Server corpus scans without loss.
 TEST(MssqlScanner, CorpusRoundTrip) {
   if (!scannertest::CheckCorpusRoundTrip<TLzLexerMssql>("mssql"))
-    GTEST_SKIP() << "no SQL Server corpus";
+    TESSARO_SKIP_WITHOUT_SHARED("no SQL Server corpus");
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "platform/codepage.h"
 #include "statements/sqlstatement.h"
 #include "drivertestutil.h"
+#include "sharedtestutil.h"
 
 namespace prettyprinttest {
 
@@ -606,7 +607,7 @@ TEST_F(PrettyPrintTest, CorpusScriptsFormatTheSameOnASecondPass) {
   const std::set<std::string> ruleMoves = {"Column_Elem.sql", "built_in_functions_cursor.sql", "transactions.sql",
                                            "cursors.sql", "hierarchyid.sql", "predicates.sql", "gogo.sql"};
   const auto results = drivertest::SecondPassResults(DbVMssql, "mssql");
-  if (results.empty()) GTEST_SKIP() << "no SQL Server corpus";
+  if (results.empty()) TESSARO_SKIP_WITHOUT_SHARED("no SQL Server corpus");
   std::string differing;
   for (const auto& [name, differs] : results) {
     if (ruleMoves.count(name) != 0)
@@ -620,7 +621,7 @@ TEST_F(PrettyPrintTest, CorpusScriptsFormatTheSameOnASecondPass) {
 // Every corpus script pretty-prints without a failed format check.
 TEST_F(PrettyPrintTest, CorpusScriptsKeepTheirTokens) {
   const std::filesystem::path dir = std::filesystem::path(TESSARO_SHARED_DIR) / "corpus" / "mssql";
-  if (!std::filesystem::is_directory(dir)) GTEST_SKIP() << "no corpus at " << dir;
+  if (!std::filesystem::is_directory(dir)) TESSARO_SKIP_WITHOUT_SHARED("no corpus at " << dir);
   int scripts = 0;
   for (const auto& entry : std::filesystem::directory_iterator(dir)) {
     if (entry.path().extension() != ".sql") continue;

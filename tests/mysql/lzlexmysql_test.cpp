@@ -4,6 +4,7 @@
 
 #include "core/parserfactory.h"
 #include "scannertestutil.h"
+#include "sharedtestutil.h"
 
 namespace {
 
@@ -281,7 +282,7 @@ TEST(MysqlScanner, PositionsAfterBackingUpOverLineBreaks) {
 
 TEST(MysqlScanner, CorpusPositions) {
   if (!scannertest::CheckCorpusPositions<TLzLexerMySQL>("mysql"))
-    GTEST_SKIP() << "no MySQL corpus";
+    TESSARO_SKIP_WITHOUT_SHARED("no MySQL corpus");
 }
 
 TEST(MysqlScanner, LongLinesAndTokensGrowTheBuffers) {
@@ -304,7 +305,7 @@ TEST(MysqlScanner, CharacterSets) {
 
 TEST(MysqlScanner, CorpusRoundTrip) {
   if (!scannertest::CheckCorpusRoundTrip<TLzLexerMySQL>("mysql"))
-    GTEST_SKIP() << "no MySQL corpus";
+    TESSARO_SKIP_WITHOUT_SHARED("no MySQL corpus");
 }
 
 // The library registers the scanner with the parser factory.

@@ -4,6 +4,7 @@
 
 #include "core/parserfactory.h"
 #include "scannertestutil.h"
+#include "sharedtestutil.h"
 
 namespace {
 
@@ -240,7 +241,7 @@ TEST(OracleScanner, PositionsAfterBackingUpOverLineBreaks) {
 
 TEST(OracleScanner, CorpusPositions) {
   if (!scannertest::CheckCorpusPositions<TLzLexerOracle>("oracle"))
-    GTEST_SKIP() << "no Oracle corpus";
+    TESSARO_SKIP_WITHOUT_SHARED("no Oracle corpus");
 }
 
 TEST(OracleScanner, LongLinesAndTokensGrowTheBuffers) {
@@ -274,7 +275,7 @@ TEST(OracleScanner, CharacterSets) {
 
 TEST(OracleScanner, CorpusRoundTrip) {
   if (!scannertest::CheckCorpusRoundTrip<TLzLexerOracle>("oracle"))
-    GTEST_SKIP() << "no Oracle corpus";
+    TESSARO_SKIP_WITHOUT_SHARED("no Oracle corpus");
 }
 
 // The library registers the scanner with the parser factory.

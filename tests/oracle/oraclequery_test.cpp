@@ -13,6 +13,7 @@
 #include "nodes/u_parsenodes.h"
 #include "statements/lzclauses.h"
 #include "statements/lzexpression.h"
+#include "sharedtestutil.h"
 
 namespace oraclequerytest {
 
@@ -491,7 +492,7 @@ TEST(OracleQuery, FormsPrintBackToTheirTokens) {
 // options gives the same text.
 TEST(OracleQuery, CorpusScriptsFormatTheSameOnASecondPass) {
   const auto results = drivertest::SecondPassResults(DbVOracle, "oracle");
-  if (results.empty()) GTEST_SKIP() << "no Oracle corpus";
+  if (results.empty()) TESSARO_SKIP_WITHOUT_SHARED("no Oracle corpus");
   std::string differing;
   for (const auto& [name, differs] : results)
     if (differs) differing += " " + name;

@@ -22,6 +22,7 @@
 #include "nodes/u_parsenodes.h"
 #include "statements/lzexpression.h"
 #include "statements/plsqlstatement.h"
+#include "sharedtestutil.h"
 
 namespace plsqlparsertest {
 
@@ -944,7 +945,7 @@ TEST(PlsqlReferencingClause, TextsWithSingleBlanks) {
 // of these keeps its first error where the form begins.
 TEST(PlsqlCorpus, UnitsParse) {
   const std::filesystem::path dir = std::filesystem::path(TESSARO_SHARED_DIR) / "corpus" / "oracle";
-  if (!std::filesystem::is_directory(dir)) GTEST_SKIP() << "no corpus";
+  if (!std::filesystem::is_directory(dir)) TESSARO_SKIP_WITHOUT_SHARED("no corpus");
   struct TFailing {
     const char* File;
     const char* Token;  // the first error: its token, line and column

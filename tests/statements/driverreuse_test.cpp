@@ -26,6 +26,7 @@
 #include "statements/selectstmt.h"
 #include "statements/sqlstatement.h"
 #include "tests/scannertestutil.h"
+#include "sharedtestutil.h"
 
 namespace {
 
@@ -92,7 +93,7 @@ TEST_P(DriverReuseTest, RepeatedRunsGiveWhatAFreshDriverGives) {
   const TLzDialectEntry& d = GetParam();
   std::vector<scannertest::CorpusScript> corpus = scannertest::ReadCorpus(d.Folder);
   if (corpus.empty()) corpus = scannertest::ReadCorpus("mssql");
-  if (corpus.empty()) GTEST_SKIP() << "no corpus beside the project";
+  if (corpus.empty()) TESSARO_SKIP_WITHOUT_SHARED("no corpus beside the project");
   std::sort(corpus.begin(), corpus.end(),
             [](const auto& a, const auto& b) { return a.Text.size() < b.Text.size(); });
   WideString longest;
@@ -165,7 +166,7 @@ TEST_P(DriverReuseTest, EachRunGivesItsMemoryBack) {
   const TLzDialectEntry& d = GetParam();
   std::vector<scannertest::CorpusScript> corpus = scannertest::ReadCorpus(d.Folder);
   if (corpus.empty()) corpus = scannertest::ReadCorpus("mssql");
-  if (corpus.empty()) GTEST_SKIP() << "no corpus beside the project";
+  if (corpus.empty()) TESSARO_SKIP_WITHOUT_SHARED("no corpus beside the project");
   WideString text;
   for (size_t i = 0; i < corpus.size() && text.size() < 200000; ++i) text += corpus[i].Text + u"\r\n";
   const size_t arenas = TLzRunArena::OpenedCount();

@@ -10,6 +10,7 @@
 #include "platform/textcompare.h"
 #include "statements/selectstmt.h"
 #include "grammartestutil.h"
+#include "sharedtestutil.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ using grammartest::SignificantTexts;
 TEST(SelectCorpus, PrintedSelectsKeepTheirTokens) {
   const std::filesystem::path dir =
       std::filesystem::path(TESSARO_SHARED_DIR) / "corpus" / "mssql";
-  if (!std::filesystem::is_directory(dir)) GTEST_SKIP() << "no corpus at " << dir;
+  if (!std::filesystem::is_directory(dir)) TESSARO_SKIP_WITHOUT_SHARED("no corpus at " << dir);
   int printed = 0;
   for (const auto& entry : std::filesystem::directory_iterator(dir)) {
     if (!entry.is_regular_file()) continue;

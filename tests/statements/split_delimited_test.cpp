@@ -13,6 +13,7 @@
 #include "drivertestutil.h"
 #include "stmttestutil.h"
 #include "growthtestutil.h"
+#include "sharedtestutil.h"
 
 using namespace stmttest;
 
@@ -391,7 +392,7 @@ TEST_F(SplitDelimitedTest, CorpusScripts) {
       EXPECT_EQ(joined, expected) << entry.path();
     }
   }
-  if (scripts == 0) GTEST_SKIP() << "no Oracle, MySQL or DB2 corpus";
+  if (scripts == 0) TESSARO_SKIP_WITHOUT_SHARED("no Oracle, MySQL or DB2 corpus");
 }
 
 // Long runs of comments, blank lines and tokens inside one statement split in

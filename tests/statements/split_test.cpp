@@ -9,6 +9,7 @@
 
 #include "platform/widestrings.h"
 #include "stmttestutil.h"
+#include "sharedtestutil.h"
 
 using namespace stmttest;
 
@@ -426,7 +427,7 @@ TEST_F(SplitTest, AccessScripts) {
 TEST_F(SplitTest, CorpusScripts) {
   namespace fs = std::filesystem;
   const fs::path dir = fs::path(TESSARO_SHARED_DIR) / "corpus" / "mssql";
-  if (!fs::is_directory(dir)) GTEST_SKIP() << "no corpus at " << dir;
+  if (!fs::is_directory(dir)) TESSARO_SKIP_WITHOUT_SHARED("no corpus at " << dir);
   int scripts = 0;
   for (const auto& entry : fs::recursive_directory_iterator(dir)) {
     if (!entry.is_regular_file()) continue;

@@ -1,0 +1,145 @@
+// Every alternative of the DB2 rules a client reads, one row each: every
+// optional word, each kind of a kind-valued field. The rows compare the
+// statement's texts, its clause model and what the tree holds, not the
+// printed script: printing copies the statement's tokens and so keeps a word
+// the tree dropped.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "grammartestutil.h"
+#include "nodes/nameparts.h"
+#include "nodes/u_parsenodes.h"
+#include "statements/lzclauses.h"
+#include "statements/selectstmt.h"
+#include "treedump.h"
+
+namespace db2alternativestest {
+
+using treedump::TreeDump;
+
+std::string U8(const WideString& Text) { return WideToUtf8(Text); }
+
+// The first statement of Sql through a DB2 driver, analysed; its errors fail
+// the row.
+struct TAnalysed {
+  explicit TAnalysed(const std::string& Sql) : Driver(DbVDB2) {
+    Driver.SetSqlText(Utf8ToWide(Sql));
+    Driver.Parse();
+    TLzStatementList* list = Driver.SqlStatements();
+    if (list == nullptr || list->Count() == 0) {
+      ADD_FAILURE() << "no statement";
+      return;
+    }
+    Statement = list->GetStatements(0);
+    EXPECT_EQ(Statement->ErrorCount, 0) << U8(Driver.ErrorMessages());
+  }
+  TSelectSqlStatement* Select() const { return dynamic_cast<TSelectSqlStatement*>(Statement); }
+  TCustomTessaro Driver;
+  TCustomSqlStatement* Statement = nullptr;
+};
+
+// ---------------------------------------------------------------- FETCH FIRST
+
+// Both words of FETCH FIRST n ROW(S) ONLY reach the clause's text, the
+// statement's text and the clause node.
+TEST(Db2Alternatives, FetchFirst) {
+  const struct {
+    const char* Sql;
+    const char* Clause;  // the statement's FETCH FIRST text
+    const char* Desc;    // the statement's text
+    const char* Dump;    // the clause node's walk
+  } rows[] = {
+      {"SELECT a FROM t FETCH FIRST 5 ROWS ONLY", "FETCH FIRST 5 ROWS ONLY\r\n", "Select a\r\nFrom t\r\nFETCH FIRST 5 ROWS ONLY\r\n", "(TLz_DummyNode i1=FETCH i2=FIRST i3=5 i4=ROWS i5=ONLY)"},
+      {"SELECT a FROM t FETCH FIRST 1 ROW ONLY", "FETCH FIRST 1 ROW ONLY\r\n", "Select a\r\nFrom t\r\nFETCH FIRST 1 ROW ONLY\r\n", "(TLz_DummyNode i1=FETCH i2=FIRST i3=1 i4=ROW i5=ONLY)"},
+      {"SELECT a FROM t ORDER BY a FETCH FIRST 2 ROWS ONLY", "FETCH FIRST 2 ROWS ONLY\r\n", "Select a\r\nFrom t\r\nOrder by a\r\nFETCH FIRST 2 ROWS ONLY\r\n", "(TLz_DummyNode i1=FETCH i2=FIRST i3=2 i4=ROWS i5=ONLY)"},
+      {"SELECT a FROM t UNION SELECT b FROM u FETCH FIRST 3 ROWS ONLY", "FETCH FIRST 3 ROWS ONLY\r\n", "Select a\r\nFrom t\r\nunion\r\nSelect b\r\nFrom u\r\nFETCH FIRST 3 ROWS ONLY\r\n", "(TLz_DummyNode i1=FETCH i2=FIRST i3=3 i4=ROWS i5=ONLY)"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.Sql);
+    TAnalysed a(row.Sql);
+    TSelectSqlStatement* s = a.Select();
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(U8(s->GetFetchFirstClauseText()), row.Clause);
+    EXPECT_EQ(U8(s->GetAsText()), row.Desc);
+    EXPECT_EQ(TreeDump(s->FetchFirstClause()), row.Dump);
+  }
+}
+
+// The other tail clauses of a query, each form: OPTIMIZE FOR n ROW(S), the
+// isolation clause with each lock kind, FOR READ ONLY / FETCH ONLY / UPDATE
+// OF: the statement's text of each clause and the clause node's walk.
+TEST(Db2Alternatives, TailClauses) {
+  const struct {
+    const char* Tail;
+    const char* Optimize;   // the OPTIMIZE FOR text
+    const char* Isolation;  // the isolation text
+    const char* Dump;       // the clause node's walk (the last clause written)
+  } rows[] = {
+      {"OPTIMIZE FOR 5 ROWS", "OPTIMIZE FOR 5 ROWS\r\n", "", "(TLz_DummyNode i1=OPTIMIZE i2=FOR i3=5 i4=ROWS)"},
+      {"OPTIMIZE FOR 1 ROW", "OPTIMIZE FOR 1 ROW\r\n", "", "(TLz_DummyNode i1=OPTIMIZE i2=FOR i3=1 i4=ROW)"},
+      {"WITH UR", "", "WITH UR\r\n", "(TLz_DummyNode i1=WITH i2=UR)"},
+      {"WITH RS USE AND KEEP SHARE LOCKS", "", "WITH RS USE AND KEEP SHARE LOCKS\r\n", "(TLz_DummyNode i1=WITH i2=RS i3=USE i4=AND i5=KEEP i6=SHARE i7=LOCKS)"},
+      {"WITH RR USE AND KEEP UPDATE LOCKS", "", "WITH RR USE AND KEEP UPDATE LOCKS\r\n", "(TLz_DummyNode i1=WITH i2=RR i3=USE i4=AND i5=KEEP i6=UPDATE i7=LOCKS)"},
+      {"WITH RR USE AND KEEP EXCLUSIVE LOCKS", "", "WITH RR USE AND KEEP EXCLUSIVE LOCKS\r\n", "(TLz_DummyNode i1=WITH i2=RR i3=USE i4=AND i5=KEEP i6=EXCLUSIVE i7=LOCKS)"},
+      {"OPTIMIZE FOR 2 ROWS WITH CS", "OPTIMIZE FOR 2 ROWS", "WITH CS\r\n", "(TLz_DummyNode i1=WITH i2=CS)"},
+  };
+  for (const auto& row : rows) {
+    const std::string sql = std::string("SELECT a FROM t ") + row.Tail;
+    SCOPED_TRACE(sql);
+    TAnalysed a(sql);
+    TSelectSqlStatement* s = a.Select();
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(U8(s->GetOptimizeForClauseText()), row.Optimize);
+    EXPECT_EQ(U8(s->GetIsolationClauseText()), row.Isolation);
+    TLz_Node* last = s->IsolationClause() != nullptr ? s->IsolationClause() : s->OptimizeForClause();
+    EXPECT_EQ(TreeDump(last), row.Dump);
+  }
+}
+
+// ---------------------------------------------------------------- joins
+
+// Each join form: the parse node's join kind, the join type of the clause
+// model's join item (what a client reads) and the join item's text.
+TEST(Db2Alternatives, JoinTypes) {
+  const struct {
+    const char* From;
+    int NodeKind;      // TLz_JoinExpr's join kind
+    int ItemType;      // the join item's JoinType
+    const char* Item;  // the join item's text
+  } rows[] = {
+      {"a CROSS JOIN b", 0, 1, "cross join b"},
+      {"a NATURAL JOIN b", 1, 2, "natural join b"},
+      {"a JOIN b ON x = y", 9, 3, "join b ON x = y"},
+      {"a INNER JOIN b ON x = y", 9, 3, "join b ON x = y"},
+      {"a FULL JOIN b ON x = y", 3, 7, "full join b ON x = y"},
+      {"a FULL OUTER JOIN b ON x = y", 6, 4, "full outer join b ON x = y"},
+      {"a LEFT JOIN b ON x = y", 4, 9, "left join b ON x = y"},
+      {"a LEFT OUTER JOIN b ON x = y", 7, 6, "left outer join b ON x = y"},
+      {"a RIGHT JOIN b ON x = y", 5, 8, "right join b ON x = y"},
+      {"a RIGHT OUTER JOIN b ON x = y", 8, 5, "right outer join b ON x = y"},
+      {"a JOIN b USING (k, l)", 9, 3, "join b USING ( k,l )"},
+  };
+  for (const auto& row : rows) {
+    const std::string sql = std::string("SELECT * FROM ") + row.From;
+    SCOPED_TRACE(sql);
+    auto run = grammartest::ParseWithGrammar(DbVDB2, sql);
+    TLz_SelectStmt* q = grammartest::trees::Query(*run);
+    ASSERT_NE(q, nullptr);
+    auto* join = dynamic_cast<TLz_JoinExpr*>(AsNode(q->FromList->Items[0]));
+    ASSERT_NE(join, nullptr);
+    EXPECT_EQ(join->JoinType, row.NodeKind);
+
+    TAnalysed a(sql);
+    TSelectSqlStatement* s = a.Select();
+    ASSERT_NE(s, nullptr);
+    ASSERT_NE(s->JoinTables, nullptr);
+    ASSERT_EQ(s->JoinTables->Count(), 1);
+    const auto& items = s->JoinTables->GetItems(0)->JoinItems.Items();
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_EQ(items[0]->JoinType, row.ItemType);
+    EXPECT_EQ(U8(items[0]->GetAsText()), row.Item);
+  }
+}
+
+}  // namespace db2alternativestest
