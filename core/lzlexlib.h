@@ -381,9 +381,10 @@ class TLzCustomLexer {
   // dialect scanner runs the loop with its token step inlined.
   virtual int ScanIntoList(TSourceTokenList& List);
   // What ScanEach hands each token to; Take answers false to stop the scan.
+  // It may change the token (which the scan fills again for the next one).
   class TScannedSink {
    public:
-    virtual bool Take(const TSourceToken& Token) = 0;
+    virtual bool Take(TSourceToken& Token) = 0;
 
    protected:
     ~TScannedSink() = default;

@@ -780,7 +780,7 @@ bool ScanEach(TLzCustomLexer& Lexer, WideStringView Text, TLzScanLineRules* Line
   // scanner's own loop hands each one over.
   struct TSink final : TLzCustomLexer::TScannedSink {
     explicit TSink(FToken& F) : Fn(F) {}
-    bool Take(const TSourceToken& Token) override { return Fn(&Token); }
+    bool Take(TSourceToken& Token) override { return Fn(&Token); }
     FToken& Fn;
   };
   try {

@@ -600,29 +600,58 @@ int32_t TCustomTessaro::ScanNextToken(TSourceToken* Token, bool Records) {
       WideString normal = NormalizeLineBreaks(Token->SourceCode);
       if (Token->SourceCode != normal) Token->SourceCode = std::move(normal);
     }
-
-    // The last entry is read without making its token.
-    const int32_t pos = FSourceTokenList.Position;
-    const bool hasLast = pos >= 0 && pos < FSourceTokenList.GetCount();
-    const uint8_t lastType = hasLast ? FSourceTokenList.TokenTypeAt(pos) : 0;
-    if (lastType == ttReturn && (Token->TokenType == ttWhiteSpace || Token->TokenType == ttReturn)) {
-      // Blank lines and the indentation after a line break join that line break.
-      FSourceTokenList.JoinScannedText(pos, *Token, Records);
-      continue;
-    }
-    if (lastType == ttWhiteSpace && Token->TokenType == ttReturn) {
-      // White space at the end of a line prints as nothing.
-      TSourceToken* last = FSourceTokenList.GetSourceTokens(pos);
-      last->EditRareLayout().RawText = std::move(last->SourceCode);
-    }
-    if (OnTokenlizerToken) OnTokenlizerToken(this, Token);
-    if (Token->TokenCode != 0) {
-      Token->SetContainer(&FSourceTokenList);
-      FSourceTokenList.Position += 1;
-      Token->ListIndex = FSourceTokenList.Position;
-    }
-    return Token->TokenCode;
+    if (PlaceScanned(*Token, Records)) return Token->TokenCode;
   }
+}
+
+bool TCustomTessaro::PlaceScanned(TSourceToken& Token, bool Records) {
+  // The last entry is read without making its token.
+  const int32_t pos = FSourceTokenList.Position;
+  const bool hasLast = pos >= 0 && pos < FSourceTokenList.GetCount();
+  const uint8_t lastType = hasLast ? FSourceTokenList.TokenTypeAt(pos) : 0;
+  if (lastType == ttReturn && (Token.TokenType == ttWhiteSpace || Token.TokenType == ttReturn)) {
+    // Blank lines and the indentation after a line break join that line break.
+    FSourceTokenList.JoinScannedText(pos, Token, Records);
+    return false;
+  }
+  if (lastType == ttWhiteSpace && Token.TokenType == ttReturn) {
+    // White space at the end of a line prints as nothing.
+    TSourceToken* last = FSourceTokenList.GetSourceTokens(pos);
+    last->EditRareLayout().RawText = std::move(last->SourceCode);
+  }
+  if (OnTokenlizerToken) OnTokenlizerToken(this, &Token);
+  if (Token.TokenCode != 0) {
+    Token.SetContainer(&FSourceTokenList);
+    FSourceTokenList.Position += 1;
+    Token.ListIndex = FSourceTokenList.Position;
+  }
+  return true;
+}
+
+void TCustomTessaro::ScanInRuns(TScannedRules& Rules) {
+  // The scanner matches runs of tokens in one call and hands each over here;
+  // a fault of the rules stops the scan (so that the scanner writes back
+  // where it stands) and is raised again after it.
+  struct TSink final : TLzCustomLexer::TScannedSink {
+    TSink(TCustomTessaro& ADriver, TScannedRules& ARules) : Driver(ADriver), Rules(ARules) {}
+    bool Take(TSourceToken& Token) override {
+      try {
+        Token.Vendor = Driver.FVendor;
+        if (!Driver.PlaceScanned(Token, true)) return true;  // joined to the entry before
+        if (Token.TokenCode <= 0) return false;
+        Rules.Apply(Token);
+        return true;
+      } catch (...) {
+        Fault = std::current_exception();
+        return false;
+      }
+    }
+    TCustomTessaro& Driver;
+    TScannedRules& Rules;
+    std::exception_ptr Fault;
+  } sink(*this, Rules);
+  FLexer->ScanEach(sink);
+  if (sink.Fault) std::rethrow_exception(sink.Fault);
 }
 
 void TCustomTessaro::Tokenize() {

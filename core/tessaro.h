@@ -160,7 +160,7 @@ class TCustomTessaro : public TLzComponent {
   int32_t ScanNextToken(TSourceToken* Token, bool Records);
   // The lexing pass that applies no rule: every token as the scanner made it.
   void TokenizeGeneric() {
-    ScanTokens([](TSourceToken*) {}, false);
+    ScanTokens([](TSourceToken*) {}, false, true);
   }
   // The skeleton of every lexing pass: scans the input token by token into the
   // token list and hands each token to Rules once it is in the list.
@@ -168,9 +168,12 @@ class TCustomTessaro : public TLzComponent {
   // first read; a rule that holds a token for later holds TSourceToken::Kept.
   // A client that watches every token as it is scanned gets the objects.
   // Rules that do nothing with white space (RulesReadWhiteSpace false) are
-  // not handed it: it goes into its record at once.
+  // not handed it: it goes into its record at once. Rules that never touch
+  // the scanner (RulesLeaveScanner) let it match runs of tokens in one call;
+  // else each token is scanned on its own, so that what a rule changes in
+  // the scanner holds for the next one.
   template <class TRules>
-  void ScanTokens(TRules&& Rules, bool RulesReadWhiteSpace = true) {
+  void ScanTokens(TRules&& Rules, bool RulesReadWhiteSpace = true, bool RulesLeaveScanner = false) {
     if (OnTokenlizerToken) {
       auto token = std::make_unique<TSourceToken>();
       while (ScanNextToken(token.get(), false) > 0) {
@@ -181,19 +184,20 @@ class TCustomTessaro : public TLzComponent {
       }
       return;
     }
-    TSourceToken scanned;
-    while (ScanNextToken(&scanned, true) > 0) {
-      if (!RulesReadWhiteSpace && scanned.TokenType == ttWhiteSpace && FSourceTokenList.AddListedRecord(scanned))
-        continue;
-      FSourceTokenList.BeginScanned(scanned);
-      try {
-        Rules(&scanned);
-      } catch (...) {
-        FSourceTokenList.EndScanned(scanned, true);
-        throw;
-      }
-      FSourceTokenList.EndScanned(scanned, true);
+    if (RulesLeaveScanner) {
+      struct TApply final : TScannedRules {
+        TApply(TCustomTessaro& ADriver, TRules& ARules, bool AReadWhiteSpace)
+            : Driver(ADriver), Rules(ARules), ReadWhiteSpace(AReadWhiteSpace) {}
+        void Apply(TSourceToken& Scanned) override { Driver.ListScanned(Scanned, Rules, ReadWhiteSpace); }
+        TCustomTessaro& Driver;
+        TRules& Rules;
+        bool ReadWhiteSpace;
+      } apply(*this, Rules, RulesReadWhiteSpace);
+      ScanInRuns(apply);
+      return;
     }
+    TSourceToken scanned;
+    while (ScanNextToken(&scanned, true) > 0) ListScanned(scanned, Rules, RulesReadWhiteSpace);
   }
   // Nearest token before Index that is not a line break, white space or comment.
   TSourceToken* PrevSignificantToken(int32_t Index) const;
@@ -248,6 +252,37 @@ class TCustomTessaro : public TLzComponent {
   TLzTableTokenEvent OnTableToken;
 
  protected:
+  // A scanned token into the list (a record where it can be one), handed to
+  // Rules in between (white space only when RulesReadWhiteSpace).
+  template <class TRules>
+  void ListScanned(TSourceToken& Scanned, TRules& Rules, bool RulesReadWhiteSpace) {
+    if (!RulesReadWhiteSpace && Scanned.TokenType == ttWhiteSpace && FSourceTokenList.AddListedRecord(Scanned))
+      return;
+    FSourceTokenList.BeginScanned(Scanned);
+    try {
+      Rules(&Scanned);
+    } catch (...) {
+      FSourceTokenList.EndScanned(Scanned, true);
+      throw;
+    }
+    FSourceTokenList.EndScanned(Scanned, true);
+  }
+  // What ScanInRuns hands each token to, once it is placed.
+  class TScannedRules {
+   public:
+    virtual void Apply(TSourceToken& Scanned) = 0;
+
+   protected:
+    ~TScannedRules() = default;
+  };
+  // The lexing pass's scan as the scanner's own loop over runs of tokens:
+  // each token placed as ScanNextToken places it, then handed to Rules.
+  void ScanInRuns(TScannedRules& Rules);
+  // The steps of ScanNextToken after the scanner filled Token: joins blank
+  // lines to the line break before them (false: Token is no entry of its
+  // own), keeps a line's trailing white space as raw text, and numbers it.
+  bool PlaceScanned(TSourceToken& Token, bool Records);
+
   // Steps that later stages of the pipeline fill in. Until then each does nothing and
   // answers as a run in which there was nothing to do.
   // Frees the statements of the last run.

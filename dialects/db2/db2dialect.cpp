@@ -79,7 +79,7 @@ void TDb2Dialect::Tokenize(TCustomTessaro& Driver) const {
       }
       atLineStart = false;
     }
-  });
+  }, true, true);  // (the rules never touch the scanner)
 }
 
 // The built classes of the dialect's list, else the shared ones.

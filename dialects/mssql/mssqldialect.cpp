@@ -258,8 +258,8 @@ void TMssqlPassRules::operator()(TSourceToken* t) {
 
 void TMssqlDialect::Tokenize(TCustomTessaro& Driver) const {
   mssqldialect_cpp::TMssqlPassRules rules;
-  // No rule does anything with white space.
-  Driver.ScanTokens([&rules](TSourceToken* t) { rules(t); }, false);
+  // No rule does anything with white space or touches the scanner.
+  Driver.ScanTokens([&rules](TSourceToken* t) { rules(t); }, false, true);
   rules.Finish();
 }
 

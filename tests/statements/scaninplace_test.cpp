@@ -59,7 +59,7 @@ bool SameTokens(const TLzDialectEntry& dialect, const WideString& text, const st
   struct TCollect final : TLzCustomLexer::TScannedSink {
     std::vector<Scanned> Tokens;
     size_t StopAt = SIZE_MAX;
-    bool Take(const TSourceToken& T) override {
+    bool Take(TSourceToken& T) override {
       Tokens.push_back({WideString(T.SourceCode.View()), T.RareLayout().RawText, T.TokenCode, T.TokenType,
                         T.XPosition, T.YPosition, 0});
       return Tokens.size() <= StopAt;

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "core/lzlexlib.h"
@@ -15,6 +16,7 @@
 #include "core/tessaro.h"
 #include "core/texthelpers.h"
 #include "dialects/dialectlist.h"
+#include "platform/errors.h"
 #include "platform/widestrings.h"
 #include "statements/sqlstatement.h"
 #include "tests/scannertestutil.h"
@@ -113,6 +115,58 @@ TEST_P(TokenRecordsTest, MadeTokensAreWhatTheLexingPassMade) {
       EXPECT_EQ(got.Statements, want.Statements) << GetParam().Folder << " text " << i;
       EXPECT_EQ(got.Result, want.Result) << GetParam().Folder << " text " << i;
       EXPECT_EQ(got.Rebuilt, want.Rebuilt) << GetParam().Folder << " text " << i;
+    }
+  }
+}
+
+// A lexing pass whose rules leave the scanner alone takes the tokens in runs
+// of the scanner's own loop: it lists what the pass token by token lists,
+// hands the rules the same tokens, and a rule's fault still ends the pass
+// with that fault, the tokens before it listed.
+TEST(TokenRecords, TheLexingPassInRunsIsThePassTokenByToken) {
+  struct TPassDriver : TTessaro {
+    using TTessaro::TTessaro;
+    // The tokens handed to the rules (text and code); the fault's message.
+    std::vector<std::pair<WideString, int32_t>> Handed;
+    WideString Fault;
+    void Pass(bool Runs, bool ReadWhiteSpace, size_t FailAt) {
+      ASSERT_EQ(PrepareInput(), 0);
+      try {
+        ScanTokens(
+            [&](TSourceToken* t) {
+              Handed.emplace_back(WideString(t->SourceCode.View()), t->TokenCode);
+              if (t->SourceCode.View() == u"go") t->TokenCode = TLzLexCode::cIdentifier;  // changes its token
+              if (Handed.size() == FailAt) throw ETessaroError(u"rule fault");
+            },
+            ReadWhiteSpace, Runs);
+      } catch (const ETessaroError& e) {
+        Fault = e.Message();
+      }
+    }
+  };
+  const WideString text = u"select a  \r\n\r\n\t from t -- c\r\ngo\r\n  \r\nselect 'x\ny' from u;";
+  for (const TLzDialectEntry& d : DialectList()) {
+    for (const bool readWhiteSpace : {false, true}) {
+      // Faults at the first token, inside the text, at the last token; none.
+      for (const size_t failAt : {size_t{1}, size_t{4}, size_t{9}, size_t{14}, size_t{1000}}) {
+        const std::string where = std::string(d.Folder) + " white space " + std::to_string(readWhiteSpace) +
+                                  " fault at " + std::to_string(failAt);
+        TPassDriver one(d.Dialect->Vendor()), runs(d.Dialect->Vendor());
+        one.SetSqlText(text);
+        runs.SetSqlText(text);
+        one.Pass(false, readWhiteSpace, failAt);
+        runs.Pass(true, readWhiteSpace, failAt);
+        EXPECT_EQ(runs.Handed, one.Handed) << where;
+        EXPECT_EQ(runs.Fault, one.Fault) << where;
+        EXPECT_EQ(Image(runs).Tokens, Image(one).Tokens) << where;
+        if (failAt <= one.Handed.size()) {
+          EXPECT_EQ(runs.Fault, u"rule fault") << where;
+          EXPECT_EQ(runs.Handed.size(), failAt) << where;
+        } else {
+          EXPECT_EQ(runs.Fault, u"") << where;
+          EXPECT_EQ(runs.SourceTokenList()->GetCount(), one.SourceTokenList()->GetCount()) << where;
+        }
+      }
     }
   }
 }
