@@ -85,4 +85,43 @@ TEST_P(CommentRunGrowth, EightTimesTheRunTakesFarLessThanSixtyFourTimesTheTime) 
 INSTANTIATE_TEST_SUITE_P(Shapes, CommentRunGrowth, ::testing::ValuesIn(kShapes),
                          [](const auto& info) { return std::string(info.param.Name); });
 
+// What the runs scan to, token by token: nested openers, closers, "--" and the
+// rest of a run inside a comment read as each dialect's comment rules read them
+// (Oracle nests only a hint opener that ends its run, MS Access closes one level
+// at a "*/" inside a run, the others close the comment there).
+TEST(CommentRunTokens, EachDialectReadsTheRunAsItsRulesDo) {
+  const struct {
+    uint8_t Vendor;
+    const char16_t* Sql;
+    const char16_t* Tokens;  // the token texts, each followed by "|"
+  } cases[] = {
+      {DbVOracle, u"/*/*/**/*/x", u"/*/*/|**|/*/x\r\n|"},
+      {DbVMysql, u"/*/*/**/*/x", u"/*/*/**/|*/|x|\r\n|"},
+      {DbVDB2, u"/*/*/**/*/x", u"/*/*/**/|*/|x|\r\n|"},
+      {DbVAccess, u"/*/*/**/*/x", u"/*/*/**/*/x\r\n|"},
+      {DbVOracle, u"a /* b */*/*/ c", u"a| |/* b */|*|/*/ c\r\n|"},
+      {DbVMysql, u"a /* b */*/*/ c", u"a| |/* b */|*|/*/ c\r\n|"},
+      {DbVOracle, u"/* **/x*/ y", u"/* **/|x|*/| |y|\r\n|"},
+      {DbVAccess, u"/* **/x*/ y", u"/* **/|x|*/| |y|\r\n|"},
+      {DbVDB2, u"/* -/-*/ z", u"/* -/-*/| |z|\r\n|"},
+      {DbVMysql, u"/* --*/ w */", u"/* --*/| |w| |*/|\r\n|"},
+      {DbVOracle, u"/*/*+*/x", u"/*/*+*/|x|\r\n|"},
+      {DbVAccess, u"/*/*+*/x", u"/*/*+*/x\r\n|"},
+      {DbVAccess, u"/* #-/#*/ q", u"/* #-/#*/| |q|\r\n|"},
+      {DbVOracle, u"/* a /*+*/ b */ c", u"/* a /*+*/| |b| |*/| |c|\r\n|"},
+      {DbVAccess, u"/* a /*+*/ b */ c", u"/* a /*+*/ b */| |c|\r\n|"},
+      {DbVDB2, u"/* a /*+*/ b */ c", u"/* a /*+*/| |b| |*/| |c|\r\n|"},
+  };
+  for (const auto& c : cases) {
+    TCustomTessaro driver(c.Vendor);
+    driver.SetSqlText(c.Sql);
+    ASSERT_EQ(driver.PrepareInput(), 0);
+    driver.Tokenize();
+    WideString tokens;
+    TSourceTokenList* list = driver.SourceTokenList();
+    for (int k = 0; k < list->GetCount(); ++k) tokens += WideString(list->GetSourceTokens(k)->SourceCode) + u"|";
+    EXPECT_EQ(WideToUtf8(tokens), WideToUtf8(c.Tokens)) << "vendor " << int(c.Vendor) << ": " << WideToUtf8(c.Sql);
+  }
+}
+
 }  // namespace commentruntest
