@@ -74,6 +74,11 @@ class TLzDialect {
   virtual std::unique_ptr<TLzScanLineRules> NewScanLineRules(const TCustomTessaro& /*Driver*/) const {
     return nullptr;
   }
+  // The characters a run of operator characters may end in that take a comma
+  // written right after them into the run (DB2 scans "*," as one operator):
+  // the printer keeps a blank between such a character and a comma. Empty
+  // (the default) where a comma is never part of a run.
+  virtual WideStringView OperatorCharsBeforeComma() const { return {}; }
 
   // ---- Statements
   // The statement part of a driver of this dialect (statement list, splitter,

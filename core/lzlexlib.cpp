@@ -148,6 +148,7 @@ void TLzCustomLexer::SetInput(WideStringView Text) {
 
 void TLzCustomLexer::TakeInput(WideString&& Text) {
   if (Text.size() > lzlexlib::kMaxInputLength) throw ETessaroError(u"input buffer overflow");
+  OpenAtEnd = TOpenLiteral();
   OwnInput = std::move(Text);
   InputText = OwnInput;
   InputKept = false;
@@ -158,6 +159,7 @@ void TLzCustomLexer::TakeInput(WideString&& Text) {
 
 void TLzCustomLexer::UseKeptInput(WideStringView Text) {
   if (Text.size() > lzlexlib::kMaxInputLength) throw ETessaroError(u"input buffer overflow");
+  OpenAtEnd = TOpenLiteral();
   OwnInput.clear();
   OwnInput.shrink_to_fit();
   InputText = Text;
@@ -575,6 +577,23 @@ void TLzCustomLexer::FinishLiteral(int32_t Code) {
   ReturnToken(Code);
 }
 
+void TLzCustomLexer::FinishOpenLiteral(int32_t Code) {
+  const WideStringView text = LiteralText;
+  const size_t lineEnd = std::min(text.find_first_of(u"\r\n"), kOpenLiteralHeadUnits);
+  // A string closes with a quote whatever its prefix (N'', X''); a quoted
+  // name with the partner of its first character.
+  WideChar closer = u'\'';
+  if (Code != cString && !text.empty()) {
+    switch (text[0]) {
+      case u'[': closer = u']'; break;
+      case u'{': closer = u'}'; break;
+      default: closer = text[0]; break;
+    }
+  }
+  OpenAtEnd = TOpenLiteral{Code, TokenLine, TokenColumn, WideString(text.substr(0, lineEnd)), closer};
+  FinishLiteral(Code);
+}
+
 void TLzCustomLexer::CloseLiteral(int32_t Code) {
   Collect();
   FinishLiteral(Code);
@@ -597,8 +616,98 @@ void TLzCustomLexer::CloseComment() {
 
 void TLzCustomLexer::NestComment() {
   ++CommentDepth;
-  TruncateMatch(2);
+  TakeCommentRun(2);
+}
+
+void TLzCustomLexer::TakeCommentRun(size_t From) {
+  const WideStringView run = MatchText;
+  const size_t n = run.size();
+  const TCommentForms& forms = CommentForms;
+  constexpr size_t npos = WideStringView::npos;
+  // Found once and kept while the steps pass by: the next "*" or "/", the
+  // next "*/", and the end of the run of stars a step starts in.
+  size_t starOrSlash = 0, close = 0, starsEnd = 0;
+  bool searched = false;
+  size_t i = From;
+  bool closed = false;
+  while (forms.TakesSteps && i + 1 < n) {
+    if (!searched || starOrSlash < i) {
+      starOrSlash = run.find_first_of(u"*/", i);
+      if (starOrSlash == npos) starOrSlash = n;
+    }
+    if (!searched || (close != n && close < i)) {
+      close = run.find(u"*/", i);
+      if (close == npos) close = n;
+    }
+    searched = true;
+    // Without "*" or "/" ahead, text rules reach past the run.
+    if (starOrSlash == n) break;
+    const WideChar c = run[i];
+    const WideChar d = run[i + 1];
+    // "--": the line comment rule, one character of text.
+    if (c == u'-' && d == u'-') {
+      ++i;
+      continue;
+    }
+    // "#" and nothing but "-", "/" and ":" to the run's end may be a date
+    // that goes on after the run.
+    if (c == u'#' && forms.DatesInComments &&
+        run.find_first_not_of(u"-/:", i + 1) == npos)
+      break;
+    size_t closeLength = 0;
+    if (c == u'*') {
+      if (forms.CloseTakesStars) {
+        if (starsEnd <= i) {
+          starsEnd = run.find_first_not_of(u'*', i);
+          if (starsEnd == npos) starsEnd = n;
+        }
+        if (starsEnd < n && run[starsEnd] == u'/') closeLength = starsEnd + 1 - i;
+      } else if (d == u'/') {
+        closeLength = 2;
+      }
+    }
+    if (closeLength == n - i) {
+      // The closing rule takes the rest of the run.
+      i = n;
+      if (CommentDepth > 0)
+        --CommentDepth;
+      else
+        closed = true;
+      break;
+    }
+    if (c == u'/' && d == u'*') {
+      if (!forms.OnlyHintNests) {
+        ++CommentDepth;
+        i += 2;
+      } else if (n - i == 3 && run[i + 2] == u'+') {
+        ++CommentDepth;
+        i += 2;
+      } else {
+        ++i;
+      }
+      continue;
+    }
+    // The operator-run rule: the run up to its first "*/" ends the comment
+    // (or one level of it), else its first character is text.
+    if (close < n) {
+      i = close + 2;
+      if (!forms.RunClosesOneLevel) {
+        CommentDepth = 0;
+        closed = true;
+        break;
+      }
+      if (CommentDepth > 0) {
+        --CommentDepth;
+        continue;
+      }
+      closed = true;
+      break;
+    }
+    ++i;
+  }
+  TruncateMatch(std::min(i, n));
   Collect();
+  if (closed) FinishLiteral(cBlockComment);
 }
 
 void TLzCustomLexer::OpenComment() {
@@ -607,9 +716,12 @@ void TLzCustomLexer::OpenComment() {
     Collect();
     return;
   }
+  // The comment's first steps are taken over the run of operator
+  // characters "/*" begins.
   CommentDepth = 0;
-  TruncateMatch(2);
-  OpenLiteral(scComment);
+  SetStartState(scComment);
+  ClearBuffer();
+  TakeCommentRun(2);
 }
 
 void TLzCustomLexer::OpenPrefixedString() {
@@ -671,7 +783,12 @@ void TLzCustomLexer::QuotedRun() {
 
 void TLzCustomLexer::LineComment() {
   if (StartCondition == scComment || InQuotedForm()) {
-    TruncateMatch(1);
+    // The first character is text. So is each further "-" of the run of
+    // them the match starts with, but the last: the same rules start at
+    // each of them and end where they end from the first, so the line
+    // comment rule would take each (one walk each to the line's end).
+    const size_t dashes = std::min(WideStringView(MatchText).find_first_not_of(u'-'), MatchText.size());
+    TruncateMatch(dashes > 2 ? dashes - 1 : 1);
     Collect();
   } else {
     ReturnToken(cLineComment);
@@ -713,8 +830,7 @@ void TLzCustomLexer::OperatorRunInComment() {
     CloseLiteral(cBlockComment);
     CommentDepth = 0;
   } else {
-    TruncateMatch(1);
-    Collect();
+    TakeCommentRun(1);
   }
 }
 

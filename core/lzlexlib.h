@@ -702,6 +702,22 @@ class TLzCustomLexer {
   // Back to the normal condition; the literal buffer is the token text.
   void FinishLiteral(int32_t Code);
   void CloseLiteral(int32_t Code);
+  // The end of the input inside a string or quoted name: the literal so far
+  // becomes its token (FinishLiteral), and OpenAtEnd records it.
+  void FinishOpenLiteral(int32_t Code);
+  // A string or quoted name the input ended in before it was closed: its
+  // code (0: none since the text was given), where it starts, its first
+  // line (at most kOpenLiteralHeadUnits units) and the character that would
+  // have closed it.
+  struct TOpenLiteral {
+    int32_t Code = 0;
+    int32_t Line = 0;
+    int32_t Column = 0;
+    WideString Head;
+    WideChar Closer = 0;
+  };
+  static constexpr size_t kOpenLiteralHeadUnits = 32;
+  TOpenLiteral OpenAtEnd;
   // Inside a string or quoted name an opener of another form is text of the
   // form being collected.
   bool InQuotedForm() const { return StartCondition >= scDoubleQuote; }
@@ -710,6 +726,28 @@ class TLzCustomLexer {
   void CloseComment();
   // "/*" and operator characters in a comment: "/*" opens a nested level.
   void NestComment();
+  // How a dialect's comment rules read a run of operator characters inside a
+  // comment (see TakeCommentRun).
+  struct TCommentForms {
+    // Off (the default): no step is taken past the From characters; a
+    // dialect whose comment rules are not the ones below leaves it off.
+    bool TakesSteps = false;
+    bool CloseTakesStars = true;     // "*"+"/" closes a level (else "*/" only)
+    bool OnlyHintNests = false;      // only a "/*+" that ends the run nests
+    bool RunClosesOneLevel = false;  // "*/" inside a longer run closes one level (else all)
+    bool DatesInComments = false;    // "#" may start a date that runs past the run
+  };
+  TCommentForms CommentForms;
+  // Inside a comment, the match is a whole run of operator characters
+  // (the nesting rule's or the operator-run rule's) of which the first From
+  // characters are taken. The scanner would take the rest apart in short
+  // steps, each a new walk over the rest of the run (a long run would cost
+  // its square); the steps whose rule the run alone decides are taken here,
+  // as those walks would take them: "/*" nests, "*/" or "*"+"/" closes, "--"
+  // is one character of text, any other run to its first "*/" closes the
+  // comment, else one character is text. The steps stop where a rule could
+  // reach past the run; the rest goes back to the input.
+  void TakeCommentRun(size_t From);
   // "/*" and operator characters: opens a comment (keeping "/*"); inside a
   // quoted form all but the last character are text.
   void OpenComment();
@@ -1380,6 +1418,7 @@ class TLzDialectLexer : public TLzCustomLexer {
                   std::span<const TLzOperatorCode> Operators)
       : Name(ClassName), Automaton(Tables), KeywordRows(Keywords), OperatorCodes(Operators) {
     TLzDialectLexer::RegisterKeywords();
+    if constexpr (requires { TDialect::kCommentForms; }) CommentForms = TDialect::kCommentForms;
   }
   // One token: matched in place, else by the table walk; then typed.
   [[gnu::always_inline]] int32_t TokenStep(TSourceToken& Token) {

@@ -656,6 +656,12 @@ void TCustomTessaro::ScanInRuns(TScannedRules& Rules) {
 
 void TCustomTessaro::Tokenize() {
   FDialect->Tokenize(*this);
+  // A string or quoted name the input ended in: the scanner made it a token
+  // with the rest of the text, which must not pass as a script without
+  // errors. The record shows its first line and the closing character
+  // expected.
+  const TLzCustomLexer::TOpenLiteral& open = FLexer->OpenAtEnd;
+  if (open.Code != 0) RecordParserError(3, WideString(1, open.Closer), open.Head, open.Line, open.Column);
   if (OnAfterTokenize) OnAfterTokenize(this, &FSourceTokenList);
 }
 

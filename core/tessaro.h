@@ -327,6 +327,9 @@ class TCustomTessaro : public TLzComponent {
   // Token passes of FormatStatements. MarkNoFormatRegions answers whether the
   // script holds a region that is not to be formatted.
   bool MarkNoFormatRegions();
+  // A comma laid out right after a token that ends in an operator character
+  // the dialect's scanner would join it to gets a blank before it.
+  void KeepCommasApart();
   void JoinSetDeclareRuns();
   void SeparateStatements(int32_t Format);
   void KeepEmptyLinesPass();

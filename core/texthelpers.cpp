@@ -125,10 +125,16 @@ WideString ApplyCaseOption(WideStringView Text, int CaseOption, int TokenType) {
   WideStringView prefix;
   WideStringView suffix;
   if (quoted) {
-    word = UnquoteName(Text);
-    const size_t k = (Text.size() - word.size()) / 2;
-    prefix = Text.substr(0, k);
-    suffix = Text.substr(Text.size() - k);
+    // The quotes, brackets and blanks around the name stay exactly as written:
+    // the name is the part of the text the unquoting leaves.
+    const WideStringView inner = UnquotedName(Text);
+    const auto start = static_cast<size_t>(inner.data() - Text.data());
+    // A quoted name without its closing quote or bracket (left open at the
+    // end of the input, holding the rest of it) is kept as written.
+    if (inner.size() == texthelpers_cpp::TrimBlanks(Text).size()) return WideString(Text);
+    word = WideString(inner);
+    prefix = Text.substr(0, start);
+    suffix = Text.substr(start + inner.size());
   }
   WideString result;
   switch (CaseOption) {

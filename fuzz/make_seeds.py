@@ -6,6 +6,7 @@ becomes one input per target, with the header bytes that select its dialect (the
 folder's vendor, MS Access taking the SQL Server scripts and its own small corpus of
 tests/data/access) and UTF-8 text. The client
 target takes the client's own scripts (examples/*.tsc, examples/scripts/*.tsc) whole.
+Every input saved under tests/data/fuzz/<target>/ seeds its target too.
 Long chains (set operations, operator chains, AND/OR, CASE arms, ELSE IF, joins) are
 seeded too, each as long as MAX allows, so that the targets meet the walks whose
 depth follows the length of a list.
@@ -90,6 +91,14 @@ def main():
             write(os.path.join(out, "driver"), bytes([v, 1, 0x80, 0]) + data)
             write(os.path.join(out, "statement"), bytes([v, 1]) + data)
             count += 1
+    # The saved inputs of each target (the replay test's) seed it as well: the shapes
+    # of faults met before are where the next ones are.
+    saved = os.path.join(TREE, "tests", "data", "fuzz")
+    for target in sorted(os.listdir(saved)) if os.path.isdir(saved) else []:
+        folder = os.path.join(saved, target)
+        for name in sorted(os.listdir(folder)):
+            with open(os.path.join(folder, name), "rb") as f:
+                write(os.path.join(out, target), f.read())
     examples = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "examples")
     for folder in (examples, os.path.join(examples, "scripts")):
         for script in sorted(os.listdir(folder)):

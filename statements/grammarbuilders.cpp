@@ -167,8 +167,11 @@ TLz_DummyNode* ClauseHolder(TLzCustomParser& Parser, std::initializer_list<TSour
 
 int32_t DecimalOrZero(TSourceToken* Token) {
   if (Token == nullptr) return 0;
+  return DecimalOrZero(WideStringView(Token->GetAsText()));
+}
+
+int32_t DecimalOrZero(WideStringView text) {
   int64_t value = 0;
-  const WideString text = Token->GetAsText();
   if (text.empty()) return 0;
   for (char16_t c : text) {
     if (c < u'0' || c > u'9') return 0;

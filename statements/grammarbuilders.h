@@ -98,6 +98,8 @@ uint8_t KeywordJoinType(const TSourceToken* Word, const TSourceToken* Outer, int
                         int32_t RightCode);
 // The token's text read as a decimal integer; 0 when it does not convert.
 int32_t DecimalOrZero(TSourceToken* Token);
+// The same for a text.
+int32_t DecimalOrZero(WideStringView Text);
 // An expression node whose further keyword tokens (NOT LIKE, IS NULL, AT TIME
 // ZONE ...) go into its own token list, nil ones skipped.
 TLz_Node* ExprWithTokens(TLzCustomParser& Parser, int32_t Op, TSourceToken* Token, TLz_Node* Left,

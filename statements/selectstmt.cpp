@@ -17,6 +17,7 @@
 #include "nodes/u_parsenodes.h"
 #include "platform/errors.h"
 #include "statements/common/selectpp.h"
+#include "statements/grammarbuilders.h"
 #include "statements/lzexpression.h"
 #include "statements/nodeaccess.h"
 #include "statements/stmtclasses.h"
@@ -645,12 +646,13 @@ void TSelectSqlStatement::BuildForUpdate(TLz_SelectStmt* Node, TCustomSqlStateme
       clause->WaitTime = holder->Int1 == TLz_DummyNode::Unset ? 0 : holder->Int1;
     } else {
       clause->WaitType = 2;
-      // The number of WAIT n: the first run of digits.
-      size_t i = wait.find_first_of(u"0123456789");
-      int32_t n = 0;
-      for (; i != WideString::npos && i < wait.size() && wait[i] >= u'0' && wait[i] <= u'9'; ++i)
-        n = n * 10 + (wait[i] - u'0');
-      clause->WaitTime = n;
+      // The number of WAIT n: the first run of digits, read as the grammars
+      // read it (0 past a 32-bit integer).
+      const size_t first = wait.find_first_of(u"0123456789");
+      const WideStringView digits =
+          first == WideString::npos ? WideStringView()
+                                    : WideStringView(wait).substr(first, wait.find_first_not_of(u"0123456789", first) - first);
+      clause->WaitTime = grammarbuilders::DecimalOrZero(digits);
     }
   }
   if (kind == 1) {

@@ -123,7 +123,9 @@ int32_t TSqlplusCmdStatement::DoParseStatement(TCustomSqlStatement* /*Parent*/) 
 
 void TSqlplusCmdStatement::WriteXml(WideString& Out) {
   const WideString name = ClassName();
-  Out += u"<" + name + u"><![CDATA[" + GetAsText() + u"]]></" + name + u">";
+  // The shared CDATA writer splits a "]]>" of the text and replaces the
+  // characters XML cannot hold.
+  Out += u"<" + name + u">" + XmlCData(GetAsText()) + u"</" + name + u">";
 }
 
 WideString TSqlplusCmdStatement::GetPreparedSqlText() {

@@ -27,8 +27,7 @@ void TLzLexerMsaccess::ScanOperatorRun() {
       TruncateMatch(close + 2);
       CloseComment();
     } else {
-      TruncateMatch(1);
-      Collect();
+      TakeCommentRun(1);
     }
     return;
   }

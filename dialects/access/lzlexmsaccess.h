@@ -22,6 +22,12 @@ class TLzLexerMsaccess final : public TLzDialectLexer<TLzLexerMsaccess> {
   // its own tokens.
   TESSARO_DIALECT_SCANNER_MEMBERS;
 
+  // How the comment rules read operator runs:
+
+  // "*/" in a run closes one level; a date may start at "#".
+  static constexpr TCommentForms kCommentForms{
+      .TakesSteps = true, .RunClosesOneLevel = true, .DatesInComments = true};
+
   int32_t KeywordCode = 0;
 };
 

@@ -22,6 +22,8 @@ class TDb2Dialect : public TLzStatementDialect {
   TLzStmtClass StatementClassOfTag(uint16_t Tag) const override;
 
   // ---- Answers to the questions of the shared nodes and statements
+  // The scanner's operator characters, the comma among them.
+  WideStringView OperatorCharsBeforeComma() const override { return u"!#$%&*+,-./:<=>?@\\^`|~"; }
   bool SupportsMemberSeparators() const override { return true; }
   TSampleForm TableSampleForm() const override { return sfTableSampleMethod; }
   bool SupportsBareValuesRows() const override { return true; }

@@ -24,6 +24,11 @@ class TLzLexerdb2 final : public TLzDialectLexer<TLzLexerdb2> {
   // Rule actions from lzlexdb2.l, the operator-run action and the typing of
   // its own tokens.
   TESSARO_DIALECT_SCANNER_MEMBERS;
+
+  // How the comment rules read operator runs:
+
+  // "*"+"/" closes a level; "*/" in a longer run closes the comment.
+  static constexpr TCommentForms kCommentForms{.TakesSteps = true};
   // The typing of the tokens TypeText leaves (their text changes).
   int32_t TypeObject(TSourceToken& Token, int32_t Code);
 

@@ -25,6 +25,11 @@ class TLzLexerMySQL final : public TLzDialectLexer<TLzLexerMySQL> {
   // its own tokens.
   TESSARO_DIALECT_SCANNER_MEMBERS;
 
+  // How the comment rules read operator runs:
+
+  // "*/" closes a level; "*/" in a longer run closes the comment.
+  static constexpr TCommentForms kCommentForms{.TakesSteps = true, .CloseTakesStars = false};
+
   int32_t KeywordCode = 0;
 };
 

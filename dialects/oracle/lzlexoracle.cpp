@@ -24,10 +24,10 @@ void TLzLexerOracle::NestHintComment() {
   if (MatchText == u"/*+") {
     ++CommentDepth;
     TruncateMatch(2);
+    Collect();
   } else {
-    TruncateMatch(1);
+    TakeCommentRun(1);
   }
-  Collect();
 }
 
 // Line breaks inside a string or quoted identifier: text, except in line mode,

@@ -26,6 +26,11 @@ class TLzLexerOracle final : public TLzDialectLexer<TLzLexerOracle> {
   // Rule actions from lzlexoracle.l, the operator-run action and the typing of
   // its own tokens.
   TESSARO_DIALECT_SCANNER_MEMBERS;
+
+  // How the comment rules read operator runs:
+
+  // only a hint opener nests; "*/" in a longer run closes the comment.
+  static constexpr TCommentForms kCommentForms{.TakesSteps = true, .OnlyHintNests = true};
   // The typing of the tokens TypeText leaves (their text changes).
   int32_t TypeObject(TSourceToken& Token, int32_t Code);
 

@@ -369,6 +369,17 @@ TEST_F(TextHelpersOptions, ApplyCaseOption) {
       {u"\"\"", 0, 8, u"\"\""},
       {u"[x]", 0, 11, u"[X]"},       // not a quoted type: the whole text
       {u"CUSTOMERNAME", 4, 11, u"customername"},  // no dictionary: lower case
+      // The quotes, brackets and blanks around the name come back as written.
+      {u"[a ]", 0, 9, u"[A ]"},
+      {u"[ a]", 1, 9, u"[ a]"},
+      {u"[[a] ]", 0, 9, u"[[A] ]"},
+      {u"[\"a\" ]", 0, 9, u"[\"A\" ]"},
+      {u"[a]]b]", 0, 9, u"[A]]B]"},
+      // A name left open at the end of the input holds the rest of it: kept.
+      {u"[int\r\n", 0, 9, u"[int\r\n"},
+      {u"[int", 0, 9, u"[int"},
+      {u"\"ab", 0, 8, u"\"ab"},
+      {u"\"", 0, 8, u"\""},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(ApplyCaseOption(c.text, c.option, c.tokenType), c.expected)

@@ -174,4 +174,26 @@ TEST(DriverDb2, PrettyPrintKeepsEveryComment) {
   }
 }
 
+// A comma is an operator character to the DB2 scanner: written right after "*", "?"
+// or another operator character it would scan as one operator with it, so the
+// printer keeps a blank between them. A comma after any other token stays close.
+TEST(DriverDb2, PrettyPrintKeepsACommaApartFromAnOperatorCharacter) {
+  const struct {
+    const char16_t* Sql;
+    const char16_t* Formatted;
+  } cases[] = {
+      {u"select *\r\n, a as b from t;", u"SELECT * ,\r\n       a AS b\r\nFROM   t;\r\n"},
+      {u"select t.*\r\n, a from t;", u"SELECT t.* ,\r\n       a\r\nFROM   t;\r\n"},
+      {u"select a\r\n, *\r\n, b from t;", u"SELECT a,\r\n       * ,\r\n       b\r\nFROM   t;\r\n"},
+      {u"insert into t values (?\r\n, ?);", u"INSERT INTO t\r\nVALUES      (? ,\r\n             ?);\r\n"},
+      {u"select count(*)\r\n, a from t;", u"SELECT COUNT(*),\r\n       a\r\nFROM   t;\r\n"},
+  };
+  for (const auto& c : cases) {
+    TCustomTessaro d(DbVDB2);
+    d.SetSqlText(c.Sql);
+    EXPECT_EQ(d.PrettyPrint(), 0) << WideToUtf8(c.Sql) << ": " << WideToUtf8(d.ErrorMessages());
+    EXPECT_EQ(WideToUtf8(d.FormattedSqlText().GetText()), WideToUtf8(c.Formatted));
+  }
+}
+
 }  // namespace driverdb2test

@@ -310,6 +310,26 @@ namespace plsqlunittest {
 // A PL/SQL unit given text of its own (not tokenised) is reported as not
 // checked unless it is blank; a blank Oracle unit has nothing to check, and a
 // unit of another vendor is never checked.
+// A SQL*Plus line is written into the XML as a CDATA section: a "]]>" in it is split
+// over two sections and a control character XML cannot hold is replaced, so the
+// document stays well-formed.
+TEST(DriverOracle, SqlplusLineInXmlIsOneWellFormedCdataText) {
+  const struct {
+    const char16_t* Line;
+    const char16_t* Element;
+  } cases[] = {
+      {u"rem x ]]> y", u"<TSqlplusCmdStatement><![CDATA[rem x ]]]]><![CDATA[> y\r\n]]></TSqlplusCmdStatement>"},
+      {u"rem a \u0001 b", u"<TSqlplusCmdStatement><![CDATA[rem a \uFFFD b\r\n]]></TSqlplusCmdStatement>"},
+      {u"rem <a> & b", u"<TSqlplusCmdStatement><![CDATA[rem <a> & b\r\n]]></TSqlplusCmdStatement>"},
+  };
+  for (const auto& c : cases) {
+    TCustomTessaro d(DbVOracle);
+    d.SetSqlText(WideString(c.Line) + u"\r\nselect 1 from dual;");
+    const WideString xml = d.XmlText();
+    EXPECT_NE(xml.find(c.Element), WideString::npos) << WideToUtf8(xml);
+  }
+}
+
 TEST(PlsqlUnit, TextWithoutTokensIsNeverClean) {
   const struct {
     uint8_t Vendor;

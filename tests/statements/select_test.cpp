@@ -198,7 +198,11 @@ TEST_F(SelectModel, ForUpdateWaitParts) {
     int Type, WaitType, WaitTime;
   };
   const TCase cases[] = {{1, u"NOWAIT", 0, 1, 0}, {1, u"WAIT 5", 0, 2, 5}, {3, u"WAIT 12", 2, 2, 12},
-                         {2, nullptr, 1, 0, 0},    {4, nullptr, 3, 0, 0}};
+                         {2, nullptr, 1, 0, 0},    {4, nullptr, 3, 0, 0},
+                         // Seconds past a 32-bit integer read as 0, as the grammars read them.
+                         {1, u"WAIT 2147483647", 0, 2, 2147483647},
+                         {1, u"WAIT 2147483648", 0, 2, 0},
+                         {1, u"WAIT 99999999999999999999", 0, 2, 0}};
   for (const TCase& c : cases) {
     TSelectScene sc;
     TLz_SelectStmt* q = sc.Query({u"a"}, {u"t"});
