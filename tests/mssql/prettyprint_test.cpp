@@ -539,15 +539,16 @@ TEST_F(PrettyPrintTest, FormatCheckOfSemicolonsOutsideStatements) {
 }
 
 // A line comment that opens the script ends its line, also where the line break after
-// it falls to a semicolon the output leaves out.
+// it falls to a semicolon. The semicolons of empty statements before the first
+// statement are kept (they were left out), and the statement starts a line after them.
 TEST_F(PrettyPrintTest, OpeningLineCommentEndsItsLine) {
   const struct {
     const char16_t* Sql;
     const char16_t* Formatted;
   } cases[] = {
-      {u"--begin_no_format\r\n ; select a from t", u"--begin_no_format\r\nselect a from t\r\n"},
-      {u"--begin_no_format\r\n;/* x */ select a from t", u"--begin_no_format\r\n/* x */ select a from t\r\n"},
-      {u";;select a from t", u";select a\r\nfrom   t\r\n"},
+      {u"--begin_no_format\r\n ; select a from t", u"--begin_no_format\r\n;\r\nselect a from t\r\n"},
+      {u"--begin_no_format\r\n;/* x */ select a from t", u"--begin_no_format\r\n;/* x */ select a from t\r\n"},
+      {u";;select a from t", u";;\r\nselect a\r\nfrom   t\r\n"},
   };
   for (const auto& c : cases) {
     TCustomTessaro d(DbVMssql);

@@ -152,14 +152,14 @@ TEST_P(DriverRequests, EmptyStatementsKeepTheirSemicolons) {
     bool RemoveComments;
     const char16_t* Formatted;
   } cases[] = {
-      {u";", false, u";"},
-      {u";;;", false, u";;;"},
-      {u"; ;\n;", false, u"; ;\r\n;"},
-      {u";;select a from t;", false, u";;\r\nSELECT a\r\nFROM   t;"},
-      {u"-- c\n;\nselect a from t;", false, u"-- c\r\n;\r\nSELECT a\r\nFROM   t;"},
-      {u"/* c */ ; ; select a from t;", false, u"/* c */ ;;\r\nSELECT a\r\nFROM   t;"},
-      {u"-- c\n;", true, u";"},
-      {u"-- c\n;\nselect a from t;", true, u";\r\nSELECT a\r\nFROM   t;"},
+      {u";", false, u";\r\n"},
+      {u";;;", false, u";;;\r\n"},
+      {u"; ;\n;", false, u"; ;\r\n;\r\n"},
+      {u";;select a from t;", false, u";;\r\nSELECT a\r\nFROM   t;\r\n"},
+      {u"-- c\n;\nselect a from t;", false, u"-- c\r\n;\r\nSELECT a\r\nFROM   t;\r\n"},
+      {u"/* c */ ; ; select a from t;", false, u"/* c */ ;;\r\nSELECT a\r\nFROM   t;\r\n"},
+      {u"-- c\n;", true, u";\r\n"},
+      {u"-- c\n;\nselect a from t;", true, u";\r\nSELECT a\r\nFROM   t;\r\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(WideToUtf8(c.Sql));
