@@ -132,11 +132,12 @@ HRESULT TLzFmtOpt_Com::QuickSetAllAlignOption() {
 HRESULT TLzFmtOpt_Com::get_HighlightingElements(int32_t Index, ILzHighlighterAttributes** Value) {
   return SafeCall([&] {
     ClearOut(Value);
-    // The low byte names the element; there are attributes for 0..33 only.
+    // The low byte names the element; there are attributes for 0..33 only:
+    // the type library's 33 elements and the user-customized one after them.
     const uint8_t element = static_cast<uint8_t>(Index);
     if (element >= HighlightingElementCount)
       throw EOleSysError(E_INVALIDARG, u"Highlighting element " + Utf8ToWide(std::to_string(element)) +
-                                           u" does not exist (0..33)");
+                                           u" does not exist (0..32, and 33 for sfkUserCustomized)");
     *Value = NewWrapper<TLzHighlighterAttributes_AO, ILzHighlighterAttributes>(
         &GlobalFmtOpt->HighlightingElements[element]);
   });

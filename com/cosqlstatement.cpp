@@ -696,12 +696,17 @@ HRESULT TLzStatementList_AO::Clear() {
 }
 
 HRESULT TLzStatementList_AO::Remove(int32_t piIndex) {
-  return SafeCall([&] { Driver().TakeOutStatement(piIndex); });
+  return SafeCall([&] {
+    // The driver answers nil for a bad index: the automation member fails with the list's error.
+    (void)Object().GetStatements(piIndex);
+    Driver().TakeOutStatement(piIndex);
+  });
 }
 
 HRESULT TLzStatementList_AO::TakeOut(int32_t Index, ICustomSqlStatement** Value) {
   return SafeCall([&] {
     ClearOut(Value);
+    (void)Object().GetStatements(Index);
     TCustomSqlStatement* statement = Driver().TakeOutStatement(Index);
     *Value = NewStatementWrapperFor(Keeper(), statement, false);
   });

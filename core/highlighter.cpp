@@ -379,7 +379,7 @@ WideString TLzHighlighterAttributes::HtmlSuffix(int Format) const {
   return Result;
 }
 
-WideString RtfFontSizeCommand(int32_t Points) { return u"\\fs" + IntToWide(int64_t{Points} * 2); }
+WideString RtfFontSizeCommand(int32_t Points) { return u"\\fs" + IntToWide(FontPoints(Points) * 2); }
 
 WideString TLzHighlighterAttributes::RtfPrefix() const {
   WideString Result = u"\\plain \\f0";

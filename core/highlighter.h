@@ -64,8 +64,13 @@ void ApplyHighlightElementDefault(TLzHighlighterAttributes& Attributes);
 // Exchanges red and blue and clears the high byte: 0x00BBGGRR <-> 0x00RRGGBB.
 int32_t SwapRedBlue(int32_t Value);
 
-// The RTF font size command of a size in points (\fs takes half points). The
-// doubled size is taken in 64 bits: a size may be any integer.
+// A font size option (any integer) as the points an output writes: 1 up to
+// the most RTF takes (\fs holds half points in a signed 16-bit number).
+inline constexpr int32_t kMaxFontPoints = 16383;
+inline int32_t FontPoints(int32_t Size) { return Size < 1 ? 1 : Size > kMaxFontPoints ? kMaxFontPoints : Size; }
+
+// The RTF font size command of a size in points (\fs takes half points),
+// the size taken as FontPoints.
 WideString RtfFontSizeCommand(int32_t Points);
 
 // Colour, font and styles of one highlighting element.

@@ -550,10 +550,10 @@ void TCustomTessaro::AssembleOutput(int32_t Format) {
   WideString text = OutputRoom();
   const int n = StatementCount();
   if (n == 0) {
-    // A script of comments only: they come back as written in every format,
-    // so that they are not lost (a plain SQL output without them fails its
-    // format check).
-    if (GlobalFmtOpt->remove_comment || StatementPart() == nullptr) return;
+    // A script of comments and empty statements only: they come back as
+    // written in every format, so that they are not lost (a plain SQL output
+    // without them fails its format check).
+    if (StatementPart() == nullptr) return;
     text = StatementPart()->ScriptCommentsText(Format);
     if (text.empty()) return;
   }
@@ -574,7 +574,7 @@ void TCustomTessaro::AssembleOutput(int32_t Format) {
     const WideString font = XmlEscaped(AnsiToWide(GlobalFmtOpt->HighlightingFontname), true, true);
     const bool span = Format == 12 || Format == 14 || Format == 16;
     head = span ? u"<div><span style=\"font-family: " + font + u"; font-size: " +
-                      Num(GlobalFmtOpt->HighlightingFontsize) + u"pt;\">\r\n"
+                      Num(FontPoints(GlobalFmtOpt->HighlightingFontsize)) + u"pt;\">\r\n"
                 : u"<font face=\"" + font + u"\" size=\"" + Num(GlobalFmtOpt->HtmlFontSize) + u"\">\r\n";
     tail = span ? u"</span></div>" : u"</font>";
   }

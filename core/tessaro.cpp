@@ -293,7 +293,9 @@ int32_t TCustomTessaro::PrettyPrintAs(int32_t Format) {
     }
     return false;
   };
-  const int32_t parsed = DoParse();
+  if (FRequestRunning) return RefuseNestedRequest();
+  TRequestScope request(*this);
+  const int32_t parsed = RunParse();
   if (parsed == 0 && !guarded([&] {
         TLzArenaScope scope(FRunArena.Arena);
         FormatStatements(Format);
@@ -306,12 +308,24 @@ int32_t TCustomTessaro::PrettyPrintAs(int32_t Format) {
       }))
     FFormattedSqlText.Clear();
   WriteFormattedFile();
-  return FErrorCount;
+  // Input that could not be read or scanned answers as Parse does.
+  return parsed < 0 ? parsed : FErrorCount;
 }
 
 // ---------------------------------------------------------------- run
 
+int32_t TCustomTessaro::RefuseNestedRequest() {
+  RecordParserError(0, u"A request of this driver is running: no other can start before it ends", u"", 0, 0);
+  return -1;
+}
+
 int32_t TCustomTessaro::GetRawSqlStatements() {
+  if (FRequestRunning) return RefuseNestedRequest();
+  TRequestScope request(*this);
+  return RunRawSqlStatements();
+}
+
+int32_t TCustomTessaro::RunRawSqlStatements() {
   FErrorCount = 0;
   int32_t prepared = 0;
   try {
@@ -338,8 +352,14 @@ int32_t TCustomTessaro::GetRawSqlStatements() {
 }
 
 int32_t TCustomTessaro::DoParse() {
+  if (FRequestRunning) return RefuseNestedRequest();
+  TRequestScope request(*this);
+  return RunParse();
+}
+
+int32_t TCustomTessaro::RunParse() {
   FErrorCount = 0;
-  const int32_t raw = GetRawSqlStatements();
+  const int32_t raw = RunRawSqlStatements();
   if (raw < 0) return raw;
   try {
     TLzArenaScope scope(FRunArena.Arena);
@@ -713,8 +733,7 @@ void TCustomTessaro::ParseStrToTokenList(TLzComponent* Owner, const WideString& 
 }
 
 TCustomSqlStatement* TCustomTessaro::TakeOutStatement(int32_t Index) {
-  if (StatementPart() == nullptr) throw ETessaroError(u"No statement list");
-  return FStatements->TakeOutStatement(Index);
+  return StatementPart() != nullptr ? FStatements->TakeOutStatement(Index) : nullptr;
 }
 
 bool TCustomTessaro::PutBackStatement(int32_t Index, TCustomSqlStatement* Statement) {

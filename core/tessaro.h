@@ -58,10 +58,11 @@ class TLzDriverStatements {
   // written, rendered as a statement's source layout is; empty without any.
   virtual WideString ScriptCommentsText(int32_t /*Format*/) { return WideString(); }
   // Takes the statement at Index out of the list; the part keeps it (its
-  // tokens are the run's) and frees it with the statements of the run.
+  // tokens are the run's) and frees it with the statements of the run. Nil,
+  // and nothing changed, for an index outside the list.
   virtual TCustomSqlStatement* TakeOutStatement(int32_t Index) = 0;
   // Puts a statement taken out before back at Index (-1: at the end); false,
-  // and nothing changed, for any other statement.
+  // and nothing changed, for any other statement or an index past the end.
   virtual bool PutBackStatement(int32_t Index, TCustomSqlStatement* Statement) = 0;
 };
 
@@ -120,7 +121,8 @@ class TCustomTessaro : public TLzComponent {
   }
   // A statement a client takes out of SqlStatements stays with the driver
   // until the next run or the driver's end (its tokens are the run's); it can
-  // be put back into the list (TLzDriverStatements).
+  // be put back into the list (TLzDriverStatements). Nil for an index
+  // outside the list, as PutBackStatement answers false.
   TCustomSqlStatement* TakeOutStatement(int32_t Index);
   bool PutBackStatement(int32_t Index, TCustomSqlStatement* Statement);
   // Record Index (1..100) of the error table, for the writers of the table.
@@ -146,6 +148,9 @@ class TCustomTessaro : public TLzComponent {
   uint32_t OutputCodePage() const { return FInputCodePage != 0 ? FInputCodePage : FOutputCodePage; }
 
   // ---- run steps
+  // A request (DoParse, GetRawSqlStatements, PrettyPrintAs) started while
+  // another one of this driver runs, from one of its events, would free the
+  // run the outer one is using: it records an error and returns -1.
   int32_t DoParse();
   virtual int32_t PrettyPrintAs(int32_t Format);
   int32_t PrepareInput();
@@ -341,6 +346,25 @@ class TCustomTessaro : public TLzComponent {
   int32_t StatementCount() { return StatementPart() != nullptr ? FStatements->StatementCount() : 0; }
   TLz_Node* StatementNode(int32_t Index) { return FStatements->StatementNode(Index); }
 
+  // The request bodies, run inside a request.
+  int32_t RunRawSqlStatements();
+  int32_t RunParse();
+  // A request is running: one started now is refused.
+  bool RequestRunning() const { return FRequestRunning; }
+  // Records the refused request; -1.
+  int32_t RefuseNestedRequest();
+  // Marks the driver busy for the length of a request.
+  class TRequestScope {
+   public:
+    explicit TRequestScope(TCustomTessaro& Driver) : FDriver(Driver) { FDriver.FRequestRunning = true; }
+    ~TRequestScope() { FDriver.FRequestRunning = false; }
+    TRequestScope(const TRequestScope&) = delete;
+    TRequestScope& operator=(const TRequestScope&) = delete;
+
+   private:
+    TCustomTessaro& FDriver;
+  };
+
   // Records a fault that ended a run: Prefix and the fault's message. Never
   // raises: when memory is short the run's statements and tokens are freed
   // first, and a record whose text cannot be made is kept without it.
@@ -365,6 +389,7 @@ class TCustomTessaro : public TLzComponent {
   // The page the last run's input file was read in; 0 when the text was given.
   uint32_t FInputCodePage = 0;
   WideChar FDelimiterChar;
+  bool FRequestRunning = false;
   // The arena of the current run (core/runarena.h): opened by each run,
   // closed by the next one and with the driver. Declared before the tokens
   // and statements, so that it closes after they are freed.

@@ -511,10 +511,25 @@ std::string RunDriverInput(const uint8_t* Data, size_t Size) {
     d.SetCheckSyntaxOnly((request & 8) != 0);
     std::vector<RawStatement> raw;
     int32_t tokenEvents = 0;
+    // A request made from an event of the running one: refused with -1.
+    std::string nestedFailure;
+    auto nested = [&d, &nestedFailure, param] {
+      int32_t answer = 0;
+      switch ((param >> 4) & 3) {
+        case 0: answer = d.Parse(); break;
+        case 1: answer = d.GetRawSqlStatements(); break;
+        case 2: answer = d.PrettyPrint(); break;
+        default: answer = d.XmlText().find(u"<SyntaxError>") != WideString::npos ? -1 : 0; break;
+      }
+      if (answer != -1 && nestedFailure.empty())
+        nestedFailure = "a request inside a request answered " + std::to_string(answer);
+    };
     if (request & 128) {
-      d.OnGetRawSqlStatement = [&raw](TLzComponent*, int32_t, int32_t First, int32_t Last) {
+      d.OnGetRawSqlStatement = [&raw, &nested, param](TLzComponent*, int32_t, int32_t First, int32_t Last) {
+        if ((param & 128) != 0 && raw.empty()) nested();
         raw.push_back({First, Last});
       };
+      if (param & 64) d.OnAfterTokenize = [&nested](TLzComponent*, TSourceTokenList*) { nested(); };
       d.OnTokenlizerToken = [&tokenEvents](TLzComponent*, TSourceToken* Token) {
         if (Token != nullptr) ++tokenEvents;
       };
@@ -540,12 +555,13 @@ std::string RunDriverInput(const uint8_t* Data, size_t Size) {
       tokenEvents = 0;
       const int32_t result = RunRequest(d, request, param);
       // Whether the input could be prepared is known only after the request loaded it.
-      failure = CheckDriver(d, result, (request & 7) <= 3, WillPrepare(d, missingFile), raw);
+      failure = CheckDriver(d, result, (request & 7) <= 4, WillPrepare(d, missingFile), raw);
       if (failure.empty())
         failure = CheckFormattedOutput(d, request, param, WillPrepare(d, missingFile));
       if (failure.empty() && (request & 128) != 0 && result >= 0 &&
           tokenEvents < d.SourceTokenList()->GetCount())
         failure = "fewer token events than tokens";
+      if (failure.empty()) failure = nestedFailure;
     }
     if (failure.empty() && (request & 32) != 0 && d.SqlText.Count() > 0) {
       const WideString scanned = d.GetSqlText();

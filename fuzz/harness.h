@@ -30,7 +30,10 @@ uint8_t InputVendor(const uint8_t* Data, size_t Size);
 //      driver, 5 scan the text again into a separate list, 6 name a missing file
 //      (with byte 1 bit 2 set and byte 3 bits 0-2 not 0: a file of another kind
 //      that cannot be read, one of seven), 7 driver events
-//   3  parameter: output format, quote character, substitution values
+//   3  parameter: output format, quote character, substitution values; with driver
+//      events, bit 6 makes a request from the token-list event and bit 7 one from the
+//      first raw-statement event (bits 4-5: Parse, GetRawSqlStatements, PrettyPrint,
+//      XmlText), which must be refused
 //   4- the SQL text in the chosen form
 // Returns an empty string when every check holds, else what failed.
 std::string RunDriverInput(const uint8_t* Data, size_t Size);

@@ -133,6 +133,7 @@ void TLzDriverStatementModel::ReleaseVisiting(const std::vector<TCustomSqlStatem
 }
 
 TCustomSqlStatement* TLzDriverStatementModel::TakeOutStatement(int32_t Index) {
+  if (!FStatements || Index < 0 || Index >= FStatements->Count()) return nullptr;
   // Room first: a failure leaves the list as it was.
   FTakenOut.reserve(FTakenOut.size() + 1);
   TCustomSqlStatement* statement = FStatements->Extract(Index);
@@ -143,7 +144,7 @@ TCustomSqlStatement* TLzDriverStatementModel::TakeOutStatement(int32_t Index) {
 bool TLzDriverStatementModel::PutBackStatement(int32_t Index, TCustomSqlStatement* Statement) {
   auto kept = std::find_if(FTakenOut.begin(), FTakenOut.end(),
                            [&](const auto& s) { return s.get() == Statement; });
-  if (Statement == nullptr || kept == FTakenOut.end()) return false;
+  if (Statement == nullptr || kept == FTakenOut.end() || Index > FStatements->Count()) return false;
   if (Index < 0) FStatements->Add(Statement);
   else FStatements->Insert(Index, Statement);
   kept->release();

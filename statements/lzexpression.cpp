@@ -1617,6 +1617,11 @@ void TLzCustomExpression::LayoutChain() {
   // A left-nested chain of this kind is laid out in a loop, not by recursion
   // through its left operands: each link as its own layout would do it, in
   // the same order, with the long-line wrapping done once for the whole chain.
+  // Every link is linked under the chain's top, at its depth: the links share
+  // the chain's start token, so that the long-line wrap's search for a break
+  // anchor, walking up from a token, passes the whole chain in one step
+  // (link by link it walked the chain at each break, and a long chain on
+  // one line breaks many times).
   std::vector<TLzCustomExpression*> chain{this};
   for (TLzCustomExpression* e = AsPlainExpr(lexpr); e != nullptr && e->oper == oper;
        e = AsPlainExpr(e->lexpr))
@@ -1626,7 +1631,7 @@ void TLzCustomExpression::LayoutChain() {
   LayoutBeforeOperands();
   size_t laid = 1;
   for (; laid < chain.size(); ++laid) {
-    if (!BeginNodeLayout(chain[laid], chain[laid - 1], 0, true)) break;
+    if (!BeginNodeLayout(chain[laid], this, 0, true)) break;
     chain[laid]->LayoutBeforeOperands();
   }
   TLzCustomExpression* last = chain[laid - 1];

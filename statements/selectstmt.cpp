@@ -1458,6 +1458,52 @@ void TSelectSqlStatement::AlignKeywords() {
   align(LimitKeyword(), width);
 }
 
+// A left-nested chain of set operations is laid out in a loop, not by
+// recursion through the left operands: each level as its own layout would lay
+// it out, in the same order (its WITH list and the levels below it, then its
+// right operand and clauses, then its indent and wrap). The levels link at one
+// depth, so that the layout's depth bound does not leave a long chain's lower
+// levels unformatted.
+void TSelectSqlStatement::LayoutSetOperationChain() {
+  struct TLevel {
+    TSelectSqlStatement* Level;
+    TSourceToken* First;  // the opening parenthesis its left operand lines up with
+    int Inner, Outer;
+  };
+  std::vector<TLevel> chain;
+  for (TSelectSqlStatement* level = this;;) {
+    const int t = level->WithParenthesis + level->WithParenthesisBeforeOrderby;
+    TSourceToken* first = t >= 1 ? level->RootToken(0) : nullptr;
+    chain.push_back({level, first, level->InnerColumn(), level->OuterColumn()});
+    if (level->CTE != nullptr) Layout(level->CTE, level, false, 0, 0, first, 0);
+    TSelectSqlStatement* left = level->LeftStmt();
+    if (left == nullptr) break;
+    if (!left->IsSetOperation() || left->SelectRoot() == nullptr) {
+      Layout(left, level, false, 0, 0, first, 0);
+      break;
+    }
+    if (!BeginNodeLayout(left, level, 0, true)) break;
+    level = left;
+  }
+  for (size_t i = chain.size(); i-- > 0;) {
+    chain[i].Level->LayoutSetOperationTail(chain[i].Inner, chain[i].Outer);
+    if (i > 0) EndNodeLayout(chain[i].Level, false, 0, 0, chain[i - 1].First, true);
+  }
+}
+
+void TSelectSqlStatement::LayoutSetOperationTail(int Inner, int Outer) {
+  if (RightStmt() != nullptr) Layout(RightStmt(), this, true, Inner, 0, nullptr, 0);
+  if (SortClause != nullptr) {
+    if (GlobalFmtOpt->OrderByClauseInNewline)
+      Layout(SortClause, this, true, GlobalFmtOpt->GetIndentLen(), 0, nullptr, 0);
+    else
+      Layout(SortClause, this, false, 0, 0, OrderKeyword(), 0);
+  }
+  for (TLz_Node* clause : {LimitClause(), ComputeClause(), static_cast<TLz_Node*>(ForUpdateClause()),
+                           MssqlForClause(), FetchFirstClause(), MssqlOptionClause()})
+    if (clause != nullptr) Layout(clause, this, true, Outer, 0, nullptr, 0);
+}
+
 void TSelectSqlStatement::LayoutChildren() {
   TLz_SelectStmt* node = SelectRoot();
   if (node == nullptr) return;
@@ -1482,14 +1528,7 @@ void TSelectSqlStatement::LayoutChildren() {
     inNewLineOr(SortClause, GlobalFmtOpt->OrderByClauseInNewline, OrderKeyword());
   };
   if (IsSetOperation()) {
-    TSourceToken* first = t >= 1 ? RootToken(0) : nullptr;
-    aligned(CTE, first);
-    aligned(LeftStmt(), first);
-    forced(RightStmt(), a);
-    sortClause();
-    for (TLz_Node* clause : {LimitClause(), ComputeClause(), static_cast<TLz_Node*>(ForUpdateClause()),
-                             MssqlForClause(), FetchFirstClause(), MssqlOptionClause()})
-      forced(clause, b);
+    LayoutSetOperationChain();
     return;
   }
   plain(CTE);

@@ -229,6 +229,11 @@ class TSelectSqlStatement : public TCustomSqlStatement {
   int ColumnAfterParen(int Index);
   int InnerColumn();
   int OuterColumn();
+  // The layout of a set operation and of the chain of set operations down its
+  // left operands, in a loop (LayoutChildren); the layout of one level after
+  // its left operand, with the columns its layout found before that operand.
+  void LayoutSetOperationChain();
+  void LayoutSetOperationTail(int Inner, int Outer);
   // Keyword tokens of the clauses present, in source order (for the hooks).
   TSourceToken* OrderKeyword() const;
   TSourceToken* LimitKeyword() const;

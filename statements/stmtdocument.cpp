@@ -64,7 +64,8 @@ class TStatementRender {
 
   // Flattened: the steps run per token.
   [[gnu::flatten]] void Run(bool WithLeadingComments) {
-    if (WithLeadingComments && !RemoveComments) LeadingComments();
+    // (The source layout without comments has no leading part.)
+    if (WithLeadingComments && !(Source && RemoveComments)) LeadingComments();
     const TLzTokenSlots& tokens = S->SourceTokenList.Items;
     const int count = static_cast<int>(tokens.size());
     for (int i = 0; i < count; ++i) {
@@ -124,15 +125,24 @@ class TStatementRender {
     if (Breaks > 0) Linebreaks(Breaks);
   }
 
+  // A token before the first statement that the laid-out form writes: a
+  // comment, or the semicolon of an empty statement (left out, as every
+  // semicolon, in the code formats).
+  bool Leading(const TSourceToken* T) const {
+    if (T->TokenType == ttSemicolon) return !IsCodeFormat(Format);
+    return T->IsComment() && !Dropped(T);
+  }
+
   // The index of the first token of Container written before First: all of
-  // them for the source layout; formatted, from the first comment (every
-  // token before the first statement belongs to none: comments, layout and
-  // semicolons where no statement was open, and a comment before a semicolon
-  // or a DB2 line continuation opens the script as well); -1 for none.
+  // them for the source layout; formatted, from the first comment or
+  // semicolon (every token before the first statement belongs to none:
+  // comments, layout and semicolons where no statement was open, and a
+  // comment before a semicolon or a DB2 line continuation opens the script
+  // as well); -1 for none.
   int LeadingStart(TSourceTokenList* Container, TSourceToken* First) const {
     if (Source) return 0;
     for (int i = 0; i < First->ListIndex && i < Container->GetCount(); ++i)
-      if (Container->GetSourceTokens(i)->IsComment()) return i;
+      if (Leading(Container->GetSourceTokens(i))) return i;
     return -1;
   }
 
@@ -146,30 +156,52 @@ class TStatementRender {
     Open = false;
   }
 
-  // Comments that open the script come before the first statement.
+  // The semicolon of an empty statement: a semicolon, or one the split kept
+  // as a comment.
+  static bool EmptyStatement(const TSourceToken* T) {
+    return T->TokenType == ttSemicolon || (T->IsComment() && T->SourceCode == u";");
+  }
+
+  // Comments and empty statements that open the script come before the
+  // first statement. The semicolons of empty statements stand together, and
+  // the statement starts a line after them.
   void LeadingComments() {
     TSourceToken* first = S->SourceTokenList.GetSourceTokens(0);
     TSourceTokenList* container = first->Container();
     if (container == nullptr || first->ListIndex < 0) return;
     const int start = LeadingStart(container, first);
-    bool lineCommentOpen = false;
+    bool lineCommentOpen = false, semicolonLast = false, written = false;
     for (int i = start; start >= 0 && i < first->ListIndex && i < container->GetCount(); ++i) {
       TSourceToken* t = container->GetSourceTokens(i);
       if (t->TokenCode == 0) break;
       if (Source) {
         AsInSource(t);
-      } else if (t->IsComment()) {
+      } else if (Leading(t) && EmptyStatement(t)) {
+        EndLineComment(lineCommentOpen);
+        // One blank after a block comment on the line.
+        if (written && !semicolonLast && Breaks == 0) Spaces(1, false);
+        VbCommentLine(t);
+        if (Plain)
+          Plain->Token(t);
+        else
+          RenderToken(S, t, Format);
+        Breaks = 0;
+        semicolonLast = written = true;
+      } else if (Leading(t)) {
         if (t->Layout().LinebreaksBefore > 0 && i != start && Breaks == 0) Linebreaks(t->Layout().LinebreaksBefore);
         EndLineComment(lineCommentOpen);
         WithLayout(t);
         lineCommentOpen = t->SourceCode.starts_with(u"--");
+        semicolonLast = false;
+        written = true;
       }
     }
     EndLineComment(lineCommentOpen);
+    EndLineComment(semicolonLast);
   }
 
   // A comment the comment removal drops.
-  bool Dropped(TSourceToken* T) const { return RemoveComments && T->IsComment() && T->DBObjType != 17; }
+  bool Dropped(const TSourceToken* T) const { return RemoveComments && T->IsComment() && T->DBObjType != 17; }
 
   // Token t (index I) of the statement in the source layout, comments
   // removed when asked.
@@ -341,15 +373,18 @@ TLz_Node* TLzDriverStatementModel::StatementNode(int32_t Index) {
 WideString TLzDriverStatementModel::ScriptCommentsText(int32_t Format) {
   TSourceTokenList* tokens = Driver.SourceTokenList();
   if (tokens == nullptr) return WideString();
-  // The comments and what stands between them, from the first comment to the
-  // last token before the trailing blanks: a statement of no kind renders
-  // them in its source layout, with no script part before them.
+  // The comments and empty statements and what stands between them, from the
+  // first comment or semicolon to the last token before the trailing blanks:
+  // a statement of no kind renders them in its source layout, with no script
+  // part before them. Comments to be removed are passed by.
+  const bool removed = GlobalFmtOpt->remove_comment;
   int first = -1, last = -1;
   for (int i = 0; i < tokens->GetCount(); ++i) {
     TSourceToken* t = tokens->GetSourceTokens(i);
     if (t->TokenCode == 0) break;
-    if (first < 0 && t->IsComment()) first = i;
-    if (first >= 0 && !IsBreakOrBlank(t)) last = i;
+    if (IsBreakOrBlank(t) || (removed && t->IsComment())) continue;
+    if (first < 0 && (t->IsComment() || t->TokenType == ttSemicolon)) first = i;
+    if (first >= 0) last = i;
   }
   if (first < 0) return WideString();
   TUnknownSqlStatement holder(Driver.GetVendor());

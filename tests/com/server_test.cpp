@@ -444,11 +444,22 @@ TEST_F(Server, HighlightAttributes) {
   // 33 is the last attribute; above it there is none.
   EXPECT_EQ(Get(o.Get(), u"HighlightingElements", {33}).hr, S_OK);
   EXPECT_EQ(Get(o.Get(), u"HighlightingElements", {256}).hr, S_OK);  // low byte 0
-  for (int32_t index : {34, 255, -1}) {
-    SCOPED_TRACE(index);
-    const CallResult r = Get(o.Get(), u"HighlightingElements", {index});
+  // The message names what the member takes: the type library's 33 elements
+  // and the one past them (it said 0..33 as if the type named 34).
+  const struct {
+    int32_t Index;
+    const char16_t* Description;
+  } refused[] = {
+      {34, u"Highlighting element 34 does not exist (0..32, and 33 for sfkUserCustomized)"},
+      {255, u"Highlighting element 255 does not exist (0..32, and 33 for sfkUserCustomized)"},
+      {-1, u"Highlighting element 255 does not exist (0..32, and 33 for sfkUserCustomized)"},
+  };
+  for (const auto& c : refused) {
+    SCOPED_TRACE(c.Index);
+    const CallResult r = Get(o.Get(), u"HighlightingElements", {c.Index});
     EXPECT_EQ(r.hr, E_INVALIDARG);
     EXPECT_EQ(r.source, u"tessaro_ao.LzFmtOpt");
+    EXPECT_EQ(r.description, c.Description);
     EXPECT_FALSE(r.object);
   }
 }

@@ -96,16 +96,21 @@ TEST(Highlighter, PrefixesOfAllStyles) {
   EXPECT_EQ(A.HtmlSuffix(13), u"</b></i></font>");
 }
 
-// A font size from an INI file can be any integer; its double is written in full.
+// A font size from an INI file can be any integer; RTF takes half points from
+// 2 (1 point) up to 32766 in its signed 16-bit number: a size outside is
+// written at the nearer end (a negative or 10-digit \\fs was written before).
 TEST(Highlighter, RtfPrefixOfExtremeSizes) {
   const struct {
     int32_t Size;
     const char16_t* Prefix;
   } Cases[] = {
-      {0, u"\\plain \\f0\\fs0\\cf2 "},
-      {-7, u"\\plain \\f0\\fs-14\\cf2 "},
-      {INT32_MAX, u"\\plain \\f0\\fs4294967294\\cf2 "},
-      {INT32_MIN, u"\\plain \\f0\\fs-4294967296\\cf2 "},
+      {0, u"\\plain \\f0\\fs2\\cf2 "},
+      {-7, u"\\plain \\f0\\fs2\\cf2 "},
+      {1, u"\\plain \\f0\\fs2\\cf2 "},
+      {16383, u"\\plain \\f0\\fs32766\\cf2 "},
+      {16384, u"\\plain \\f0\\fs32766\\cf2 "},
+      {INT32_MAX, u"\\plain \\f0\\fs32766\\cf2 "},
+      {INT32_MIN, u"\\plain \\f0\\fs2\\cf2 "},
   };
   Attr A(sfkNumber);
   for (const auto& C : Cases) {

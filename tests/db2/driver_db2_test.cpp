@@ -154,15 +154,15 @@ TEST(DriverDb2, CommandLinesAndScriptOptionsTogether) {
 // before and after semicolons and line continuations that stand outside statements,
 // the script-options comment still ends its line, and a '@' terminator is not glued to
 // an operator before it (the two would scan as one operator). The semicolon before the
-// first statement belongs to none and is left out.
+// first statement (an empty statement) is kept: it was left out.
 TEST(DriverDb2, PrettyPrintKeepsEveryComment) {
   const struct {
     const char16_t* Sql;
     const char16_t* Formatted;
   } cases[] = {
-      {u"/* c */\r\n;\r\necho a", u"/* c */\r\necho a\r\n"},
+      {u"/* c */\r\n;\r\necho a", u"/* c */\r\n;\r\necho a\r\n"},
       {u"/* c */\r\n\\\r\necho a", u"/* c */\r\necho a\r\n"},
-      {u"-- c1\r\n;\r\n/* c2 */\r\necho a\r\n/* c3 */", u"-- c1\r\n/* c2 */\r\necho a\r\n/* c3 */\r\n"},
+      {u"-- c1\r\n;\r\n/* c2 */\r\necho a\r\n/* c3 */", u"-- c1\r\n;\r\n/* c2 */\r\necho a\r\n/* c3 */\r\n"},
       {u"echo a -- ScriptOptions x\r\n;", u"echo a -- ScriptOptions x\r\n;\r\n"},
       {u"echo \\@ @", u"echo \\@ @\r\n"},
   };

@@ -68,36 +68,28 @@ TEST(PrettyPrintGrowth, ASetOperationChainOfEightTimesTheTermsTakesFarLessThanSi
 }
 
 // A chain deeper than a walk of the statement goes is laid out like a shorter
-// one: the levels past the layout's depth bound share long lines, none of them
-// wider than the line width (the first line was cut short, and a 4000-term
-// chain left one line of 52 237 characters, when the walks were cut).
-TEST(PrettyPrintGrowth, ALongSetOperationChainKeepsItsLinesWithinTheLineWidth) {
+// one, to its last level: each query and each operator on lines of their own
+// (the first line was cut short, and a 4000-term chain left one line of
+// 52 237 characters, when the walks were cut; then the levels past the
+// layout's depth bound shared lines of up to 999 characters).
+TEST(PrettyPrintGrowth, ALongSetOperationChainIsLaidOutToItsLastLevel) {
   GlobalFmtOpt->ApplyDefaults();
-  const struct {
-    int Terms;
-    const char* FirstLineStart;
-    size_t FirstLineLength;
-  } cases[] = {
-      {2000, "SELECT a0 FROM t0 UNION ALL SELECT a1 FROM t1 UNION ALL SELECT a2", 999},
-      {2400, "SELECT a0 FROM t0 UNION ALL SELECT a1 FROM t1 UNION ALL SELECT a2", 999},
-      {4000, "SELECT a0 FROM t0 UNION ALL SELECT a1 FROM t1 UNION ALL SELECT a2", 999},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.Terms);
+  for (int terms : {2000, 2400, 4000}) {
+    SCOPED_TRACE(terms);
     TCustomTessaro driver(DbVMssql);
-    driver.SetSqlText(Utf8ToWide(Chain("union all", c.Terms)));
+    driver.SetSqlText(Utf8ToWide(Chain("union all", terms)));
     ASSERT_EQ(driver.PrettyPrint(), 0);
     const std::string out = WideToUtf8(driver.FormattedSqlText().GetText());
-    const std::string first = out.substr(0, out.find("\r\n"));
-    EXPECT_EQ(first.substr(0, 65), c.FirstLineStart);
-    EXPECT_EQ(first.size(), c.FirstLineLength);
-    size_t longest = 0;
+    EXPECT_EQ(out.substr(0, 44), "SELECT a0\r\nFROM   t0\r\nUNION ALL\r\nSELECT a1\r\n");
+    size_t longest = 0, lines = 0;
     for (size_t p = 0; p < out.size();) {
       const size_t end = std::min(out.find("\r\n", p), out.size());
       longest = std::max(longest, end - p);
+      ++lines;
       p = end + 2;
     }
-    EXPECT_EQ(longest, 999u);
+    EXPECT_EQ(lines, static_cast<size_t>(3 * terms - 1));
+    EXPECT_EQ(longest, std::string("FROM   t") .size() + std::to_string(terms - 1).size());
   }
 }
 

@@ -73,6 +73,36 @@ TEST_F(PrettyPrintTest, HtmlWrappersSpanAndFont) {
   }
 }
 
+// The font size option may be any integer: HTML writes the points and RTF
+// their double, each within what the format takes (1 to 16383 points), as
+// the nearer end for a size outside. The option keeps what was set.
+TEST_F(PrettyPrintTest, FontSizesOutsideWhatTheFormatTakesAreWrittenAtItsEnds) {
+  const struct {
+    int32_t Size;
+    const char* Points;
+    const char* HalfPoints;
+  } cases[] = {
+      {10, "10pt", "20"},        {1, "1pt", "2"},           {0, "1pt", "2"},
+      {-3, "1pt", "2"},          {INT32_MIN, "1pt", "2"},   {16383, "16383pt", "32766"},
+      {16384, "16383pt", "32766"}, {INT32_MAX, "16383pt", "32766"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Size);
+    GlobalFmtOpt->SetHighlightingFontsize(c.Size);
+    TCustomTessaro d(DbVMssql);
+    d.SetSqlText(u"select a from t -- c");
+    const std::string html = U8(d.ToHtml(12));
+    EXPECT_EQ(html.rfind(std::string("<div><span style=\"font-family: Courier New; font-size: ") + c.Points + ";\">", 0),
+              0u) << html;
+    // Every size command of the document, a token's and the comment's, has the size.
+    const std::string rtf = U8(d.ToRTF(21));
+    const std::string size = std::string("\\fs") + c.HalfPoints;
+    EXPECT_GE(CountOf(rtf, "\\fs"), 5) << rtf;
+    EXPECT_EQ(CountOf(rtf, "\\fs"), CountOf(rtf, size + "\\cf") + CountOf(rtf, size + " ")) << rtf;
+    EXPECT_EQ(GlobalFmtOpt->HighlightingFontsize, c.Size);
+  }
+}
+
 TEST_F(PrettyPrintTest, HtmlEscapesEveryTokenKind) {
   TCustomTessaro d(DbVMssql);
   d.SetSqlText(u"select [a<b>] from t /* <script>&\" */ -- <i>\r\n");
@@ -340,9 +370,10 @@ TEST_F(PrettyPrintTest, IntegerOptionsAtTheirLimitsGiveBoundedOutput) {
 #undef SET_OPTION_BOOL
 #undef SET_OPTION_TBOOL
 #undef SET_OPTION_CHAR
-  // The RTF size command of a size at either limit is its double, not a wrapped one.
-  EXPECT_EQ(U8(RtfFontSizeCommand(INT32_MAX)), "\\fs4294967294");
-  EXPECT_EQ(U8(RtfFontSizeCommand(INT32_MIN)), "\\fs-4294967296");
+  // The RTF size command of a size at either limit is the nearest RTF takes,
+  // not a wrapped double nor a full one.
+  EXPECT_EQ(U8(RtfFontSizeCommand(INT32_MAX)), "\\fs32766");
+  EXPECT_EQ(U8(RtfFontSizeCommand(INT32_MIN)), "\\fs2");
 }
 
 TEST_F(PrettyPrintTest, WriteFailureKeepsTheTextAndRecordsAnError) {
@@ -509,15 +540,16 @@ TEST_F(PrettyPrintTest, FormatCheckOfSemicolonsOutsideStatements) {
 }
 
 // A line comment that opens the script ends its line, also where the line break after
-// it falls to a semicolon the output leaves out.
+// it falls to a semicolon. The semicolons of empty statements before the first
+// statement are kept (they were left out), and the statement starts a line after them.
 TEST_F(PrettyPrintTest, OpeningLineCommentEndsItsLine) {
   const struct {
     const char16_t* Sql;
     const char16_t* Formatted;
   } cases[] = {
-      {u"--begin_no_format\r\n ; select a from t", u"--begin_no_format\r\nselect a from t\r\n"},
-      {u"--begin_no_format\r\n;/* x */ select a from t", u"--begin_no_format\r\n/* x */ select a from t\r\n"},
-      {u";;select a from t", u";select a\r\nfrom   t\r\n"},
+      {u"--begin_no_format\r\n ; select a from t", u"--begin_no_format\r\n;\r\nselect a from t\r\n"},
+      {u"--begin_no_format\r\n;/* x */ select a from t", u"--begin_no_format\r\n;/* x */ select a from t\r\n"},
+      {u";;select a from t", u";;\r\nselect a\r\nfrom   t\r\n"},
   };
   for (const auto& c : cases) {
     TCustomTessaro d(DbVMssql);

@@ -19,8 +19,9 @@ namespace longchainstest {
 // The items of most shapes: past the parser's stack bound (ELSE IF) and the
 // expression walks' bounds.
 constexpr int kItems = 1500;
-// A chain of set operations lays out and visits its levels to the visitor's
-// depth bound (2000 levels): past it, its depth is the bound's.
+// A chain of set operations visits its levels to the visitor's depth bound
+// (2000 levels): past it, its depth is the bound's. Its layout goes down the
+// levels in a loop, and lays out every level (the head is laid out).
 constexpr int kSetOperationItems = 2500;
 // The text form of a concatenation stops at its nesting bound further on.
 constexpr int kConcatItems = 3000;
@@ -64,7 +65,7 @@ struct TShape {
 // stack records its overflow.
 const TShape Shapes[] = {
     {"union_all", DbVMssql, kSetOperationItems, [](int n) { return Join(n, "", [](int i) { return "select " + Num(i) + " as a from t"; }, "\nunion all\n", ""); },
-     0, u"", 0, 0, u"", u"SELECT 0 AS a FROM t"},
+     0, u"", 0, 0, u"", u"SELECT 0 AS a\r\nFROM   t\r\nUNION ALL\r\nSELECT 1 AS a\r\nFROM   t\r\n"},
     {"plus", DbVMssql, kItems, [](int n) { return Join(n, "select ", [](int i) { return "a" + Num(i); }, " + ", " from t"); },
      0, u"", 0, 0, u"", u"SELECT a0 + a1 + a2"},
     {"and_chain", DbVMssql, kItems, [](int n) { return Join(n, "select a from t where ", [](int i) { return "a = " + Num(i); }, " and ", ""); },
@@ -86,7 +87,7 @@ const TShape Shapes[] = {
     {"print_concat", DbVMssql, kConcatItems, [](int n) { return Join(n, "print ", [](int i) { return "'" + Num(i) + "'"; }, " + ", ""); },
      0, u"", 1, 0, u"", u"PRINT"},
     {"oracle_union_all", DbVOracle, kSetOperationItems, [](int n) { return Join(n, "", [](int i) { return "select " + Num(i) + " as a from t"; }, "\nunion all\n", ";"); },
-     0, u"", 0, 0, u"", u"SELECT 0 AS a FROM t"},
+     0, u"", 0, 0, u"", u"SELECT 0 AS a\r\nFROM   t\r\nUNION ALL\r\nSELECT 1 AS a\r\nFROM   t\r\n"},
     {"oracle_concat", DbVOracle, kItems, [](int n) { return Join(n, "select ", [](int i) { return "a" + Num(i); }, " || ", " from dual;"); },
      0, u"", 0, 0, u"", u"SELECT a0"},
     {"oracle_or_chain", DbVOracle, kItems, [](int n) { return Join(n, "select a from t where ", [](int i) { return "a = " + Num(i); }, " or ", ";"); },

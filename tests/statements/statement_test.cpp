@@ -657,14 +657,18 @@ TEST(StatementList, DriverKeepsTakenOutStatements) {
   TLzWatched<TCustomSqlStatement> watch = Watch(second);
   EXPECT_EQ(driver.TakeOutStatement(1), second);
   EXPECT_EQ(list->Count(), 2);
-  EXPECT_THROW(driver.TakeOutStatement(5), ETessaroError);
+  // A bad index takes nothing out and answers nil (it threw out of the driver).
+  for (int32_t bad : {2, 5, -1, INT32_MIN, INT32_MAX}) EXPECT_EQ(driver.TakeOutStatement(bad), nullptr) << bad;
   EXPECT_EQ(list->Count(), 2);
   EXPECT_EQ(watch.Get(), second);
   TCustomSqlStatement* first = list->GetStatements(0);
   EXPECT_FALSE(driver.PutBackStatement(-1, first));  // still in the list
   TUnknownSqlStatement stranger(0);
   EXPECT_FALSE(driver.PutBackStatement(0, &stranger));
-  EXPECT_THROW(driver.PutBackStatement(7, second), ETessaroError);
+  // An index past the end puts nothing back (it threw out of the driver).
+  EXPECT_FALSE(driver.PutBackStatement(7, second));
+  EXPECT_FALSE(driver.PutBackStatement(INT32_MAX, second));
+  EXPECT_EQ(list->Count(), 2);
   EXPECT_TRUE(driver.PutBackStatement(0, second));
   EXPECT_EQ(list->IndexOf(second), 0);
   EXPECT_FALSE(driver.PutBackStatement(0, second));
