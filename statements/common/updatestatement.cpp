@@ -171,7 +171,9 @@ WideString TUpdateSqlStatement::GetSetClausePrettyText() {
 
 void TUpdateSqlStatement::BuildSqlDesc() {
   WideString s = u"update " + HintDesc(u"");
-  if (TopClause != nullptr) s += u" " + TopClause->GetAsText();
+  // A blank after the TOP clause keeps its last word (PERCENT, ")") off the
+  // table's name.
+  if (TopClause != nullptr) s += u" " + TopClause->GetAsText() + u" ";
   if (WideString table = GetTableText(); dmlshared::Present(table)) s += table;
   if (WideString include = GetIncludeColumnsText(); dmlshared::Present(include)) s += WideString(CRLF) + include;
   s += u" set ";

@@ -142,4 +142,37 @@ TEST(Db2Alternatives, JoinTypes) {
   }
 }
 
+// ---------------------------------------------------------------- data-changing statements
+
+// Each form of INSERT, UPDATE and DELETE: the value forms, a second row, the
+// isolation clause, INCLUDE, WHERE CURRENT OF; the statement's text.
+TEST(Db2Alternatives, DmlTexts) {
+  const struct {
+    const char* Sql;
+    const char* Text;  // the statement's text
+  } rows[] = {
+      {"INSERT INTO t (a, b) VALUES (1, 2)", "insert into t(a,b) values (1,2)"},
+      {"INSERT INTO t VALUES (1, 2), (3, 4)", "insert into t values (1,2),(3,4)"},
+      {"INSERT INTO t VALUES 1, 2", "insert into t values 1,2"},
+      {"INSERT INTO t (a) SELECT b FROM u", "insert into t(a) Select b\r\nFrom u"},
+      {"INSERT INTO t (a) VALUES (1) WITH UR", "insert into t(a) values (1)\r\nWITH UR"},
+      {"INSERT INTO t (a) INCLUDE (c INT) VALUES (1)", "insert into t(a)\r\nINCLUDE(c INT) values (1)"},
+      {"UPDATE t SET a = 1", "update t set a = 1"},
+      {"UPDATE t SET a = 1, b = 2 WHERE c = 3", "update t set a = 1,\r\nb = 2\r\nwhere c = 3"},
+      {"UPDATE t SET (a, b) = (1, 2)", "update t set (a,b) = (1,2)"},
+      {"UPDATE t SET a = 1 WHERE CURRENT OF c", "update t set a = 1\r\nwhere current of c"},
+      {"UPDATE t SET a = 1 WITH RS", "update t set a = 1\r\nWITH RS"},
+      {"DELETE FROM t", "Delete from t"},
+      {"DELETE FROM t WHERE a = 1", "Delete from t\r\nWhere a = 1"},
+      {"DELETE FROM t WHERE CURRENT OF c", "Delete from t\r\nWhere current of c"},
+      {"DELETE FROM t WITH CS", "Delete from t\r\nWITH CS"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.Sql);
+    TAnalysed a(row.Sql);
+    ASSERT_NE(a.Statement, nullptr);
+    EXPECT_EQ(U8(a.Statement->GetAsText()), row.Text);
+  }
+}
+
 }  // namespace db2alternativestest
