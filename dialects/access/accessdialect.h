@@ -16,6 +16,9 @@ class TMsaccessDialect : public TLzStatementDialect {
                                     uint8_t State, TCustomSqlStatement* Current) const override;
   bool StartsNothingInside(TLzSqlCmds& Cmds, int32_t Code) const override;
   TLzStatementCreator ClassCreator(TLzStmtClass Class) const override;
+
+  // Data-changing statements.
+  bool DeleteTakesFieldList() const override { return true; }
 };
 
 // The one MS Access dialect object.

@@ -27,6 +27,7 @@ class TMysqlDialect : public TLzStatementDialect {
   // Data-changing statements.
   bool InsertsValueRows() const override { return true; }
   bool UpdateJoinsInTargetList() const override { return true; }
+  bool DeleteNamesTargetList() const override { return true; }
 };
 
 // The one MySQL dialect object.
