@@ -102,6 +102,9 @@ void TSqlplusCmdStatement::BuildSqlDesc() {
 void TSqlplusCmdStatement::BeginLayout() {
   inherited::BeginLayout();
   TSourceToken* end = GetEndToken();
+  // The command's line ends after it, also before a statement written as its
+  // source stands (a PL/SQL unit), which starts without a line break of its own.
+  if (end != nullptr && end->Layout().LinebreaksAfter == 0) end->SetLinebreaksAfter(1);
   if (end == nullptr || (end->TokenType != ttSemicolon && end->TokenType != ttSlash)) return;
   const auto& items = SourceTokenList.Items;
   for (auto it = std::find(items.begin(), items.end(), end); it != items.begin();) {

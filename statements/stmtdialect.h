@@ -180,6 +180,13 @@ class TLzStatementDialect : public TLzDialect {
   virtual bool UpdateJoinsInTargetList() const { return false; }
   // DELETE may carry assignments (its field list), written after the target.
   virtual bool DeleteTakesAssignments() const { return false; }
+  // DELETE may name fields before FROM (DELETE t.* FROM t), written after
+  // DELETE in the statement text.
+  virtual bool DeleteTakesFieldList() const { return false; }
+  // DELETE names its targets in a list, the tables they join after FROM or
+  // USING (DELETE t1, t2 FROM ...; DELETE FROM t1 USING ...); there is no
+  // single target table.
+  virtual bool DeleteNamesTargetList() const { return false; }
   // MERGE: the grammar writes a list of WHEN clause nodes of the dialect's
   // own (else one WHEN MATCHED and one WHEN NOT MATCHED clause in the two
   // holders of the MERGE node, with the USING source's name or query).

@@ -5,6 +5,7 @@
 #include "dialects/access/accesscodes.h"
 #include "dialects/access/accessnodes.h"
 #include "dialects/mssql/mssqlblocknodes.h"
+#include "dialects/mssql/mssqltsqlnodes.h"
 #include "nodes/constraints.h"
 #include "nodes/nameparts.h"
 #include "nodes/u_parsenodes.h"
@@ -358,17 +359,23 @@ TLz_Node* IndexColumn(TLzCustomParser& P, TLz_Node* Column, int32_t Order, TSour
   return h;
 }
 
+// DROP TABLE and DROP INDEX make the SQL Server statements, so they build the
+// SQL Server nodes those read, with the one name Access takes.
 TLz_Node* DropTable(TLzCustomParser& P, TSourceToken* Drop, TSourceToken* Table, TLz_Node* Name) {
-  auto* n = P.NewNode<TLz_DropTableStmt>();
-  n->DropTableName = Name;
-  AddTokens(n, {Drop, Table});
+  auto* n = P.NewNode<_TMssqlDropTable>();
+  n->DropToken = Drop;
+  n->KindToken = Table;
+  n->Names = P.NewList(Name, false);
   return n;
 }
 
 TLz_Node* DropIndex(TLzCustomParser& P, TSourceToken* Drop, TSourceToken* Index, TLz_Node* Name) {
-  auto* n = P.NewNode<TLz_DropIndexSqlStatement>();
-  n->DropName = Name;
-  AddTokens(n, {Drop, Index});
+  auto* item = P.NewNode<_TMssqlDropIndexItem>();
+  item->IndexName = Name;
+  auto* n = P.NewNode<_TMssqlDropIndex>();
+  n->DropToken = Drop;
+  n->IndexToken = Index;
+  n->Items = P.NewList(item, false);
   return n;
 }
 

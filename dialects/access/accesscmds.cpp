@@ -23,19 +23,13 @@ void TMsaccessDialect::BuildCmds(TLzSqlCmds& Cmds, TLzSqlCmds::TLzCmdTable Which
 namespace accesscmds {
 
 // The creator's type-to-class steps: those of SQL Server with the Access ones.
-// DROP TABLE and DROP INDEX make the shared statements, which read the nodes
-// the Access grammar builds for them (the SQL Server classes read SQL Server
-// nodes only).
+// DROP TABLE and DROP INDEX make the SQL Server classes, which read the SQL
+// Server nodes the Access grammar builds for them.
 #define TESSARO_BASE_CLASS_LIST "dialects/mssql/mssqlstmtclasses.inc"
 #define TESSARO_CLASS_LIST "dialects/access/accessstmtclasses.inc"
-constexpr TLzStartSteps AccessSteps = [] {
-  TLzStartSteps steps =
+constexpr TLzStartSteps AccessSteps =
 #include "statements/startsteps.inc"
-      ;
-  steps[stMssqlDropTable] = TLzStartStep{TLzStmtClass::DropTable, lzstart::Own, true};
-  steps[stMssqlDropIndex] = TLzStartStep{TLzStmtClass::DropIndex, lzstart::Own, true};
-  return steps;
-}();
+    ;
 #undef TESSARO_BASE_CLASS_LIST
 #undef TESSARO_CLASS_LIST
 

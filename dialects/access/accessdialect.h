@@ -17,6 +17,9 @@ class TMsaccessDialect : public TLzStatementDialect {
   bool StartsNothingInside(TLzSqlCmds& Cmds, int32_t Code) const override;
   TLzStatementCreator ClassCreator(TLzStmtClass Class) const override;
   TLzStmtClass StatementClassOfTag(uint16_t Tag) const override;
+
+  // Data-changing statements.
+  bool DeleteTakesFieldList() const override { return true; }
 };
 
 // The one MS Access dialect object.

@@ -31,6 +31,7 @@ class TMysqlDialect : public TLzStatementDialect {
 
   // ---- Answers to the questions of the shared nodes
   bool GivesEmptyClauseHolders() const override { return true; }
+  bool DeleteNamesTargetList() const override { return true; }
 };
 
 // The one MySQL dialect object.

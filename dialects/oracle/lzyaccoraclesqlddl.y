@@ -111,12 +111,10 @@ create_table_stmt
         { TLz_CreateTableStmt* t = oraddl::CreateTable(*this, {$1.token, $3.token, $5.token, $7.token}, $2.auxnode, $4.attr);
           t->TableElements = $6.list; t->OnCommitClause = $8.node; t->TableProperties = $9.node;
           t->TablePropertiesFirst = true; $$.node = t; }
-    // An object table: no table definition to read. Its node is a holder of
-    // its words, which the CREATE TABLE statement reports as a form it does
-    // not analyse.
+    // An object table: no table definition to read, so no root. The statement
+    // is checked without error and kept as its tokens.
     | CREATE opt_temporary TABLE column_ref OF column_ref
-        { auto* h = Holder(); h->Attr = $4.attr; h->Node1 = $6.attr; AddTokens(h, {$1.token, $3.token, $5.token});
-          $$.node = h; }
+        { $$.node = nullptr; }
     ;
 
 opt_temporary

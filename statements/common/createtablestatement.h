@@ -21,6 +21,9 @@ class TCreateTableSqlStatement : public TCustomSqlStatement {
   enum : uint8_t { ttNone, ttTemporary, ttTemp, ttLocalTemporary, ttLocalTemp, ttGlobalTemporary, ttGlobalTemp };
 
   // ---- Statement operations ----
+  // CREATE TABLE name OF type: the Oracle and DB2 grammars build no tree for
+  // this form, and a clean check of it leaves nothing to analyse.
+  bool ParsesWithoutTree() const override { return true; }
   void BuildSqlDesc() override;
   void ResetModel() override;
   // 0 when the model was built; -1 for a missing or foreign root and for a

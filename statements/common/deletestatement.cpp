@@ -46,6 +46,20 @@ TSourceToken* TDeleteSqlStatement::WhereKeyword() const {
   TLz_DeleteStmt* r = DeleteRoot();
   return r != nullptr && r->WhereCond != nullptr ? WhereKeywordAt(r->WhereKeywords, 0) : nullptr;
 }
+TSourceToken* TDeleteSqlStatement::OrderKeyword() const {
+  TLz_DeleteStmt* r = DeleteRoot();
+  return r != nullptr ? OrderKeywordOf(r->OrderByPart) : nullptr;
+}
+TSourceToken* TDeleteSqlStatement::UsingKeyword() const {
+  TLz_DeleteStmt* r = DeleteRoot();
+  return r != nullptr && r->UsingList != nullptr ? dmlshared::TokenAt(r, 0) : nullptr;
+}
+TSourceToken* TDeleteSqlStatement::JoinedTablesKeyword() const {
+  if (JoinTables.Count() == 0) return nullptr;
+  if (!NamesTargetList()) return SecondFromKeyword();
+  return HasUsing ? UsingKeyword() : FirstFromKeyword();
+}
+bool TDeleteSqlStatement::NamesTargetList() const { return Asks(&TLzStatementDialect::DeleteNamesTargetList); }
 
 // ---------------------------------------------------------------------------
 // Analysis
@@ -63,19 +77,27 @@ int32_t TDeleteSqlStatement::DoParseStatement(TCustomSqlStatement* AParent) {
   const int32_t result = dmlshared::Analyse(this, AParent, u"delete", [&] {
     TakeLeadingClauses(node->CteList, node->WithKeyword, node->WithSemicolon,
                        node->DeleteKeyword, node->TopClause);
+    if (node->AccessFields != nullptr && Asks(&TLzStatementDialect::DeleteTakesFieldList))
+      BuildFieldList(node->AccessFields);
     if (node->NoFromFlag != 0 || node->FromKeyword == nullptr) IsHasFrom = false;
-    Table = BuildTable(node->TargetTable);
-    if (Table != nullptr && Extras().OnTable) Extras().OnTable(this, this, Table);
-    if (node->FromList != nullptr)
-      for (TLzVisitedAbs* entry : node->FromList->Items)
-        if (TLzJoin* join = dmlshared::BuildJoinOfItem(this, AsNode(entry), false)) JoinTables->Add(join);
-    OutputClause = node->OutputClause;
-    dmlshared::AnalyzeDialectClause(OutputClause, this);
+    HasUsing = node->UsingList != nullptr;
+    if (NamesTargetList()) {
+      BuildTargetList(node);
+    } else {
+      Table = BuildTable(node->TargetTable);
+      if (Table != nullptr && Extras().OnTable) Extras().OnTable(this, this, Table);
+      if (node->FromList != nullptr)
+        for (TLzVisitedAbs* entry : node->FromList->Items)
+          if (TLzJoin* join = dmlshared::BuildJoinOfItem(this, AsNode(entry), false)) JoinTables->Add(join);
+      OutputClause = node->OutputClause;
+      dmlshared::AnalyzeDialectClause(OutputClause, this);
+    }
     // The DB2 isolation clause and INCLUDE columns (nil where not written).
     SetIsolationClause(AsNode(node->Db2Part1));
     SetIncludeColumns(AsNode(node->Db2Part2));
     dmlshared::TakeWhere(this, node->WhereCond, node->WhereKeywords);
     SetReturningClause(node->ReturningClause);
+    TakeOrderByAndLimit(node->OrderByPart, node->MysqlPart);
     SetOptionClause(node->OptionClause);
     dmlshared::FoldTableAliases(this);
   });
@@ -87,9 +109,53 @@ int32_t TDeleteSqlStatement::DoParseStatement(TCustomSqlStatement* AParent) {
   return 0;
 }
 
+// Each field of the list (DELETE t.* FROM t) a field of the statement; an
+// alias names a field alias.
+void TDeleteSqlStatement::BuildFieldList(TLz_List* Items) {
+  for (TLzVisitedAbs* entry : Items->Items) {
+    auto* item = LzNodeAs<TLz_ResTarget>(entry);
+    if (item == nullptr) continue;
+    auto* field = KeepAnalysisPart(new TLzField());
+    field->SeparatorToken = item->SeparatorToken;
+    field->SetSourceNode(item);
+    field->AliasClause = item->AliasClause;
+    BuildField(item->ValueExpr, field);
+    if (Extras().OnField) Extras().OnField(this, this, field);
+    Fields->Add(field);
+    auto* alias = LzNodeAs<TLz_AliasClause>(item->AliasClause);
+    if (alias == nullptr) continue;
+    TSourceToken* name = alias->AliasName;
+    if (name == nullptr && alias->Rare().Columns != nullptr && alias->Rare().Columns->GetCount() > 0)
+      name = AsSourceToken(alias->Rare().Columns->Items.back());
+    if (name == nullptr) continue;
+    name->DBObjType = dotFieldAlias;
+    name->ClauseKind = ckSelectListAlias;
+    LinkColumnToTable(field, name, nullptr, false);
+  }
+}
+
+void TDeleteSqlStatement::BuildTargetList(TLz_DeleteStmt* Node) {
+  if (Node->DeleteTargets != nullptr)
+    for (TLzVisitedAbs* entry : Node->DeleteTargets->Items) {
+      TLzJoin* join = dmlshared::BuildJoinOfItem(this, AsNode(entry), false);
+      if (join == nullptr) continue;
+      if (join->JoinTable != nullptr && Extras().OnTable) Extras().OnTable(this, this, join->JoinTable);
+      DeleteTables->Add(join);
+    }
+  TLz_List* joined = Node->FromList != nullptr ? Node->FromList : Node->UsingList;
+  if (joined != nullptr)
+    for (TLzVisitedAbs* entry : joined->Items)
+      if (TLzJoin* join = dmlshared::BuildJoinOfItem(this, AsNode(entry), false)) JoinTables->Add(join);
+}
+
 // ---------------------------------------------------------------------------
 // Texts
 // ---------------------------------------------------------------------------
+
+WideString TDeleteSqlStatement::GetAccessFieldsText() {
+  if (!Asks(&TLzStatementDialect::DeleteTakesFieldList)) return WideString();
+  return dmlshared::FieldListByStyle(Fields.get(), false, true, GlobalFmtOpt->Update_Columnlist_Style);
+}
 
 WideString TDeleteSqlStatement::GetJoinListText(TLzJoinList* List) {
   return dmlshared::JoinListByStyle(List, false, false, GlobalFmtOpt->Select_fromclause_Style);
@@ -105,11 +171,25 @@ WideString TDeleteSqlStatement::GetAssignmentText() {
 }
 
 void TDeleteSqlStatement::BuildSqlDesc() {
-  WideString s = u"Delete" + HintDesc(u" ");
-  if (TopClause != nullptr) s += u" " + TopClause->GetAsText();
-  s += IsHasFrom ? u" from " + GetTableText() : u" " + GetTableText();
-  if (OutputClause != nullptr) s = EnsureTrailingLineBreak(s) + OutputClause->GetAsText();
-  if (WideString from = GetJoinTablesText(); dmlshared::Present(from)) s += WideString(CRLF) + u"  From " + from;
+  WideString s;
+  if (NamesTargetList()) {
+    // The targets, then the tables they join after FROM or USING.
+    if (JoinTables.Count() == 0)
+      s = u"Delete from " + GetDeleteTablesText();
+    else if (HasUsing)
+      s = u"Delete from " + GetDeleteTablesText() + WideString(CRLF) + u"using " + GetUsingTablesText();
+    else
+      s = u"Delete " + GetDeleteTablesText() + WideString(CRLF) + u"from " + GetUsingTablesText();
+  } else {
+    s = u"Delete";
+    if (WideString fields = GetAccessFieldsText(); Fields->Count() > 0 && dmlshared::Present(fields))
+      s += WideString(CRLF) + fields;
+    s += HintDesc(u" ");
+    if (TopClause != nullptr) s += u" " + TopClause->GetAsText();
+    s += IsHasFrom ? u" from " + GetTableText() : u" " + GetTableText();
+    if (OutputClause != nullptr) s = EnsureTrailingLineBreak(s) + OutputClause->GetAsText();
+    if (WideString from = GetJoinTablesText(); dmlshared::Present(from)) s += WideString(CRLF) + u"  From " + from;
+  }
   if (WideString include = GetIncludeColumnsText(); dmlshared::Present(include)) s += WideString(CRLF) + include;
   if (Fields->Count() > 0 && Asks(&TLzStatementDialect::DeleteTakesAssignments)) s += WideString(CRLF) + GetAssignmentText();
   if (WideString where = GetWhereClauseText(); dmlshared::Present(where)) s += WideString(CRLF) + u"Where " + where;
@@ -125,8 +205,16 @@ void TDeleteSqlStatement::WriteXml(WideString& Out) {
   TLzXmlWriter w(Out);
   w.Str(FirstFromKeyword() != nullptr ? u"<deletestmt hasfrom=\"true\">" : u"<deletestmt hasfrom=\"false\">");
   if (CTE != nullptr) w.Put(CTE).NewLine();
-  w.Put(Table);
-  if (JoinTables.Count() > 0) w.Str(u"<deletefromtables>").Put(JoinTables).Str(u"</deletefromtables>");
+  if (!NamesTargetList()) {
+    w.Put(Table);
+    if (JoinTables.Count() > 0) w.Str(u"<deletefromtables>").Put(JoinTables).Str(u"</deletefromtables>");
+  } else {
+    w.Put(DeleteTables.IfMade());
+    if (JoinTables.Count() > 0 && HasUsing)
+      w.Str(u"<deleteusingtables>").Put(JoinTables).Str(u"</deleteusingtables>");
+    else if (JoinTables.Count() > 0)
+      w.Str(u"<deletefromtables>").Put(JoinTables).Str(u"</deletefromtables>");
+  }
   w.Put(IncludeColumns());
   if (Fields->Count() > 0) {
     w.Str(u"<assignmentclause>");
@@ -148,24 +236,41 @@ bool TDeleteSqlStatement::ForEachChild(TLzChildFn Fn) {
   Fn(CTE);
   Fn(DeleteKeyword());
   Fn(TopClause);
-  Fn(FirstFromKeyword());
-  Fn(Table);
-  Fn(OutputClause);
-  if (JoinTables.Count() > 0) {
-    Fn(SecondFromKeyword());
+  if (Fields->Count() > 0 && Asks(&TLzStatementDialect::DeleteTakesFieldList)) Fn(Fields.get());
+  if (!NamesTargetList()) {
+    Fn(FirstFromKeyword());
+    Fn(Table);
+    Fn(OutputClause);
+    if (JoinTables.Count() > 0) {
+      Fn(SecondFromKeyword());
+      Fn(JoinTables);
+    }
+  } else if (JoinTables.Count() == 0) {
+    Fn(FirstFromKeyword());
+    Fn(DeleteTables.IfMade());
+  } else if (HasUsing) {
+    Fn(FirstFromKeyword());
+    Fn(DeleteTables.IfMade());
+    Fn(UsingKeyword());
+    Fn(JoinTables);
+  } else {
+    Fn(DeleteTables.IfMade());
+    Fn(FirstFromKeyword());
     Fn(JoinTables);
   }
   Fn(IncludeColumns());
-  WalkFromWhere(Fn, node->WhereKeywords);
+  WalkFromWhere(Fn, node->WhereKeywords, node->OrderByPart);
   return true;
 }
 
 void TDeleteSqlStatement::ApplyLinebreaks() {
   if (DeleteRoot() == nullptr) return;
   BreakAfterWith();
-  TSourceToken* breaks[] = {dmlshared::StartOf(OutputClause), JoinTables.Count() > 0 ? SecondFromKeyword() : nullptr,
+  TSourceToken* joinKeyword = JoinedTablesKeyword();
+  TSourceToken* breaks[] = {dmlshared::StartOf(OutputClause), joinKeyword,
                             dmlshared::StartOf(IncludeColumns()), WhereKeyword(), dmlshared::StartOf(ReturningClause()),
-                            dmlshared::StartOf(OrderByList()), dmlshared::StartOf(LimitClause()), dmlshared::StartOf(OptionClause())};
+                            OrderByList() != nullptr ? OrderKeyword() : nullptr, LimitKeyword(),
+                            dmlshared::StartOf(OptionClause())};
   for (TSourceToken* t : breaks)
     if (t != nullptr) t->SetLinebreaksBefore(1);
 }
@@ -173,8 +278,7 @@ void TDeleteSqlStatement::ApplyLinebreaks() {
 void TDeleteSqlStatement::AlignKeywords() {
   if (DeleteRoot() == nullptr) return;
   const bool padAfter = GlobalFmtOpt->Select_keywords_alignOption == aloLeft;
-  for (TSourceToken* t : {DeleteKeyword(), dmlshared::StartOf(OutputClause),
-                          JoinTables.Count() > 0 ? SecondFromKeyword() : nullptr, WhereKeyword()})
+  for (TSourceToken* t : {DeleteKeyword(), dmlshared::StartOf(OutputClause), JoinedTablesKeyword(), WhereKeyword()})
     if (t != nullptr) AlignKeywordToken(t, 6, padAfter);
 }
 
@@ -185,13 +289,17 @@ void TDeleteSqlStatement::LayoutChildren() {
   };
   lay(CTE, nullptr);
   lay(TopClause, DeleteKeyword());
-  lay(Table, DeleteKeyword());
-  lay(OutputClause, nullptr);
-  if (JoinTables.Count() > 0) lay(JoinTables, SecondFromKeyword());
+  if (NamesTargetList()) {
+    lay(DeleteTables.IfMade(), DeleteKeyword());
+  } else {
+    lay(Table, DeleteKeyword());
+    lay(OutputClause, nullptr);
+  }
+  if (JoinTables.Count() > 0) lay(JoinTables, JoinedTablesKeyword());
   lay(IncludeColumns(), nullptr);
   LayoutWhere(WhereKeyword());
   lay(ReturningClause(), nullptr);
-  lay(OrderByList(), dmlshared::StartOf(OrderByList()));
-  lay(LimitClause(), dmlshared::StartOf(LimitClause()));
+  lay(OrderByList(), OrderKeyword());
+  lay(LimitClause(), LimitKeyword());
   lay(OptionClause(), nullptr);
 }

@@ -34,16 +34,30 @@ class TDeleteSqlStatement : public TLzFilteredChangeStatement {
   WideString GetUsingTablesText() { return GetJoinListText(JoinTables.IfMade()); }
   WideString GetFieldsPrettyText();
   WideString GetAssignmentText();
+  // Access: the field list's text (empty for other dialects).
+  WideString GetAccessFieldsText();
 
   class TLz_DeleteStmt* DeleteRoot() const;
   TSourceToken* DeleteKeyword() const;
   TSourceToken* FirstFromKeyword() const;
   TSourceToken* SecondFromKeyword() const;
   TSourceToken* WhereKeyword() const;
+  TSourceToken* OrderKeyword() const;
+  TSourceToken* UsingKeyword() const;
+  // The keyword before the tables the targets join: the second FROM, or
+  // (targets in a list) USING or FROM; nil without such tables.
+  TSourceToken* JoinedTablesKeyword() const;
 
   // ---- Fields (the shared clauses are the bases') ----
   bool IsHasFrom = true;
   bool HasUsing = false;
   TOwnedListOnUse<TLzJoinList> DeleteTables;  // joins not owned
+
+ private:
+  // Where the dialect names the targets in a list (DeleteNamesTargetList).
+  bool NamesTargetList() const;
+  void BuildFieldList(class TLz_List* Items);
+  // The targets into DeleteTables, the FROM or USING tables into JoinTables.
+  void BuildTargetList(class TLz_DeleteStmt* Node);
 };
 

@@ -204,14 +204,31 @@ void TDeleteSqlStatementPP::GetPrettyText(WideString& Text) {
     int K = 6;
     WideString keyword = dmlshared::PrettyText(s->DeleteKeyword());
     if (s->TopClause != nullptr) keyword += u" " + s->TopClause->GetAsPrettyText();
-    if (TSourceToken* from = s->FirstFromKeyword()) keyword += u" " + dmlshared::PrettyText(from);
-    if (s->IsHasFrom) K = 11;
-    WideString R = DmlPad(keyword, K) + u" " + IndentSubsequentLines(dmlshared::PrettyOf(s->Table), K + 1);
-    DmlOutputLine(s, R);
-    if (s->JoinTables.Count() > 0) {
-      DmlNewLine(R);
-      R += DmlPad(dmlshared::PrettyText(s->SecondFromKeyword()), K) + u" " +
-           IndentSubsequentLines(s->GetJoinTablesPrettyText(), K + 1);
+    WideString R;
+    if (s->DeleteTables.Count() > 0) {
+      // Targets in a list: FROM on the first line unless the joined tables
+      // follow a FROM of their own.
+      const bool fromFirst = s->JoinTables.Count() == 0 || s->HasUsing;
+      if (fromFirst) {
+        keyword += u" " + dmlshared::PrettyText(s->FirstFromKeyword());
+        K = 11;
+      }
+      R = DmlPad(keyword, K) + u" " + IndentSubsequentLines(s->GetDeleteTablesText(), K + 1);
+      if (s->JoinTables.Count() > 0) {
+        DmlNewLine(R);
+        R += DmlPad(dmlshared::PrettyText(s->HasUsing ? s->UsingKeyword() : s->FirstFromKeyword()), K) + u" " +
+             IndentSubsequentLines(s->GetUsingTablesText(), K + 1);
+      }
+    } else {
+      if (TSourceToken* from = s->FirstFromKeyword()) keyword += u" " + dmlshared::PrettyText(from);
+      if (s->IsHasFrom) K = 11;
+      R = DmlPad(keyword, K) + u" " + IndentSubsequentLines(dmlshared::PrettyOf(s->Table), K + 1);
+      DmlOutputLine(s, R);
+      if (s->JoinTables.Count() > 0) {
+        DmlNewLine(R);
+        R += DmlPad(dmlshared::PrettyText(s->SecondFromKeyword()), K) + u" " +
+             IndentSubsequentLines(s->GetJoinTablesPrettyText(), K + 1);
+      }
     }
     DmlIncludeLine(s, R);
     if (s->Fields->Count() > 0) {

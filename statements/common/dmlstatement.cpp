@@ -2,11 +2,15 @@
 // walk, layout and XML parts.
 #include "statements/common/dmlstatement.h"
 
+#include <memory>
+
+#include "core/clausekinds.h"
 #include "core/layoutengine.h"
 #include "core/texthelpers.h"
 #include "nodes/u_parsenodes.h"
 #include "statements/common/dmlshared.h"
 #include "statements/lzexpression.h"
+#include "statements/selectstmt.h"
 #include "statements/stmtdialect.h"
 
 // ---------------------------------------------------------------------------
@@ -111,12 +115,70 @@ WideString TLzFilteredChangeStatement::GetJoinTablesText() {
 WideString TLzFilteredChangeStatement::GetJoinTablesPrettyText() {
   return dmlshared::JoinListByStyle(JoinTables.IfMade(), true, true, GlobalFmtOpt->Select_fromclause_Style);
 }
-WideString TLzFilteredChangeStatement::GetOrderByText() { return dmlshared::PlainOf(OrderByList()); }
-WideString TLzFilteredChangeStatement::GetOrderByPrettyText() { return dmlshared::PrettyOf(OrderByList()); }
+WideString TLzFilteredChangeStatement::GetOrderByText() { return OrderByItemsText(false); }
+WideString TLzFilteredChangeStatement::GetOrderByPrettyText() { return OrderByItemsText(true); }
+
+WideString TLzFilteredChangeStatement::OrderByItemsText(bool Pretty) {
+  TLzOrderByList* list = OrderByList();
+  if (list == nullptr) return WideString();
+  // Stacked: a line break after each separator; wrapped: one line.
+  const bool wrapped = GlobalFmtOpt->Select_Orderby_Style == asWrapped;
+  WideString s;
+  const int n = list->Count();
+  for (int i = 0; i < n; ++i) {
+    TLzOrderBy* item = list->GetItems(i);
+    s += Pretty ? item->GetAsPrettyText() : item->GetAsText();
+    if (i + 1 == n) break;
+    TSourceToken* separator = list->GetItems(i + 1)->SeparatorToken;
+    s += separator != nullptr ? separator->GetAsPrettyText() : WideString(u",");
+    if (!wrapped) EnsureTrailingLineBreakInPlace(s);
+  }
+  return s;
+}
 WideString TLzFilteredChangeStatement::GetLimitText() { return dmlshared::PrettyOf(LimitClause()); }
 WideString TLzFilteredChangeStatement::GetOptionClauseText() { return dmlshared::PrettyOf(OptionClause()); }
 
-void TLzFilteredChangeStatement::WalkFromWhere(TLzChildFn Fn, TLzVisitedAbs* WhereKeywords) {
+void TLzFilteredChangeStatement::TakeOrderByAndLimit(TLz_Node* OrderBy, TLz_Node* Limit) {
+  SetLimitClause(Limit);
+  auto* holder = LzNodeAs<TLz_DummyNode>(OrderBy);
+  if (holder == nullptr || holder->List1 == nullptr) return;
+  auto list = std::make_unique<TLzOrderByList>();
+  for (TLzVisitedAbs* entry : holder->List1->Items) {
+    auto* item = LzNodeAs<TLz_SortGroupBy>(entry);
+    if (item == nullptr) continue;
+    auto* order = KeepAnalysisPart(new TLzOrderBy());
+    order->SetSourceNode(item);
+    order->SeparatorToken = item->SeparatorToken;
+    if (item->SortExpr != nullptr && item->SortExpr->Nodetype == ntSelectStmt) {
+      order->SortItemType = 2;
+      order->sortSubquery = dynamic_cast<TSelectSqlStatement*>(BuildChildSelect(item->SortExpr, ckNone, nullptr));
+    } else {
+      order->SortItemType = 1;
+      order->SortExpr = item->SortExpr;
+      if (auto* e = LzNodeAs<TLzCustomExpression>(item->SortExpr)) e->AnalyzeInStatement(this, ckOrderByItem, true, nullptr);
+    }
+    if (item->SortToken != nullptr) {
+      const WideString word = WideLowerCaseText(item->SortToken->SourceCode);
+      if (word == u"asc") order->SortType = 1;
+      else if (word == u"desc") order->SortType = 2;
+    }
+    order->SourceSortToken = item->SortToken;
+    list->Add(order);
+  }
+  SetOrderByList(list.get());
+  // Kept as the parse's nodes are: its gains are reported to this statement.
+  list->Statement = this;
+  KeepNode(list.release());
+}
+
+TSourceToken* TLzFilteredChangeStatement::OrderKeywordOf(TLz_Node* OrderBy) { return dmlshared::TokenAt(OrderBy, 0); }
+
+TSourceToken* TLzFilteredChangeStatement::LimitKeyword() const {
+  auto* limit = LzNodeAs<TLz_SelectLimitClause>(LimitClause());
+  return limit != nullptr ? limit->LimitKeyword : nullptr;
+}
+
+void TLzFilteredChangeStatement::WalkFromWhere(TLzChildFn Fn, TLzVisitedAbs* WhereKeywords, TLz_Node* OrderBy) {
   if (WhereClause != nullptr) {
     for (int i = 0; i < WhereKeywordCount(WhereKeywords); ++i) Fn(WhereKeywordAt(WhereKeywords, i));
     Fn(WhereClause);
@@ -124,7 +186,12 @@ void TLzFilteredChangeStatement::WalkFromWhere(TLzChildFn Fn, TLzVisitedAbs* Whe
   Fn(dmlshared::TokenAt(IsolationClause(), 0));
   Fn(dmlshared::TokenAt(IsolationClause(), 1));
   Fn(ReturningClause());
-  Fn(OrderByList());
+  if (OrderByList() != nullptr) {
+    Fn(dmlshared::TokenAt(OrderBy, 0));
+    Fn(dmlshared::TokenAt(OrderBy, 1));
+    Fn(OrderByList());
+  }
+  Fn(LimitKeyword());
   Fn(LimitClause());
   Fn(OptionClause());
   Fn(TerminatorToken);

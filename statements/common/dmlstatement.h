@@ -123,10 +123,21 @@ class TLzFilteredChangeStatement : public TLzChangeStatement {
  protected:
   using TLzChangeStatement::TLzChangeStatement;
 
+  // ORDER BY and LIMIT of the statement node: OrderBy is the holder of ORDER
+  // and BY (its tokens) and of the sort items (List1), Limit the LIMIT node;
+  // either may be nil. The sort items become the ORDER BY list, analysed.
+  void TakeOrderByAndLimit(TLz_Node* OrderBy, TLz_Node* Limit);
+  // The ORDER keyword of such a holder, and the LIMIT keyword of the LIMIT
+  // clause (nil when absent).
+  static TSourceToken* OrderKeywordOf(TLz_Node* OrderBy);
+  TSourceToken* LimitKeyword() const;
+  // The ORDER BY items' plain or pretty texts by the list rule of the ORDER
+  // BY style, continuations not indented; empty without a list.
+  WideString OrderByItemsText(bool Pretty);
   // The walk from WHERE on: the WHERE keywords (WhereKeywords' tokens) and
-  // condition, the isolation tokens, RETURNING, ORDER BY, LIMIT, OPTION and
-  // the terminator.
-  void WalkFromWhere(TLzChildFn Fn, TLzVisitedAbs* WhereKeywords);
+  // condition, the isolation tokens, RETURNING, ORDER BY with its keywords
+  // (OrderBy's tokens), LIMIT with its keyword, OPTION and the terminator.
+  void WalkFromWhere(TLzChildFn Fn, TLzVisitedAbs* WhereKeywords, TLz_Node* OrderBy = nullptr);
   // The layout of the WHERE condition under WhereKeyword, AND and OR under
   // WHERE when asked.
   void LayoutWhere(TSourceToken* WhereKeyword);

@@ -43,6 +43,10 @@ void TUpdateSqlStatement::ReleaseOwnedInto(TLzAbandonBatch& Batch) {
 TLz_UpdateStmt* TUpdateSqlStatement::UpdateRoot() const { return dynamic_cast<TLz_UpdateStmt*>(Root); }
 TSourceToken* TUpdateSqlStatement::UpdateKeyword() const { return dmlshared::TokenAt(UpdateRoot(), 0); }
 TSourceToken* TUpdateSqlStatement::SetKeyword() const { return dmlshared::TokenAt(UpdateRoot(), 1); }
+TSourceToken* TUpdateSqlStatement::OrderKeyword() const {
+  TLz_UpdateStmt* r = UpdateRoot();
+  return r != nullptr ? OrderKeywordOf(r->OrderByPart) : nullptr;
+}
 TSourceToken* TUpdateSqlStatement::FromKeyword() const {
   TLz_UpdateStmt* r = UpdateRoot();
   return r != nullptr ? dmlshared::TokenAt(r->FromKeywords, 0) : nullptr;
@@ -87,6 +91,7 @@ int32_t TUpdateSqlStatement::DoParseStatement(TCustomSqlStatement* AParent) {
     dmlshared::AnalyzeDialectClause(OutputClause, this);
     SetReturningClause(node->ReturningClause);
     dmlshared::TakeWhere(this, node->WhereCond, node->WhereKeywords);
+    TakeOrderByAndLimit(node->OrderByPart, node->MysqlPart);
     SetOptionClause(node->OptionClause);
     dmlshared::FoldTableAliases(this);
   });
@@ -227,7 +232,7 @@ bool TUpdateSqlStatement::ForEachChild(TLzChildFn Fn) {
     Fn(FromKeyword());
     Fn(JoinTables);
   }
-  WalkFromWhere(Fn, node->WhereKeywords);
+  WalkFromWhere(Fn, node->WhereKeywords, node->OrderByPart);
   return true;
 }
 
@@ -236,7 +241,8 @@ void TUpdateSqlStatement::ApplyLinebreaks() {
   BreakAfterWith();
   TSourceToken* breaks[] = {dmlshared::StartOf(IncludeColumns()), SetKeyword(), dmlshared::StartOf(OutputClause),
                             JoinTables.Count() > 0 ? FromKeyword() : nullptr, WhereKeyword(),
-                            dmlshared::StartOf(ReturningClause()), dmlshared::StartOf(OrderByList()), dmlshared::StartOf(LimitClause()),
+                            dmlshared::StartOf(ReturningClause()), OrderByList() != nullptr ? OrderKeyword() : nullptr,
+                            LimitKeyword(),
                             dmlshared::StartOf(OptionClause())};
   for (TSourceToken* t : breaks)
     if (t != nullptr) t->SetLinebreaksBefore(1);
@@ -266,7 +272,7 @@ void TUpdateSqlStatement::LayoutChildren() {
   LayoutWhere(WhereKeyword());
   lay(ReturningClause(), nullptr, 0);
   lay(IsolationClause(), nullptr, 0);
-  lay(OrderByList(), dmlshared::StartOf(OrderByList()), 0);
-  lay(LimitClause(), dmlshared::StartOf(LimitClause()), 0);
+  lay(OrderByList(), OrderKeyword(), 0);
+  lay(LimitClause(), LimitKeyword(), 0);
   lay(OptionClause(), nullptr, 0);
 }

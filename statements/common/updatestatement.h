@@ -44,6 +44,7 @@ class TUpdateSqlStatement : public TLzFilteredChangeStatement {
   TSourceToken* SetKeyword() const;
   TSourceToken* FromKeyword() const;
   TSourceToken* WhereKeyword() const;
+  TSourceToken* OrderKeyword() const;
 
   // ---- Fields (the shared clauses are the bases') ----
   TLzTextOnUse SetClauseText;  // a client override text (rarely any)

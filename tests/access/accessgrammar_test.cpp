@@ -8,6 +8,7 @@
 
 #include "dialects/access/accessnodes.h"
 #include "dialects/mssql/mssqlblocknodes.h"
+#include "dialects/mssql/mssqltsqlnodes.h"
 #include "grammartestutil.h"
 #include "nodes/constraints.h"
 #include "nodes/nameparts.h"
@@ -761,7 +762,8 @@ TEST(AccessGrammar, CreateTableWithConstraints) {
   EXPECT_EQ(c->TableElements, nullptr);
 }
 
-// CREATE INDEX, DROP TABLE and DROP INDEX build their own nodes.
+// CREATE INDEX builds its own node; DROP TABLE and DROP INDEX the SQL Server
+// nodes, with the one name Access takes.
 TEST(AccessGrammar, IndexAndDropNodes) {
   auto index = Parse("CREATE UNIQUE INDEX i ON t (a ASC, b DESC, c)");
   auto* n = RootAs<TLz_CreateIndexSqlStatement>(*index);
@@ -777,15 +779,29 @@ TEST(AccessGrammar, IndexAndDropNodes) {
   for (int i = 0; i < 3; ++i) EXPECT_EQ(Holder(AsNode(n->IndexColumns->GetItems(i)))->Int1, orders[i]);
 
   auto table = Parse("DROP TABLE t");
-  auto* d = RootAs<TLz_DropTableStmt>(*table);
+  auto* d = RootAs<_TMssqlDropTable>(*table);
   ASSERT_NE(d, nullptr);
-  EXPECT_EQ(U8(d->DropTableName->GetAsText()), "t");
-  EXPECT_EQ(OwnTokens(d), "DROP TABLE");
+  EXPECT_EQ(Text(d->DropToken), "DROP");
+  EXPECT_EQ(Text(d->KindToken), "TABLE");
+  ASSERT_NE(d->Names, nullptr);
+  ASSERT_EQ(d->Names->GetCount(), 1);
+  EXPECT_EQ(U8(AsNode(d->Names->GetItems(0))->GetAsText()), "t");
+  EXPECT_EQ(OwnTokens(d), "");
   auto drop = Parse("DROP INDEX i");
-  auto* i = RootAs<TLz_DropIndexSqlStatement>(*drop);
+  auto* i = RootAs<_TMssqlDropIndex>(*drop);
   ASSERT_NE(i, nullptr);
-  EXPECT_EQ(U8(i->DropName->GetAsText()), "i");
-  EXPECT_EQ(OwnTokens(i), "DROP INDEX");
+  EXPECT_EQ(Text(i->DropToken), "DROP");
+  EXPECT_EQ(Text(i->IndexToken), "INDEX");
+  ASSERT_NE(i->Items, nullptr);
+  ASSERT_EQ(i->Items->GetCount(), 1);
+  auto* item = dynamic_cast<_TMssqlDropIndexItem*>(AsNode(i->Items->GetItems(0)));
+  ASSERT_NE(item, nullptr);
+  EXPECT_EQ(U8(item->IndexName->GetAsText()), "i");
+  EXPECT_EQ(item->OnToken, nullptr);
+  EXPECT_EQ(item->TableName, nullptr);
+  EXPECT_EQ(i->WithToken, nullptr);
+  EXPECT_EQ(i->Options, nullptr);
+  EXPECT_EQ(OwnTokens(i), "");
 }
 
 // ---- TRANSFORM and PARAMETERS ----

@@ -9,6 +9,7 @@
 #include "core/tessaro.h"
 #include "dialects/access/accessnodes.h"
 #include "dialects/access/accesssqlstatement.h"
+#include "dialects/mssql/mssqltsqlstmts.h"
 #include "grammartestutil.h"
 #include "nodes/u_parsenodes.h"
 #include "statements/lzclauses.h"
@@ -194,8 +195,9 @@ TEST(AccessParameters, ItemsTextsAndWalk) {
 
 // ---- The shared statements ----
 
-// Each Access statement becomes the shared class that reads its tree; CREATE
-// INDEX, DROP TABLE and DROP INDEX have trees of their own.
+// Each Access statement becomes the class the start table names, which reads
+// its tree: the shared classes, and for DROP TABLE and DROP INDEX the SQL
+// Server ones (made with the Access vendor), over SQL Server nodes.
 TEST(AccessStatements, SharedClassesReadAccessTrees) {
   const struct {
     const char* Sql;
@@ -209,8 +211,8 @@ TEST(AccessStatements, SharedClassesReadAccessTrees) {
       {"DELETE FROM t", "TDeleteSqlStatement", 3, "TLz_DeleteStmt"},
       {"CREATE TABLE t (a LONG)", "TCreateTableSqlStatement", 6, "TLz_CreateTableStmt"},
       {"CREATE INDEX i ON t (a)", "TCreateIndexSqlStatement", 26, "TLz_CreateIndexSqlStatement"},
-      {"DROP TABLE t", "TDropTableSqlStatement", 30, "TLz_DropTableStmt"},
-      {"DROP INDEX i", "TDropIndexSqlStatement", 27, "TLz_DropIndexSqlStatement"},
+      {"DROP TABLE t", "TMssqlDropTable", 167, "_TMssqlDropTable"},
+      {"DROP INDEX i", "TMssqlDropIndex", 149, "_TMssqlDropIndex"},
       {"TRANSFORM Sum(x) SELECT a FROM t GROUP BY a PIVOT b", "TAccessTransform", 652, "_TAccessTransform"},
       {"PARAMETERS p Long", "TAccessParameters", 653, "_TAccessParameters"},
   };
@@ -221,10 +223,37 @@ TEST(AccessStatements, SharedClassesReadAccessTrees) {
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(U8(s->ClassName()), c.Class);
     EXPECT_EQ(s->SqlStatementType, c.Type);
+    EXPECT_EQ(s->DbVendor, DbVAccess);
     EXPECT_EQ(s->ErrorCount, 0) << U8(s->GetErrorMessages());
     EXPECT_TRUE(s->IsParsed);
     ASSERT_NE(s->Root, nullptr);
     EXPECT_EQ(U8(s->Root->ClassName()), c.Root);
+  }
+}
+
+// DROP TABLE and DROP INDEX read as SQL Server's do: the dropped table is the
+// statement's first table, and the texts are those of the SQL Server classes.
+TEST(AccessStatements, DropStatementsTexts) {
+  const struct {
+    const char* Sql;
+    const char* Desc;
+    const char* Pretty;
+    const char* FirstTable;  // "-" for a DROP INDEX
+  } cases[] = {
+      {"drop table t", "drop table t", "DROP TABLE t\r\n", "t"},
+      {"DROP TABLE [my table]", "DROP TABLE [my table]", "DROP TABLE [my table]\r\n", "[my table]"},
+      {"drop index i", "drop index i\r\n", "DROP INDEX i\r\n\r\n", "-"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Sql);
+    TScript script(c.Sql);
+    TCustomSqlStatement* s = script.At(0);
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->ErrorCount, 0) << U8(s->GetErrorMessages());
+    EXPECT_EQ(U8(s->GetSqlDesc()), c.Desc);
+    EXPECT_EQ(U8(s->GetAsPrettyText()), c.Pretty);
+    auto* drop = dynamic_cast<TMssqlDropTable*>(s);
+    EXPECT_EQ(drop != nullptr && drop->FirstTable != nullptr ? U8(drop->FirstTable->GetAsText()) : "-", c.FirstTable);
   }
 }
 

@@ -537,53 +537,99 @@ TEST(MysqlAlterTable, Options) {
   EXPECT_EQ(Count(t->MysqlTableOptions), 1);
 }
 
-// CREATE DATABASE, CREATE INDEX, CREATE VIEW, DROP INDEX and DROP VIEW are the
-// shared statements, analysed from the MySQL nodes: class, statement type,
-// composed text and pretty text.
+template <class S>
+std::unique_ptr<TCustomSqlStatement> MakeMysql() {
+  return std::make_unique<S>(DbVMysql);
+}
+
+// CREATE DATABASE, CREATE INDEX, CREATE VIEW, DROP INDEX and DROP VIEW: the
+// shared statements (as a routine body makes them, or a client with the
+// statement's text) analyse the MySQL nodes: class, statement type, composed
+// text and pretty text.
 TEST(MysqlDdl, SharedDefinitionStatements) {
   const struct {
     const char* Sql;
+    std::unique_ptr<TCustomSqlStatement> (*Make)();
     const char* Class;
     int Type;
     const char* Name;
     const char* Desc;
     const char* Pretty;
   } cases[] = {
-      {"CREATE DATABASE IF NOT EXISTS shop CHARACTER SET utf8 COLLATE utf8_bin", "TCreateDatabaseSqlStatement", 38,
+      {"CREATE DATABASE IF NOT EXISTS shop CHARACTER SET utf8 COLLATE utf8_bin", MakeMysql<TCreateDatabaseSqlStatement>, "TCreateDatabaseSqlStatement", 38,
        "", "CREATE DATABASE IF NOT EXISTS shop\r\n  CHARACTER SET utf8 COLLATE utf8_bin", "CREATE DATABASE IF NOT EXISTS shop\r\n  CHARACTER SET utf8 COLLATE utf8_bin"},
-      {"create database shop collate latin1_bin", "TCreateDatabaseSqlStatement", 38, "", "create database shop\r\n  collate latin1_bin", "CREATE DATABASE shop\r\n  COLLATE latin1_bin"},
-      {"CREATE UNIQUE INDEX ix USING = btree ON t (a DESC, b)", "TCreateIndexSqlStatement", 26, "ix", "create UNIQUE index ix USING=btree on t(\r\na DESC,\r\nb)",
+      {"create database shop collate latin1_bin", MakeMysql<TCreateDatabaseSqlStatement>, "TCreateDatabaseSqlStatement", 38, "", "create database shop\r\n  collate latin1_bin", "CREATE DATABASE shop\r\n  COLLATE latin1_bin"},
+      {"CREATE UNIQUE INDEX ix USING = btree ON t (a DESC, b)", MakeMysql<TCreateIndexSqlStatement>, "TCreateIndexSqlStatement", 26, "ix", "create UNIQUE index ix USING=btree on t(\r\na DESC,\r\nb)",
        "CREATE UNIQUE INDEX ix USING=btree ON t (\r\n      a DESC,\r\n      b)"},
-      {"create fulltext index ix on db.t (a(10))", "TCreateIndexSqlStatement", 26, "ix", "create fulltext index ix on db.t(\r\na(10))", "CREATE FULLTEXT INDEX ix ON db.t (\r\n      A(10))"},
+      {"create fulltext index ix on db.t (a(10))", MakeMysql<TCreateIndexSqlStatement>, "TCreateIndexSqlStatement", 26, "ix", "create fulltext index ix on db.t(\r\na(10))", "CREATE FULLTEXT INDEX ix ON db.t (\r\n      A(10))"},
       {"CREATE OR REPLACE ALGORITHM = MERGE VIEW v (a, b) AS SELECT 1, 2 WITH LOCAL CHECK OPTION",
-       "TCreateViewSqlStatement", 7, "v", "create or replace ALGORITHM = MERGE VIEW v\r\n(a,b) as\r\nSelect 1,\r\n2\r\n with Local check option", "CREATE OR REPLACE ALGORITHM = MERGE VIEW v(a,b)\r\nAS\r\n  SELECT 1,\r\n         2\r\nWITH LOCAL CHECK OPTION"},
-      {"create algorithm = temptable view db.v as select a from t where b = 1", "TCreateViewSqlStatement", 7, "db.v",
+       MakeMysql<TCreateViewSqlStatement>, "TCreateViewSqlStatement", 7, "v", "create or replace ALGORITHM = MERGE VIEW v\r\n(a,b) as\r\nSelect 1,\r\n2\r\n with Local check option", "CREATE OR REPLACE ALGORITHM = MERGE VIEW v(a,b)\r\nAS\r\n  SELECT 1,\r\n         2\r\nWITH LOCAL CHECK OPTION"},
+      {"create algorithm = temptable view db.v as select a from t where b = 1", MakeMysql<TCreateViewSqlStatement>, "TCreateViewSqlStatement", 7, "db.v",
        "create algorithm = temptable view db.v as\r\nSelect a\r\nFrom t\r\nWhere b = 1", "CREATE algorithm = temptable view db.v\r\nAS\r\n  SELECT a\r\n  FROM   t\r\n  WHERE  b = 1"},
-      {"DROP INDEX ix FORCE", "TDropIndexSqlStatement", 27, "ix", "drop index ix force", "DROP INDEX ix FORCE"},
-      {"drop view db.v", "TDropViewSqlStatement", 28, "db.v", "drop view db.v", "DROP view db.v"},
+      {"DROP INDEX ix FORCE", MakeMysql<TDropIndexSqlStatement>, "TDropIndexSqlStatement", 27, "ix", "drop index ix force", "DROP INDEX ix FORCE"},
+      {"drop view db.v", MakeMysql<TDropViewSqlStatement>, "TDropViewSqlStatement", 28, "db.v", "drop view db.v", "DROP view db.v"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Sql);
-    TTessaro driver(DbVMysql);
-    driver.SetSqlText(Utf8ToWide(std::string(c.Sql) + ";"));
-    driver.Parse();
-    TLzStatementList* list = driver.SqlStatements();
-    ASSERT_EQ(list->Count(), 1);
-    TCustomSqlStatement* st = list->GetStatements(0);
+    std::unique_ptr<TCustomSqlStatement> made = c.Make();
+    TCustomSqlStatement* st = made.get();
+    st->SetRawSqlText(Utf8ToWide(c.Sql));
+    EXPECT_EQ(st->Parse(), 0);
+    EXPECT_TRUE(st->IsParsed);
     EXPECT_EQ(st->ErrorCount, 0);
     EXPECT_EQ(WideToUtf8(st->ClassName()), c.Class);
     EXPECT_EQ(st->SqlStatementType, c.Type);
     EXPECT_EQ(WideToUtf8(st->GetName()), c.Name);
     EXPECT_EQ(WideToUtf8(st->GetSqlDesc()), c.Desc);
-    EXPECT_EQ(WideToUtf8(st->GetAsPrettyText()), c.Pretty);
+    // A statement given its own text ends that text with a line break.
+    std::string pretty = WideToUtf8(st->GetAsPrettyText());
+    if (pretty.ends_with("\r\n")) pretty.resize(pretty.size() - 2);
+    EXPECT_EQ(pretty, c.Pretty);
   }
-  auto view = grammartest::Parse(DbVMysql, "CREATE VIEW v AS SELECT a FROM t;");
-  ASSERT_EQ(view->Statements.size(), 1u);
-  auto* v = dynamic_cast<TCreateViewSqlStatement*>(view->Statements[0]);
-  ASSERT_NE(v, nullptr);
-  ASSERT_EQ(v->ParseStatement(nullptr, true), 0);
-  ASSERT_NE(v->Subquery, nullptr);
-  EXPECT_EQ(v->Subquery->Tables->Count(), 1);
+  TCreateViewSqlStatement v(DbVMysql);
+  v.SetRawSqlText(u"CREATE VIEW v AS SELECT a FROM t");
+  ASSERT_EQ(v.Parse(), 0);
+  ASSERT_NE(v.Subquery, nullptr);
+  EXPECT_EQ(v.Subquery->Tables->Count(), 1);
+}
+
+// At the top of a script the start table makes an unknown statement of the
+// matched type for CREATE VIEW, INDEX and DATABASE, DROP INDEX and DROP VIEW;
+// DROP TABLE is the shared statement. No syntax check runs on an unknown
+// statement, so a form the grammar refuses records no error.
+TEST(MysqlDdl, StartTableClassesAndTypes) {
+  const struct {
+    const char* Sql;
+    const char* Class;
+    int Type;
+  } cases[] = {
+      {"CREATE VIEW v AS SELECT 1", "TUnknownSqlStatement", 363},
+      {"CREATE OR REPLACE VIEW v AS SELECT 1", "TUnknownSqlStatement", 363},
+      {"CREATE ALGORITHM = MERGE VIEW v AS SELECT 1", "TUnknownSqlStatement", 363},
+      {"CREATE INDEX ix ON t (a)", "TUnknownSqlStatement", 358},
+      {"CREATE UNIQUE INDEX ix ON t (a)", "TUnknownSqlStatement", 358},
+      {"CREATE FULLTEXT INDEX ix ON t (a)", "TUnknownSqlStatement", 358},
+      {"CREATE SPATIAL INDEX ix ON t (a)", "TUnknownSqlStatement", 358},
+      {"CREATE DATABASE shop", "TUnknownSqlStatement", 357},
+      {"CREATE DATABASE shop DEFAULT CHARACTER SET x", "TUnknownSqlStatement", 357},
+      {"DROP INDEX ix ON t", "TUnknownSqlStatement", 369},
+      {"DROP VIEW IF EXISTS v", "TUnknownSqlStatement", 374},
+      {"DROP TABLE t", "TDropTableSqlStatement", 30},
+      {"DROP TEMPORARY TABLE t", "TDropTableSqlStatement", 30},
+      {"CREATE TABLE t (a INT)", "TCreateTableSqlStatement", 6},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Sql);
+    TTessaro driver(DbVMysql);
+    driver.SetSqlText(Utf8ToWide(std::string(c.Sql) + ";"));
+    EXPECT_EQ(driver.Parse(), 0);
+    TLzStatementList* list = driver.SqlStatements();
+    ASSERT_EQ(list->Count(), 1);
+    TCustomSqlStatement* st = list->GetStatements(0);
+    EXPECT_EQ(WideToUtf8(st->ClassName()), c.Class);
+    EXPECT_EQ(st->SqlStatementType, c.Type);
+    EXPECT_EQ(driver.ErrorCount(), 0);
+  }
 }
 
 // Every form prints back to the same tokens and formats twice alike.

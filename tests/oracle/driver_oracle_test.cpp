@@ -268,6 +268,35 @@ TEST(DriverOracle, CommandTerminatorOnItsOwnLineStaysThere) {
   }
 }
 
+// A PL/SQL unit written as its source stands after a SQL*Plus line or a "/"
+// line starts a line of its own: the laid-out command leaves out the line
+// break after it, so the unit's first token carries it.
+TEST(DriverOracle, UnitAfterCommandLineStartsItsOwnLine) {
+  const struct {
+    const char16_t* Sql;
+    const char* Formatted;
+  } cases[] = {
+      {u"SET ECHO OFF\nBEGIN\n  NULL;\nEND;\n/", "SET ECHO OFF\r\nBEGIN\r\n  NULL;\r\nEND;\r\n/"},
+      {u"REM a unit\nBEGIN NULL; END;\n/", "REM a unit\r\nBEGIN NULL; END;\r\n/"},
+      {u"PROMPT hi\nDECLARE x NUMBER; BEGIN NULL; END;\n/", "PROMPT hi\r\nDECLARE x NUMBER; BEGIN NULL; END;\r\n/"},
+      {u"ACCEPT v\nBEGIN NULL; END;\n/", "ACCEPT v\r\nBEGIN NULL; END;\r\n/"},
+      {u"BEGIN NULL; END;\n/\nBEGIN NULL; END;\n/", "BEGIN NULL; END;\r\n/\r\nBEGIN NULL; END;\r\n/"},
+      {u"BEGIN NULL; END;\n/\nCREATE PROCEDURE p IS BEGIN NULL; END;\n/",
+       "BEGIN NULL; END;\r\n/\r\nCREATE PROCEDURE p IS BEGIN NULL; END;\r\n/"},
+      // A command after a unit, and a query after a command, kept as they were.
+      {u"BEGIN NULL; END;\n/\nSET ECHO ON\nSELECT 1 FROM dual;", "BEGIN NULL; END;\r\n/\r\nSET ECHO ON\r\nSELECT 1\r\nFROM   dual;"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(WideToUtf8(c.Sql));
+    TCustomTessaro d(DbVOracle);
+    d.SetSqlText(c.Sql);
+    EXPECT_EQ(d.PrettyPrint(), 0) << WideToUtf8(d.ErrorMessages());
+    WideString text = d.FormattedSqlText().GetText();
+    while (!text.empty() && (text.back() == u'\n' || text.back() == u'\r')) text.pop_back();
+    EXPECT_EQ(WideToUtf8(text), c.Formatted);
+  }
+}
+
 TEST(DriverOracle, CorpusScriptsLoadAndScan) { drivertest::CheckCorpusThroughDriver(1, "oracle"); }
 
 TEST(DriverOracle, CommandLinesBlanksAndContinuation) {

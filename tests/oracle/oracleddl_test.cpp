@@ -333,13 +333,24 @@ TEST(OracleDdlCreateTable, Analysis) {
   EXPECT_EQ(Text(c->PhysicalProperties), "TABLESPACE u");
 }
 
-// CREATE TABLE ... OF type has no table definition: the statement says so.
-TEST(OracleDdlCreateTable, ObjectTableIsReported) {
-  TStmt s("CREATE TABLE t OF person_type", true);
-  ASSERT_NE(s.Root(), nullptr);
-  ASSERT_GT(s.Statement->ErrorCount, 0);
-  EXPECT_EQ(U8(s.Statement->SyntaxErrors[1].Hint),
-            "this form of CREATE TABLE has no table definition to analyse (parse node tag 52)");
+// CREATE TABLE ... OF type has no table definition and no root: it is checked
+// without error, has no model, and formatting keeps it.
+TEST(OracleDdlCreateTable, ObjectTableHasNoRootAndNoError) {
+  for (const char* sql : {"CREATE TABLE t OF person_type", "CREATE GLOBAL TEMPORARY TABLE s.t OF s.person_type"}) {
+    SCOPED_TRACE(sql);
+    TStmt s(sql, true);
+    EXPECT_EQ(s.Root(), nullptr);
+    EXPECT_EQ(s.Statement->ErrorCount, 0) << U8(s.Statement->GetErrorMessages());
+    EXPECT_EQ(s.Driver.ErrorCount(), 0) << U8(s.Driver.ErrorMessages());
+    auto* c = s.StatementAs<TCreateTableSqlStatement>();
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->Table->Fields->Count(), 0);
+
+    TCustomTessaro d(DbVOracle);
+    d.SetSqlText(Utf8ToWide(std::string(sql) + ";\nSELECT a FROM t;"));
+    EXPECT_EQ(d.PrettyPrint(), 0) << U8(d.ErrorMessages());
+    EXPECT_EQ(U8(d.FormattedSqlText().GetText()), std::string(sql) + ";\r\nSELECT a\r\nFROM   t;\r\n");
+  }
 }
 
 // ---------------------------------------------------------------- clause texts
@@ -1446,6 +1457,20 @@ TEST(OracleDdlDomainIndex, XmlIndexForms) {
   EXPECT_EQ(local->Nodetype, 180);
   EXPECT_EQ(local->PartitionList, nullptr);
   EXPECT_EQ(Walked(xml), "xdb . XMLIndex LOCAL");
+}
+
+// As scanned, XMLINDEX is a name: after INDEXTYPE IS one word is a domain
+// index, and the qualified XDB.XMLINDEX is a syntax error at the dot.
+TEST(OracleDdlDomainIndex, XmlIndexWordsAsScanned) {
+  TClean single("CREATE INDEX i ON t (a) INDEXTYPE IS XMLINDEX PARAMETERS ('x')");
+  _TOracleIndexProperties* properties = IndexProperties(single);
+  ASSERT_NE(properties, nullptr);
+  EXPECT_EQ(properties->XmlIndexClause, nullptr);
+  auto* domain = dynamic_cast<_TOracleDomain_index_clause*>(properties->DomainIndexClause);
+  ASSERT_NE(domain, nullptr);
+  EXPECT_EQ(Text(domain->IndexTypeToken), "XMLINDEX");
+  TStmt qualified("CREATE INDEX i ON t (a) INDEXTYPE IS XDB.XMLINDEX");
+  EXPECT_EQ(qualified.FirstError(), ".");
 }
 
 // USING INDEX of a constraint takes the same properties.

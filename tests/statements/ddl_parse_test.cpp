@@ -522,6 +522,25 @@ TEST(DdlParse, CreateTableOfType) {
   EXPECT_TRUE(driver.SqlStatements()->GetStatements(0)->IsParsed);
 }
 
+// The Oracle and DB2 grammars build no tree for CREATE TABLE name OF type: the
+// statement is checked without error and has no model (SQL Server keeps the
+// form's tokens in a node of its own, above).
+TEST(DdlParse, CreateTableOfTypeWithoutTree) {
+  for (uint8_t vendor : {DbVOracle, DbVDB2}) {
+    SCOPED_TRACE(static_cast<int>(vendor));
+    TTessaro driver(vendor);
+    driver.SetSqlText(u"CREATE TABLE t OF x");
+    EXPECT_EQ(driver.Parse(), 0);
+    EXPECT_EQ(driver.ErrorCount(), 0) << U8(driver.ErrorMessages());
+    ASSERT_EQ(driver.SqlStatements()->Count(), 1);
+    auto* s = dynamic_cast<TCreateTableSqlStatement*>(driver.SqlStatements()->GetStatements(0));
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->Root, nullptr);
+    EXPECT_EQ(s->GetErrorCount(), 0);
+    EXPECT_EQ(s->Table->Fields->Count(), 0);
+  }
+}
+
 // A statement given its own text parses it as a driver's script would: the
 // table-constraint keywords get their codes there too.
 TEST(DdlParse, StatementParsesItsOwnText) {

@@ -6,6 +6,7 @@
 
 #include "core/tessaro.h"
 #include "core/texthelpers.h"
+#include "statements/common/deletestatement.h"
 #include "statements/common/insertstatement.h"
 #include "statements/common/updatestatement.h"
 #include "statements/stmtdialect.h"
@@ -22,17 +23,17 @@ bool Answer(uint8_t Vendor, bool (TLzStatementDialect::*Question)() const) {
 
 struct AnswersCase {
   uint8_t Vendor;
-  bool Hints, ValueRows, BareRows, TrailingComma, UpdateNoFrom, DeleteAssignments;
+  bool Hints, ValueRows, BareRows, TrailingComma, UpdateNoFrom, DeleteAssignments, DeleteFields, DeleteTargets;
 };
 
 // The dialects' answers: what the statements branched on before.
 const AnswersCase kAnswers[] = {
-    {DbVMssql, false, true, false, true, false, false},
-    {DbVOracle, true, false, false, false, false, false},
-    {DbVMysql, false, true, false, false, true, false},
-    {DbVAccess, false, false, false, false, false, false},
-    {DbVGeneric, false, false, false, false, false, false},
-    {DbVDB2, false, true, true, false, false, true},
+    {DbVMssql, false, true, false, true, false, false, false, false},
+    {DbVOracle, true, false, false, false, false, false, false, false},
+    {DbVMysql, false, true, false, false, true, false, false, true},
+    {DbVAccess, false, false, false, false, false, false, true, false},
+    {DbVGeneric, false, false, false, false, false, false, false, false},
+    {DbVDB2, false, true, true, false, false, true, false, false},
 };
 
 TEST(DmlDialectQuestions, EachDialectAnswersAsItsStatementsNeed) {
@@ -44,6 +45,8 @@ TEST(DmlDialectQuestions, EachDialectAnswersAsItsStatementsNeed) {
     EXPECT_EQ(Answer(c.Vendor, &TLzStatementDialect::ValueRowsTakeTrailingComma), c.TrailingComma);
     EXPECT_EQ(Answer(c.Vendor, &TLzStatementDialect::UpdateJoinsInTargetList), c.UpdateNoFrom);
     EXPECT_EQ(Answer(c.Vendor, &TLzStatementDialect::DeleteTakesAssignments), c.DeleteAssignments);
+    EXPECT_EQ(Answer(c.Vendor, &TLzStatementDialect::DeleteTakesFieldList), c.DeleteFields);
+    EXPECT_EQ(Answer(c.Vendor, &TLzStatementDialect::DeleteNamesTargetList), c.DeleteTargets);
   }
 }
 
@@ -89,6 +92,62 @@ TEST(DmlDialectQuestions, UpdateFromFollowsTheDialect) {
   s->BuildSqlDesc();
   EXPECT_EQ(U8(s->SqlDesc).find("From"), std::string::npos) << U8(s->SqlDesc);
   EXPECT_NE(U8(s->SqlDesc).find("where u.b = 2"), std::string::npos) << U8(s->SqlDesc);
+}
+
+// The statement texts of the MySQL UPDATE and DELETE forms (targets in a
+// list, ORDER BY, LIMIT) and of the Access DELETE with a field list; with the
+// tables, fields and ORDER BY items the analysis finds.
+TEST(DmlDialectQuestions, UpdateAndDeleteTextsOfEachForm) {
+  const struct {
+    uint8_t Vendor;
+    const char16_t* Sql;
+    const char* Class;
+    const char* Desc;
+    const char* Tables;  // Tables, in the order built
+    int Fields, OrderBy;
+    const char* Limit;
+  } cases[] = {
+      {DbVMysql, u"update t set a = 1 order by b desc, c limit 10;", "TUpdateSqlStatement",
+       "update t set a = 1\r\nOrder by b desc,\r\nc\r\nlimit 10", "t", 1, 2, "10"},
+      {DbVMysql, u"update t set a = 1 where b = 2 limit 5;", "TUpdateSqlStatement",
+       "update t set a = 1\r\nwhere b = 2\r\nlimit 5", "t", 1, 0, "5"},
+      {DbVMysql, u"update t1, t2 set t1.a = t2.b where t1.id = t2.id;", "TUpdateSqlStatement",
+       "update t1,t2 set t1.a = t2.b\r\nwhere t1.id = t2.id", "t1,t2", 1, 0, ""},
+      {DbVMysql, u"update t1 join t2 on t1.id = t2.id set t1.a = 1;", "TUpdateSqlStatement",
+       "update t1 join t2 on t1.id = t2.id set t1.a = 1", "t1,t2", 1, 0, ""},
+      {DbVMysql, u"delete from t where a = 1 order by b limit 5;", "TDeleteSqlStatement",
+       "Delete from t\r\nWhere a = 1\r\nOrder by b\r\nlimit 5", "t", 0, 1, "5"},
+      {DbVMysql, u"delete from t1, t2;", "TDeleteSqlStatement", "Delete from t1,\r\nt2", "t1,t2", 0, 0, ""},
+      {DbVMysql, u"delete t1, t2 from t1, t2, t3 where t1.id = t2.id;", "TDeleteSqlStatement",
+       "Delete t1,\r\nt2\r\nfrom t1,\r\nt2,\r\nt3\r\nWhere t1.id = t2.id", "t1,t2,t1,t2,t3", 0, 0, ""},
+      {DbVMysql, u"delete from t1 using t1, t2 where t1.id = t2.id;", "TDeleteSqlStatement",
+       "Delete from t1\r\nusing t1,\r\nt2\r\nWhere t1.id = t2.id", "t1,t1,t2", 0, 0, ""},
+      {DbVAccess, u"delete t.* from t where a = 1;", "TDeleteSqlStatement", "Delete\r\nt.* from t\r\nWhere a = 1",
+       "t", 1, 0, ""},
+      {DbVAccess, u"delete t.a, t.b from t;", "TDeleteSqlStatement", "Delete\r\nt.a,\r\nt.b from t", "t", 2, 0, ""},
+      {DbVAccess, u"delete from t;", "TDeleteSqlStatement", "Delete from t", "t", 0, 0, ""},
+      {DbVMssql, u"delete t from t join u on t.id = u.id;", "TDeleteSqlStatement",
+       "Delete t\r\n  From t join u on t.id = u.id", "t,t,u", 0, 0, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(U8(c.Sql));
+    TTessaro driver(c.Vendor);
+    driver.SetSqlText(c.Sql);
+    EXPECT_EQ(driver.Parse(), 0) << U8(driver.ErrorMessages());
+    ASSERT_EQ(driver.SqlStatements()->Count(), 1);
+    TCustomSqlStatement* st = driver.SqlStatements()->GetStatements(0);
+    EXPECT_EQ(U8(st->ClassName()), c.Class);
+    EXPECT_EQ(U8(st->GetSqlDesc()), c.Desc);
+    std::string tables;
+    for (int i = 0; i < st->Tables->Count(); ++i)
+      tables += (i > 0 ? "," : "") + U8(st->Tables->GetTables(i)->GetAsText());
+    EXPECT_EQ(tables, c.Tables);
+    EXPECT_EQ(st->Fields->Count(), c.Fields);
+    auto* filtered = dynamic_cast<TLzFilteredChangeStatement*>(st);
+    ASSERT_NE(filtered, nullptr);
+    EXPECT_EQ(filtered->OrderByList() != nullptr ? filtered->OrderByList()->Count() : 0, c.OrderBy);
+    EXPECT_EQ(U8(filtered->GetLimitText()), c.Limit);
+  }
 }
 
 }  // namespace dmldialecttest

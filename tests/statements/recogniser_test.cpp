@@ -331,9 +331,9 @@ TEST_F(RecogniserTest, AccessStarts) {
       {528, u"parameters", u"p", "TAccessParameters", 653, 3},
       {527, u"transform", u"count", "TAccessTransform", 652, 3},
       {426, u"alter", u"view", "TUnknownSqlStatement", 83, 3},
-      // The shared classes, which read the Access grammar's nodes.
-      {314, u"drop", u"table", "TDropTableSqlStatement", 30, 3},
-      {314, u"drop", u"index", "TDropIndexSqlStatement", 27, 3},
+      // The SQL Server classes, with the Access vendor code.
+      {314, u"drop", u"table", "TMssqlDropTable", 167, 3},
+      {314, u"drop", u"index", "TMssqlDropIndex", 149, 3},
       {314, u"drop", u"procedure", "TMssqlDropProcedure", 155, 0},
       {314, u"drop", u"function", "TMssqlDropDbObject", 147, 0},
       {301, u"select", u"a", "TSelectSqlStatement", 2, 3},

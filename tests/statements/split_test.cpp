@@ -407,7 +407,7 @@ TEST_F(SplitTest, AccessScripts) {
       // ALTER VIEW is no view statement in Access, so its SELECT starts anew.
       {u"alter view v as select 1", "TUnknownSqlStatement:83 TSelectSqlStatement:2"},
       {u"drop table t; insert into t select * from u; update t set a = 1",
-       "TDropTableSqlStatement:30 TInsertSqlStatement:5 TUpdateSqlStatement:4"},
+       "TMssqlDropTable:167 TInsertSqlStatement:5 TUpdateSqlStatement:4"},
   };
   for (const SplitCase& c : cases) {
     access.SetSqlText(c.Text);
