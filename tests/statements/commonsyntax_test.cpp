@@ -40,7 +40,10 @@ TEST(CommonSyntax, EveryGrammarBuildsTheSameTree) {
        "TUpdateSqlStatement(UPDATE TLzJoinList(TLzJoin(TLzTable(TLz_Attr{t}))) SET "
        "TLzFieldList(TLzField(TLzCustomExpression{a = 1})) WHERE TLzCustomExpression{b = 2})",
        {{DbVOracle, updateTable}, {DbVDB2, updateTable}}},
-      {"DELETE FROM t WHERE a = 1", "TDeleteSqlStatement(DELETE FROM TLzTable(TLz_Attr{t}) WHERE TLzCustomExpression{a = 1})"},
+      // MySQL reads the tables after FROM as a join list, since they may name
+      // several tables and joins (DELETE t1, t2 FROM t1 JOIN t2 ...).
+      {"DELETE FROM t WHERE a = 1", "TDeleteSqlStatement(DELETE FROM TLzTable(TLz_Attr{t}) WHERE TLzCustomExpression{a = 1})",
+       {{DbVMysql, "TDeleteSqlStatement(DELETE FROM TLzJoinList(TLzJoin(TLzTable(TLz_Attr{t}))) WHERE TLzCustomExpression{a = 1})"}}},
   };
   for (const TCommonCase& c : cases) {
     Verified(DialectsWithGrammar(), c.Sql);

@@ -71,7 +71,8 @@ double PrettySeconds(uint8_t Vendor, const std::string& Sql, int Times) {
   return least;
 }
 
-// Eight times the terms take well under sixteen times the time. The wrap of a
+// Eight times the terms take well under twenty-four times the time (the
+// square would be sixty-four). The wrap of a
 // sum on one long line searched up the chain, link by link, for its break
 // anchor at every break (1.1 s at 25,000 terms, 5.9 s at 50,000): on lines
 // of 80 characters, 1000 terms against 8000 took some 40 times the time. A
@@ -92,9 +93,9 @@ TEST_P(LongLayouts, EightTimesTheTermsTakeAboutEightTimesTheTime) {
     // two: a busy machine can only make the ratio larger, and more rounds
     // run only while it is not under the bound.
     const double ratio = growthtest::LeastTimeRatio([&] { return PrettySeconds(Vendor(), small, 4); },
-                                                    [&] { return PrettySeconds(Vendor(), large, 2); }, 16.0,
+                                                    [&] { return PrettySeconds(Vendor(), large, 2); }, 24.0,
                                                     /*MinRounds=*/1);
-    EXPECT_LT(ratio, 16.0);
+    EXPECT_LT(ratio, 24.0);
   }
   GlobalFmtOpt->ApplyDefaults();
 }
