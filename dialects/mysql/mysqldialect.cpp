@@ -6,6 +6,7 @@
 #include "dialects/mysql/mysqlcodes.h"
 #include "dialects/mysql/mysqlstmttypes.h"
 #include "statements/roottags.h"
+#include "statements/simplestmts.h"
 #include "statements/splitdelimited.h"
 
 TMysqlDialect::TMysqlDialect() : TLzStatementDialect(DbVMysql) {}
@@ -61,6 +62,40 @@ TLzStmtClass TMysqlDialect::StatementClassOfTag(uint16_t Tag) const {
       ;
 #undef TESSARO_CLASS_LIST
   return LzClassOfTag(classesByTag, Tag);
+}
+
+// ---- Statements of a routine body
+
+TCustomSqlStatement* TMysqlDialect::BuildBodyStatement(TLzVisitedAbs* Item, TCustomSqlStatement* Enclosing) const {
+  TLz_Node* node = AsNode(Item);
+  if (node == nullptr) return nullptr;
+  TCustomSqlStatement* made = nullptr;
+  const TLzStmtClass cls = StatementClassOfTag(node->Nodetype);
+  if (cls != TLzStmtClass::Count)
+    if (TLzStatementCreator create = ClassCreator(cls)) made = create(DbVMysql);
+  if (made == nullptr) made = new TUnknownSqlStatement(DbVMysql);
+  made->Root = node;
+  if (Enclosing != nullptr) {
+    const TCustomSqlStatement::TExtras& from = Enclosing->Extras();
+    made->SetOnField(from.OnField.Get());
+    made->SetOnTable(from.OnTable.Get());
+    made->SetOnTableToken(from.OnTableToken.Get());
+    made->SetOnLinkColumn(from.OnLinkColumn.Get());
+  }
+  made->TerminatorToken = node->GetTerminatorToken();
+  try {
+    if (made->DoParseStatement(Enclosing) == 0) made->IsParsed = true;
+  } catch (const std::bad_alloc&) {
+    delete made;
+    throw;
+  } catch (const std::exception& e) {
+    // The statement stays in the body, unparsed; the fault is the enclosing
+    // statement's to report.
+    made->IsParsed = false;
+    if (Enclosing != nullptr)
+      Enclosing->AddError(1, Utf8ToWide(e.what()), made->ClassName(), -1, -1);
+  }
+  return made;
 }
 
 // ---- Answers to the questions of the shared statements

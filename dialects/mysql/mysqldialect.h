@@ -18,6 +18,14 @@ class TMysqlDialect : public TLzStatementDialect {
   TLzStatementCreator ClassCreator(TLzStmtClass Class) const override;
   TLzStmtClass StatementClassOfTag(uint16_t Tag) const override;
 
+  // ---- Statements of a routine body
+  // The statement of a body node: the class its tag maps to (an unknown
+  // statement, keeping the node, for any other), made with the MySQL vendor,
+  // given the enclosing statement's handlers and terminator and analysed
+  // inside it. A fault in its analysis is recorded on the enclosing statement
+  // and leaves the new statement unparsed.
+  TCustomSqlStatement* BuildBodyStatement(TLzVisitedAbs* Item, TCustomSqlStatement* Enclosing) const override;
+
   // ---- Answers to the questions of the shared statements
   bool SupportsIfExistsClauses() const override { return true; }
   bool SupportsCreateTableCopyForms() const override { return true; }

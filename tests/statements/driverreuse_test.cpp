@@ -910,7 +910,7 @@ const TCountedClass kClasses[] = {
     {DbVOracle, u"set serveroutput on\nselect 1 from dual;\n", "TSqlplusCmdStatement"},
     {DbVOracle, u"begin\n  null;\nend;\n/\nselect 1 from dual;\n", "TPlsqlStatement"},
     {DbVOracle, u"drop table t;\nselect 1 from dual;\n", "TDropTableSqlStatement"},
-    {DbVMysql, u"set @a = 1;\nselect 1;\n", "TCustomSqlStatement"},
+    {DbVMysql, u"set @a = 1;\nselect 1;\n", "TMySQLSet"},
     {DbVDB2, u"xyzzy plugh;\nselect 1 from t;\n", "TUnknownSqlStatement"},
 };
 

@@ -1,0 +1,492 @@
+#include "dialects/mysql/mysqlstmts.h"
+
+#include <utility>
+
+#include "core/layoutengine.h"
+#include "core/lzfmtopt.h"
+#include "core/sourcetoken.h"
+#include "core/texthelpers.h"
+#include "platform/textcompare.h"
+#include "dialects/mysql/mysqldialect.h"
+#include "statements/common/printingscope.h"
+#include "statements/nestedbody.h"
+#include "statements/simplestmts.h"
+
+LZ_DEFINE_ABSTRACT_NODE_CLASS(TCustomMySQLStmt, 0)
+LZ_DEFINE_ABSTRACT_NODE_CLASS(TMySQLRoutineStmt, 0)
+
+TCustomMySQLStmt::TCustomMySQLStmt(uint8_t Vendor, const TLzNodeClass& AClass) : inherited(Vendor, AClass) {}
+
+namespace mysqlstmts_cpp {
+
+WideString TextOf(TLzVisitedAbs* Item, bool Pretty) { return Pretty ? ItemAsPrettyText(Item) : ItemAsText(Item); }
+
+WideString LineEnd(const WideString& Text) { return EnsureTrailingLineBreak(Text); }
+
+// Text without its trailing blanks and line breaks.
+WideString TrimmedEnd(WideString Text) {
+  while (!Text.empty() && (Text.back() == u' ' || Text.back() == u'\t' || Text.back() == u'\r' || Text.back() == u'\n'))
+    Text.pop_back();
+  return Text;
+}
+
+// The tokens of a node, from its first to its last in their list (blanks
+// and comments between them included); nothing when they are not in one list.
+// A node that neither walks nor keeps its tokens (CREATE DATABASE) is found
+// back from its ";": the tokens after the ";" or BEGIN before it.
+TSourceToken* StartBefore(TSourceToken* Terminator) {
+  TSourceTokenList* list = Terminator->Container();
+  int i = lzbody::IndexIn(list, Terminator);
+  if (i < 0) return nullptr;
+  TSourceToken* start = nullptr;
+  while (--i >= 0) {
+    TSourceToken* t = list->GetSourceTokens(i);
+    if (t->SourceCode == u";" || WideUpperCaseText(t->SourceCode) == u"BEGIN") break;
+    if (t->TokenCode != 259 && t->TokenCode != 260) start = t;
+  }
+  return start;
+}
+
+template <class F>
+void NodeTokens(TLz_Node* Node, TSourceToken* Terminator, F&& Each) {
+  TSourceToken* start = Node->GetStartToken();
+  // Up to the statement's ";": the walk of a node may not reach its last words
+  // (the query of DECLARE ... CURSOR FOR).
+  TSourceToken* end = Terminator != nullptr ? Terminator : Node->GetEndToken();
+  // A node the grammar keeps its words in (no walk of its own): its token list.
+  if ((start == nullptr || end == nullptr) && Node->GetTokenList()->GetCount() > 0) {
+    start = Node->GetTokenList()->GetSourceTokens(0);
+    end = Node->GetTokenList()->GetSourceTokens(Node->GetTokenList()->GetCount() - 1);
+  }
+  if ((start == nullptr || end == nullptr) && Terminator != nullptr) {
+    start = StartBefore(Terminator);
+    end = Terminator;
+  }
+  if (start == nullptr || end == nullptr) return;
+  TSourceTokenList* list = start->Container();
+  const int from = lzbody::IndexIn(list, start);
+  const int to = lzbody::IndexIn(list, end);
+  if (from < 0 || to < from) return;
+  for (int i = from; i <= to; ++i) Each(list->GetSourceTokens(i));
+}
+
+// A statement of no class of ours keeps its node: its text is the node's
+// tokens as written.
+bool KeptAsNode(TCustomSqlStatement* S) {
+  return dynamic_cast<TUnknownSqlStatement*>(S) != nullptr && S->Root != nullptr;
+}
+
+// A body statement's text: its own, or the tokens of a node kept as it is;
+// with its ";" when the text lacks it.
+WideString BodyStatementText(TCustomSqlStatement* S, bool Pretty) {
+  WideString t;
+  if (KeptAsNode(S))
+    NodeTokens(S->Root, S->TerminatorToken, [&t, Pretty, S](TSourceToken* Token) {
+      if (Token != S->TerminatorToken) t += TextOf(Token, Pretty);
+    });
+  else
+    t = lzbody::StatementText(S, Pretty);
+  return lzbody::WithTerminator(MysqlDialect(), S, TrimmedEnd(std::move(t)), Pretty);
+}
+
+// The body statements one under the other.
+WideString BodyText(TLzStatementList* Body, bool Pretty) {
+  WideString b;
+  for (int i = 0; i < Body->Count(); ++i) {
+    if (i > 0) b = LineEnd(b);
+    b += BodyStatementText(Body->GetStatements(i), Pretty);
+  }
+  return b;
+}
+
+// A body statement's walk; a node kept as it is walks its tokens but blanks.
+void WalkBodyStatement(TCustomSqlStatement* S, TLzChildFn& Fn) {
+  if (KeptAsNode(S)) {
+    NodeTokens(S->Root, S->TerminatorToken, [&Fn, S](TSourceToken* Token) {
+      if (Token != S->TerminatorToken && Token->TokenCode != 259 && Token->TokenCode != 260) Fn(Token);
+    });
+    Fn(S->TerminatorToken);
+    return;
+  }
+  lzbody::WalkStatement(MysqlDialect(), S, Fn);
+}
+
+// The parameters joined by their separators, without blanks.
+WideString ParamsText(TLz_List* Params, bool Pretty) {
+  WideString p;
+  if (Params == nullptr) return p;
+  bool first = true;
+  for (TLzVisitedAbs* item : Params->Items) {
+    if (!first) {
+      TSourceToken* sep = ItemSeparator(item);
+      p += sep != nullptr ? TextOf(sep, Pretty) : WideString(u",");
+    }
+    first = false;
+    p += TextOf(item, Pretty);
+  }
+  return p;
+}
+
+// Printers' frame: the owner check, a parse when the statement is not parsed;
+// nil (and empty text) when it stays unparsed or the owner is of another class.
+template <class S>
+S* ParsedOwner(TLz_Node* Owner) {
+  auto* s = static_cast<S*>(Owner);
+  if (!s->IsParsed) s->ParseStatement(nullptr, false);
+  return s->IsParsed ? s : nullptr;
+}
+
+}  // namespace mysqlstmts_cpp
+
+using namespace mysqlstmts_cpp;
+
+// ---------------------------------------------------------------------------
+// Routine definitions
+// ---------------------------------------------------------------------------
+
+TMySQLRoutineStmt::TMySQLRoutineStmt(uint8_t Vendor, const TLzNodeClass& AClass)
+    : inherited(Vendor, AClass), BodyStatements(TLzStatementList::Create(true)) {}
+
+TMySQLRoutineStmt::~TMySQLRoutineStmt() { BodyStatements->Clear(); }
+
+int32_t TMySQLRoutineStmt::ReadRoot() {
+  BodyStatements->Clear();
+  const TParts p = Parts();
+  if (p.BodyStatement != nullptr) {
+    if (TCustomSqlStatement* s = MysqlDialect().BuildBodyStatement(p.BodyStatement, this)) BodyStatements->Add(s);
+  } else if (p.Block != nullptr) {
+    lzbody::BuildNested(MysqlDialect(), p.Block->Statements, this, BodyStatements.get(), false);
+  }
+  return 0;
+}
+
+WideString TMySQLRoutineStmt::Text(bool Pretty) {
+  const TParts p = Parts();
+  auto T = [Pretty](TLzVisitedAbs* Item) { return TextOf(Item, Pretty); };
+  WideString r = T(p.CreateKeyword) + u" " + T(p.KindKeyword) + u" " + T(p.Name);
+  if (p.IsTrigger) {
+    r += u" " + T(p.TimingKeyword) + u" " + T(p.EventKeyword);
+    r = LineEnd(r) + T(p.OnKeyword) + u" " + T(p.TableName);
+    r = LineEnd(r) + T(p.ForKeyword) + u" " + T(p.EachKeyword) + u" " + T(p.RowKeyword);
+  } else {
+    r += T(p.LeftParen) + ParamsText(p.Params, Pretty);
+    if (p.BlankBeforeRightParen) r += u" ";
+    r += T(p.RightParen);
+    if (p.ReturnsKeyword != nullptr) r = LineEnd(r) + T(p.ReturnsKeyword) + u" " + T(p.ReturnType);
+    if (auto* c = dynamic_cast<TLz_DummyNode*>(p.Characteristic)) {
+      r = LineEnd(r) + T(c->Item1);
+      if (c->Item2() != nullptr) r += u" " + T(c->Item2());
+      if (c->Item3() != nullptr) r += u" " + T(c->Item3());
+    }
+  }
+  if (p.Block != nullptr) {
+    r = LineEnd(r);
+    if (p.Block->BeginLabelToken != nullptr) r += T(p.Block->BeginLabelToken) + u" ";
+    r += T(p.Block->BeginKeyword);
+  }
+  r = LineEnd(r) + u"  " + IndentSubsequentLines(BodyText(BodyStatements.get(), Pretty), 2);
+  if (p.Block != nullptr) {
+    r = LineEnd(r) + T(p.Block->EndKeyword);
+    if (p.Block->EndLabelToken != nullptr) r += u" " + T(p.Block->EndLabelToken);
+  }
+  return r;
+}
+
+void TMySQLRoutineStmt::BuildSqlDesc() { SqlDesc = Root != nullptr ? Text(false) : GetPreparedSqlText(); }
+
+bool TMySQLRoutineStmt::ForEachChild(TLzChildFn Fn) {
+  if (Root == nullptr) return inherited::ForEachChild(Fn);
+  const TParts p = Parts();
+  Fn(p.CreateKeyword);
+  Fn(p.KindKeyword);
+  Fn(p.Name);
+  if (p.IsTrigger) {
+    for (TLzVisitedAbs* part : {static_cast<TLzVisitedAbs*>(p.TimingKeyword), static_cast<TLzVisitedAbs*>(p.EventKeyword),
+                                static_cast<TLzVisitedAbs*>(p.OnKeyword), static_cast<TLzVisitedAbs*>(p.TableName),
+                                static_cast<TLzVisitedAbs*>(p.ForKeyword), static_cast<TLzVisitedAbs*>(p.EachKeyword),
+                                static_cast<TLzVisitedAbs*>(p.RowKeyword)})
+      Fn(part);
+  } else {
+    Fn(p.LeftParen);
+    mysqlwalks::Nodes(p.Params, Fn);
+    Fn(p.RightParen);
+    Fn(p.ReturnsKeyword);
+    Fn(p.ReturnType);
+    if (auto* c = dynamic_cast<TLz_DummyNode*>(p.Characteristic)) {
+      Fn(c->Item1);
+      Fn(c->Item2());
+      Fn(c->Item3());
+    }
+  }
+  if (p.Block != nullptr) {
+    Fn(p.Block->BeginLabelToken);
+    Fn(p.Block->BeginKeyword);
+  }
+  for (int i = 0; i < BodyStatements->Count(); ++i) WalkBodyStatement(BodyStatements->GetStatements(i), Fn);
+  if (p.Block != nullptr) {
+    Fn(p.Block->EndKeyword);
+    Fn(p.Block->EndLabelToken);
+  }
+  return true;
+}
+
+void TMySQLRoutineStmt::ApplyLinebreaks() {
+  if (Root == nullptr) return;
+  const TParts p = Parts();
+  if (p.IsTrigger) {
+    if (p.OnKeyword != nullptr) p.OnKeyword->SetLinebreaksBefore(1);
+    if (p.ForKeyword != nullptr) p.ForKeyword->SetLinebreaksBefore(1);
+  } else {
+    if (p.ReturnsKeyword != nullptr) p.ReturnsKeyword->SetLinebreaksBefore(1);
+    if (auto* c = dynamic_cast<TLz_DummyNode*>(p.Characteristic))
+      if (auto* t = AsSourceToken(c->Item1)) t->SetLinebreaksBefore(1);
+    if (TSourceToken* open = p.LeftParen) {
+      if (GlobalFmtOpt->BEStyle_Function_leftBEOnNewline) {
+        open->SetLinebreaksBefore(1);
+        open->SetSpacesBefore(GlobalFmtOpt->GetBEStyle_Function_leftBEIndentSize());
+      }
+      open->SetSpacesAfter(GlobalFmtOpt->WSPadding_ParenthesesInFunction ? 1 : 0);
+    }
+    if (p.Params != nullptr)
+      for (size_t i = 1; i < p.Params->Items.size(); ++i)
+        TLz_Node::SetCommaLinebreak(ItemSeparator(p.Params->Items[i]), GlobalFmtOpt->Parameters_Style == asWrapped,
+                                    GlobalFmtOpt->Parameters_Comma, 0);
+    if (TSourceToken* close = p.RightParen) {
+      if (GlobalFmtOpt->BEStyle_Function_rightBEOnNewline) {
+        close->SetLinebreaksBefore(1);
+        close->SetSpacesBefore(GlobalFmtOpt->GetBEStyle_Function_rightBEIndentSize());
+      } else {
+        close->SetGapBefore(GlobalFmtOpt->WSPadding_ParenthesesInFunction ? 1 : 0);
+      }
+    }
+  }
+  if (p.Block != nullptr)
+    for (TSourceToken* t : {p.Block->BeginLabelToken, p.Block->BeginKeyword, p.Block->EndKeyword, p.Block->EndLabelToken})
+      if (t != nullptr) t->SetLinebreaksBefore(1);
+}
+
+void TMySQLRoutineStmt::LayoutChildren() {
+  if (Root == nullptr) return;
+  const TParts p = Parts();
+  if (p.Params != nullptr && !p.Params->Items.empty()) {
+    const bool wrapped = GlobalFmtOpt->Parameters_Style == asWrapped;
+    for (TLzVisitedAbs* item : p.Params->Items)
+      if (TLz_Node* param = AsNode(item))
+        Layout(param, this, false, 0, CommaIndent(wrapped, GlobalFmtOpt->Parameters_Comma), nullptr, 0);
+    TLz_Node* first = AsNode(p.Params->Items.front());
+    TLz_Node* last = AsNode(p.Params->Items.back());
+    if (first != nullptr && last != nullptr) {
+      TSourceToken* start = first->GetStartToken();
+      IndentTokens(start, last->GetEndToken(), GlobalFmtOpt->BEStyle_Function_FirstParamInNewline,
+                   GlobalFmtOpt->GetIndentLen(), GetTokenColumn(this, start, true), true);
+    }
+  }
+  for (int i = 0; i < BodyStatements->Count(); ++i) {
+    TCustomSqlStatement* s = BodyStatements->GetStatements(i);
+    TLz_Node* laid = KeptAsNode(s) ? s->Root : s;
+    Layout(laid, this, true, GlobalFmtOpt->GetIndentLen(), 0, nullptr, 0);
+  }
+  if (!p.BlankLinesInBody || !GlobalFmtOpt->InsertBlankLineInBatchSqls) return;
+  for (int i = 0; i + 1 < BodyStatements->Count(); ++i) {
+    TSourceToken* end = BodyStatements->GetStatements(i)->GetEndToken();
+    if (end != nullptr && end->Layout().LinebreaksAfter == 0) end->SetLinebreaksAfter(2);
+  }
+}
+
+#define TESSARO_MYSQL_CONSTRUCTOR(Cls) \
+  Cls::Cls(uint8_t Vendor, const TLzNodeClass& AClass) : inherited(Vendor, AClass) {}
+
+TESSARO_MYSQL_CONSTRUCTOR(TMySQLCreateFunction)
+TESSARO_MYSQL_CONSTRUCTOR(TMySQLCreateProcedure)
+TESSARO_MYSQL_CONSTRUCTOR(TMySQLCreateTrigger)
+TESSARO_MYSQL_CONSTRUCTOR(TMySQLReturn)
+TESSARO_MYSQL_CONSTRUCTOR(TMySQLOpenCursor)
+TESSARO_MYSQL_CONSTRUCTOR(TMySQLFetchCursor)
+TESSARO_MYSQL_CONSTRUCTOR(TMySQLSet)
+
+TMySQLRoutineStmt::TParts TMySQLCreateFunction::Parts() const {
+  TParts p;
+  auto* n = RootAs<_TMySQLCreateFunction>();
+  if (n == nullptr) return p;
+  p.CreateKeyword = n->CreateKeyword;
+  p.KindKeyword = n->FunctionKeyword;
+  p.Name = n->FunctionName;
+  p.LeftParen = n->LeftParenToken;
+  p.Params = n->Params;
+  p.RightParen = n->RightParenToken;
+  p.ReturnsKeyword = n->ReturnsKeyword;
+  p.ReturnType = n->ReturnType;
+  p.Characteristic = n->Characteristic;
+  p.BodyStatement = n->BodyStatement;
+  p.Block = dynamic_cast<TLz_MySQLBlock*>(n->Block);
+  p.BlankBeforeRightParen = true;
+  p.BlankLinesInBody = true;
+  return p;
+}
+
+TMySQLRoutineStmt::TParts TMySQLCreateProcedure::Parts() const {
+  TParts p;
+  auto* n = RootAs<_TMySQLCreateProcedure>();
+  if (n == nullptr) return p;
+  p.CreateKeyword = n->CreateKeyword;
+  p.KindKeyword = n->ProcedureKeyword;
+  p.Name = n->ProcedureName;
+  p.LeftParen = n->LeftParenToken;
+  p.Params = n->Params;
+  p.RightParen = n->RightParenToken;
+  p.Characteristic = n->Characteristic;
+  p.BodyStatement = n->BodyStatement;
+  p.Block = dynamic_cast<TLz_MySQLBlock*>(n->Block);
+  p.BlankLinesInBody = true;
+  return p;
+}
+
+TMySQLRoutineStmt::TParts TMySQLCreateTrigger::Parts() const {
+  TParts p;
+  auto* n = RootAs<_TMySQLCreateTrigger>();
+  if (n == nullptr) return p;
+  p.IsTrigger = true;
+  p.CreateKeyword = n->CreateKeyword;
+  p.KindKeyword = n->TriggerKeyword;
+  p.Name = n->TriggerName;
+  p.TimingKeyword = n->TimingKeyword;
+  p.EventKeyword = n->EventKeyword;
+  p.OnKeyword = n->OnKeyword;
+  p.TableName = n->TableName;
+  p.ForKeyword = n->ForKeyword;
+  p.EachKeyword = n->EachKeyword;
+  p.RowKeyword = n->RowKeyword;
+  p.BodyStatement = n->BodyStatement;
+  p.Block = dynamic_cast<TLz_MySQLBlock*>(n->Block);
+  return p;
+}
+
+template <class S>
+void RoutinePrettyText(TLz_Node* Owner, WideString& Text) {
+  Text.clear();
+  S* s = ParsedOwner<S>(Owner);
+  if (s == nullptr) return;
+  TPrintingScope printing(s);
+  Text = s->Text(true);
+}
+
+void TMySQLCreateFunctionPP::GetPrettyText(WideString& Text) {
+  if (!CheckOwnerClass(TMySQLCreateFunction::StaticClass(), Text)) return;
+  RoutinePrettyText<TMySQLCreateFunction>(Node(), Text);
+}
+
+void TMySQLCreateProcedurePP::GetPrettyText(WideString& Text) {
+  if (!CheckOwnerClass(TMySQLCreateProcedure::StaticClass(), Text)) return;
+  RoutinePrettyText<TMySQLCreateProcedure>(Node(), Text);
+}
+
+void TMySQLCreateTriggerPP::GetPrettyText(WideString& Text) {
+  if (!CheckOwnerClass(TMySQLCreateTrigger::StaticClass(), Text)) return;
+  RoutinePrettyText<TMySQLCreateTrigger>(Node(), Text);
+}
+
+// ---------------------------------------------------------------------------
+// RETURN, OPEN / CLOSE / ITERATE / LEAVE, FETCH
+// ---------------------------------------------------------------------------
+
+void TMySQLReturn::TextForm(TLzTextForm& L) {
+  auto* n = RootAs<_TMySQLReturn>();
+  if (n == nullptr) return;
+  L.Cat(n->ReturnKeyword).Sp(n->ReturnExpr).Cat(TerminatorToken);
+}
+
+void TMySQLReturn::LayoutChildren() {
+  auto* n = RootAs<_TMySQLReturn>();
+  if (n == nullptr || n->ReturnExpr == nullptr) return;
+  Layout(n->ReturnExpr, this, false, 0, 0, n->ReturnKeyword, 0);
+}
+
+void TMySQLOpenCursor::TextForm(TLzTextForm& L) {
+  auto* n = RootAs<_TMysqlOpenCursor>();
+  if (n == nullptr) return;
+  L.Cat(n->CommandKeyword).Sp(n->TargetNameToken).Cat(TerminatorToken);
+}
+
+void TMySQLFetchCursor::TextForm(TLzTextForm& L) {
+  auto* n = RootAs<_TMysqlFetchCursor>();
+  if (n == nullptr) return;
+  L.Cat(n->FetchKeyword).Opt(n->NextKeyword).Opt(n->FromKeyword).Sp(n->CursorNameToken).Sp(n->IntoKeyword);
+  bool first = true;
+  if (n->IntoTargets != nullptr)
+    for (TLzVisitedAbs* target : n->IntoTargets->Items) {
+      if (first) {
+        L.Str(u" ");
+      } else if (TSourceToken* sep = ItemSeparator(target)) {
+        L.Cat(sep);
+      } else {
+        L.Str(u",");
+      }
+      first = false;
+      // The targets are printed with their pretty texts in both forms.
+      if (L.Walk())
+        L.Cat(target);
+      else
+        L.Str(ItemAsPrettyText(target));
+    }
+  L.Cat(TerminatorToken);
+}
+
+// The printers of the statements without a body print what they have,
+// parsed or not.
+template <class S>
+void NodePrettyText(TLz_Node* Owner, WideString& Text) {
+  auto* s = static_cast<S*>(Owner);
+  TPrintingScope printing(s);
+  Text = s->Root != nullptr ? s->TextFormText(TLzTextForm::lmPretty) : WideString();
+}
+
+void TMySQLReturnPP::GetPrettyText(WideString& Text) {
+  if (!CheckOwnerClass(TMySQLReturn::StaticClass(), Text)) return;
+  NodePrettyText<TMySQLReturn>(Node(), Text);
+}
+
+void TMySQLOpenCursorPP::GetPrettyText(WideString& Text) {
+  if (!CheckOwnerClass(TMySQLOpenCursor::StaticClass(), Text)) return;
+  NodePrettyText<TMySQLOpenCursor>(Node(), Text);
+}
+
+void TMySQLFetchCursorPP::GetPrettyText(WideString& Text) {
+  if (!CheckOwnerClass(TMySQLFetchCursor::StaticClass(), Text)) return;
+  NodePrettyText<TMySQLFetchCursor>(Node(), Text);
+}
+
+// ---------------------------------------------------------------------------
+// SET and the other statements kept as their tokens
+// ---------------------------------------------------------------------------
+
+void TMySQLSet::TextForm(TLzTextForm& L) {
+  auto* n = RootAs<_TMysqlSet>();
+  if (n == nullptr) return;
+  // The tokens as written in every form: a token's pretty text carries the
+  // comments beside it, which are tokens of the list too, so pretty texts
+  // would print each such comment again.
+  if (n->TokenList != nullptr)
+    for (TSourceToken* t : n->TokenList) {
+      if (L.Walk())
+        L.Cat(t);
+      else
+        L.Str(t->SourceCode);
+    }
+  if (TerminatorToken != nullptr && !L.Walk())
+    L.Str(TerminatorToken->SourceCode);
+  else
+    L.Cat(TerminatorToken);
+}
+
+// A statement not parsed yet is parsed first, so that printing a script never
+// drops it; one that still has no tree prints as written.
+void TMySQLSetPP::GetPrettyText(WideString& Text) {
+  if (!CheckOwnerClass(TMySQLSet::StaticClass(), Text)) return;
+  auto* s = static_cast<TMySQLSet*>(Node());
+  if (s->Root == nullptr && !s->IsParsed) s->ParseStatement(nullptr, false);
+  if (s->Root == nullptr) {
+    Text = s->GetRawSqlText();
+    return;
+  }
+  NodePrettyText<TMySQLSet>(s, Text);
+}
