@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "benchcorpus.h"
+#include "corpuscounts.h"
 #include "core/lzyacclib.h"
 #include "core/parserfactory.h"
 #include "core/tessaro.h"
@@ -57,13 +58,7 @@ std::vector<std::filesystem::path> CorpusFiles() {
   return files;
 }
 
-// No statement start took the statement's first token: the split recorded
-// the error on the driver alone, and no grammar ever reads the statement (its
-// syntax check answers 0 without an error).
-bool NeverParsed(TCustomSqlStatement* Statement) {
-  TSourceToken* first = Statement->GetFirstSourceToken();
-  return first != nullptr && first->TokenType == ttSplitFailed;
-}
+using corpuscounts::NeverParsed;
 
 // The statement's first keyword, upper-cased, for the summary; CREATE, ALTER
 // and DROP with the word after them.
@@ -100,11 +95,8 @@ TSourceToken* RecoveredAt(TCustomSqlStatement* Statement) {
   return call != nullptr && call->ExecKind == 3 ? call->ProcNameToken : nullptr;
 }
 
-struct TResult {
-  int Statements = 0;
-  int NeverParsed = 0;  // no statement start took them
-  int Clean = 0;        // of those that reach a grammar
-  int Implicit = 0;     // clean ones that are procedure calls without EXECUTE
+struct TResult : corpuscounts::TCounts {
+  int Implicit = 0;  // clean ones that are procedure calls without EXECUTE
 };
 
 // Splits and checks one script; Report prints the failures and the
@@ -131,21 +123,8 @@ TResult CheckScript(const std::filesystem::path& Path, bool Report,
       }
       continue;
     }
-    int32_t result = 0;
-    std::string failure;
-    try {
-      result = s->CheckSyntax();
-    } catch (const std::exception& e) {
-      failure = std::string("exception: ") + e.what();
-    }
+    const std::string failure = corpuscounts::CheckStatement(s);
     TSourceToken* implicit = RecoveredAt(s);
-    if (failure.empty() && s->ErrorCount > 0) {
-      const TSyntaxError& e = s->SyntaxErrors[1];
-      failure = std::to_string(e.XPosition) + ":" + std::to_string(e.YPosition) + " [" +
-                WideToUtf8(e.Token) + "] " + WideToUtf8(e.Hint).substr(0, 40);
-    } else if (failure.empty() && result != 0) {
-      failure = "result " + std::to_string(result);
-    }
     if (failure.empty()) {
       ++r.Clean;
       if (implicit != nullptr) {
@@ -172,8 +151,6 @@ void PrintByCount(const char* Title, const std::map<std::string, int>& Kinds) {
   for (const auto& [count, kind] : byCount) std::printf("%6d  %s\n", count, kind.c_str());
 }
 
-double Percent(int Part, int Whole) { return Whole > 0 ? 100.0 * Part / Whole : 0.0; }
-
 int RunReport(bool Quiet) {
   TResult total;
   std::map<std::string, int> kinds, unstarted;
@@ -187,16 +164,13 @@ int RunReport(bool Quiet) {
   }
   PrintByCount("failing statements by first keyword", kinds);
   PrintByCount("statements never parsed (no statement start) by first word", unstarted);
-  // Counted both ways: of the statements a grammar reads, and of all.
-  const int reached = total.Statements - total.NeverParsed;
+  total.Scripts = static_cast<int>(files.size());
   std::printf("\nscripts %zu, statements %d, never parsed (no statement start) %d, reaching a "
               "grammar %d: parsed without error %d (procedure calls without EXECUTE %d), "
               "failing %d\n",
-              files.size(), total.Statements, total.NeverParsed, reached, total.Clean,
-              total.Implicit, reached - total.Clean);
-  std::printf("parsed without error: %d of %d reaching a grammar (%.1f%%), %d of all %d (%.1f%%)\n",
-              total.Clean, reached, Percent(total.Clean, reached), total.Clean, total.Statements,
-              Percent(total.Clean, total.Statements));
+              files.size(), total.Statements, total.NeverParsed, total.Reached(), total.Clean,
+              total.Implicit, total.Reached() - total.Clean);
+  std::printf("%s\n", corpuscounts::CleanBothWays(total).c_str());
   return 0;
 }
 
@@ -305,7 +279,7 @@ int RunPretty() {
           continue;
         }
         if (s->ErrorCount == 0) ++clean;
-        if (s->ErrorCount != 0 || !s->IsParsed) continue;
+        if (!corpuscounts::Formatted(s)) continue;
         ++formatted;
         if (RecoveredAt(s) != nullptr) ++recovered;
         if (s->ClassName() == u"TSelectSqlStatement") ++selects;

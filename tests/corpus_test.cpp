@@ -1,10 +1,10 @@
 // The dialect's corpus (../shared/corpus/<folder>, or tests/data/<folder> for
-// a dialect the shared corpus lacks) through split, parse, pretty-print and
-// re-scan. Compiled into every dialect's test binary with
-// TESSARO_TEST_DIALECT naming the dialect's folder (tests/CMakeLists.txt).
+// a dialect the shared corpus lacks) through split, parse, pretty-print,
+// re-scan and a second format, counted as the corpus report counts it.
+// Compiled into every dialect's test binary with TESSARO_TEST_DIALECT naming
+// the dialect's folder (tests/CMakeLists.txt).
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <cstring>
 #include <filesystem>
 
@@ -13,30 +13,65 @@
 
 namespace corpustest {
 
+// What each dialect's corpus run reaches today: at most so many statements
+// never parsed and scripts that a second format changes, at least so many
+// statements parsed without error and formatted. A change that loses ground
+// fails here; one that gains raises the row.
+struct TFloor {
+  const char* Folder;
+  int NeverParsedAtMost;
+  int CleanAtLeast;
+  int FormattedAtLeast;
+  size_t ReformattedAtMost;
+};
+const TFloor kFloors[] = {
+    {"mssql", 86, 4481, 4473, 7},
+    {"oracle", 22, 255, 254, 0},
+    {"db2", 128, 1167, 1167, 2},
+    {"mysql", 328, 780, 780, 1},
+    {"access", 0, 23, 23, 0},
+};
+
 TEST(Corpus, ScriptsSplitParsePrintAndScanBack) {
-  const TLzDialectEntry* dialect = nullptr;
-  for (const TLzDialectEntry& entry : DialectList())
-    if (std::strcmp(entry.Folder, TESSARO_TEST_DIALECT) == 0) dialect = &entry;
-  ASSERT_NE(dialect, nullptr) << TESSARO_TEST_DIALECT << " is not in the dialect list";
-  const uint8_t vendor = dialect->Dialect->Vendor();
-  grammartest::TCorpusCounts counts;
-  // A dialect without a folder in the shared corpus keeps its scripts in
-  // tests/data/<folder> (MS Access): the same checks run over those.
-  const std::filesystem::path shared = std::filesystem::path(TESSARO_SHARED_DIR) / "corpus";
-  const std::filesystem::path own = std::filesystem::path(TESSARO_TEST_DATA_DIR) / dialect->Folder;
-  if (std::filesystem::is_directory(shared) && !std::filesystem::is_directory(shared / dialect->Folder) &&
-      std::filesystem::is_directory(own))
-    grammartest::CheckCorpusAt(vendor, own, counts);
-  else
-    grammartest::CheckCorpus(vendor, dialect->Folder, counts);
+  const grammartest::TCorpusCounts counts = grammartest::CheckDialectCorpus(TESSARO_TEST_DIALECT);
   if (counts.Scripts == 0) return;
-  std::printf("%s: scripts %d, statements %d, parsed without error %d, formatted %d\n",
-              dialect->Folder, counts.Scripts, counts.Statements, counts.Clean, counts.Formatted);
   // A dialect with a grammar parses some of its corpus.
+  uint8_t vendor = 0;
+  for (const TLzDialectEntry& entry : DialectList())
+    if (std::strcmp(entry.Folder, TESSARO_TEST_DIALECT) == 0) vendor = entry.Dialect->Vendor();
   if (TLzParserFactory(vendor).CreateParser()) {
     EXPECT_GT(counts.Clean, 0);
     EXPECT_GT(counts.Formatted, 0);
   }
+  for (const TFloor& floor : kFloors) {
+    if (std::strcmp(floor.Folder, TESSARO_TEST_DIALECT) != 0) continue;
+    EXPECT_LE(counts.NeverParsed, floor.NeverParsedAtMost);
+    EXPECT_GE(counts.Clean, floor.CleanAtLeast);
+    EXPECT_GE(counts.Formatted, floor.FormattedAtLeast);
+    EXPECT_LE(counts.Reformatted.size(), floor.ReformattedAtMost);
+  }
+}
+
+// The harness counts a script as the corpus report does (the report's own
+// check runs it on the same scripts, tests/bench/check_corpus_report.cmake):
+// a statement no statement start took is never parsed, apart from the clean
+// and the failing ones a grammar reads.
+TEST(Corpus, CountsAsTheCorpusReport) {
+  uint8_t vendor = 0;
+  for (const TLzDialectEntry& entry : DialectList())
+    if (std::strcmp(entry.Folder, TESSARO_TEST_DIALECT) == 0) vendor = entry.Dialect->Vendor();
+  const std::filesystem::path dir =
+      std::filesystem::path(TESSARO_TEST_DATA_DIR) / "corpus_report" / TESSARO_TEST_DIALECT;
+  if (!std::filesystem::is_directory(dir)) return;  // the report's scripts are SQL Server and MySQL
+  grammartest::TCorpusCounts counts;
+  grammartest::CheckCorpusAt(vendor, dir, counts);
+  EXPECT_EQ(counts.Scripts, 1);
+  EXPECT_EQ(counts.Statements, 3);
+  EXPECT_EQ(counts.NeverParsed, 1);
+  EXPECT_EQ(counts.Reached(), 2);
+  EXPECT_EQ(counts.Clean, 1);
+  EXPECT_EQ(corpuscounts::CleanBothWays(counts),
+            "parsed without error: 1 of 2 reaching a grammar (50.0%), 1 of all 3 (33.3%)");
 }
 
 }  // namespace corpustest

@@ -14,18 +14,22 @@
 //                                   a whole tree as one line: what a grammar case expects
 //   CheckCorpus(vendor, folder, counts)
 //                                   every script of ../shared/corpus/<folder> through
-//                                   split, parse, pretty-print and re-scan
+//                                   split, parse, pretty-print, re-scan and a second format
+//   CheckDialectCorpus(folder)      the corpus of a dialect of the dialect list, its
+//                                   counts printed as the corpus report counts them
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <exception>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "bench/corpuscounts.h"
 #include "core/lzcodes.h"
 #include "core/lzyacclib.h"
 #include "core/nametables.h"
@@ -435,21 +439,22 @@ inline std::unique_ptr<TParsed> Verified(const std::vector<uint8_t>& Vendors,
 
 // ---------------------------------------------------------------- the corpus
 
-// The statements of a corpus run: split off, parsed without error, formatted.
-struct TCorpusCounts {
-  int Scripts = 0;
-  int Statements = 0;
-  int Clean = 0;
-  int Formatted = 0;
+// The counts of a corpus run, as the corpus report counts them (statements
+// split off, never parsed, parsed without error of those a grammar reads,
+// formatted), and the scripts whose formatted text formats to another text.
+struct TCorpusCounts : corpuscounts::TCounts {
+  std::vector<std::string> Reformatted;
 };
 
 // Every script of ../shared/corpus/<Folder> through a driver of the vendor:
 // split, each statement's syntax checked (errors are counted, not failed: a
-// dialect's grammar may not take all its statements yet), the statement's tokens
-// unchanged by the check and its text scanning back to the same tokens; then
-// the script pretty-printed without a fault and passing the driver's format
-// check, which scans the printed text back against the input's tokens. Skips
-// the test when the folder is absent.
+// dialect's grammar may not take all its statements yet; a statement no
+// statement start took is counted as never parsed and not checked), the
+// statement's tokens unchanged by the check and its text scanning back to the
+// same tokens; then the script pretty-printed without a fault and passing the
+// driver's format check, which scans the printed text back against the input's
+// tokens; and the printed text formatted again, the scripts it changes listed.
+// Skips the test when the folder is absent.
 inline void CheckCorpusAt(uint8_t Vendor, const std::filesystem::path& dir, TCorpusCounts& Counts);
 inline void CheckCorpus(uint8_t Vendor, const char* Folder, TCorpusCounts& Counts) {
   CheckCorpusAt(Vendor, std::filesystem::path(TESSARO_SHARED_DIR) / "corpus" / Folder, Counts);
@@ -486,14 +491,11 @@ inline void CheckCorpusAt(uint8_t Vendor, const std::filesystem::path& dir, TCor
       WideString before;
       for (TSourceToken* t : s->SourceTokenList.Items) before += t->SourceCode;
       const auto tokens = solid(s->SourceTokenList);
-      int32_t result = 0;
-      try {
-        result = s->CheckSyntax();
-      } catch (const std::exception&) {
-        result = -1;  // a fault of the statement's analysis, recorded as its error
-      }
       ++Counts.Statements;
-      if (result == 0 && s->ErrorCount == 0) ++Counts.Clean;
+      if (corpuscounts::NeverParsed(s))
+        ++Counts.NeverParsed;
+      else if (corpuscounts::CheckStatement(s).empty())
+        ++Counts.Clean;
       WideString after;
       for (TSourceToken* t : s->SourceTokenList.Items) after += t->SourceCode;
       EXPECT_EQ(after, before) << "statement " << i;
@@ -508,12 +510,44 @@ inline void CheckCorpusAt(uint8_t Vendor, const std::filesystem::path& dir, TCor
     const std::string messages = WideToUtf8(printer.ErrorMessages());
     EXPECT_EQ(messages.find("pp check error"), std::string::npos) << messages;
     if (TLzStatementList* printed = printer.SqlStatements())
-      for (int i = 0; i < printed->Count(); ++i) {
-        const TCustomSqlStatement* s = printed->GetStatements(i);
-        if (s->ErrorCount == 0 && s->IsParsed) ++Counts.Formatted;
-      }
+      for (int i = 0; i < printed->Count(); ++i)
+        if (corpuscounts::Formatted(printed->GetStatements(i))) ++Counts.Formatted;
+    const WideString once = printer.FormattedSqlText().GetText();
+    TCustomTessaro second(Vendor);
+    second.SetSqlText(once);
+    second.PrettyPrint();
+    if (second.FormattedSqlText().GetText() != once) Counts.Reformatted.push_back(path.filename().string());
   }
   EXPECT_GT(Counts.Statements, 0);
+}
+
+// The corpus of the dialect of the dialect list with that folder: the shared
+// corpus's scripts, or tests/data/<folder> for a dialect the shared corpus
+// lacks (MS Access), through CheckCorpusAt; prints the counts as the corpus
+// report gives them. Skips the test when there are no scripts.
+inline TCorpusCounts CheckDialectCorpus(const char* Folder) {
+  TCorpusCounts counts;
+  const TLzDialectEntry* dialect = nullptr;
+  for (const TLzDialectEntry& entry : DialectList())
+    if (std::string(entry.Folder) == Folder) dialect = &entry;
+  EXPECT_NE(dialect, nullptr) << Folder << " is not in the dialect list";
+  if (dialect == nullptr) return counts;
+  const std::filesystem::path shared = std::filesystem::path(TESSARO_SHARED_DIR) / "corpus";
+  const std::filesystem::path own = std::filesystem::path(TESSARO_TEST_DATA_DIR) / Folder;
+  if (std::filesystem::is_directory(shared) && !std::filesystem::is_directory(shared / Folder) &&
+      std::filesystem::is_directory(own))
+    CheckCorpusAt(dialect->Dialect->Vendor(), own, counts);
+  else
+    CheckCorpus(dialect->Dialect->Vendor(), Folder, counts);
+  if (counts.Scripts == 0) return counts;
+  std::string reformatted;
+  for (const std::string& name : counts.Reformatted) reformatted += " " + name;
+  std::printf("%s: scripts %d, statements %d, never parsed (no statement start) %d, reaching a "
+              "grammar %d, formatted %d, formatting again changes %zu:%s\n%s: %s\n",
+              Folder, counts.Scripts, counts.Statements, counts.NeverParsed, counts.Reached(),
+              counts.Formatted, counts.Reformatted.size(), reformatted.c_str(), Folder,
+              corpuscounts::CleanBothWays(counts).c_str());
+  return counts;
 }
 
 // The grammar's lookup index answers every lookup as a search of its tables:

@@ -52,6 +52,18 @@ TEST(Db2Merge, TreeOfWhenClausesAndElse) {
            "WHEN NOT MATCHED THEN INSERT (k, v) VALUES (u.k, u.v) ELSE IGNORE");
   TLz_MergeStmt* n = m.Node();
   ASSERT_NE(n, nullptr);
+  // The whole tree the statement walks: its words, tables, condition, both
+  // WHEN clauses with their field lists, and ELSE IGNORE.
+  EXPECT_EQ(grammartest::Dump(m.Statement),
+            "TMergeSqlStatement(MERGE INTO TLzTable(TLz_Attr{t}) USING TLzTable(TLz_Attr{u}) "
+            "ON TLzCustomExpression{t.k = u.k} "
+            "TLz_Db2MergeWhenClauseItem(WHEN MATCHED THEN UPDATE SET "
+            "TLzFieldList(TLzField(TLzCustomExpression{v = u.v}))) "
+            "TLz_Db2MergeWhenClauseItem(WHEN NOT MATCHED THEN INSERT ( "
+            "TLzFieldList(TLzField(TLz_Attr{k}) , TLzField(TLz_Attr{v})) ) VALUES ( "
+            "TLzFieldList(TLzField(TLz_Attr{u.k}) , TLzField(TLz_Attr{u.v})) )) ELSE IGNORE)");
+  // What the dump does not show: node kinds, the fields the parts sit in, the
+  // action kinds and the clauses' link back to the statement.
   EXPECT_EQ(n->Nodetype, ntMergeStmt);
   EXPECT_EQ(Text(n->MergeKeyword), "MERGE");
   ASSERT_NE(m.Statement->UsingTable, nullptr);
@@ -86,28 +98,40 @@ TEST(Db2Merge, TreeOfWhenClausesAndElse) {
             "ELSE IGNORE\r\n");
 }
 
-// Each WHEN clause: its condition words, its field lists and its text.
+// Each WHEN clause: its whole tree, the slots its condition words sit in, its
+// action kind, its field lists and its text.
 TEST(Db2Merge, WhenClauseFieldsAndText) {
   const struct {
     const char* When;
-    const char* Words;  // the match condition's words
+    const char* Tree;   // the clause's dump
+    const char* Words;  // the match condition's words, by slot
     int Kind;           // the action kind; 0 for none
     int SetFields, ColumnFields, ValueFields;
     const char* Text;
   } rows[] = {
-      {"WHEN MATCHED THEN UPDATE SET a = s.a, b = 0", "MATCHED - -", 1, 2, 0, 0,
+      {"WHEN MATCHED THEN UPDATE SET a = s.a, b = 0",
+       "TLz_Db2MergeWhenClauseItem(WHEN MATCHED THEN UPDATE SET TLzFieldList(TLzField(TLzCustomExpression{a = s.a}) , "
+       "TLzField(TLzCustomExpression{b = 0})))",
+       "MATCHED - -", 1, 2, 0, 0,
        "WHEN MATCHED THEN\r\n  UPDATE SET a = s.a,b = 0"},
-      {"WHEN NOT MATCHED AND s.x > 0 THEN INSERT (a, b) VALUES (s.a, 1)", "NOT MATCHED AND", 2, 0, 2, 2,
+      {"WHEN NOT MATCHED AND s.x > 0 THEN INSERT (a, b) VALUES (s.a, 1)",
+       "TLz_Db2MergeWhenClauseItem(WHEN NOT MATCHED AND TLzCustomExpression{s.x > 0} THEN INSERT ( "
+       "TLzFieldList(TLzField(TLz_Attr{a}) , TLzField(TLz_Attr{b})) ) VALUES ( "
+       "TLzFieldList(TLzField(TLz_Attr{s.a}) , TLzField(TLzCustomExpression{1})) ))",
+       "NOT MATCHED AND", 2, 0, 2, 2,
        "WHEN NOT MATCHED AND s.x > 0 THEN\r\n  INSERT ( a,b )\r\n  VALUES ( s.a,1 )"},
-      {"WHEN MATCHED AND s.x = 1 THEN DELETE", "MATCHED AND -", 3, 0, 0, 0,
+      {"WHEN MATCHED AND s.x = 1 THEN DELETE",
+       "TLz_Db2MergeWhenClauseItem(WHEN MATCHED AND TLzCustomExpression{s.x = 1} THEN DELETE)", "MATCHED AND -", 3, 0, 0, 0,
        "WHEN MATCHED AND s.x = 1 THEN\r\n  DELETE"},
-      {"WHEN MATCHED THEN SIGNAL SQLSTATE '70001'", "MATCHED - -", 0, 0, 0, 0,
+      {"WHEN MATCHED THEN SIGNAL SQLSTATE '70001'",
+       "TLz_Db2MergeWhenClauseItem(WHEN MATCHED THEN _TDb2SignalStatement(SIGNAL SQLSTATE '70001'))", "MATCHED - -", 0, 0, 0, 0,
        "WHEN MATCHED THEN\r\nSIGNAL SQLSTATE '70001'\r\n"},
   };
   for (const auto& r : rows) {
     TMerge m(std::string("MERGE INTO t USING s ON t.k = s.k ") + r.When);
     auto* w = m.When(0);
     ASSERT_NE(w, nullptr) << r.When;
+    EXPECT_EQ(grammartest::Dump(w), r.Tree) << r.When;
     const std::string words = Text(w->MatchCondition->Item1) + " " + Text(w->MatchCondition->Item2()) + " " +
                               Text(w->MatchCondition->Item3());
     EXPECT_EQ(words, r.Words) << r.When;
