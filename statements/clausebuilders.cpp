@@ -54,6 +54,30 @@ TCustomSqlStatement* TCustomSqlStatement::BuildChildSelect(TLz_Node* Root, uint8
   return child;
 }
 
+void TCustomSqlStatement::BuildResultTarget(TLz_Node* Entry) {
+  auto* item = LzNodeAs<TLz_ResTarget>(Entry);
+  if (item == nullptr) return;
+  auto* field = KeepAnalysisPart(new TLzField());
+  field->SeparatorToken = item->SeparatorToken;
+  field->SetSourceNode(item);
+  field->AliasClause = item->AliasClause;
+  BuildField(item->ValueExpr, field);
+  if (Extras().OnField) Extras().OnField(this, this, field);
+  Fields->Add(field);
+  auto* alias = LzNodeAs<TLz_AliasClause>(item->AliasClause);
+  if (alias == nullptr) return;
+  TSourceToken* name = alias->AliasName;
+  TSourceToken* table = nullptr;
+  if (name == nullptr && alias->Rare().Columns != nullptr && alias->Rare().Columns->GetCount() > 0) {
+    name = AsSourceToken(alias->Rare().Columns->Items.back());
+    if (field->Rare().ColumnNameToken != nullptr) table = field->Rare().ColumnNameToken->Links().LinkTarget;
+  }
+  if (name == nullptr) return;
+  name->DBObjType = dotFieldAlias;
+  name->ClauseKind = ckSelectListAlias;
+  LinkColumnToTable(field, name, table, false);
+}
+
 void TCustomSqlStatement::BuildField(TLz_Node* Value, TLzField* Field) {
   auto* expr = LzNodeAs<TLzCustomExpression>(Value);
   if (Field == nullptr || Value == nullptr || (expr == nullptr && Value->Nodetype != ntSelectStmt))

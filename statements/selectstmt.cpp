@@ -533,29 +533,7 @@ void TSelectSqlStatement::BuildSelectList(TLz_SelectStmt* Node) {
   if (Node->TargetList == nullptr) return;
   if (TokenCount(Node->TargetList) == 1 && TLzStatementDialect::AnswersOf(DbVendor).KeepsTrailingListComma())
     Fields->TrailingToken = TokenAt(Node->TargetList, 0);
-  for (TLzVisitedAbs* entry : Node->TargetList->Items) {
-    auto* item = LzNodeAs<TLz_ResTarget>(entry);
-    if (item == nullptr) continue;
-    auto* field = KeepAnalysisPart(new TLzField());
-    field->SeparatorToken = item->SeparatorToken;
-    field->SetSourceNode(item);
-    field->AliasClause = item->AliasClause;
-    BuildField(item->ValueExpr, field);
-    if (Extras().OnField) Extras().OnField(this, this, field);
-    Fields->Add(field);
-    auto* alias = LzNodeAs<TLz_AliasClause>(item->AliasClause);
-    if (alias == nullptr) continue;
-    TSourceToken* name = alias->AliasName;
-    TSourceToken* table = nullptr;
-    if (name == nullptr && alias->Rare().Columns != nullptr && alias->Rare().Columns->GetCount() > 0) {
-      name = ItemToken(alias->Rare().Columns->Items.back());
-      if (field->Rare().ColumnNameToken != nullptr) table = field->Rare().ColumnNameToken->Links().LinkTarget;
-    }
-    if (name == nullptr) continue;
-    name->DBObjType = dotFieldAlias;
-    name->ClauseKind = ckSelectListAlias;
-    LinkColumnToTable(field, name, table, false);
-  }
+  for (TLzVisitedAbs* entry : Node->TargetList->Items) BuildResultTarget(AsNode(entry));
 }
 
 void TSelectSqlStatement::BuildGroupBy(TLz_SelectStmt* Node) {

@@ -360,6 +360,10 @@ class TCustomSqlStatement : public TLz_Node, public TLzStatementLink, public TLz
   // ---- Clause builders ----
   // Fills Field from a select-list, INSERT, SET or VALUES value and analyses it.
   void BuildField(TLz_Node* Value, TLzField* Field);
+  // One result-list item (a select-list entry, DELETE t.* FROM t) as a field
+  // of the statement: built, announced (OnField), appended to Fields, and its
+  // alias marked and linked as a field alias.
+  void BuildResultTarget(TLz_Node* Entry);
   // The table of a table-reference node (nil for any other node), analysed,
   // announced (OnTable), appended to Tables and with its alias registered.
   TLzTable* BuildTable(TLz_Node* TableRef);

@@ -112,26 +112,7 @@ int32_t TDeleteSqlStatement::DoParseStatement(TCustomSqlStatement* AParent) {
 // Each field of the list (DELETE t.* FROM t) a field of the statement; an
 // alias names a field alias.
 void TDeleteSqlStatement::BuildFieldList(TLz_List* Items) {
-  for (TLzVisitedAbs* entry : Items->Items) {
-    auto* item = LzNodeAs<TLz_ResTarget>(entry);
-    if (item == nullptr) continue;
-    auto* field = KeepAnalysisPart(new TLzField());
-    field->SeparatorToken = item->SeparatorToken;
-    field->SetSourceNode(item);
-    field->AliasClause = item->AliasClause;
-    BuildField(item->ValueExpr, field);
-    if (Extras().OnField) Extras().OnField(this, this, field);
-    Fields->Add(field);
-    auto* alias = LzNodeAs<TLz_AliasClause>(item->AliasClause);
-    if (alias == nullptr) continue;
-    TSourceToken* name = alias->AliasName;
-    if (name == nullptr && alias->Rare().Columns != nullptr && alias->Rare().Columns->GetCount() > 0)
-      name = AsSourceToken(alias->Rare().Columns->Items.back());
-    if (name == nullptr) continue;
-    name->DBObjType = dotFieldAlias;
-    name->ClauseKind = ckSelectListAlias;
-    LinkColumnToTable(field, name, nullptr, false);
-  }
+  for (TLzVisitedAbs* entry : Items->Items) BuildResultTarget(AsNode(entry));
 }
 
 void TDeleteSqlStatement::BuildTargetList(TLz_DeleteStmt* Node) {
