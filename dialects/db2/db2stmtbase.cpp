@@ -94,6 +94,27 @@ TCustomSqlStatement* TCustomDb2Stmt::CreateSubStatement(TCustomDb2Stmt* Owner, T
 }
 
 // ---------------------------------------------------------------------------
+// Analysis
+// ---------------------------------------------------------------------------
+
+int32_t TCustomDb2Stmt::DoParseStatement(TCustomSqlStatement* Parent) {
+  TCustomSqlStatement::DoParseStatement(Parent);
+  if (Root == nullptr || !OwnsTag(Root->Nodetype)) {
+    AddError(1, Root == nullptr ? u"no parse tree" : u"parse tree of another statement", ClassName(), -1, -1);
+    return -1;
+  }
+  if (Root->GetTerminatorToken() != nullptr) TerminatorToken = Root->GetTerminatorToken();
+  try {
+    return ReadRoot();
+  } catch (const std::bad_alloc&) {
+    throw;
+  } catch (const std::exception& e) {
+    AddError(1, Utf8ToWide(e.what()), ClassName(), -1, -1);
+    return -1;
+  }
+}
+
+// ---------------------------------------------------------------------------
 // Composition pieces
 // ---------------------------------------------------------------------------
 

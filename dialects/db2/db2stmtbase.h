@@ -59,6 +59,12 @@ class TCustomDb2Stmt : public TLzNodeStatement {
   // but the last (unless its end already has one).
   void LayoutBody(TLzStatementList* Body);
 
+  // ---- Analysis
+  // The node statement's analysis (root of the class's tag, then ReadRoot),
+  // with a fault in ReadRoot recorded on the statement (its root statement:
+  // a body's owner) rather than dropped; answers -1 then.
+  int32_t DoParseStatement(TCustomSqlStatement* Parent) override;
+
   // ---- Printing
   // The pretty text: parsed first when it is not (a statement without tokens,
   // a body's, is never parsed again: it prints from its root as it is); empty
