@@ -138,6 +138,32 @@ TEST(Db2Statements, InBodies) {
   }
 }
 
+// Formatting puts FETCH's INTO at the start of a line, whatever the options;
+// USING DESCRIPTOR stays where it is.
+TEST(Db2Statements, FetchLayout) {
+  const struct {
+    const char* Sql;
+    const char* Word;
+    int Breaks;
+  } cases[] = {
+      {"FETCH FROM c1 INTO a, b;", "INTO", 1},
+      {"FETCH c1 USING DESCRIPTOR d;", "USING", 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Sql);
+    TBody body(c.Sql);
+    TCustomSqlStatement* s = body.Build(0);
+    ASSERT_NE(s, nullptr);
+    TLz_Node::Layout(s, nullptr, false, 0, 0, nullptr, 0);
+    TSourceToken* word = nullptr;
+    s->ForEachChild([&word, &c](TLzVisitedAbs* Part) {
+      if (auto* t = dynamic_cast<TSourceToken*>(Part); t != nullptr && U8(t->SourceCode) == c.Word) word = t;
+    });
+    ASSERT_NE(word, nullptr);
+    EXPECT_EQ(word->Layout().LinebreaksBefore, c.Breaks);
+  }
+}
+
 // ---- The factory ----
 
 // A node of no class yet stays the root of an unknown statement; MERGE's node
