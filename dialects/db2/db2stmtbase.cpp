@@ -103,7 +103,9 @@ int32_t TCustomDb2Stmt::DoParseStatement(TCustomSqlStatement* Parent) {
     AddError(1, Root == nullptr ? u"no parse tree" : u"parse tree of another statement", ClassName(), -1, -1);
     return -1;
   }
-  if (Root->GetTerminatorToken() != nullptr) TerminatorToken = Root->GetTerminatorToken();
+  // The terminator the grammar stored on the root is not taken over: a body's
+  // statement has it from the factory, one at the top of a script ends with
+  // its last word (the splitter keeps the delimiter it ended at apart).
   try {
     return ReadRoot();
   } catch (const std::bad_alloc&) {

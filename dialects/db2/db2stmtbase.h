@@ -62,7 +62,9 @@ class TCustomDb2Stmt : public TLzNodeStatement {
   // ---- Analysis
   // The node statement's analysis (root of the class's tag, then ReadRoot),
   // with a fault in ReadRoot recorded on the statement (its root statement:
-  // a body's owner) rather than dropped; answers -1 then.
+  // a body's owner) rather than dropped; answers -1 then. The root's
+  // terminator is not taken over (the factory gives a body's statement its
+  // own; a routine's class takes its root's where it needs it).
   int32_t DoParseStatement(TCustomSqlStatement* Parent) override;
 
   // ---- Printing

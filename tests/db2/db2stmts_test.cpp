@@ -265,18 +265,21 @@ TEST(Db2Statements, PrinterOfAnotherClass) {
 // ---- Top of a script ----
 
 TEST(Db2Statements, AtTheTopOfAScript) {
+  // The delimiter stays the splitter's: the statement's texts and walk end
+  // with its last word.
   const struct {
     const char* Sql;
     const char* Text;
     const char* Dump;
   } cases[] = {
-      {"CALL p(1, 'a')@", "CALL p ( 1,'a' )@",
-       "TDb2CallStmt(CALL TLz_Attr{p} ( TLzCustomExpression{1} , TLzCustomExpression{'a'} ) @)"},
-      {"SET CURRENT REFRESH@", "SET CURRENT REFRESH@", "TDb2SetVariableStatement(SET CURRENT REFRESH @)"},
-      {"RETURN 1@", "RETURN 1@", "TDb2ReturnStmt(RETURN TLzCustomExpression{1} @)"},
+      {"CALL p(1, 'a')@", "CALL p ( 1,'a' )",
+       "TDb2CallStmt(CALL TLz_Attr{p} ( TLzCustomExpression{1} , TLzCustomExpression{'a'} ))"},
+      {"CALL p;", "CALL p", "TDb2CallStmt(CALL TLz_Attr{p})"},
+      {"SET CURRENT REFRESH@", "SET CURRENT REFRESH", "TDb2SetVariableStatement(SET CURRENT REFRESH)"},
+      {"RETURN 1@", "RETURN 1", "TDb2ReturnStmt(RETURN TLzCustomExpression{1})"},
       // Line breaks and comments between the words become single blanks.
-      {"CONNECT TO\r\n/* x */ sample@", "CONNECT TO sample@", "TDb2DummyStmt(CONNECT TO sample @)"},
-      {"REFRESH TABLE t1, t2@", "REFRESH TABLE t1 , t2@", "TDb2DummyStmt(REFRESH TABLE t1 , t2 @)"},
+      {"CONNECT TO\r\n/* x */ sample@", "CONNECT TO sample", "TDb2DummyStmt(CONNECT TO sample)"},
+      {"REFRESH TABLE t1, t2@", "REFRESH TABLE t1 , t2", "TDb2DummyStmt(REFRESH TABLE t1 , t2)"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Sql);
