@@ -241,6 +241,44 @@ TEST(Db2SubStatementFactory, PrintingKeepsTheRootOfAStatementWithoutTokens) {
   EXPECT_EQ(s->ErrorCount, 0);
 }
 
+// ---- Composition pieces the body kinds share ----
+
+TEST(Db2StatementPieces, ListsBlocksAndColumns) {
+  TBody body("SET v = 1, w = 2; GOTO a; CLOSE c;");
+  auto* set = dynamic_cast<_TDb2SetVariableStatement*>(body.Nodes[0]);
+  ASSERT_NE(set, nullptr);
+  // Each item on a line of its own, the comma at its end.
+  EXPECT_EQ(U8(TCustomDb2Stmt::ListText(set->SetList, false)), "v = 1,\r\nw = 2");
+  // Statements one under the other; as a block, indented by IndentLen.
+  body.Build(1);
+  body.Build(2);
+  EXPECT_EQ(U8(TCustomDb2Stmt::StatementListText(body.Made.get(), false)), "GOTO a\r\nCLOSE c");
+  EXPECT_EQ(U8(TCustomDb2Stmt::AppendBlock(u"BEGIN", u"GOTO a\r\nCLOSE c")), "BEGIN\r\n  GOTO a\r\n  CLOSE c");
+  TLzTextForm plain(TLzTextForm::lmPlain);
+  plain.Str(u"BEGIN");
+  TCustomDb2Stmt::BodyForm(plain, body.Made.get());
+  EXPECT_EQ(U8(plain.Text), "BEGIN\r\n  GOTO a\r\n  CLOSE c");
+  std::string walked;
+  auto dump = [&walked](TLzVisitedAbs* Item) { walked += grammartest::Dump(Item) + ";"; };
+  TLzChildFn collect(dump);
+  TLzTextForm walk(collect);
+  TCustomDb2Stmt::BodyForm(walk, body.Made.get());
+  EXPECT_EQ(walked, "TDb2GotoStmt(GOTO a);TDb2CloseCursorStmt(CLOSE c);");
+  // Names padded to the longest, on the right under left alignment.
+  const uint8_t align = GlobalFmtOpt->Select_keywords_alignOption;
+  const struct {
+    uint8_t Option;
+    std::vector<std::string> Names;
+  } columns[] = {{aloLeft, {"a  ", "bbb"}}, {aloRight, {"  a", "bbb"}}};
+  for (const auto& c : columns) {
+    GlobalFmtOpt->Select_keywords_alignOption = static_cast<IAlignOption>(c.Option);
+    std::vector<std::string> got;
+    for (const WideString& n : TCustomDb2Stmt::NameColumn({u"a", u"bbb"})) got.push_back(U8(n));
+    EXPECT_EQ(got, c.Names);
+  }
+  GlobalFmtOpt->Select_keywords_alignOption = static_cast<IAlignOption>(align);
+}
+
 // ---- Printers ----
 
 TEST(Db2Statements, PrinterOfAnotherClass) {
