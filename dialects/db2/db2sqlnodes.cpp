@@ -129,6 +129,33 @@ bool _TDb2DummyStmt::ForEachChild(TLzChildFn Fn) {
 }
 
 // ---------------------------------------------------------------------------
+// Routine parameter
+// ---------------------------------------------------------------------------
+
+WideString TLz_Db2FuncParam::Text(bool Pretty) {
+  WideString t;
+  for (TLzVisitedAbs* part : {static_cast<TLzVisitedAbs*>(ParamMode), static_cast<TLzVisitedAbs*>(ParamName),
+                              static_cast<TLzVisitedAbs*>(ParamType), static_cast<TLzVisitedAbs*>(AsKeyword),
+                              static_cast<TLzVisitedAbs*>(LocatorKeyword)}) {
+    if (part == nullptr) continue;
+    if (!t.empty()) t += u' ';
+    t += Pretty ? ItemAsPrettyText(part) : ItemAsText(part);
+  }
+  return t;
+}
+
+WideString TLz_Db2FuncParam::GetAsText() { return Text(false); }
+
+WideString TLz_Db2FuncParam::GetAsPrettyText() { return Text(true); }
+
+void TLz_Db2FuncParam::MarkAlignTokens() {
+  if (GlobalFmtOpt->Parameters_Style == asWrapped || ParamType == nullptr) return;
+  TLz_Node* parent = LayoutParentOf(this);
+  if (parent == nullptr) return;
+  if (TSourceToken* mark = ParamType->GetStartToken()) parent->AlignTokens().Add(mark);
+}
+
+// ---------------------------------------------------------------------------
 // MERGE WHEN clause
 // ---------------------------------------------------------------------------
 

@@ -277,11 +277,21 @@ class _TDb2HandlerDeclaration : public TLz_Node {
 };
 
 #define TLz_Db2FuncParam_FIELDS(T, N, P, V) T(ParamMode) T(ParamName) N(ParamType) T(AsKeyword) T(LocatorKeyword)
+// One routine parameter: [IN | OUT | INOUT] [name] type [AS LOCATOR]; its
+// texts are the parts written, joined by single blanks.
 class TLz_Db2FuncParam : public TLz_Node {
   LZ_NODE_CLASS(TLz_Db2FuncParam, TLz_Node)
   LZ_NO_DESTRUCTOR(TLz_Db2FuncParam)
 
   LZ_NODE_FIELDS(TLz_Db2FuncParam)
+  WideString GetAsText() override;
+  WideString GetAsPrettyText() override;
+  // Stacked parameters: the type's first token joins the parent's alignment
+  // marks, so the types stand in one column.
+  void MarkAlignTokens() override;
+
+ private:
+  WideString Text(bool Pretty);
 };
 
 // One statement of a procedure body: its label and the statement; the ';'

@@ -20,6 +20,10 @@ void TLzParserdb2Sql::CollectRawTokens(TLz_Node* Node, TSourceToken* First) {
   // Only the statements kept as their words collect them.
   if (Node == nullptr || (Node->Nodetype != ntDb2SetVariableStatement && Node->Nodetype != ntDb2DummyStmt)) return;
   if (First != nullptr) Node->GetTokenList()->Add(First);
+  // A form reduced on its look-ahead (SET CURRENT REFRESH) has already read
+  // the token after its words: the terminator or the end, which the loop
+  // reads next. Its words end here, not behind that terminator.
+  if (Lookahead >= 0) return;
   for (;;) {
     const int32_t code = FetchToken(true);
     if (code <= 0 || CurrentToken == nullptr) break;
