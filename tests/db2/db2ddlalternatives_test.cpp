@@ -48,7 +48,7 @@ struct TAnalysed {
 
 // A constraint's kind-valued fields: "type/level", the name, the REFERENCES
 // clause's action bytes (which, on delete, on update), the check attributes'
-// order, the generated column's spec kind.
+// order, the generated column's form.
 std::string Facts(TLzConstraint* C) {
   if (C == nullptr) return "-";
   std::string s = std::to_string(C->ConstraintType) + "/" + std::to_string(C->ConstraintLevel);
@@ -58,7 +58,7 @@ std::string Facts(TLzConstraint* C) {
          std::to_string(r->KeyUpdateReference);
   if (auto* a = dynamic_cast<TLz_Db2CheckConstraintAttributes*>(C->CheckAttributesNode))
     s += " order=" + std::to_string(a->Form);
-  if (auto* g = dynamic_cast<TLz_Db2GeneratedColumnSpec*>(C->Kind21Node)) s += " spec=" + std::to_string(g->Form);
+  if (auto* g = dynamic_cast<TLz_Db2GeneratedColumnSpec*>(C->Kind21Node)) s += " form=" + std::to_string(g->Form);
   return s;
 }
 
@@ -93,7 +93,7 @@ std::string ElementFacts(TLz_CreateTableStmt* Create) {
 
 // The kind-valued fields of a statement node the dump does not show: each
 // ALTER TABLE option's kind, drop kind, column alteration kind, generated
-// spec kind, check attributes' order and altered column; a CREATE TABLE's
+// column form, check attributes' order and altered column; a CREATE TABLE's
 // materialized-query options kind; CREATE INDEX's unique flag and each key's
 // order; CREATE VIEW's or-replace, force and check flags and check name;
 // whether DROP INDEX / VIEW keep their FORCE / CASCADE.
@@ -108,7 +108,7 @@ std::string NodeFacts(TLz_Node* Root) {
         std::string f = std::to_string(o->OptionKind) + "/" + std::to_string(o->Db2DropKind);
         if (auto* c = dynamic_cast<TLz_Db2ColumnAlteration*>(o->Db2ColumnAlteration)) {
           f += " alter=" + std::to_string(c->Form);
-          if (auto* g = dynamic_cast<TLz_Db2GeneratedColumnSpec*>(c->Node1)) f += " spec=" + std::to_string(g->Form);
+          if (auto* g = dynamic_cast<TLz_Db2GeneratedColumnSpec*>(c->Node1)) f += " form=" + std::to_string(g->Form);
         }
         if (o->TargetNameAttr != nullptr) f += " column=" + U8(o->TargetNameAttr->GetAsText());
         if (auto* a = dynamic_cast<TLz_Db2CheckConstraintAttributes*>(o->Db2ConstraintAlteration))
@@ -166,7 +166,7 @@ void CheckTableRows(const TTableRow* Begin, const TTableRow* End) {
 // after REFERENCES once fell out of the constraint's text and walk.
 TEST(Db2DdlAlternatives, ColumnConstraints) {
   const TTableRow rows[] = {
-      {"c INTEGER CONSTRAINT nn NOT NULL WITH DEFAULT 0", "ft=13|1/0 name=nn|21/0 spec=1", "c INTEGER CONSTRAINT nn NOT NULL   WITH DEFAULT 0", "TLzField(c TLz_TypeName(INTEGER) TLzConstraint(CONSTRAINT nn NOT NULL) TLzConstraint(TLz_Db2GeneratedColumnSpec(WITH DEFAULT TLzCustomExpression{0})))"},
+      {"c INTEGER CONSTRAINT nn NOT NULL WITH DEFAULT 0", "ft=13|1/0 name=nn|21/0 form=1", "c INTEGER CONSTRAINT nn NOT NULL   WITH DEFAULT 0", "TLzField(c TLz_TypeName(INTEGER) TLzConstraint(CONSTRAINT nn NOT NULL) TLzConstraint(TLz_Db2GeneratedColumnSpec(WITH DEFAULT TLzCustomExpression{0})))"},
       {"a NOT NULL", "1/0", "a   NOT NULL", "TLzField(a TLzConstraint(NOT NULL))"},
       {"a INT NULL UNIQUE", "ft=39|2/0|3/0", "a INT   NULL   UNIQUE", "TLzField(a TLz_TypeName(INT) TLzConstraint(NULL) TLzConstraint(UNIQUE))"},
       {"a INT PRIMARY KEY", "ft=39|4/0", "a INT   PRIMARY KEY", "TLzField(a TLz_TypeName(INT) TLzConstraint(PRIMARY KEY))"},
@@ -187,14 +187,14 @@ TEST(Db2DdlAlternatives, ColumnConstraints) {
       {"a DATALINK LINKTYPE URL FILE LINK CONTROL INTEGRITY ALL READ PERMISSION FS WRITE PERMISSION FS RECOVERY NO ON UNLINK RESTORE", "ft=105|20/0", "a DATALINK   LINKTYPE URL FILE LINK CONTROL INTEGRITY ALL READ PERMISSION FS WRITE PERMISSION FS RECOVERY NO ON UNLINK RESTORE", "TLzField(a TLz_TypeName(DATALINK) TLzConstraint(LINKTYPE URL FILE LINK CONTROL INTEGRITY ALL READ PERMISSION FS WRITE PERMISSION FS RECOVERY NO ON UNLINK RESTORE))"},
       {"a DATALINK LINKTYPE URL FILE LINK CONTROL INTEGRITY ALL READ PERMISSION DB WRITE PERMISSION BLOCKED RECOVERY YES ON UNLINK DELETE", "ft=105|20/0", "a DATALINK   LINKTYPE URL FILE LINK CONTROL INTEGRITY ALL READ PERMISSION DB WRITE PERMISSION BLOCKED RECOVERY YES ON UNLINK DELETE", "TLzField(a TLz_TypeName(DATALINK) TLzConstraint(LINKTYPE URL FILE LINK CONTROL INTEGRITY ALL READ PERMISSION DB WRITE PERMISSION BLOCKED RECOVERY YES ON UNLINK DELETE))"},
       {"a DATALINK LINKTYPE URL FILE LINK CONTROL MODE DB2OPTIONS", "ft=105|20/0", "a DATALINK   LINKTYPE URL FILE LINK CONTROL MODE DB2OPTIONS", "TLzField(a TLz_TypeName(DATALINK) TLzConstraint(LINKTYPE URL FILE LINK CONTROL MODE DB2OPTIONS))"},
-      {"a INT WITH DEFAULT", "ft=39|21/0 spec=1", "a INT   WITH DEFAULT", "TLzField(a TLz_TypeName(INT) TLzConstraint(TLz_Db2GeneratedColumnSpec(WITH DEFAULT)))"},
-      {"a INT DEFAULT 5", "ft=39|21/0 spec=1", "a INT   DEFAULT 5", "TLzField(a TLz_TypeName(INT) TLzConstraint(TLz_Db2GeneratedColumnSpec(DEFAULT TLzCustomExpression{5})))"},
-      {"a INT GENERATED ALWAYS AS IDENTITY", "ft=39|21/0 spec=2", "a INT   GENERATED ALWAYS AS IDENTITY", "TLzField(a TLz_TypeName(INT) TLzConstraint(TLz_Db2GeneratedColumnSpec(GENERATED ALWAYS AS IDENTITY)))"},
-      {"a INT GENERATED BY DEFAULT AS IDENTITY (START WITH 1, INCREMENT BY 1, NO CYCLE)", "ft=39|21/0 spec=2", "a INT   GENERATED BY DEFAULT AS IDENTITY ( START WITH 1, INCREMENT BY 1, NO CYCLE )", "TLzField(a TLz_TypeName(INT) TLzConstraint(TLz_Db2GeneratedColumnSpec(GENERATED BY DEFAULT AS IDENTITY ( START WITH 1 , INCREMENT BY 1 , NO CYCLE ))))"},
-      {"a INT GENERATED ALWAYS AS IDENTITY (MAXVALUE 9, NO MAXVALUE, MINVALUE 1, NO MINVALUE, CYCLE, CACHE 5, NO CACHE, ORDER, NO ORDER)", "ft=39|21/0 spec=2", "a INT   GENERATED ALWAYS AS IDENTITY ( MAXVALUE 9, NO MAXVALUE, MINVALUE 1, NO MINVALUE, CYCLE, CACHE 5, NO CACHE, ORDER, NO ORDER )", "TLzField(a TLz_TypeName(INT) TLzConstraint(TLz_Db2GeneratedColumnSpec(GENERATED ALWAYS AS IDENTITY ( MAXVALUE 9 , NO MAXVALUE , MINVALUE 1 , NO MINVALUE , CYCLE , CACHE 5 , NO CACHE , ORDER , NO ORDER ))))"},
-      {"a INT GENERATED BY DEFAULT AS IDENTITY", "ft=39|21/0 spec=2", "a INT   GENERATED BY DEFAULT AS IDENTITY", "TLzField(a TLz_TypeName(INT) TLzConstraint(TLz_Db2GeneratedColumnSpec(GENERATED BY DEFAULT AS IDENTITY)))"},
-      {"a INT GENERATED ALWAYS AS (b + 1)", "ft=39|21/0 spec=3", "a INT   GENERATED ALWAYS AS ( b + 1 )", "TLzField(a TLz_TypeName(INT) TLzConstraint(TLz_Db2GeneratedColumnSpec(GENERATED ALWAYS AS ( TLzCustomExpression{b + 1} ))))"},
-      {"a INT GENERATED ALWAYS AS (INTEGER b)", "ft=39|21/0 spec=3", "a INT   GENERATED ALWAYS AS ( INTEGER b )", "TLzField(a TLz_TypeName(INT) TLzConstraint(TLz_Db2GeneratedColumnSpec(GENERATED ALWAYS AS ( INTEGER TLzCustomExpression{b} ))))"},
+      {"a INT WITH DEFAULT", "ft=39|21/0 form=1", "a INT   WITH DEFAULT", "TLzField(a TLz_TypeName(INT) TLzConstraint(TLz_Db2GeneratedColumnSpec(WITH DEFAULT)))"},
+      {"a INT DEFAULT 5", "ft=39|21/0 form=1", "a INT   DEFAULT 5", "TLzField(a TLz_TypeName(INT) TLzConstraint(TLz_Db2GeneratedColumnSpec(DEFAULT TLzCustomExpression{5})))"},
+      {"a INT GENERATED ALWAYS AS IDENTITY", "ft=39|21/0 form=2", "a INT   GENERATED ALWAYS AS IDENTITY", "TLzField(a TLz_TypeName(INT) TLzConstraint(TLz_Db2GeneratedColumnSpec(GENERATED ALWAYS AS IDENTITY)))"},
+      {"a INT GENERATED BY DEFAULT AS IDENTITY (START WITH 1, INCREMENT BY 1, NO CYCLE)", "ft=39|21/0 form=2", "a INT   GENERATED BY DEFAULT AS IDENTITY ( START WITH 1, INCREMENT BY 1, NO CYCLE )", "TLzField(a TLz_TypeName(INT) TLzConstraint(TLz_Db2GeneratedColumnSpec(GENERATED BY DEFAULT AS IDENTITY ( START WITH 1 , INCREMENT BY 1 , NO CYCLE ))))"},
+      {"a INT GENERATED ALWAYS AS IDENTITY (MAXVALUE 9, NO MAXVALUE, MINVALUE 1, NO MINVALUE, CYCLE, CACHE 5, NO CACHE, ORDER, NO ORDER)", "ft=39|21/0 form=2", "a INT   GENERATED ALWAYS AS IDENTITY ( MAXVALUE 9, NO MAXVALUE, MINVALUE 1, NO MINVALUE, CYCLE, CACHE 5, NO CACHE, ORDER, NO ORDER )", "TLzField(a TLz_TypeName(INT) TLzConstraint(TLz_Db2GeneratedColumnSpec(GENERATED ALWAYS AS IDENTITY ( MAXVALUE 9 , NO MAXVALUE , MINVALUE 1 , NO MINVALUE , CYCLE , CACHE 5 , NO CACHE , ORDER , NO ORDER ))))"},
+      {"a INT GENERATED BY DEFAULT AS IDENTITY", "ft=39|21/0 form=2", "a INT   GENERATED BY DEFAULT AS IDENTITY", "TLzField(a TLz_TypeName(INT) TLzConstraint(TLz_Db2GeneratedColumnSpec(GENERATED BY DEFAULT AS IDENTITY)))"},
+      {"a INT GENERATED ALWAYS AS (b + 1)", "ft=39|21/0 form=3", "a INT   GENERATED ALWAYS AS ( b + 1 )", "TLzField(a TLz_TypeName(INT) TLzConstraint(TLz_Db2GeneratedColumnSpec(GENERATED ALWAYS AS ( TLzCustomExpression{b + 1} ))))"},
+      {"a INT GENERATED ALWAYS AS (INTEGER b)", "ft=39|21/0 form=3", "a INT   GENERATED ALWAYS AS ( INTEGER b )", "TLzField(a TLz_TypeName(INT) TLzConstraint(TLz_Db2GeneratedColumnSpec(GENERATED ALWAYS AS ( INTEGER TLzCustomExpression{b} ))))"},
       {"a CLOB INLINE LENGTH 100", "ft=76|22/0", "a CLOB   INLINE LENGTH 100", "TLzField(a TLz_TypeName(CLOB) TLzConstraint(INLINE LENGTH 100))"},
       {"a INT COMPRESS SYSTEM DEFAULT", "ft=39|23/0", "a INT   COMPRESS SYSTEM DEFAULT", "TLzField(a TLz_TypeName(INT) TLzConstraint(COMPRESS SYSTEM DEFAULT))"},
   };
@@ -364,8 +364,8 @@ TEST(Db2DdlAlternatives, AlterTable) {
       {"ALTER TABLE t ALTER d SET DATA TYPE CHARACTER VARYING (5)", "2/0 alter=1 column=d", "alter table t ALTER d SET DATA TYPE CHARACTER VARYING ( 5 )", "TAlterTableStatement(ALTER TABLE TLz_Attr{t} TLzAlterTableOption(ALTER TLz_Db2ColumnAlteration(d SET DATA TYPE CHARACTER VARYING ( 5 ))))"},
       {"ALTER TABLE t ALTER d SET DATA TYPE CHAR VARYING (5)", "2/0 alter=1 column=d", "alter table t ALTER d SET DATA TYPE CHAR VARYING ( 5 )", "TAlterTableStatement(ALTER TABLE TLz_Attr{t} TLzAlterTableOption(ALTER TLz_Db2ColumnAlteration(d SET DATA TYPE CHAR VARYING ( 5 ))))"},
       {"ALTER TABLE t ALTER d SET DATA TYPE VARGRAPHIC (5)", "2/0 alter=1 column=d", "alter table t ALTER d SET DATA TYPE VARGRAPHIC ( 5 )", "TAlterTableStatement(ALTER TABLE TLz_Attr{t} TLzAlterTableOption(ALTER TLz_Db2ColumnAlteration(d SET DATA TYPE VARGRAPHIC ( 5 ))))"},
-      {"ALTER TABLE t ALTER COLUMN d SET WITH DEFAULT 1", "2/0 alter=2 spec=1 column=d", "alter table t ALTER COLUMN d SET WITH DEFAULT 1", "TAlterTableStatement(ALTER TABLE TLz_Attr{t} TLzAlterTableOption(ALTER COLUMN TLz_Db2ColumnAlteration(d SET TLz_Db2GeneratedColumnSpec(WITH DEFAULT TLzCustomExpression{1}))))"},
-      {"ALTER TABLE t ALTER COLUMN d SET GENERATED ALWAYS AS IDENTITY", "2/0 alter=2 spec=2 column=d", "alter table t ALTER COLUMN d SET GENERATED ALWAYS AS IDENTITY", "TAlterTableStatement(ALTER TABLE TLz_Attr{t} TLzAlterTableOption(ALTER COLUMN TLz_Db2ColumnAlteration(d SET TLz_Db2GeneratedColumnSpec(GENERATED ALWAYS AS IDENTITY))))"},
+      {"ALTER TABLE t ALTER COLUMN d SET WITH DEFAULT 1", "2/0 alter=2 form=1 column=d", "alter table t ALTER COLUMN d SET WITH DEFAULT 1", "TAlterTableStatement(ALTER TABLE TLz_Attr{t} TLzAlterTableOption(ALTER COLUMN TLz_Db2ColumnAlteration(d SET TLz_Db2GeneratedColumnSpec(WITH DEFAULT TLzCustomExpression{1}))))"},
+      {"ALTER TABLE t ALTER COLUMN d SET GENERATED ALWAYS AS IDENTITY", "2/0 alter=2 form=2 column=d", "alter table t ALTER COLUMN d SET GENERATED ALWAYS AS IDENTITY", "TAlterTableStatement(ALTER TABLE TLz_Attr{t} TLzAlterTableOption(ALTER COLUMN TLz_Db2ColumnAlteration(d SET TLz_Db2GeneratedColumnSpec(GENERATED ALWAYS AS IDENTITY))))"},
       {"ALTER TABLE t ALTER COLUMN d SET EXPRESSION AS (a + 1)", "2/0 alter=3 column=d", "alter table t ALTER COLUMN d SET EXPRESSION AS ( a + 1 )", "TAlterTableStatement(ALTER TABLE TLz_Attr{t} TLzAlterTableOption(ALTER COLUMN TLz_Db2ColumnAlteration(d SET EXPRESSION AS ( TLzCustomExpression{a + 1} ))))"},
       {"ALTER TABLE t ALTER COLUMN d SET INLINE LENGTH 10", "2/0 alter=4 column=d", "alter table t ALTER COLUMN d SET INLINE LENGTH 10", "TAlterTableStatement(ALTER TABLE TLz_Attr{t} TLzAlterTableOption(ALTER COLUMN TLz_Db2ColumnAlteration(d SET INLINE LENGTH 10)))"},
       {"ALTER TABLE t ALTER COLUMN d COMPRESS SYSTEM DEFAULT", "2/0 alter=5 column=d", "alter table t ALTER COLUMN d COMPRESS SYSTEM  DEFAULT", "TAlterTableStatement(ALTER TABLE TLz_Attr{t} TLzAlterTableOption(ALTER COLUMN TLz_Db2ColumnAlteration(d COMPRESS SYSTEM DEFAULT)))"},
