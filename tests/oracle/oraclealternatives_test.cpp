@@ -12,6 +12,7 @@
 #include "dialects/oracle/plsqlnodes.h"
 #include "grammartestutil.h"
 #include "nodes/constraints.h"
+#include "nodes/nameparts.h"
 #include "nodes/u_parsenodes.h"
 #include "statements/common/altertablestatement.h"
 #include "statements/lzclauses.h"
@@ -506,6 +507,96 @@ TEST(OracleAlternatives, TableReferences) {
       {"SELECT * FROM a JOIN b ON x = y JOIN c USING (k)", "", "Select *\r\nFrom a join b ON x = y join c USING ( k )", "TSelectSqlStatement(SELECT * FROM a JOIN b ON x = y JOIN c USING ( k ))"},
   };
   CheckStatementRows(std::begin(rows), std::end(rows));
+}
+
+// Each data type with each of its precision, length, semantics, character
+// set, VARYING, NATIONAL, time zone and interval forms, and a second column:
+// each column's type code, the statement's text between "create table t("
+// and ")" and its dump between "( " and " )".
+TEST(OracleAlternatives, DataTypes) {
+  const struct {
+    const char* Columns;
+    const char* Codes;  // each column's type code, "|" between two
+    const char* Text;
+    const char* Tree;
+  } rows[] = {
+      {"a my_type", "ft=2", "a my_type", "TLzField(a TLz_TypeName(my_type))"},
+      {"a NUMBER", "ft=11", "a NUMBER", "TLzField(a TLz_TypeName(NUMBER))"},
+      {"a NUMBER(5)", "ft=11", "a NUMBER(5)", "TLzField(a TLz_TypeName(NUMBER ( 5 )))"},
+      {"a NUMBER(5, 2)", "ft=11", "a NUMBER(5,2)", "TLzField(a TLz_TypeName(NUMBER ( 5 , 2 )))"},
+      {"a NUMBER(*, 2)", "ft=11", "a NUMBER(*,2)", "TLzField(a TLz_TypeName(NUMBER ( * , 2 )))"},
+      {"a NUMERIC(5, 2)", "ft=10", "a NUMERIC(5,2)", "TLzField(a TLz_TypeName(NUMERIC ( 5 , 2 )))"},
+      {"a REAL(4)", "ft=41", "a REAL(4)", "TLzField(a TLz_TypeName(REAL ( 4 )))"},
+      {"a DECIMAL(9, 2)", "ft=8", "a DECIMAL(9,2)", "TLzField(a TLz_TypeName(DECIMAL ( 9 , 2 )))"},
+      {"a DEC(9)", "ft=9", "a DEC(9)", "TLzField(a TLz_TypeName(DEC ( 9 )))"},
+      {"a FLOAT", "ft=3", "a FLOAT", "TLzField(a TLz_TypeName(FLOAT))"},
+      {"a FLOAT(10)", "ft=3", "a FLOAT(10)", "TLzField(a TLz_TypeName(FLOAT ( 10 )))"},
+      {"a BINARY_FLOAT", "ft=11", "a BINARY_FLOAT", "TLzField(a TLz_TypeName(BINARY_FLOAT))"},
+      {"a BINARY_DOUBLE", "ft=11", "a BINARY_DOUBLE", "TLzField(a TLz_TypeName(BINARY_DOUBLE))"},
+      {"a INTEGER", "ft=13", "a INTEGER", "TLzField(a TLz_TypeName(INTEGER))"},
+      {"a INT", "ft=39", "a INT", "TLzField(a TLz_TypeName(INT))"},
+      {"a SMALLINT", "ft=40", "a SMALLINT", "TLzField(a TLz_TypeName(SMALLINT))"},
+      {"a DOUBLE PRECISION", "ft=7", "a DOUBLE PRECISION", "TLzField(a TLz_TypeName(DOUBLE PRECISION))"},
+      {"a CHAR", "ft=46", "a CHAR", "TLzField(a TLz_TypeName(CHAR))"},
+      {"a CHAR(10 BYTE)", "ft=46", "a CHAR(10 BYTE)", "TLzField(a TLz_TypeName(CHAR ( 10 BYTE )))"},
+      {"a CHAR VARYING(10)", "ft=46", "a CHAR VARYING(10)", "TLzField(a TLz_TypeName(CHAR VARYING ( 10 )))"},
+      {"a NCHAR(5)", "ft=61", "a NCHAR(5)", "TLzField(a TLz_TypeName(NCHAR ( 5 )))"},
+      {"a NCHAR VARYING(5)", "ft=61", "a NCHAR VARYING(5)", "TLzField(a TLz_TypeName(NCHAR VARYING ( 5 )))"},
+      {"a NVARCHAR2(20)", "ft=49", "a NVARCHAR2(20)", "TLzField(a TLz_TypeName(NVARCHAR2 ( 20 )))"},
+      {"a VARCHAR2(20 CHAR)", "ft=48", "a VARCHAR2(20 CHAR)", "TLzField(a TLz_TypeName(VARCHAR2 ( 20 CHAR )))"},
+      {"a VARCHAR2(20) CHARACTER SET utf8", "ft=48", "a VARCHAR2(20) CHARACTER SET utf8", "TLzField(a TLz_TypeName(VARCHAR2 ( 20 ) CHARACTER SET utf8))"},
+      {"a VARCHAR(20)", "ft=47", "a VARCHAR(20)", "TLzField(a TLz_TypeName(VARCHAR ( 20 )))"},
+      {"a CHARACTER(3)", "ft=45", "a CHARACTER(3)", "TLzField(a TLz_TypeName(CHARACTER ( 3 )))"},
+      {"a CHARACTER VARYING(3)", "ft=45", "a CHARACTER VARYING(3)", "TLzField(a TLz_TypeName(CHARACTER VARYING ( 3 )))"},
+      {"a NATIONAL CHARACTER(3)", "ft=50", "a NATIONAL CHARACTER(3)", "TLzField(a TLz_TypeName(NATIONAL CHARACTER ( 3 )))"},
+      {"a NATIONAL CHARACTER VARYING(3)", "ft=50", "a NATIONAL CHARACTER VARYING(3)", "TLzField(a TLz_TypeName(NATIONAL CHARACTER VARYING ( 3 )))"},
+      {"a NATIONAL CHAR(3)", "ft=60", "a NATIONAL CHAR(3)", "TLzField(a TLz_TypeName(NATIONAL CHAR ( 3 )))"},
+      {"a NATIONAL CHAR VARYING(3)", "ft=60", "a NATIONAL CHAR VARYING(3)", "TLzField(a TLz_TypeName(NATIONAL CHAR VARYING ( 3 )))"},
+      {"a DATE", "ft=62", "a DATE", "TLzField(a TLz_TypeName(DATE))"},
+      {"a TIMESTAMP", "ft=63", "a TIMESTAMP", "TLzField(a TLz_TypeName(TIMESTAMP))"},
+      {"a TIMESTAMP(6)", "ft=63", "a TIMESTAMP(6)", "TLzField(a TLz_TypeName(TIMESTAMP ( 6 )))"},
+      {"a TIMESTAMP WITH TIME ZONE", "ft=64", "a TIMESTAMP WITH TIME ZONE", "TLzField(a TLz_TypeName(TIMESTAMP WITH TIME ZONE))"},
+      {"a TIMESTAMP(3) WITH TIME ZONE", "ft=64", "a TIMESTAMP(3) WITH TIME ZONE", "TLzField(a TLz_TypeName(TIMESTAMP ( 3 ) WITH TIME ZONE))"},
+      {"a TIMESTAMP WITH LOCAL TIME ZONE", "ft=65", "a TIMESTAMP WITH LOCAL TIME ZONE", "TLzField(a TLz_TypeName(TIMESTAMP WITH LOCAL TIME ZONE))"},
+      {"a TIMESTAMP(3) WITH LOCAL TIME ZONE", "ft=65", "a TIMESTAMP(3) WITH LOCAL TIME ZONE", "TLzField(a TLz_TypeName(TIMESTAMP ( 3 ) WITH LOCAL TIME ZONE))"},
+      {"a INTERVAL YEAR TO MONTH", "ft=70", "a INTERVAL YEAR TO MONTH", "TLzField(a TLz_TypeName(INTERVAL YEAR TO MONTH))"},
+      {"a INTERVAL YEAR(2) TO MONTH", "ft=70", "a INTERVAL YEAR(2) TO MONTH", "TLzField(a TLz_TypeName(INTERVAL YEAR ( 2 ) TO MONTH))"},
+      {"a INTERVAL DAY TO SECOND", "ft=71", "a INTERVAL DAY TO SECOND", "TLzField(a TLz_TypeName(INTERVAL DAY TO SECOND))"},
+      {"a INTERVAL DAY(2) TO SECOND", "ft=71", "a INTERVAL DAY(2) TO SECOND", "TLzField(a TLz_TypeName(INTERVAL DAY ( 2 ) TO SECOND))"},
+      {"a INTERVAL DAY TO SECOND(6)", "ft=71", "a INTERVAL DAY TO SECOND(6)", "TLzField(a TLz_TypeName(INTERVAL DAY TO SECOND ( 6 )))"},
+      {"a INTERVAL DAY(2) TO SECOND(6)", "ft=71", "a INTERVAL DAY(2) TO SECOND(6)", "TLzField(a TLz_TypeName(INTERVAL DAY ( 2 ) TO SECOND ( 6 )))"},
+      {"a LONG", "ft=72", "a LONG", "TLzField(a TLz_TypeName(LONG))"},
+      {"a RAW(16)", "ft=73", "a RAW(16)", "TLzField(a TLz_TypeName(RAW ( 16 )))"},
+      {"a RAW", "ft=73", "a RAW", "TLzField(a TLz_TypeName(RAW))"},
+      {"a LONG RAW", "ft=74", "a LONG RAW", "TLzField(a TLz_TypeName(LONG RAW))"},
+      {"a BLOB", "ft=75", "a BLOB", "TLzField(a TLz_TypeName(BLOB))"},
+      {"a CLOB", "ft=76", "a CLOB", "TLzField(a TLz_TypeName(CLOB))"},
+      {"a NCLOB", "ft=77", "a NCLOB", "TLzField(a TLz_TypeName(NCLOB))"},
+      {"a BFILE", "ft=78", "a BFILE", "TLzField(a TLz_TypeName(BFILE))"},
+      {"a UROWID", "ft=89", "a UROWID", "TLzField(a TLz_TypeName(UROWID))"},
+      {"a UROWID(10)", "ft=89", "a UROWID(10)", "TLzField(a TLz_TypeName(UROWID ( 10 )))"},
+      {"a NUMBER, b DATE", "ft=11|ft=62", "a NUMBER,\r\nb DATE", "TLzField(a TLz_TypeName(NUMBER)) , TLzField(b TLz_TypeName(DATE))"},
+  };
+  for (const auto& row : rows) {
+    const std::string sql = std::string("CREATE TABLE t (") + row.Columns + ")";
+    SCOPED_TRACE(sql);
+    TCustomTessaro driver(DbVOracle);
+    driver.SetSqlText(Utf8ToWide(sql));
+    driver.Parse();
+    EXPECT_EQ(driver.ErrorCount(), 0) << U8(driver.ErrorMessages());
+    TLzStatementList* list = driver.SqlStatements();
+    ASSERT_TRUE(list != nullptr && list->Count() == 1);
+    TCustomSqlStatement* s = list->GetStatements(0);
+    auto* create = dynamic_cast<TLz_CreateTableStmt*>(s->Root);
+    ASSERT_NE(create, nullptr);
+    std::string codes;
+    for (TLzVisitedAbs* element : create->TableElements->Items)
+      if (auto* column = dynamic_cast<TLzColumnDef*>(AsNode(element)))
+        codes += (codes.empty() ? "ft=" : "|ft=") + std::to_string(column->ColumnType->ft);
+    EXPECT_EQ(codes, row.Codes);
+    EXPECT_EQ(U8(s->GetAsText()), std::string("create table t(") + row.Text + ")");
+    EXPECT_EQ(grammartest::Dump(s), std::string("TCreateTableSqlStatement(CREATE TABLE TLzTable(TLz_Attr{t}) ( ") + row.Tree + " ))");
+  }
 }
 
 }  // namespace oraclealternativestest
