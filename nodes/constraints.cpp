@@ -158,7 +158,7 @@ void ForeignKeyForm(TLzConstraint& C, TLzTextForm& L) {
   bool keys = C.KeyColumnAttrs != nullptr && C.KeyColumnAttrs->Count() > 0;
   if (!keys && !L.Pretty() && C.KeyColumnAttrs != nullptr) keys = !C.KeyColumnAttrs->GetAsText().empty();
   if (keys) ParenthesisedKeys(C, L, true);
-  L.Opt(C.RefClause);
+  L.Opt(C.RefClause).Opt(C.CheckAttributesNode);
 }
 
 void CheckForm(TLzConstraint& C, TLzTextForm& L) {
@@ -173,7 +173,7 @@ void DefaultForm(TLzConstraint& C, TLzTextForm& L) {
 
 void ReferenceForm(TLzConstraint& C, TLzTextForm& L) {
   if (!L.Text.empty()) L.Str(u" ");
-  L.Cat(C.RefClause);
+  L.Cat(C.RefClause).Opt(C.CheckAttributesNode);
 }
 
 void KeyOrIndexForm(TLzConstraint& C, TLzTextForm& L) {

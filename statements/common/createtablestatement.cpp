@@ -249,6 +249,29 @@ void TCreateTableSqlStatement::BuildSqlDesc() {
     if (LikeKind == 1) s += u" like " + LikeTableText.Get();
     else if (LikeKind == 2) s += u"( like " + LikeTableText.Get() + u")";
   }
+  if (node != nullptr && !dialect.SupportsCreateTableCopyForms()) {
+    // DB2's copy forms: LIKE source, FOR source PROPAGATE IMMEDIATE.
+    if (node->LikeToken != nullptr) s += u" " + TokenText(node->LikeToken) + u" " + ItemAsText(node->LikeTable);
+    if (node->ForToken != nullptr)
+      s += u" " + TokenText(node->ForToken) + u" " + ItemAsText(node->ForTable) + u" " +
+           TokenText(node->PropagateToken) + u" " + TokenText(node->ImmediateToken);
+  }
+  if (node != nullptr) {
+    // DB2's table options after the element list, each on a line of its own;
+    // DATA CAPTURE is a holder of its three words.
+    auto option = [&](TLzVisitedAbs* Option, const WideString& Text) {
+      if (Option == nullptr) return;
+      EnsureTrailingLineBreakInPlace(s);
+      s += Text;
+    };
+    option(node->VendorOption1, ItemAsText(node->VendorOption1));
+    option(node->VendorOption2, ItemAsText(node->VendorOption2));
+    if (TLz_Node* capture = AsNode(node->VendorOption3))
+      option(capture, TokenText(AsSourceToken(Item(capture, 1))) + u" " + TokenText(AsSourceToken(Item(capture, 2))) +
+                          u" " + TokenText(AsSourceToken(Item(capture, 3))));
+    option(node->VendorOption4, ItemAsText(node->VendorOption4));
+    option(node->VendorOption5, ItemAsText(node->VendorOption5));
+  }
   if (OnCommitClause != nullptr)
     for (int i = 0; i < OwnTokenCount(OnCommitClause); ++i) s += u" " + TokenText(OwnToken(OnCommitClause, i));
   if (node != nullptr && node->MysqlTableOptions != nullptr && dialect.SupportsTableOptions()) {
@@ -279,6 +302,11 @@ void TCreateTableSqlStatement::BuildSqlDesc() {
     if (TSourceToken* ignore = IgnoreReplaceKeywordToken()) p = ignore->GetAsText() + u" ";
     if (TSourceToken* as = AsKeywordToken()) p += as->GetAsText();
     s += u" " + p + u" " + SelectStmt->GetAsText();
+  }
+  // DB2's options of a materialized query table, after the query.
+  if (node != nullptr && node->OptionPart != nullptr) {
+    EnsureTrailingLineBreakInPlace(s);
+    s += ItemAsText(node->OptionPart);
   }
   SqlDesc = std::move(s);
 }

@@ -58,8 +58,10 @@ std::string Constraints(TCustomSqlStatement* Statement) {
   return out;
 }
 
-// An unnamed constraint's text starts with two blanks, and a table UNIQUE
-// writes "(a )" where PRIMARY KEY writes "( a )": both as the code has them.
+// Every constraint's text starts with its two lead words, which print empty
+// and each take a blank, so an unnamed constraint starts with two blanks and
+// a column REFERENCES with three; a table UNIQUE writes its key columns with
+// no blank before them, "(a )", where PRIMARY KEY writes "( a )".
 TEST(MssqlDdlAlternatives, CreateTableConstraints) {
   const struct {
     const char* Elements;
@@ -97,8 +99,10 @@ TEST(MssqlDdlAlternatives, CreateTableConstraints) {
 }
 
 // A filtered index (CREATE INDEX ... WHERE) and DROP TABLE IF EXISTS are
-// syntax errors today; ALTER TABLE's ADD CONSTRAINT and [NO]CHECK forms read
-// two blanks after the table, as the code has them.
+// outside the grammar (syntax errors). ALTER TABLE's ADD CONSTRAINT without
+// WITH and its [NO]CHECK forms start their option text with a blank, so two
+// blanks follow the table; DROP COLUMN writes each column's separator between
+// blanks; DROP INDEX ends each item's line, and WITH's, with a line break.
 TEST(MssqlDdlAlternatives, StatementTexts) {
   const struct {
     const char* Sql;
