@@ -175,12 +175,14 @@ void UncountedKinds(TCustomSqlStatement* S, std::vector<std::string>& Kinds) {
   auto* insert = dynamic_cast<TInsertSqlStatement*>(S);
   auto* update = dynamic_cast<TUpdateSqlStatement*>(S);
   auto* del = dynamic_cast<TDeleteSqlStatement*>(S);
-  if (const TLzComponentList* children = S->Components())
-    for (const TLzComponent* child : *children)
+  if (const TLzComponentList* children = S->Components()) {
+    for (const TLzComponent* child : *children) {
       if (auto* value = dynamic_cast<const TLzValue*>(child);
           value != nullptr && value->ValueName.NeedsNoDestructor() && value->ValueStr.NeedsNoDestructor())
         continue;
-      else if (select == nullptr || child != select->JoinTables) add("child " + WideToUtf8(child->ClassName()));
+      if (select == nullptr || child != select->JoinTables) add("child " + WideToUtf8(child->ClassName()));
+    }
+  }
   for (const auto& item : S->OwnedNodes)
     if (item.get() != nullptr && (item->ComponentState & TLzComponent::Plain) == 0)
       add("visited node " + WideToUtf8(item->ClassName()));

@@ -1486,7 +1486,6 @@ void TSelectSqlStatement::LayoutChildren() {
   TLz_SelectStmt* node = SelectRoot();
   if (node == nullptr) return;
   const int indentLen = GlobalFmtOpt->GetIndentLen();
-  const int t = WithParenthesis + WithParenthesisBeforeOrderby;
   auto plain = [this](TLz_Node* Child) {
     if (Child != nullptr) Layout(Child, this, false, 0, 0, nullptr, 0);
   };
@@ -1501,7 +1500,6 @@ void TSelectSqlStatement::LayoutChildren() {
     else aligned(Child, Keyword);
   };
   const int a = InnerColumn();
-  const int b = OuterColumn();
   auto sortClause = [&] {
     inNewLineOr(SortClause, GlobalFmtOpt->OrderByClauseInNewline, OrderKeyword());
   };

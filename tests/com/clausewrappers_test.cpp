@@ -167,7 +167,9 @@ TEST(ClauseWrappers, PutsOfFieldsKeptInTheClassBits) {
     const int32_t isTable = Int(table.Get(), u"IsTable");
     ASSERT_EQ(Put(c.object, c.member, {c.put}).hr, S_OK);
     EXPECT_EQ(Int(c.object, c.member), c.read);
-    if (std::u16string(c.member) != u"IsTable") EXPECT_EQ(Int(table.Get(), u"IsTable"), isTable);
+    if (std::u16string(c.member) != u"IsTable") {
+      EXPECT_EQ(Int(table.Get(), u"IsTable"), isTable);
+    }
   }
   EXPECT_EQ(Int(table.Get(), u"TableType"), 4);
   EXPECT_EQ(p.Statement()->Tables->GetTables(0)->TableType, 4);

@@ -96,10 +96,11 @@ TEST_P(DriverRequests, ARequestFromAnEventOfARunningRequestIsRefused) {
       EXPECT_EQ(d.SyntaxErrors(1).ErrorType, 0);
       EXPECT_EQ(StatementTexts(d), StatementTexts(event.Pretty ? pretty : parsed));
       // With an error before the layout the statements keep their source layout.
-      if (event.LaidOut)
+      if (event.LaidOut) {
         EXPECT_EQ(d.FormattedSqlText().GetText(), formatted);
-      else if (event.Pretty)
+      } else if (event.Pretty) {
         EXPECT_EQ(d.FormattedSqlText().GetText(), u"SELECT a FROM t;\r\nSELECT b FROM u;\r\n");
+      }
       // Done with the events, the driver runs again.
       d.OnAfterTokenize = nullptr;
       d.OnGetRawSqlStatement = nullptr;

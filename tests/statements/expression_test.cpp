@@ -825,7 +825,9 @@ TEST(NodeFactoryBuilders, AnalysisLeavesOperatorNamesBare) {
     // The 1 of c > 1 too.
     EXPECT_EQ(constants, 1);
     for (TSourceToken* t : s->SourceTokenList.Items)
-      if (t->SourceCode == u"b" || t->SourceCode == u"c") EXPECT_EQ(t->DBObjType, dotField);
+      if (t->SourceCode == u"b" || t->SourceCode == u"c") {
+        EXPECT_EQ(t->DBObjType, dotField);
+      }
   }
 }
 

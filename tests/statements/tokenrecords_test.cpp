@@ -350,7 +350,9 @@ TEST(TokenRecords, UnmadeBlanksReadInPlaceAreTheirTokens) {
     ASSERT_EQ(blank.Type, t->TokenType) << i;
     ASSERT_EQ(blank.CountLinebreaks(), t->CountLinebreaks()) << i;
     ASSERT_EQ(CountSpacesAtEnd(blank.Text), CountSpacesAtEnd(t->SourceCode)) << i;
-    if (!blank.CrLf) ASSERT_EQ(blank.Text, t->SourceCode.View()) << i;
+    if (!blank.CrLf) {
+      ASSERT_EQ(blank.Text, t->SourceCode.View()) << i;
+    }
     EXPECT_EQ(list->Items.UnmadeBlankAt(i).Type, 0) << i;  // made now
   }
   EXPECT_GT(blanks, 24000);
