@@ -1011,7 +1011,8 @@ bool TMySQLLoopFamilyStmt::ForEachChild(TLzChildFn Fn) {
 
 void TMySQLLoopFamilyStmt::ApplyLinebreaks() {
   const TParts p = Parts();
-  if (p.BeginLabel != nullptr) p.BeginLabel->SetLinebreaksAfter(1);
+  // The label on a line of its own: the opening keyword starts the next.
+  if (p.BeginLabel != nullptr && p.OpenKeyword != nullptr) p.OpenKeyword->SetLinebreaksBefore(1);
   if (p.EndKeyword != nullptr) p.EndKeyword->SetLinebreaksBefore(1);
   if (p.UntilKeyword != nullptr) p.UntilKeyword->SetLinebreaksBefore(1);
 }

@@ -9,6 +9,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "core/lzfmtopt.h"
+#include "core/tessaro.h"
 #include "dialects/mysql/mysqlstmts.h"
 #include "grammartestutil.h"
 #include "statements/simplestmts.h"
@@ -259,6 +261,8 @@ TEST(MysqlRoutines, PrinterOwnerCheck) {
 
 namespace mysqlroutinestest {
 
+std::string ModelDump(TCustomSqlStatement* S);
+
 // The stored programs of tests/data/mysql: each parses without error into a
 // routine statement, formats, and its formatted text scans back to its tokens.
 TEST(MysqlRoutines, StoredProgramsFormat) {
@@ -268,12 +272,23 @@ TEST(MysqlRoutines, StoredProgramsFormat) {
   const std::string sql((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   auto run = grammartest::Verified({DbVMysql}, sql);
   ASSERT_NE(run, nullptr);
-  ASSERT_EQ(run->Statements.size(), 7u);
+  ASSERT_EQ(run->Statements.size(), 10u);
+  std::string models;
   for (TCustomSqlStatement* s : run->Statements) {
     s->Parse();
     EXPECT_TRUE(s->IsParsed) << WideToUtf8(s->ClassName());
     EXPECT_NE(dynamic_cast<TMySQLRoutineStmt*>(s), nullptr) << WideToUtf8(s->ClassName());
+    models += ModelDump(s) + "\n";
   }
+  // Every statement class of a body is there, each analysed.
+  for (const char* used : {"MySQLCreateFunction", "MySQLCreateProcedure", "MySQLCreateTrigger", "MySQLReturn",
+                           "MySQLDeclare:364 cursor[", "MySQLDeclare:364 handler[", "MySQLSet", "MySQLIfStmt",
+                           "elseif[", "MySQLCaseStmt", "MySQLLoopStmt", "MySQLRepeatStmt", "MySQLWhileStmt",
+                           "MySQLOpenCursor", "MySQLFetchCursor", "SelectSqlStatement", "InsertSqlStatement",
+                           "UpdateSqlStatement", "DeleteSqlStatement"})
+    EXPECT_NE(models.find(used), std::string::npos) << used;
+  EXPECT_EQ(models.find(":u"), std::string::npos) << models;
+  EXPECT_EQ(models.find("Unknown"), std::string::npos) << models;
 }
 
 }  // namespace mysqlroutinestest
@@ -607,6 +622,117 @@ TEST(MysqlControl, WithoutATree) {
     EXPECT_EQ(s->DoParseStatement(nullptr), -1);
     EXPECT_EQ(WideToUtf8(s->GetAsPrettyText()), "");
   }
+}
+
+}  // namespace mysqlroutinestest
+
+namespace mysqlroutinestest {
+
+// The statements of every branch are freed once, whatever goes first: the
+// run, a parse that replaces the tree, or a nested statement taken out of its
+// list (run it under the address sanitizer to see a second free).
+TEST(MysqlControl, NestedStatementsAreFreedOnce) {
+  const char* sql =
+      "CREATE PROCEDURE p() BEGIN CASE v WHEN 1 THEN IF x THEN SET a = 1; ELSEIF y THEN "
+      "WHILE z DO SET b = 1; END WHILE; ELSE LEAVE l; END IF; ELSE REPEAT SET c = 1; UNTIL c END REPEAT; END CASE; "
+      "DECLARE CONTINUE HANDLER FOR NOT FOUND SET d = 1; DECLARE k CURSOR FOR SELECT a FROM t; END";
+  const std::string model =
+      "MySQLCreateProcedure:360 body[MySQLCaseStmt:458 when[MySQLIfStmt:459 then[MySQLSet:410] "
+      "elseif[MySQLWhileStmt:455 body[MySQLSet:410]] else[MySQLOpenCursor:456]] "
+      "else[MySQLRepeatStmt:454 body[MySQLSet:410]] MySQLDeclare:364 handler[MySQLSet:410] "
+      "MySQLDeclare:364 cursor[SelectSqlStatement:2]]";
+  {
+    auto run = grammartest::Parse(DbVMysql, sql);
+    EXPECT_EQ(ModelDump(Parsed(*run)), model);
+  }
+  {
+    auto run = grammartest::Parse(DbVMysql, sql);
+    TCustomSqlStatement* s = Parsed(*run);
+    for (int i = 0; i < 2; ++i) {
+      EXPECT_EQ(s->Parse(), 0);
+      EXPECT_EQ(ModelDump(s), model);
+    }
+  }
+  {
+    auto run = grammartest::Parse(DbVMysql, sql);
+    auto* r = dynamic_cast<TMySQLRoutineStmt*>(Parsed(*run));
+    ASSERT_NE(r, nullptr);
+    auto* c = dynamic_cast<TMySQLCaseStmt*>(r->BodyStatements->GetStatements(0));
+    ASSERT_NE(c, nullptr);
+    ASSERT_EQ(c->WhenStatements.size(), 1u);
+    delete c->WhenStatements[0]->Extract(0);
+    delete r->BodyStatements->Extract(0);
+    EXPECT_EQ(r->BodyStatements->Count(), 2);
+  }
+}
+
+}  // namespace mysqlroutinestest
+
+namespace mysqlroutinestest {
+
+std::string Formatted(const char16_t* Sql) {
+  TCustomTessaro d(DbVMysql);
+  d.SetSqlText(Sql);
+  const int errors = d.PrettyPrint();
+  std::string out;
+  for (char c : WideToUtf8(d.FormattedSqlText().GetText()))
+    if (c != '\r') out += c;
+  while (!out.empty() && out.back() == '\n') out.pop_back();
+  if (errors != 0) out += "\n[errors: " + WideToUtf8(d.ErrorMessages()) + "]";
+  return out;
+}
+
+// The formatted text of routines: parameter types line up unless the
+// parameters are wrapped; control statements break before their inner words.
+TEST(MysqlControl, Formatted) {
+  const struct {
+    const char* Name;
+    const char16_t* Sql;
+    IAlignStyle Parameters;
+    const char* Expected;
+  } cases[] = {
+      {"stacked", u"CREATE PROCEDURE p(IN a INT, OUT bbbb VARCHAR(10), cc INT) BEGIN SET a = 1; END", asStacked,
+       "CREATE PROCEDURE p(IN a     INT,\n                   OUT bbbb VARCHAR(10),\n                   cc       INT)\n"
+       "BEGIN\n  SET a = 1;\nEND"},
+      {"wrapped", u"CREATE PROCEDURE p(IN a INT, OUT bbbb VARCHAR(10), cc INT) BEGIN SET a = 1; END", asWrapped,
+       "CREATE PROCEDURE p(IN a INT,OUT bbbb VARCHAR(10),cc INT)\nBEGIN\n  SET a = 1;\nEND"},
+      {"control", u"CREATE PROCEDURE p() main: BEGIN DECLARE CONTINUE HANDLER FOR NOT FOUND SET d = 1; "
+                  u"IF a > 0 THEN SET b = 1; ELSEIF a < 0 THEN SET b = 2; ELSE SET b = 0; END IF; "
+                  u"CASE v WHEN 1 THEN SET a = 1; ELSE SET a = 0; END CASE; "
+                  u"lbl: WHILE i < 10 DO SET i = i + 1; END WHILE lbl; REPEAT SET i = i + 1; UNTIL i >= 10 END REPEAT; "
+                  u"LOOP LEAVE x; END LOOP; END main", asStacked,
+       "CREATE PROCEDURE p()\nmain:\nBEGIN\n"
+       "  DECLARE CONTINUE HANDLER\n  FOR NOT FOUND\n    SET d = 1;\n\n"
+       "  IF a > 0 THEN\n    SET b = 1;\n  ELSEIF a < 0 THEN\n    SET b = 2;\n  ELSE\n    SET b = 0;\n  END IF;\n\n"
+       "  CASE v\n    WHEN 1 THEN SET a = 1;\n  ELSE\n    SET a = 0;\n  END CASE;\n\n"
+       "  lbl:\n  WHILE i < 10 DO\n    SET i = i + 1;\n  END WHILE lbl;\n\n"
+       "  REPEAT\n    SET i = i + 1;\n  UNTIL i >= 10\n  END REPEAT;\n\n"
+       "  LOOP\n    LEAVE x;\n  END LOOP;\nEND\nmain"},
+  };
+  for (const auto& c : cases) {
+    GlobalFmtOpt->ApplyDefaults();
+    GlobalFmtOpt->case_keywords = coNoChange;
+    GlobalFmtOpt->Parameters_Style = c.Parameters;
+    EXPECT_EQ(Formatted(c.Sql), c.Expected) << c.Name;
+  }
+  GlobalFmtOpt->ApplyDefaults();
+}
+
+}  // namespace mysqlroutinestest
+
+namespace mysqlroutinestest {
+
+// A BEGIN ... END block has no text of its own: the routine prints it.
+TEST(MysqlRoutines, BlockHasNoText) {
+  auto run = grammartest::Parse(DbVMysql, "CREATE PROCEDURE p() lbl: BEGIN SET a = 1; END lbl");
+  TCustomSqlStatement* s = Parsed(*run);
+  ASSERT_NE(s, nullptr);
+  auto* n = dynamic_cast<_TMySQLCreateProcedure*>(s->Root);
+  ASSERT_NE(n, nullptr);
+  ASSERT_NE(n->Block, nullptr);
+  EXPECT_EQ(WideToUtf8(n->Block->GetAsText()), "");
+  EXPECT_EQ(WideToUtf8(n->Block->GetAsPrettyText()), "");
+  EXPECT_EQ(Lines(s->GetAsText()), "CREATE PROCEDURE p()|lbl: BEGIN|  SET a = 1;|END lbl");
 }
 
 }  // namespace mysqlroutinestest
