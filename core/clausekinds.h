@@ -47,6 +47,7 @@ enum TLzClauseKind : uint8_t {
   ckConstraint = 49,               // constraint expression and index name
   ckPlsqlSubprogramName = 56,
   ckCreateDatabaseName = 59,
+  ckMysqlCondition = 59,           // the condition of MySQL IF, WHILE and REPEAT
   ckReferencesTable = 60,
   ckComputedColumn = 62,
   ckAlterTableConstraint = 63,     // constraint of an ALTER TABLE option

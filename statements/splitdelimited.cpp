@@ -1,6 +1,8 @@
 #include "statements/splitdelimited.h"
 
 #include "core/lzlexlib.h"
+#include "core/texthelpers.h"
+#include "platform/textcompare.h"
 #include "statements/simplestmts.h"
 
 namespace splitdelimited_cpp {
@@ -129,6 +131,9 @@ void TLzDelimitedSplitter::Between(TSourceToken* T) {
     return;
   }
   State = ssUnit;
+  FBeforePrevSignificant = nullptr;
+  FBlockBegun = false;
+  FBlockLabel.clear();
   // A routine's body ends at a semicolon until a BEGIN opens a block.
   if (!FTraits.UnitEndsAtSlashLine && !IsOneOf(type, FKeepDelimiterTypes)) Model.BlockDelimiter = u';';
 }
@@ -202,8 +207,24 @@ int32_t TLzDelimitedSplitter::UnitWordCode(const WideString& Word) {
   return known->second.Found ? known->second.Code : cIdentifier;
 }
 
+void TLzDelimitedSplitter::EndRoutine() {
+  State = ssBetween;
+  FBeforePrevSignificant = nullptr;
+  FBlockBegun = false;
+  FBlockLabel.clear();
+}
+
 void TLzDelimitedSplitter::InRoutine(TSourceToken* T) {
   WideChar& delimiter = Model.BlockDelimiter;
+  TSourceToken* const beforePrev = FBeforePrevSignificant;
+  if (T->IsSolid()) FBeforePrevSignificant = PrevSignificant;
+  if (T->TokenCode == kwBegin && !FBlockBegun) {
+    FBlockBegun = true;
+    // "name:" before the routine's BEGIN: the label its END may repeat.
+    if (PrevSignificant != nullptr && PrevSignificant->SourceCode.size() > 1 && LastCharOf(PrevSignificant) == u':')
+      FBlockLabel = TrimTrailingBlanks(
+          WideStringView(PrevSignificant->SourceCode).substr(0, PrevSignificant->SourceCode.size() - 1));
+  }
   if (delimiter != FDriverDelimiter && T->TokenCode == kwBegin) delimiter = FDriverDelimiter;
   if (delimiter == u';') {
     Add(T);
@@ -214,7 +235,7 @@ void TLzDelimitedSplitter::InRoutine(TSourceToken* T) {
         else
           Current->TerminatorToken = T;
       }
-      State = ssBetween;
+      EndRoutine();
       Append(Current);
     }
     return;
@@ -230,14 +251,18 @@ void TLzDelimitedSplitter::InRoutine(TSourceToken* T) {
       Current->TerminatorToken = T;
     }
     Add(T);
-    State = ssBetween;
+    EndRoutine();
     Append(Current);
     return;
   }
+  // END; or END and the block's label ends the routine.
+  const bool labelledEnd = !FBlockLabel.empty() && PrevSignificant != nullptr && beforePrev != nullptr &&
+                           beforePrev->TokenCode == kwEnd &&
+                           CompareWideText(PrevSignificant->SourceCode, FBlockLabel) == 0;
   if (FTraits.EndSemicolonEndsRoutine && IsSemicolon(T) && PrevSignificant != nullptr &&
-      PrevSignificant->TokenCode == kwEnd) {
+      (PrevSignificant->TokenCode == kwEnd || labelledEnd)) {
     if (Current != nullptr) Current->EndToken = T;
-    State = ssBetween;
+    EndRoutine();
     Add(T);
     Append(Current);
     return;

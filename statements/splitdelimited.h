@@ -84,6 +84,13 @@ class TLzDelimitedSplitter : public TLzSplitter {
     bool Found;
   };
   std::unordered_map<WideString, TUnitWord> FUnitWords;
+  // Inside a routine: the significant token before PrevSignificant, whether
+  // its block has begun, and the label written before that BEGIN.
+  TSourceToken* FBeforePrevSignificant = nullptr;
+  bool FBlockBegun = false;
+  WideString FBlockLabel;
+  // The routine ends here: its block state is forgotten.
+  void EndRoutine();
   // The code of Word by the scanner's first-to-last keyword search.
   int32_t UnitWordCode(const WideString& Word);
 };

@@ -1,9 +1,18 @@
 #include "dialects/mysql/mysqlnodes.h"
 
+#include "core/layoutengine.h"
+#include "core/lzfmtopt.h"
 #include "core/sourcetoken.h"
 #include "statements/lzexpression.h"
 
 LZ_DEFINE_NODE_ROWS(TESSARO_MYSQL_NODES)
+
+void TLz_MySQLFuncParam::MarkAlignTokens() {
+  if (GlobalFmtOpt->Parameters_Style == asWrapped || DataType == nullptr) return;
+  TLz_Node* parent = LayoutParentOf(this);
+  TSourceToken* mark = DataType->GetStartToken();
+  if (parent != nullptr && mark != nullptr) parent->AlignTokens().Add(mark);
+}
 
 bool _TMysqlSet::ForEachChild(TLzChildFn Fn) {
   if (TokenList != nullptr)

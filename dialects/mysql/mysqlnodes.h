@@ -33,15 +33,20 @@ class TLz_MySQLFuncParam : public TLz_Node {
   LZ_NODE_CLASS(TLz_MySQLFuncParam, TLz_Node)
   LZ_NO_DESTRUCTOR(TLz_MySQLFuncParam)
   LZ_NODE_FIELDS(TLz_MySQLFuncParam)
+  // The data type lines up with the other parameters' (stacked style).
+  void MarkAlignTokens() override;
 };
 
-// [label:] BEGIN statements END [label].
+// [label:] BEGIN statements END [label]. Its text is empty: the statement
+// that holds the block prints it, with the statements made of its nodes.
 #define TLz_MySQLBlock_FIELDS(T, N, P, V) \
   T(BeginLabelToken) T(BeginKeyword) P(TLz_List*, Statements, mysqlwalks::Statements) T(EndKeyword) T(EndLabelToken)
 class TLz_MySQLBlock : public TLz_Node {
   LZ_NODE_CLASS(TLz_MySQLBlock, TLz_Node)
   LZ_NO_DESTRUCTOR(TLz_MySQLBlock)
   LZ_NODE_FIELDS(TLz_MySQLBlock)
+  WideString GetAsText() override { return WideString(); }
+  WideString GetAsPrettyText() override { return WideString(); }
 };
 
 // CREATE FUNCTION name ( params ) RETURNS type [characteristic] body: exactly

@@ -1,21 +1,45 @@
 #include "dialects/mysql/mysqlstmts.h"
 
+#include <exception>
+#include <new>
 #include <utility>
 
 #include "core/layoutengine.h"
 #include "core/lzfmtopt.h"
 #include "core/sourcetoken.h"
 #include "core/texthelpers.h"
+#include "platform/errors.h"
 #include "platform/textcompare.h"
 #include "dialects/mysql/mysqldialect.h"
+#include "core/clausekinds.h"
 #include "statements/common/printingscope.h"
+#include "statements/lzexpression.h"
+#include "statements/nodeaccess.h"
 #include "statements/nestedbody.h"
+#include "statements/selectstmt.h"
 #include "statements/simplestmts.h"
 
 LZ_DEFINE_ABSTRACT_NODE_CLASS(TCustomMySQLStmt, 0)
 LZ_DEFINE_ABSTRACT_NODE_CLASS(TMySQLRoutineStmt, 0)
+LZ_DEFINE_ABSTRACT_NODE_CLASS(TMySQLLoopFamilyStmt, 0)
 
 TCustomMySQLStmt::TCustomMySQLStmt(uint8_t Vendor, const TLzNodeClass& AClass) : inherited(Vendor, AClass) {}
+
+int32_t TCustomMySQLStmt::ReadRoot() {
+  try {
+    return ReadModel();
+  } catch (const std::bad_alloc&) {
+    throw;
+  } catch (const std::exception& e) {
+    AddError(1, FaultText(e), ClassName(), -1, -1);
+    return -1;
+  }
+}
+
+void TCustomMySQLStmt::ForgetParseNodes() {
+  inherited::ForgetParseNodes();
+  ClearBodies();
+}
 
 namespace mysqlstmts_cpp {
 
@@ -149,7 +173,7 @@ TMySQLRoutineStmt::TMySQLRoutineStmt(uint8_t Vendor, const TLzNodeClass& AClass)
 
 TMySQLRoutineStmt::~TMySQLRoutineStmt() { BodyStatements->Clear(); }
 
-int32_t TMySQLRoutineStmt::ReadRoot() {
+int32_t TMySQLRoutineStmt::ReadModel() {
   BodyStatements->Clear();
   const TParts p = Parts();
   if (p.BodyStatement != nullptr) {
@@ -489,4 +513,552 @@ void TMySQLSetPP::GetPrettyText(WideString& Text) {
     return;
   }
   NodePrettyText<TMySQLSet>(s, Text);
+}
+
+// ---------------------------------------------------------------------------
+// Shared steps of DECLARE and the control statements
+// ---------------------------------------------------------------------------
+
+namespace mysqlstmts_cpp {
+
+// Text joined after a blank, its later lines under its first character.
+void JoinAligned(WideString& Text, const WideString& Part) {
+  const int n = LastLineLength(Text) + 1;
+  Text += u' ';
+  Text += IndentSubsequentLines(Part, n);
+}
+
+// The condition of IF, WHILE and REPEAT: its names are linked in Statement.
+void AnalyzeCondition(TLz_Node* Condition, TCustomSqlStatement* Statement) {
+  if (auto* e = dynamic_cast<TLzCustomExpression*>(Condition))
+    e->AnalyzeInStatement(Statement, ckMysqlCondition, true, nullptr);
+  else if (IsAttrNode(Condition))
+    AnalyzeAttr(Condition, Statement, nullptr, ckMysqlCondition);
+}
+
+// The statements of the grammar's list made into Into, in order.
+void BuildInto(TLz_List* List, TCustomSqlStatement* Enclosing, TLzStatementList* Into) {
+  if (List != nullptr) lzbody::BuildNested(MysqlDialect(), List, Enclosing, Into, false);
+}
+
+// Each body statement on a line of its own, indented under Owner.
+void LayoutBody(TLzStatementList* Body, TLz_Node* Owner) {
+  if (Body == nullptr) return;
+  for (int i = 0; i < Body->Count(); ++i) {
+    TCustomSqlStatement* s = Body->GetStatements(i);
+    Layout(KeptAsNode(s) ? s->Root : s, Owner, true, GlobalFmtOpt->GetIndentLen(), 0, nullptr, 0);
+  }
+}
+
+void WalkBody(TLzStatementList* Body, TLzChildFn& Fn) {
+  if (Body == nullptr) return;
+  for (int i = 0; i < Body->Count(); ++i) WalkBodyStatement(Body->GetStatements(i), Fn);
+}
+
+// The ELSE part's holder: ELSE (item 1) and its statements (list 1).
+TLz_DummyNode* ElseHolder(TLz_Node* ElsePart) { return dynamic_cast<TLz_DummyNode*>(ElsePart); }
+
+template <class S>
+void ControlPrettyText(TLz_Node* Owner, WideString& Text) {
+  auto* s = static_cast<S*>(Owner);
+  TPrintingScope printing(s);
+  Text = s->Root != nullptr ? s->Text(true) : WideString();
+}
+
+}  // namespace mysqlstmts_cpp
+
+TESSARO_MYSQL_CONSTRUCTOR(TMySQLDeclare)
+
+// ---------------------------------------------------------------------------
+// DECLARE
+// ---------------------------------------------------------------------------
+
+TMySQLDeclare::~TMySQLDeclare() = default;
+
+void TMySQLDeclare::ClearModelFields() {
+  inherited::ClearModelFields();
+  CursorSelect.reset();
+  HandlerStatement.reset();
+}
+
+int32_t TMySQLDeclare::ReadModel() {
+  auto* n = RootAs<_TMysqlDeclare>();
+  if (n == nullptr) return 0;
+  if (n->DeclareKind == 3 && n->StatementNode != nullptr) {
+    CursorSelect = std::make_unique<TSelectSqlStatement>(DbVMysql);
+    TCustomSqlStatement* q = CursorSelect.get();
+    q->Root = n->StatementNode;
+    const TCustomSqlStatement::TExtras& from = Extras();
+    q->SetOnField(from.OnField.Get());
+    q->SetOnTable(from.OnTable.Get());
+    q->SetOnTableToken(from.OnTableToken.Get());
+    q->SetOnLinkColumn(from.OnLinkColumn.Get());
+    if (q->DoParseStatement(this) == 0) q->IsParsed = true;
+  } else if (n->DeclareKind == 4 && n->StatementNode != nullptr) {
+    HandlerStatement.reset(MysqlDialect().BuildBodyStatement(n->StatementNode, this));
+  }
+  return 0;
+}
+
+WideString TMySQLDeclare::Text(bool Pretty) {
+  auto* n = RootAs<_TMysqlDeclare>();
+  if (n == nullptr) return WideString();
+  auto T = [Pretty](TLzVisitedAbs* Item) { return TextOf(Item, Pretty); };
+  auto Words = [&T](TLz_Node* Holder) {
+    WideString w;
+    if (auto* h = dynamic_cast<TLz_DummyNode*>(Holder)) {
+      w = T(h->Item1);
+      if (h->Item2() != nullptr) w += u" " + T(h->Item2());
+      if (h->Item3() != nullptr) w += u" " + T(h->Item3());
+    }
+    return w;
+  };
+  WideString r = T(n->DeclareKeyword);
+  switch (n->DeclareKind) {
+    case 1:
+      // The names always with their pretty texts, joined by their commas.
+      r += u" " + ParamsText(n->VarNames, true) + u" " + T(n->DataType);
+      if (auto* d = dynamic_cast<TLz_DummyNode*>(n->DefaultClause)) r += u" " + T(d->Item1) + u" " + T(d->Node1);
+      break;
+    case 2:
+      r += u" " + T(n->ConditionNameToken) + u" " + T(n->ConditionKeyword) + u" " + T(n->ForKeyword) + u" " +
+           Words(n->ConditionValue);
+      break;
+    case 3:
+      r += u" " + T(n->CursorNameToken) + u" " + T(n->CursorKeyword) + u" " + T(n->ForKeyword);
+      if (CursorSelect != nullptr) JoinAligned(r, TrimmedEnd(lzbody::StatementText(CursorSelect.get(), Pretty)));
+      break;
+    case 4: {
+      r += u" " + T(n->HandlerKindKeyword) + u" " + T(n->HandlerKeyword);
+      r = LineEnd(r) + T(n->ForKeyword);
+      WideString values;
+      bool first = true;
+      if (n->ConditionValues != nullptr)
+        for (TLzVisitedAbs* item : n->ConditionValues->Items) {
+          if (!first) {
+            TSourceToken* sep = ItemSeparator(item);
+            values += sep != nullptr ? T(sep) : WideString(u",");
+          }
+          first = false;
+          values += Words(AsNode(item));
+        }
+      r += u" " + values;
+      if (HandlerStatement != nullptr)
+        r = LineEnd(r) + u"  " + IndentSubsequentLines(BodyStatementText(HandlerStatement.get(), Pretty), 2);
+      break;
+    }
+    default:
+      break;
+  }
+  return r + T(TerminatorToken);
+}
+
+void TMySQLDeclare::BuildSqlDesc() { SqlDesc = Root != nullptr ? Text(false) : GetPreparedSqlText(); }
+
+bool TMySQLDeclare::ForEachChild(TLzChildFn Fn) {
+  auto* n = RootAs<_TMysqlDeclare>();
+  if (n == nullptr) return inherited::ForEachChild(Fn);
+  Fn(n->DeclareKeyword);
+  switch (n->DeclareKind) {
+    case 1:
+      mysqlwalks::Tokens(n->VarNames, Fn);
+      Fn(n->DataType);
+      if (auto* d = dynamic_cast<TLz_DummyNode*>(n->DefaultClause)) {
+        Fn(d->Item1);
+        Fn(d->Node1);
+      }
+      break;
+    case 2:
+      Fn(n->ConditionNameToken);
+      Fn(n->ConditionKeyword);
+      Fn(n->ForKeyword);
+      mysqlwalks::Holder(n->ConditionValue, Fn);
+      break;
+    case 3:
+      Fn(n->CursorNameToken);
+      Fn(n->CursorKeyword);
+      Fn(n->ForKeyword);
+      Fn(CursorSelect.get());
+      break;
+    case 4:
+      Fn(n->HandlerKindKeyword);
+      Fn(n->HandlerKeyword);
+      Fn(n->ForKeyword);
+      mysqlwalks::Holders(n->ConditionValues, Fn);
+      if (HandlerStatement != nullptr) {
+        TCustomSqlStatement* h = HandlerStatement.get();
+        if (KeptAsNode(h))
+          WalkBodyStatement(h, Fn);
+        else
+          Fn(h);
+      }
+      break;
+    default:
+      break;
+  }
+  Fn(TerminatorToken);
+  return true;
+}
+
+void TMySQLDeclare::ApplyLinebreaks() {
+  auto* n = RootAs<_TMysqlDeclare>();
+  if (n != nullptr && n->DeclareKind == 4 && n->ForKeyword != nullptr) n->ForKeyword->SetLinebreaksBefore(1);
+}
+
+void TMySQLDeclare::LayoutChildren() {
+  TCustomSqlStatement* nested = CursorSelect != nullptr ? CursorSelect.get() : HandlerStatement.get();
+  if (nested == nullptr) return;
+  Layout(KeptAsNode(nested) ? nested->Root : nested, this, true, GlobalFmtOpt->GetIndentLen(), 0, nullptr, 0);
+}
+
+void TMySQLDeclarePP::GetPrettyText(WideString& Text) {
+  if (!CheckOwnerClass(TMySQLDeclare::StaticClass(), Text)) return;
+  ControlPrettyText<TMySQLDeclare>(Node(), Text);
+}
+
+// ---------------------------------------------------------------------------
+// IF
+// ---------------------------------------------------------------------------
+
+TMySQLIfStmt::TMySQLIfStmt(uint8_t Vendor, const TLzNodeClass& AClass)
+    : inherited(Vendor, AClass),
+      ThenStatements(TLzStatementList::Create(true)),
+      ElseStatements(TLzStatementList::Create(true)) {}
+
+TMySQLCaseStmt::TMySQLCaseStmt(uint8_t Vendor, const TLzNodeClass& AClass)
+    : inherited(Vendor, AClass), ElseStatements(TLzStatementList::Create(true)) {}
+
+TMySQLIfStmt::~TMySQLIfStmt() { ClearBodies(); }
+
+void TMySQLIfStmt::ClearBodies() {
+  ThenStatements->Clear();
+  ElseStatements->Clear();
+  ElseIfStatements.clear();
+}
+
+int32_t TMySQLIfStmt::ReadModel() {
+  ClearBodies();
+  auto* n = RootAs<_TMySQLIfStmt>();
+  if (n == nullptr) return 0;
+  AnalyzeCondition(n->Condition, this);
+  BuildInto(n->ThenStmtList, this, ThenStatements.get());
+  if (n->ElseIfList != nullptr)
+    for (TLzVisitedAbs* item : n->ElseIfList->Items) {
+      ElseIfStatements.emplace_back(TLzStatementList::Create(true));
+      if (auto* branch = dynamic_cast<_TMySQLElseIf*>(AsNode(item)))
+        BuildInto(branch->StmtList, this, ElseIfStatements.back().get());
+    }
+  if (TLz_DummyNode* e = ElseHolder(n->ElsePart)) BuildInto(e->List1, this, ElseStatements.get());
+  return 0;
+}
+
+WideString TMySQLIfStmt::Text(bool Pretty) {
+  auto* n = RootAs<_TMySQLIfStmt>();
+  if (n == nullptr) return WideString();
+  auto T = [Pretty](TLzVisitedAbs* Item) { return TextOf(Item, Pretty); };
+  WideString r = T(n->IfKeyword);
+  JoinAligned(r, T(n->Condition));
+  r += u" " + T(n->ThenKeyword);
+  JoinAligned(r, BodyText(ThenStatements.get(), Pretty));
+  WideString branches;
+  if (n->ElseIfList != nullptr)
+    for (size_t i = 0; i < n->ElseIfList->Items.size(); ++i) {
+      auto* branch = dynamic_cast<_TMySQLElseIf*>(AsNode(n->ElseIfList->Items[i]));
+      if (branch == nullptr) continue;
+      if (!branches.empty()) branches = LineEnd(branches);
+      branches += T(branch->ElseIfKeyword);
+      JoinAligned(branches, T(branch->Condition));
+      branches += u" " + T(branch->ThenKeyword);
+      if (i < ElseIfStatements.size()) JoinAligned(branches, BodyText(ElseIfStatements[i].get(), Pretty));
+    }
+  r = LineEnd(r) + u"  " + IndentSubsequentLines(branches, 2);
+  if (TLz_DummyNode* e = ElseHolder(n->ElsePart)) {
+    WideString el = T(e->Item1);
+    JoinAligned(el, BodyText(ElseStatements.get(), Pretty));
+    r = LineEnd(r) + u"  " + IndentSubsequentLines(el, 2);
+  }
+  r = LineEnd(r) + T(n->EndKeyword) + u" " + T(n->ClosingKeyword);
+  return r + T(TerminatorToken);
+}
+
+void TMySQLIfStmt::BuildSqlDesc() { SqlDesc = Root != nullptr ? Text(false) : GetPreparedSqlText(); }
+
+bool TMySQLIfStmt::ForEachChild(TLzChildFn Fn) {
+  auto* n = RootAs<_TMySQLIfStmt>();
+  if (n == nullptr) return inherited::ForEachChild(Fn);
+  Fn(n->IfKeyword);
+  Fn(n->Condition);
+  Fn(n->ThenKeyword);
+  WalkBody(ThenStatements.get(), Fn);
+  if (n->ElseIfList != nullptr)
+    for (size_t i = 0; i < n->ElseIfList->Items.size(); ++i) {
+      auto* branch = dynamic_cast<_TMySQLElseIf*>(AsNode(n->ElseIfList->Items[i]));
+      if (branch == nullptr) continue;
+      Fn(branch->ElseIfKeyword);
+      Fn(branch->Condition);
+      Fn(branch->ThenKeyword);
+      if (i < ElseIfStatements.size()) WalkBody(ElseIfStatements[i].get(), Fn);
+    }
+  if (TLz_DummyNode* e = ElseHolder(n->ElsePart)) {
+    Fn(e->Item1);
+    WalkBody(ElseStatements.get(), Fn);
+  }
+  Fn(n->EndKeyword);
+  Fn(n->ClosingKeyword);
+  Fn(TerminatorToken);
+  return true;
+}
+
+void TMySQLIfStmt::ApplyLinebreaks() {
+  auto* n = RootAs<_TMySQLIfStmt>();
+  if (n == nullptr) return;
+  if (TLz_DummyNode* e = ElseHolder(n->ElsePart))
+    if (auto* t = AsSourceToken(e->Item1)) t->SetLinebreaksBefore(1);
+  if (n->EndKeyword != nullptr) n->EndKeyword->SetLinebreaksBefore(1);
+}
+
+void TMySQLIfStmt::LayoutChildren() {
+  auto* n = RootAs<_TMySQLIfStmt>();
+  if (n == nullptr) return;
+  if (n->Condition != nullptr) Layout(n->Condition, this, false, 0, 0, n->IfKeyword, 0);
+  LayoutBody(ThenStatements.get(), this);
+  if (n->ElseIfList != nullptr)
+    for (size_t i = 0; i < n->ElseIfList->Items.size(); ++i) {
+      auto* branch = dynamic_cast<_TMySQLElseIf*>(AsNode(n->ElseIfList->Items[i]));
+      if (branch == nullptr || branch->ElseIfKeyword == nullptr) continue;
+      // The branch starts a line of its own; its condition aligned on ELSEIF,
+      // its statements indented under the IF.
+      branch->ElseIfKeyword->SetLinebreaksBefore(1);
+      if (branch->Condition != nullptr) Layout(branch->Condition, this, false, 0, 0, branch->ElseIfKeyword, 0);
+      if (i < ElseIfStatements.size()) LayoutBody(ElseIfStatements[i].get(), this);
+    }
+  LayoutBody(ElseStatements.get(), this);
+}
+
+void TMySQLIfStmtPP::GetPrettyText(WideString& Text) {
+  if (!CheckOwnerClass(TMySQLIfStmt::StaticClass(), Text)) return;
+  ControlPrettyText<TMySQLIfStmt>(Node(), Text);
+}
+
+// ---------------------------------------------------------------------------
+// CASE
+// ---------------------------------------------------------------------------
+
+TMySQLCaseStmt::~TMySQLCaseStmt() { ClearBodies(); }
+
+void TMySQLCaseStmt::ClearBodies() {
+  WhenStatements.clear();
+  ElseStatements->Clear();
+}
+
+int32_t TMySQLCaseStmt::ReadModel() {
+  ClearBodies();
+  auto* n = RootAs<_TMysqlCaseStmt>();
+  if (n == nullptr) return 0;
+  if (n->WhenList != nullptr)
+    for (TLzVisitedAbs* item : n->WhenList->Items) {
+      WhenStatements.emplace_back(TLzStatementList::Create(true));
+      if (auto* when = dynamic_cast<TLzCaseWhen*>(AsNode(item)))
+        BuildInto(when->ThenStmtList, this, WhenStatements.back().get());
+    }
+  if (TLz_DummyNode* e = ElseHolder(n->ElsePart)) BuildInto(e->List1, this, ElseStatements.get());
+  return 0;
+}
+
+WideString TMySQLCaseStmt::Text(bool Pretty) {
+  auto* n = RootAs<_TMysqlCaseStmt>();
+  if (n == nullptr) return WideString();
+  auto T = [Pretty](TLzVisitedAbs* Item) { return TextOf(Item, Pretty); };
+  WideString r = T(n->CaseKeyword);
+  if (n->Operand != nullptr) r += u" " + T(n->Operand);
+  WideString whens;
+  if (n->WhenList != nullptr)
+    for (size_t i = 0; i < n->WhenList->Items.size(); ++i) {
+      auto* when = dynamic_cast<TLzCaseWhen*>(AsNode(n->WhenList->Items[i]));
+      if (when == nullptr) continue;
+      if (!whens.empty()) whens = LineEnd(whens);
+      whens += T(when->WhenToken());
+      JoinAligned(whens, T(when->WhenExpr));
+      whens += u" " + T(when->ThenToken());
+      if (i < WhenStatements.size()) JoinAligned(whens, BodyText(WhenStatements[i].get(), Pretty));
+    }
+  r = LineEnd(r) + whens;
+  if (TLz_DummyNode* e = ElseHolder(n->ElsePart)) {
+    WideString el = T(e->Item1);
+    JoinAligned(el, BodyText(ElseStatements.get(), Pretty));
+    r = LineEnd(r) + el;
+  }
+  r = LineEnd(r) + T(n->EndKeyword) + u" " + T(n->ClosingKeyword);
+  return r + T(TerminatorToken);
+}
+
+void TMySQLCaseStmt::BuildSqlDesc() { SqlDesc = Root != nullptr ? Text(false) : GetPreparedSqlText(); }
+
+bool TMySQLCaseStmt::ForEachChild(TLzChildFn Fn) {
+  auto* n = RootAs<_TMysqlCaseStmt>();
+  if (n == nullptr) return inherited::ForEachChild(Fn);
+  Fn(n->CaseKeyword);
+  Fn(n->Operand);
+  if (n->WhenList != nullptr)
+    for (size_t i = 0; i < n->WhenList->Items.size(); ++i) {
+      auto* when = dynamic_cast<TLzCaseWhen*>(AsNode(n->WhenList->Items[i]));
+      if (when == nullptr) continue;
+      Fn(when->WhenToken());
+      Fn(when->WhenExpr);
+      Fn(when->ThenToken());
+      if (i < WhenStatements.size()) WalkBody(WhenStatements[i].get(), Fn);
+    }
+  if (TLz_DummyNode* e = ElseHolder(n->ElsePart)) {
+    Fn(e->Item1);
+    WalkBody(ElseStatements.get(), Fn);
+  }
+  Fn(n->EndKeyword);
+  Fn(n->ClosingKeyword);
+  Fn(TerminatorToken);
+  return true;
+}
+
+void TMySQLCaseStmt::ApplyLinebreaks() {
+  auto* n = RootAs<_TMysqlCaseStmt>();
+  if (n == nullptr) return;
+  if (TLz_DummyNode* e = ElseHolder(n->ElsePart))
+    if (auto* t = AsSourceToken(e->Item1)) t->SetLinebreaksBefore(1);
+  if (n->EndKeyword != nullptr) n->EndKeyword->SetLinebreaksBefore(1);
+}
+
+void TMySQLCaseStmt::LayoutChildren() {
+  auto* n = RootAs<_TMysqlCaseStmt>();
+  if (n == nullptr) return;
+  if (n->Operand != nullptr) Layout(n->Operand, this, false, 0, 0, n->CaseKeyword, 0);
+  if (n->WhenList != nullptr)
+    for (TLzVisitedAbs* item : n->WhenList->Items)
+      if (auto* when = dynamic_cast<TLzCaseWhen*>(AsNode(item)))
+        Layout(when, this, true, GlobalFmtOpt->GetIndentLen(), 0, nullptr, 0);
+  LayoutBody(ElseStatements.get(), this);
+}
+
+void TMySQLCaseStmtPP::GetPrettyText(WideString& Text) {
+  if (!CheckOwnerClass(TMySQLCaseStmt::StaticClass(), Text)) return;
+  ControlPrettyText<TMySQLCaseStmt>(Node(), Text);
+}
+
+// ---------------------------------------------------------------------------
+// LOOP, REPEAT, WHILE
+// ---------------------------------------------------------------------------
+
+TMySQLLoopFamilyStmt::TMySQLLoopFamilyStmt(uint8_t Vendor, const TLzNodeClass& AClass)
+    : inherited(Vendor, AClass), BodyStatements(TLzStatementList::Create(true)) {}
+
+TMySQLLoopFamilyStmt::~TMySQLLoopFamilyStmt() { BodyStatements->Clear(); }
+
+TESSARO_MYSQL_CONSTRUCTOR(TMySQLLoopStmt)
+TESSARO_MYSQL_CONSTRUCTOR(TMySQLRepeatStmt)
+TESSARO_MYSQL_CONSTRUCTOR(TMySQLWhileStmt)
+
+int32_t TMySQLLoopFamilyStmt::ReadModel() {
+  BodyStatements->Clear();
+  const TParts p = Parts();
+  // WHILE reads its condition before its body, REPEAT after it.
+  if (p.DoKeyword != nullptr) AnalyzeCondition(p.Condition, this);
+  BuildInto(p.StmtList, this, BodyStatements.get());
+  if (p.UntilKeyword != nullptr) AnalyzeCondition(p.Condition, this);
+  return 0;
+}
+
+WideString TMySQLLoopFamilyStmt::Text(bool Pretty) {
+  const TParts p = Parts();
+  if (p.OpenKeyword == nullptr) return WideString();
+  auto T = [Pretty](TLzVisitedAbs* Item) { return TextOf(Item, Pretty); };
+  WideString r;
+  if (p.BeginLabel != nullptr) r = T(p.BeginLabel) + u" ";
+  r += T(p.OpenKeyword);
+  if (p.DoKeyword != nullptr) {
+    JoinAligned(r, T(p.Condition));
+    r += u" " + T(p.DoKeyword);
+  }
+  r = LineEnd(r) + u"  " + IndentSubsequentLines(BodyText(BodyStatements.get(), Pretty), 2);
+  if (p.UntilKeyword != nullptr) {
+    r = LineEnd(r) + T(p.UntilKeyword);
+    JoinAligned(r, T(p.Condition));
+  }
+  r = LineEnd(r) + T(p.EndKeyword) + u" " + T(p.ClosingKeyword);
+  if (p.EndLabel != nullptr) r += u" " + T(p.EndLabel);
+  return r + T(TerminatorToken);
+}
+
+void TMySQLLoopFamilyStmt::BuildSqlDesc() { SqlDesc = Root != nullptr ? Text(false) : GetPreparedSqlText(); }
+
+bool TMySQLLoopFamilyStmt::ForEachChild(TLzChildFn Fn) {
+  const TParts p = Parts();
+  if (p.OpenKeyword == nullptr) return inherited::ForEachChild(Fn);
+  Fn(p.BeginLabel);
+  Fn(p.OpenKeyword);
+  if (p.DoKeyword != nullptr) {
+    Fn(p.Condition);
+    Fn(p.DoKeyword);
+  }
+  WalkBody(BodyStatements.get(), Fn);
+  if (p.UntilKeyword != nullptr) {
+    Fn(p.UntilKeyword);
+    Fn(p.Condition);
+  }
+  Fn(p.EndKeyword);
+  Fn(p.ClosingKeyword);
+  Fn(p.EndLabel);
+  Fn(TerminatorToken);
+  return true;
+}
+
+void TMySQLLoopFamilyStmt::ApplyLinebreaks() {
+  const TParts p = Parts();
+  // The label on a line of its own: the opening keyword starts the next.
+  if (p.BeginLabel != nullptr && p.OpenKeyword != nullptr) p.OpenKeyword->SetLinebreaksBefore(1);
+  if (p.EndKeyword != nullptr) p.EndKeyword->SetLinebreaksBefore(1);
+  if (p.UntilKeyword != nullptr) p.UntilKeyword->SetLinebreaksBefore(1);
+}
+
+void TMySQLLoopFamilyStmt::LayoutChildren() {
+  const TParts p = Parts();
+  if (p.DoKeyword != nullptr && p.Condition != nullptr) Layout(p.Condition, this, false, 0, 0, p.OpenKeyword, 0);
+  LayoutBody(BodyStatements.get(), this);
+  if (p.UntilKeyword != nullptr && p.Condition != nullptr) Layout(p.Condition, this, false, 0, 0, p.UntilKeyword, 0);
+}
+
+TMySQLLoopFamilyStmt::TParts TMySQLLoopStmt::Parts() const {
+  TParts p;
+  if (auto* n = RootAs<_TMySQLLoopStmt>())
+    p = {n->BeginLabelToken, n->LoopKeyword, nullptr, nullptr, n->StmtList, nullptr, n->EndKeyword,
+         n->ClosingKeyword, n->EndLabelToken};
+  return p;
+}
+
+TMySQLLoopFamilyStmt::TParts TMySQLRepeatStmt::Parts() const {
+  TParts p;
+  if (auto* n = RootAs<_TMySQLRepeatStmt>())
+    p = {n->BeginLabelToken, n->RepeatKeyword, n->Condition, nullptr, n->StmtList, n->UntilKeyword, n->EndKeyword,
+         n->ClosingKeyword, n->EndLabelToken};
+  return p;
+}
+
+TMySQLLoopFamilyStmt::TParts TMySQLWhileStmt::Parts() const {
+  TParts p;
+  if (auto* n = RootAs<_TMySQLWhileStmt>())
+    p = {n->BeginLabelToken, n->WhileKeyword, n->Condition, n->DoKeyword, n->StmtList, nullptr, n->EndKeyword,
+         n->ClosingKeyword, n->EndLabelToken};
+  return p;
+}
+
+void TMySQLLoopStmtPP::GetPrettyText(WideString& Text) {
+  if (!CheckOwnerClass(TMySQLLoopStmt::StaticClass(), Text)) return;
+  ControlPrettyText<TMySQLLoopStmt>(Node(), Text);
+}
+
+void TMySQLRepeatStmtPP::GetPrettyText(WideString& Text) {
+  if (!CheckOwnerClass(TMySQLRepeatStmt::StaticClass(), Text)) return;
+  ControlPrettyText<TMySQLRepeatStmt>(Node(), Text);
+}
+
+void TMySQLWhileStmtPP::GetPrettyText(WideString& Text) {
+  if (!CheckOwnerClass(TMySQLWhileStmt::StaticClass(), Text)) return;
+  ControlPrettyText<TMySQLWhileStmt>(Node(), Text);
 }

@@ -7,15 +7,26 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "core/basepp.h"
 #include "dialects/mysql/mysqlnodes.h"
 #include "statements/nodestatement.h"
 #include "statements/sqlstatement.h"
 
-// The base of every MySQL statement class.
+// The base of every MySQL statement class. A fault while a statement reads
+// its root (builds its body, analyses a condition) is recorded on it as an
+// error; what was built before the fault stays.
 class TCustomMySQLStmt : public TLzNodeStatement {
   LZ_STATEMENT_CLASS(TCustomMySQLStmt, TLzNodeStatement)
+
+ protected:
+  int32_t ReadRoot() final;
+  // What the class takes from its root: 0 or -1.
+  virtual int32_t ReadModel() { return 0; }
+  // The parse's nodes are about to go: the statements built over them go too.
+  void ForgetParseNodes() override;
+  virtual void ClearBodies() {}
 };
 
 // What the three routine definitions share: the body statements (owned), and
@@ -63,7 +74,8 @@ class TMySQLRoutineStmt : public TCustomMySQLStmt {
     bool BlankLinesInBody = false;
   };
   virtual TParts Parts() const = 0;
-  int32_t ReadRoot() override;
+  int32_t ReadModel() override;
+  void ClearBodies() override { BodyStatements->Clear(); }
 };
 
 class TMySQLCreateFunction : public TMySQLRoutineStmt {
@@ -117,6 +129,122 @@ class TMySQLSet : public TCustomMySQLStmt {
   void TextForm(TLzTextForm& L) override;
 };
 
+// DECLARE in its four forms: variables, a condition, a cursor (its query
+// analysed as a select statement of its own) and a handler (its statement
+// made by the body factory).
+class TMySQLDeclare : public TCustomMySQLStmt {
+  LZ_STATEMENT_CLASS(TMySQLDeclare, TCustomMySQLStmt)
+  ~TMySQLDeclare() override;
+
+  void BuildSqlDesc() override;
+  bool ForEachChild(TLzChildFn Fn) override;
+  void ApplyLinebreaks() override;
+  void LayoutChildren() override;
+  WideString Text(bool Pretty);
+
+  // The cursor's query (form 3) and the handler's statement (form 4), owned;
+  // nil until analysed and when they could not be built.
+  std::unique_ptr<TCustomSqlStatement> CursorSelect;
+  std::unique_ptr<TCustomSqlStatement> HandlerStatement;
+
+ protected:
+  int32_t ReadModel() override;
+  void ClearModelFields() override;
+};
+
+// IF condition THEN statements [ELSEIF condition THEN statements ...]
+// [ELSE statements] END IF. The statements of each branch are owned here, so
+// each is freed once, by this statement, whatever the parse nodes do.
+class TMySQLIfStmt : public TCustomMySQLStmt {
+  LZ_STATEMENT_CLASS(TMySQLIfStmt, TCustomMySQLStmt)
+  ~TMySQLIfStmt() override;
+
+  void BuildSqlDesc() override;
+  bool ForEachChild(TLzChildFn Fn) override;
+  void ApplyLinebreaks() override;
+  void LayoutChildren() override;
+  WideString Text(bool Pretty);
+
+  std::unique_ptr<TLzStatementList> ThenStatements;
+  std::unique_ptr<TLzStatementList> ElseStatements;
+  // The statements of each ELSEIF branch, in the order of the branches.
+  std::vector<std::unique_ptr<TLzStatementList>> ElseIfStatements;
+
+ protected:
+  int32_t ReadModel() override;
+  void ClearBodies() override;
+};
+
+// CASE [operand] WHEN value THEN statements ... [ELSE statements] END CASE.
+// The statements of each WHEN branch are owned here (one list per branch).
+class TMySQLCaseStmt : public TCustomMySQLStmt {
+  LZ_STATEMENT_CLASS(TMySQLCaseStmt, TCustomMySQLStmt)
+  ~TMySQLCaseStmt() override;
+
+  void BuildSqlDesc() override;
+  bool ForEachChild(TLzChildFn Fn) override;
+  void ApplyLinebreaks() override;
+  void LayoutChildren() override;
+  WideString Text(bool Pretty);
+
+  // The statements of each WHEN branch, in the order of the branches.
+  std::vector<std::unique_ptr<TLzStatementList>> WhenStatements;
+  std::unique_ptr<TLzStatementList> ElseStatements;
+
+ protected:
+  int32_t ReadModel() override;
+  void ClearBodies() override;
+};
+
+// LOOP, REPEAT and WHILE: an optional begin label (and end label), the
+// condition of REPEAT and WHILE, and the body statements (owned).
+class TMySQLLoopFamilyStmt : public TCustomMySQLStmt {
+  LZ_STATEMENT_CLASS(TMySQLLoopFamilyStmt, TCustomMySQLStmt)
+  ~TMySQLLoopFamilyStmt() override;
+
+  void BuildSqlDesc() override;
+  bool ForEachChild(TLzChildFn Fn) override;
+  void ApplyLinebreaks() override;
+  void LayoutChildren() override;
+  WideString Text(bool Pretty);
+
+  std::unique_ptr<TLzStatementList> BodyStatements;
+
+ protected:
+  struct TParts {
+    TSourceToken* BeginLabel = nullptr;
+    TSourceToken* OpenKeyword = nullptr;   // LOOP, REPEAT or WHILE
+    TLz_Node* Condition = nullptr;         // REPEAT and WHILE
+    TSourceToken* DoKeyword = nullptr;     // WHILE
+    TLz_List* StmtList = nullptr;
+    TSourceToken* UntilKeyword = nullptr;  // REPEAT
+    TSourceToken* EndKeyword = nullptr;
+    TSourceToken* ClosingKeyword = nullptr;
+    TSourceToken* EndLabel = nullptr;
+  };
+  virtual TParts Parts() const = 0;
+  int32_t ReadModel() override;
+  void ClearBodies() override { BodyStatements->Clear(); }
+};
+
+class TMySQLLoopStmt : public TMySQLLoopFamilyStmt {
+  LZ_STATEMENT_CLASS(TMySQLLoopStmt, TMySQLLoopFamilyStmt)
+ protected:
+  TParts Parts() const override;
+};
+
+class TMySQLRepeatStmt : public TMySQLLoopFamilyStmt {
+  LZ_STATEMENT_CLASS(TMySQLRepeatStmt, TMySQLLoopFamilyStmt)
+ protected:
+  TParts Parts() const override;
+};
+
+class TMySQLWhileStmt : public TMySQLLoopFamilyStmt {
+  LZ_STATEMENT_CLASS(TMySQLWhileStmt, TMySQLLoopFamilyStmt)
+ protected:
+  TParts Parts() const override;
+};
+
 #define TESSARO_MYSQL_PRINTER(Cls)                               \
   class Cls : public TCustomPP {                                 \
    public:                                                       \
@@ -131,4 +259,10 @@ TESSARO_MYSQL_PRINTER(TMySQLReturnPP)
 TESSARO_MYSQL_PRINTER(TMySQLOpenCursorPP)
 TESSARO_MYSQL_PRINTER(TMySQLFetchCursorPP)
 TESSARO_MYSQL_PRINTER(TMySQLSetPP)
+TESSARO_MYSQL_PRINTER(TMySQLDeclarePP)
+TESSARO_MYSQL_PRINTER(TMySQLIfStmtPP)
+TESSARO_MYSQL_PRINTER(TMySQLCaseStmtPP)
+TESSARO_MYSQL_PRINTER(TMySQLLoopStmtPP)
+TESSARO_MYSQL_PRINTER(TMySQLRepeatStmtPP)
+TESSARO_MYSQL_PRINTER(TMySQLWhileStmtPP)
 #undef TESSARO_MYSQL_PRINTER

@@ -42,7 +42,6 @@ enum TLzMysqlStmtType : uint16_t {
   stMysqlCreateIndex = 358,
   stMysqlCreateUser = 362,
   stMysqlCreateView = 363,
-  stMysqlDeclare = 364,
   stMysqlDescribe = 365,
   stMysqlDo = 366,
   stMysqlDropDatabase = 367,

@@ -559,6 +559,7 @@ TEST(MysqlDdl, SharedDefinitionStatements) {
       {"CREATE DATABASE IF NOT EXISTS shop CHARACTER SET utf8 COLLATE utf8_bin", MakeMysql<TCreateDatabaseSqlStatement>, "TCreateDatabaseSqlStatement", 38,
        "", "CREATE DATABASE IF NOT EXISTS shop\r\n  CHARACTER SET utf8 COLLATE utf8_bin", "CREATE DATABASE IF NOT EXISTS shop\r\n  CHARACTER SET utf8 COLLATE utf8_bin"},
       {"create database shop collate latin1_bin", MakeMysql<TCreateDatabaseSqlStatement>, "TCreateDatabaseSqlStatement", 38, "", "create database shop\r\n  collate latin1_bin", "CREATE DATABASE shop\r\n  COLLATE latin1_bin"},
+      {"create database shop", MakeMysql<TCreateDatabaseSqlStatement>, "TCreateDatabaseSqlStatement", 38, "", "create database shop", "CREATE DATABASE shop"},
       {"CREATE UNIQUE INDEX ix USING = btree ON t (a DESC, b)", MakeMysql<TCreateIndexSqlStatement>, "TCreateIndexSqlStatement", 26, "ix", "create UNIQUE index ix USING=btree on t(\r\na DESC,\r\nb)",
        "CREATE UNIQUE INDEX ix USING=btree ON t (\r\n      a DESC,\r\n      b)"},
       {"create fulltext index ix on db.t (a(10))", MakeMysql<TCreateIndexSqlStatement>, "TCreateIndexSqlStatement", 26, "ix", "create fulltext index ix on db.t(\r\na(10))", "CREATE FULLTEXT INDEX ix ON db.t (\r\n      A(10))"},
@@ -586,6 +587,11 @@ TEST(MysqlDdl, SharedDefinitionStatements) {
     if (pretty.ends_with("\r\n")) pretty.resize(pretty.size() - 2);
     EXPECT_EQ(pretty, c.Pretty);
   }
+  // A statement that fails to parse prints nothing.
+  TCreateDatabaseSqlStatement bad(DbVMysql);
+  bad.SetRawSqlText(u"CREATE DATABASE IF shop");
+  EXPECT_NE(bad.Parse(), 0);
+  EXPECT_EQ(WideToUtf8(bad.GetAsPrettyText()), "");
   TCreateViewSqlStatement v(DbVMysql);
   v.SetRawSqlText(u"CREATE VIEW v AS SELECT a FROM t");
   ASSERT_EQ(v.Parse(), 0);

@@ -9,6 +9,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "core/lzfmtopt.h"
+#include "core/tessaro.h"
 #include "dialects/mysql/mysqlstmts.h"
 #include "grammartestutil.h"
 #include "statements/simplestmts.h"
@@ -259,6 +261,8 @@ TEST(MysqlRoutines, PrinterOwnerCheck) {
 
 namespace mysqlroutinestest {
 
+std::string ModelDump(TCustomSqlStatement* S);
+
 // The stored programs of tests/data/mysql: each parses without error into a
 // routine statement, formats, and its formatted text scans back to its tokens.
 TEST(MysqlRoutines, StoredProgramsFormat) {
@@ -268,12 +272,23 @@ TEST(MysqlRoutines, StoredProgramsFormat) {
   const std::string sql((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   auto run = grammartest::Verified({DbVMysql}, sql);
   ASSERT_NE(run, nullptr);
-  ASSERT_EQ(run->Statements.size(), 7u);
+  ASSERT_EQ(run->Statements.size(), 10u);
+  std::string models;
   for (TCustomSqlStatement* s : run->Statements) {
     s->Parse();
     EXPECT_TRUE(s->IsParsed) << WideToUtf8(s->ClassName());
     EXPECT_NE(dynamic_cast<TMySQLRoutineStmt*>(s), nullptr) << WideToUtf8(s->ClassName());
+    models += ModelDump(s) + "\n";
   }
+  // Every statement class of a body is there, each analysed.
+  for (const char* used : {"MySQLCreateFunction", "MySQLCreateProcedure", "MySQLCreateTrigger", "MySQLReturn",
+                           "MySQLDeclare:364 cursor[", "MySQLDeclare:364 handler[", "MySQLSet", "MySQLIfStmt",
+                           "elseif[", "MySQLCaseStmt", "MySQLLoopStmt", "MySQLRepeatStmt", "MySQLWhileStmt",
+                           "MySQLOpenCursor", "MySQLFetchCursor", "SelectSqlStatement", "InsertSqlStatement",
+                           "UpdateSqlStatement", "DeleteSqlStatement"})
+    EXPECT_NE(models.find(used), std::string::npos) << used;
+  EXPECT_EQ(models.find(":u"), std::string::npos) << models;
+  EXPECT_EQ(models.find("Unknown"), std::string::npos) << models;
 }
 
 }  // namespace mysqlroutinestest
@@ -325,6 +340,399 @@ TEST(MysqlSet, TopLevel) {
   EXPECT_EQ(s->SqlStatementType, 410);
   EXPECT_TRUE(s->IsParsed);
   EXPECT_EQ(Desc(s), "SET x = 1, y = 2");
+}
+
+}  // namespace mysqlroutinestest
+
+namespace mysqlroutinestest {
+
+// ---- DECLARE and the control statements ----
+
+// The statement model under S, one line: class:type:parsed, then the lists
+// each class holds, in brackets.
+std::string ModelDump(TCustomSqlStatement* S);
+
+std::string ListDump(const char* Name, TLzStatementList* List) {
+  std::string d = std::string(" ") + Name + "[";
+  for (int i = 0; List != nullptr && i < List->Count(); ++i) d += (i > 0 ? " " : "") + ModelDump(List->GetStatements(i));
+  return d + "]";
+}
+
+std::string ModelDump(TCustomSqlStatement* S) {
+  if (S == nullptr) return "nil";
+  std::string d = WideToUtf8(S->ClassName()).substr(1) + ":" + std::to_string(S->SqlStatementType) + (S->IsParsed ? "" : ":u");
+  if (auto* r = dynamic_cast<TMySQLRoutineStmt*>(S)) return d + ListDump("body", r->BodyStatements.get());
+  if (auto* i = dynamic_cast<TMySQLIfStmt*>(S)) {
+    d += ListDump("then", i->ThenStatements.get());
+    for (auto& branch : i->ElseIfStatements) d += ListDump("elseif", branch.get());
+    return d + ListDump("else", i->ElseStatements.get());
+  }
+  if (auto* c = dynamic_cast<TMySQLCaseStmt*>(S)) {
+    for (auto& branch : c->WhenStatements) d += ListDump("when", branch.get());
+    return d + ListDump("else", c->ElseStatements.get());
+  }
+  if (auto* l = dynamic_cast<TMySQLLoopFamilyStmt*>(S)) return d + ListDump("body", l->BodyStatements.get());
+  if (auto* x = dynamic_cast<TMySQLDeclare*>(S)) {
+    if (x->CursorSelect != nullptr) d += " cursor[" + ModelDump(x->CursorSelect.get()) + "]";
+    if (x->HandlerStatement != nullptr) d += " handler[" + ModelDump(x->HandlerStatement.get()) + "]";
+  }
+  return d;
+}
+
+std::string Lines(WideString Text) {
+  std::string t = WideToUtf8(Text);
+  for (size_t at; (at = t.find("\r\n")) != std::string::npos;) t.replace(at, 2, "|");
+  return t;
+}
+
+// Each statement in a procedure's block: its model, its text (the printer's
+// is the same), and the walk of the whole routine reaches every token.
+TEST(MysqlControl, TextsAndModels) {
+  const struct {
+    const char* Statement;
+    const char* Model;   // ModelDump
+    const char* Text;    // lines joined by "|"
+    const char* Pretty;  // nil: the same as Text
+  } cases[] = {
+      // DECLARE: the names joined by their commas.
+      {"DECLARE a, b INT DEFAULT 0;", "MySQLDeclare:364", "DECLARE a,b INT DEFAULT 0;", nullptr},
+      {"DECLARE x INT;", "MySQLDeclare:364", "DECLARE x INT;", nullptr},
+      {"DECLARE not_found CONDITION FOR SQLSTATE VALUE '02000';", "MySQLDeclare:364",
+       "DECLARE not_found CONDITION FOR SQLSTATE VALUE '02000';", nullptr},
+      {"DECLARE dup CONDITION FOR SQLSTATE '23000';", "MySQLDeclare:364", "DECLARE dup CONDITION FOR SQLSTATE '23000';",
+       nullptr},
+      {"DECLARE dup CONDITION FOR 1062;", "MySQLDeclare:364", "DECLARE dup CONDITION FOR 1062;", nullptr},
+      // The cursor's query is a select statement, its later lines under its first.
+      {"DECLARE c1 CURSOR FOR SELECT id FROM t;", "MySQLDeclare:364 cursor[SelectSqlStatement:2]",
+       "DECLARE c1 CURSOR FOR Select id|                      From t;",
+       "DECLARE c1 CURSOR FOR SELECT id|                      FROM   t;"},
+      {"DECLARE c1 CURSOR FOR SELECT id, name FROM t WHERE id > 1;", "MySQLDeclare:364 cursor[SelectSqlStatement:2]",
+       "DECLARE c1 CURSOR FOR Select id,|                      name|                      From t|                      Where id > 1;",
+       "DECLARE c1 CURSOR FOR SELECT id,|                             name|                      FROM   t|                      WHERE  id > 1;"},
+      // A handler: FOR and its values on a line, the statement under it.
+      {"DECLARE EXIT HANDLER FOR 1062, SQLSTATE '23000' SET ok = 0;", "MySQLDeclare:364 handler[MySQLSet:410]",
+       "DECLARE EXIT HANDLER|FOR 1062,SQLSTATE '23000'|  SET ok = 0;", nullptr},
+      {"DECLARE CONTINUE HANDLER FOR NOT FOUND, dup, SQLSTATE VALUE '02000' SET done = 1;",
+       "MySQLDeclare:364 handler[MySQLSet:410]",
+       "DECLARE CONTINUE HANDLER|FOR NOT FOUND,dup,SQLSTATE VALUE '02000'|  SET done = 1;", nullptr},
+      {"DECLARE CONTINUE HANDLER FOR SQLSTATE '02000' UPDATE t SET a = 1;",
+       "MySQLDeclare:364 handler[UpdateSqlStatement:4]",
+       "DECLARE CONTINUE HANDLER|FOR SQLSTATE '02000'|  update t set a = 1;",
+       "DECLARE CONTINUE HANDLER|FOR SQLSTATE '02000'|  UPDATE t|  SET    a = 1;"},
+      // IF: THEN statements under the first, ELSEIF and ELSE indented, END IF at column 0.
+      {"IF a > 0 THEN SET b = 1; SET c = 2; ELSEIF a < 0 THEN SET b = 2; ELSE SET b = 0; END IF;",
+       "MySQLIfStmt:459 then[MySQLSet:410 MySQLSet:410] elseif[MySQLSet:410] else[MySQLSet:410]",
+       "IF a > 0 THEN SET b = 1;|              SET c = 2;|  ELSEIF a < 0 THEN SET b = 2;|  ELSE SET b = 0;|END IF;",
+       nullptr},
+      {"IF x THEN SET y = 1; END IF;", "MySQLIfStmt:459 then[MySQLSet:410] else[]", "IF x THEN SET y = 1;|END IF;",
+       nullptr},
+      {"IF x THEN SET y = 1; ELSEIF y THEN SET y = 2; ELSEIF z THEN SET y = 3; SET z = 1; END IF;",
+       "MySQLIfStmt:459 then[MySQLSet:410] elseif[MySQLSet:410] elseif[MySQLSet:410 MySQLSet:410] else[]",
+       "IF x THEN SET y = 1;|  ELSEIF y THEN SET y = 2;|  ELSEIF z THEN SET y = 3;|                SET z = 1;|END IF;",
+       nullptr},
+      // CASE: WHEN and ELSE at column 0; a searched CASE has CASE alone on its line.
+      {"CASE v WHEN 1 THEN SET a = 1; WHEN 2 THEN SET a = 2; ELSE SET a = 0; END CASE;",
+       "MySQLCaseStmt:458 when[MySQLSet:410] when[MySQLSet:410] else[MySQLSet:410]",
+       "CASE v|WHEN 1 THEN SET a = 1;|WHEN 2 THEN SET a = 2;|ELSE SET a = 0;|END CASE;", nullptr},
+      {"CASE WHEN a > 1 THEN SET a = 1; SET b = 1; END CASE;", "MySQLCaseStmt:458 when[MySQLSet:410 MySQLSet:410] else[]",
+       "CASE|WHEN a > 1 THEN SET a = 1;|                SET b = 1;|END CASE;", nullptr},
+      // Loops: the body indented by two, UNTIL and END at column 0.
+      {"WHILE i < 10 DO SET i = i + 1; END WHILE;", "MySQLWhileStmt:455 body[MySQLSet:410]",
+       "WHILE i < 10 DO|  SET i = i + 1;|END WHILE;", nullptr},
+      {"REPEAT SET i = i + 1; UNTIL i >= 10 END REPEAT;", "MySQLRepeatStmt:454 body[MySQLSet:410]",
+       "REPEAT|  SET i = i + 1;|UNTIL i >= 10|END REPEAT;", nullptr},
+      {"lbl: LOOP SET i = i + 1; END LOOP lbl;", "MySQLLoopStmt:460 body[MySQLSet:410]",
+       "lbl: LOOP|  SET i = i + 1;|END LOOP lbl;", nullptr},
+      {"LOOP LEAVE x; END LOOP;", "MySQLLoopStmt:460 body[MySQLOpenCursor:456]", "LOOP|  LEAVE x;|END LOOP;", nullptr},
+      {"lbl: LOOP LEAVE lbl; END LOOP;", "MySQLLoopStmt:460 body[MySQLOpenCursor:456]",
+       "lbl: LOOP|  LEAVE lbl;|END LOOP;", nullptr},
+      {"lbl: WHILE x DO SET y = 1; END WHILE;", "MySQLWhileStmt:455 body[MySQLSet:410]",
+       "lbl: WHILE x DO|  SET y = 1;|END WHILE;", nullptr},
+      {"lbl: WHILE x DO SET y = 1; END WHILE lbl;", "MySQLWhileStmt:455 body[MySQLSet:410]",
+       "lbl: WHILE x DO|  SET y = 1;|END WHILE lbl;", nullptr},
+      {"lbl: REPEAT SET y = 1; UNTIL y END REPEAT;", "MySQLRepeatStmt:454 body[MySQLSet:410]",
+       "lbl: REPEAT|  SET y = 1;|UNTIL y|END REPEAT;", nullptr},
+      {"lbl: REPEAT SET y = 1; UNTIL y END REPEAT lbl;", "MySQLRepeatStmt:454 body[MySQLSet:410]",
+       "lbl: REPEAT|  SET y = 1;|UNTIL y|END REPEAT lbl;", nullptr},
+      // A nested statement keeps its shape, shifted.
+      {"WHILE i < 10 DO IF i > 1 THEN SET i = 2; SET j = 1; ELSE LEAVE x; END IF; END WHILE;",
+       "MySQLWhileStmt:455 body[MySQLIfStmt:459 then[MySQLSet:410 MySQLSet:410] else[MySQLOpenCursor:456]]",
+       "WHILE i < 10 DO|  IF i > 1 THEN SET i = 2;|                SET j = 1;|    ELSE LEAVE x;|  END IF;|END WHILE;",
+       nullptr},
+      {"CASE v WHEN 1 THEN WHILE a DO SET a = 0; END WHILE; END CASE;",
+       "MySQLCaseStmt:458 when[MySQLWhileStmt:455 body[MySQLSet:410]] else[]",
+       "CASE v|WHEN 1 THEN WHILE a DO|              SET a = 0;|            END WHILE;|END CASE;", nullptr},
+  };
+  for (const auto& c : cases) {
+    const std::string sql = std::string("CREATE PROCEDURE p() BEGIN ") + c.Statement + " END";
+    SCOPED_TRACE(sql);
+    auto run = grammartest::Parse(DbVMysql, sql);
+    ASSERT_TRUE(run->Clean()) << run->ErrorText();
+    auto* r = dynamic_cast<TMySQLRoutineStmt*>(Parsed(*run));
+    ASSERT_NE(r, nullptr);
+    ASSERT_EQ(r->BodyStatements->Count(), 1);
+    TCustomSqlStatement* b = r->BodyStatements->GetStatements(0);
+    EXPECT_EQ(ModelDump(b), c.Model);
+    EXPECT_EQ(Lines(b->GetAsText()), c.Text);
+    // Built afresh on every call.
+    EXPECT_EQ(Lines(b->GetAsText()), c.Text);
+    EXPECT_EQ(Lines(b->GetAsPrettyText()), c.Pretty != nullptr ? c.Pretty : c.Text);
+    EXPECT_FALSE(b->PrettyPrinting);
+    std::string walked;
+    Walk(r, walked);
+    EXPECT_EQ(walked, SolidTokens(sql));
+  }
+}
+
+}  // namespace mysqlroutinestest
+
+namespace mysqlroutinestest {
+
+// The names in the conditions of IF, WHILE and REPEAT are linked in their
+// statement; those of an ELSEIF, a CASE operand and a WHEN value are not.
+TEST(MysqlControl, ConditionNamesAreLinked) {
+  auto run = grammartest::Parse(DbVMysql,
+                                "CREATE PROCEDURE p() BEGIN IF a > 0 THEN SET b = 1; ELSEIF e THEN SET b = 2; END IF; "
+                                "WHILE w < 1 DO SET w = 1; END WHILE; REPEAT SET r = 1; UNTIL r > 1 END REPEAT; "
+                                "CASE v WHEN x THEN SET y = 1; END CASE; LOOP LEAVE l; END LOOP; END");
+  ASSERT_EQ(run->Statements.size(), 1u);
+  TCustomSqlStatement* s = run->Statements.front();
+  std::string linked;
+  s->SetOnLinkColumn([&linked](TLz_Node*, TSourceToken* Column, TCustomSqlStatement* Context) {
+    linked += WideToUtf8(Column->SourceCode) + "@" + WideToUtf8(Context->ClassName()) + " ";
+  });
+  s->Parse();
+  EXPECT_TRUE(s->IsParsed);
+  EXPECT_EQ(linked, "a@TMySQLIfStmt w@TMySQLWhileStmt r@TMySQLRepeatStmt ");
+}
+
+}  // namespace mysqlroutinestest
+
+namespace mysqlroutinestest {
+
+// A second analysis builds every list anew: one statement per node.
+TEST(MysqlControl, SecondAnalysisBuildsAnew) {
+  auto run = grammartest::Parse(DbVMysql,
+                                "CREATE PROCEDURE p() BEGIN CASE v WHEN 1 THEN SET a = 1; SET b = 1; ELSE SET a = 0; END CASE; "
+                                "IF x THEN SET y = 1; ELSEIF z THEN SET y = 2; ELSE SET y = 3; END IF; "
+                                "WHILE x DO SET x = 0; END WHILE; DECLARE c CURSOR FOR SELECT id FROM t; "
+                                "DECLARE CONTINUE HANDLER FOR NOT FOUND SET d = 1; END");
+  ASSERT_EQ(run->Statements.size(), 1u);
+  TCustomSqlStatement* s = run->Statements.front();
+  std::string tables;
+  s->SetOnTable([&tables](TCustomSqlStatement*, TCustomSqlStatement*, TLzTable* Table) {
+    tables += WideToUtf8(Table->GetTableName()) + " ";
+  });
+  s->Parse();
+  auto* r = dynamic_cast<TMySQLRoutineStmt*>(s);
+  ASSERT_NE(r, nullptr);
+  ASSERT_EQ(r->BodyStatements->Count(), 5);
+  EXPECT_EQ(tables, "t ");
+  const std::string model =
+      "MySQLCreateProcedure:360 body[MySQLCaseStmt:458 when[MySQLSet:410 MySQLSet:410] else[MySQLSet:410] "
+      "MySQLIfStmt:459 then[MySQLSet:410] elseif[MySQLSet:410] else[MySQLSet:410] "
+      "MySQLWhileStmt:455 body[MySQLSet:410] MySQLDeclare:364 cursor[SelectSqlStatement:2] "
+      "MySQLDeclare:364 handler[MySQLSet:410]]";
+  EXPECT_EQ(ModelDump(r), model);
+  for (int i = 0; i < r->BodyStatements->Count(); ++i) {
+    TCustomSqlStatement* b = r->BodyStatements->GetStatements(i);
+    const std::string text = WideToUtf8(b->GetAsText());
+    EXPECT_EQ(b->DoParseStatement(r), 0) << i;
+    EXPECT_EQ(WideToUtf8(b->GetAsText()), text) << i;
+  }
+  EXPECT_EQ(ModelDump(r), model);
+  EXPECT_EQ(tables, "t t ");
+}
+
+// A fault in a nested statement's analysis is recorded (on the statement the
+// script holds); the statement stays unparsed, and the one that builds it
+// keeps it and goes on.
+TEST(MysqlControl, FaultsAreRecorded) {
+  auto run = grammartest::Parse(DbVMysql,
+                                "CREATE PROCEDURE p() BEGIN IF x THEN SELECT a FROM t; SET y = 1; END IF; "
+                                "DECLARE c CURSOR FOR SELECT id FROM u; END");
+  ASSERT_EQ(run->Statements.size(), 1u);
+  TCustomSqlStatement* s = run->Statements.front();
+  s->SetOnTable([](TCustomSqlStatement*, TCustomSqlStatement*, TLzTable*) { throw std::runtime_error("handler failed"); });
+  s->Parse();
+  auto* r = dynamic_cast<TMySQLRoutineStmt*>(s);
+  ASSERT_NE(r, nullptr);
+  EXPECT_TRUE(r->IsParsed);
+  EXPECT_EQ(ModelDump(r),
+            "MySQLCreateProcedure:360 body[MySQLIfStmt:459 then[SelectSqlStatement:2:u MySQLSet:410] else[] "
+            "MySQLDeclare:364 cursor[SelectSqlStatement:2:u]]");
+  EXPECT_EQ(Lines(r->GetErrorMessages()),
+            "TSelectSqlStatement(-1,-1) expected token:select analysis failed: handler failed|"
+            "TSelectSqlStatement(-1,-1) expected token:select analysis failed: handler failed");
+}
+
+// A fault while a control statement analyses its condition: recorded, the
+// statement unparsed, the statements built before it kept.
+TEST(MysqlControl, ConditionFaultIsRecorded) {
+  auto run = grammartest::Parse(DbVMysql,
+                                "CREATE PROCEDURE p() BEGIN REPEAT SET y = 1; UNTIL r > 1 END REPEAT; "
+                                "WHILE w DO SET w = 0; END WHILE; END");
+  ASSERT_EQ(run->Statements.size(), 1u);
+  TCustomSqlStatement* s = run->Statements.front();
+  s->SetOnLinkColumn([](TLz_Node*, TSourceToken*, TCustomSqlStatement*) { throw std::runtime_error("link failed"); });
+  s->Parse();
+  auto* r = dynamic_cast<TMySQLRoutineStmt*>(s);
+  ASSERT_NE(r, nullptr);
+  EXPECT_TRUE(r->IsParsed);
+  EXPECT_EQ(ModelDump(r), "MySQLCreateProcedure:360 body[MySQLRepeatStmt:454:u body[MySQLSet:410] "
+                          "MySQLWhileStmt:455:u body[]]");
+  EXPECT_EQ(Lines(r->GetErrorMessages()),
+            "TMySQLRepeatStmt(-1,-1) expected token:link failed|TMySQLWhileStmt(-1,-1) expected token:link failed");
+}
+
+// Each printer handed a statement of another class says so.
+TEST(MysqlControl, PrinterOwnerCheck) {
+  TMySQLSet set(DbVMysql);
+  TMySQLDeclare declare(DbVMysql);
+  const struct {
+    TCustomPP* Printer;
+    const char* Text;
+  } cases[] = {
+      {new TMySQLDeclarePP(&set), "Owner class should be TMySQLDeclare, error classtype:TMySQLSet"},
+      {new TMySQLIfStmtPP(&set), "Owner class should be TMySQLIfStmt, error classtype:TMySQLSet"},
+      {new TMySQLCaseStmtPP(&set), "Owner class should be TMySQLCaseStmt, error classtype:TMySQLSet"},
+      {new TMySQLLoopStmtPP(&set), "Owner class should be TMySQLLoopStmt, error classtype:TMySQLSet"},
+      {new TMySQLRepeatStmtPP(&set), "Owner class should be TMySQLRepeatStmt, error classtype:TMySQLSet"},
+      {new TMySQLWhileStmtPP(&declare), "Owner class should be TMySQLWhileStmt, error classtype:TMySQLDeclare"},
+  };
+  for (const auto& c : cases) {
+    WideString text;
+    c.Printer->GetPrettyText(text);
+    EXPECT_EQ(WideToUtf8(text), c.Text);
+  }
+}
+
+// Statements never analysed have no text, no walk and print nothing.
+TEST(MysqlControl, WithoutATree) {
+  TMySQLDeclare declare(DbVMysql);
+  TMySQLIfStmt ifStmt(DbVMysql);
+  TMySQLCaseStmt caseStmt(DbVMysql);
+  TMySQLWhileStmt whileStmt(DbVMysql);
+  for (TCustomSqlStatement* s : std::initializer_list<TCustomSqlStatement*>{&declare, &ifStmt, &caseStmt, &whileStmt}) {
+    SCOPED_TRACE(WideToUtf8(s->ClassName()));
+    EXPECT_EQ(WideToUtf8(s->GetAsText()), "");
+    std::string walked;
+    Walk(s, walked);
+    EXPECT_EQ(walked, "");
+    EXPECT_EQ(s->DoParseStatement(nullptr), -1);
+    EXPECT_EQ(WideToUtf8(s->GetAsPrettyText()), "");
+  }
+}
+
+}  // namespace mysqlroutinestest
+
+namespace mysqlroutinestest {
+
+// The statements of every branch are freed once, whatever goes first: the
+// run, a parse that replaces the tree, or a nested statement taken out of its
+// list (run it under the address sanitizer to see a second free).
+TEST(MysqlControl, NestedStatementsAreFreedOnce) {
+  const char* sql =
+      "CREATE PROCEDURE p() BEGIN CASE v WHEN 1 THEN IF x THEN SET a = 1; ELSEIF y THEN "
+      "WHILE z DO SET b = 1; END WHILE; ELSE LEAVE l; END IF; ELSE REPEAT SET c = 1; UNTIL c END REPEAT; END CASE; "
+      "DECLARE CONTINUE HANDLER FOR NOT FOUND SET d = 1; DECLARE k CURSOR FOR SELECT a FROM t; END";
+  const std::string model =
+      "MySQLCreateProcedure:360 body[MySQLCaseStmt:458 when[MySQLIfStmt:459 then[MySQLSet:410] "
+      "elseif[MySQLWhileStmt:455 body[MySQLSet:410]] else[MySQLOpenCursor:456]] "
+      "else[MySQLRepeatStmt:454 body[MySQLSet:410]] MySQLDeclare:364 handler[MySQLSet:410] "
+      "MySQLDeclare:364 cursor[SelectSqlStatement:2]]";
+  {
+    auto run = grammartest::Parse(DbVMysql, sql);
+    EXPECT_EQ(ModelDump(Parsed(*run)), model);
+  }
+  {
+    auto run = grammartest::Parse(DbVMysql, sql);
+    TCustomSqlStatement* s = Parsed(*run);
+    for (int i = 0; i < 2; ++i) {
+      EXPECT_EQ(s->Parse(), 0);
+      EXPECT_EQ(ModelDump(s), model);
+    }
+  }
+  {
+    auto run = grammartest::Parse(DbVMysql, sql);
+    auto* r = dynamic_cast<TMySQLRoutineStmt*>(Parsed(*run));
+    ASSERT_NE(r, nullptr);
+    auto* c = dynamic_cast<TMySQLCaseStmt*>(r->BodyStatements->GetStatements(0));
+    ASSERT_NE(c, nullptr);
+    ASSERT_EQ(c->WhenStatements.size(), 1u);
+    delete c->WhenStatements[0]->Extract(0);
+    delete r->BodyStatements->Extract(0);
+    EXPECT_EQ(r->BodyStatements->Count(), 2);
+  }
+}
+
+}  // namespace mysqlroutinestest
+
+namespace mysqlroutinestest {
+
+std::string Formatted(const char16_t* Sql) {
+  TCustomTessaro d(DbVMysql);
+  d.SetSqlText(Sql);
+  const int errors = d.PrettyPrint();
+  std::string out;
+  for (char c : WideToUtf8(d.FormattedSqlText().GetText()))
+    if (c != '\r') out += c;
+  while (!out.empty() && out.back() == '\n') out.pop_back();
+  if (errors != 0) out += "\n[errors: " + WideToUtf8(d.ErrorMessages()) + "]";
+  return out;
+}
+
+// The formatted text of routines: parameter types line up unless the
+// parameters are wrapped; control statements break before their inner words.
+TEST(MysqlControl, Formatted) {
+  const struct {
+    const char* Name;
+    const char16_t* Sql;
+    IAlignStyle Parameters;
+    const char* Expected;
+  } cases[] = {
+      {"stacked", u"CREATE PROCEDURE p(IN a INT, OUT bbbb VARCHAR(10), cc INT) BEGIN SET a = 1; END", asStacked,
+       "CREATE PROCEDURE p(IN a     INT,\n                   OUT bbbb VARCHAR(10),\n                   cc       INT)\n"
+       "BEGIN\n  SET a = 1;\nEND"},
+      {"wrapped", u"CREATE PROCEDURE p(IN a INT, OUT bbbb VARCHAR(10), cc INT) BEGIN SET a = 1; END", asWrapped,
+       "CREATE PROCEDURE p(IN a INT,OUT bbbb VARCHAR(10),cc INT)\nBEGIN\n  SET a = 1;\nEND"},
+      {"control", u"CREATE PROCEDURE p() main: BEGIN DECLARE CONTINUE HANDLER FOR NOT FOUND SET d = 1; "
+                  u"IF a > 0 THEN SET b = 1; ELSEIF a < 0 THEN SET b = 2; ELSE SET b = 0; END IF; "
+                  u"CASE v WHEN 1 THEN SET a = 1; ELSE SET a = 0; END CASE; "
+                  u"lbl: WHILE i < 10 DO SET i = i + 1; END WHILE lbl; REPEAT SET i = i + 1; UNTIL i >= 10 END REPEAT; "
+                  u"LOOP LEAVE x; END LOOP; END main", asStacked,
+       "CREATE PROCEDURE p()\nmain:\nBEGIN\n"
+       "  DECLARE CONTINUE HANDLER\n  FOR NOT FOUND\n    SET d = 1;\n\n"
+       "  IF a > 0 THEN\n    SET b = 1;\n  ELSEIF a < 0 THEN\n    SET b = 2;\n  ELSE\n    SET b = 0;\n  END IF;\n\n"
+       "  CASE v\n    WHEN 1 THEN SET a = 1;\n  ELSE\n    SET a = 0;\n  END CASE;\n\n"
+       "  lbl:\n  WHILE i < 10 DO\n    SET i = i + 1;\n  END WHILE lbl;\n\n"
+       "  REPEAT\n    SET i = i + 1;\n  UNTIL i >= 10\n  END REPEAT;\n\n"
+       "  LOOP\n    LEAVE x;\n  END LOOP;\nEND\nmain"},
+  };
+  for (const auto& c : cases) {
+    GlobalFmtOpt->ApplyDefaults();
+    GlobalFmtOpt->case_keywords = coNoChange;
+    GlobalFmtOpt->Parameters_Style = c.Parameters;
+    EXPECT_EQ(Formatted(c.Sql), c.Expected) << c.Name;
+  }
+  GlobalFmtOpt->ApplyDefaults();
+}
+
+}  // namespace mysqlroutinestest
+
+namespace mysqlroutinestest {
+
+// A BEGIN ... END block has no text of its own: the routine prints it.
+TEST(MysqlRoutines, BlockHasNoText) {
+  auto run = grammartest::Parse(DbVMysql, "CREATE PROCEDURE p() lbl: BEGIN SET a = 1; END lbl");
+  TCustomSqlStatement* s = Parsed(*run);
+  ASSERT_NE(s, nullptr);
+  auto* n = dynamic_cast<_TMySQLCreateProcedure*>(s->Root);
+  ASSERT_NE(n, nullptr);
+  ASSERT_NE(n->Block, nullptr);
+  EXPECT_EQ(WideToUtf8(n->Block->GetAsText()), "");
+  EXPECT_EQ(WideToUtf8(n->Block->GetAsPrettyText()), "");
+  EXPECT_EQ(Lines(s->GetAsText()), "CREATE PROCEDURE p()|lbl: BEGIN|  SET a = 1;|END lbl");
 }
 
 }  // namespace mysqlroutinestest

@@ -187,6 +187,14 @@ TEST_F(SplitDelimitedTest, MysqlScripts) {
       // A nested block's END; ends the routine.
       {u"CREATE PROCEDURE p() BEGIN BEGIN SELECT 1; END; SELECT 2; END$",
        "TMySQLCreateProcedure:360 TSelectSqlStatement:2 TUnknownSqlStatement:1"},
+      // A labelled block ends at END and its label; a loop's labelled END does not.
+      {u"CREATE PROCEDURE p() main: BEGIN l: LOOP LEAVE l; END LOOP l; END main; SELECT 2;",
+       "TMySQLCreateProcedure:360 TSelectSqlStatement:2"},
+      {u"CREATE PROCEDURE p() Main: BEGIN SELECT 1; END main;\r\nSELECT 2; SELECT 3;",
+       "TMySQLCreateProcedure:360 TSelectSqlStatement:2 TSelectSqlStatement:2"},
+      // Only the block's own label: another word after END goes on.
+      {u"CREATE PROCEDURE p() main: BEGIN SELECT 1; END other; SELECT 2; END main; SELECT 3;",
+       "TMySQLCreateProcedure:360 TSelectSqlStatement:2"},
       // Without BEGIN the routine ends at its first semicolon.
       {u"CREATE FUNCTION f() RETURNS INT RETURN 1; SELECT 1;",
        "TMySQLCreateFunction:359 TSelectSqlStatement:2"},
