@@ -134,6 +134,7 @@ void TLzDelimitedSplitter::Between(TSourceToken* T) {
   FBeforePrevSignificant = nullptr;
   FBlockBegun = false;
   FBlockLabel.clear();
+  FOpenBlocks = 0;
   // A routine's body ends at a semicolon until a BEGIN opens a block.
   if (!FTraits.UnitEndsAtSlashLine && !IsOneOf(type, FKeepDelimiterTypes)) Model.BlockDelimiter = u';';
 }
@@ -212,12 +213,36 @@ void TLzDelimitedSplitter::EndRoutine() {
   FBeforePrevSignificant = nullptr;
   FBlockBegun = false;
   FBlockLabel.clear();
+  FOpenBlocks = 0;
+}
+
+void TLzDelimitedSplitter::CountOpenBlocks(const TSourceToken* T) {
+  const bool afterEnd = PrevSignificant != nullptr && PrevSignificant->TokenCode == kwEnd;
+  if (T->TokenCode == kwBegin) {
+    ++FOpenBlocks;
+  } else if (T->TokenCode == kwEnd) {
+    --FOpenBlocks;
+  } else if (T->TokenCode == kwCase) {
+    // END CASE closes the CASE its END already counted.
+    if (!afterEnd) ++FOpenBlocks;
+  } else if (afterEnd) {
+    // END IF, END LOOP, END WHILE, END REPEAT close what was never counted.
+    static constexpr std::u16string_view kClosed[] = {u"IF", u"LOOP", u"WHILE", u"REPEAT"};
+    for (std::u16string_view word : kClosed)
+      if (CompareWideText(T->SourceCode, word) == 0) {
+        ++FOpenBlocks;
+        break;
+      }
+  }
 }
 
 void TLzDelimitedSplitter::InRoutine(TSourceToken* T) {
   WideChar& delimiter = Model.BlockDelimiter;
   TSourceToken* const beforePrev = FBeforePrevSignificant;
-  if (T->IsSolid()) FBeforePrevSignificant = PrevSignificant;
+  if (T->IsSolid()) {
+    FBeforePrevSignificant = PrevSignificant;
+    CountOpenBlocks(T);
+  }
   if (T->TokenCode == kwBegin && !FBlockBegun) {
     FBlockBegun = true;
     // "name:" before the routine's BEGIN: the label its END may repeat.
@@ -259,7 +284,7 @@ void TLzDelimitedSplitter::InRoutine(TSourceToken* T) {
   const bool labelledEnd = !FBlockLabel.empty() && PrevSignificant != nullptr && beforePrev != nullptr &&
                            beforePrev->TokenCode == kwEnd &&
                            CompareWideText(PrevSignificant->SourceCode, FBlockLabel) == 0;
-  if (FTraits.EndSemicolonEndsRoutine && IsSemicolon(T) && PrevSignificant != nullptr &&
+  if (FTraits.EndSemicolonEndsRoutine && IsSemicolon(T) && PrevSignificant != nullptr && FOpenBlocks <= 0 &&
       (PrevSignificant->TokenCode == kwEnd || labelledEnd)) {
     if (Current != nullptr) Current->EndToken = T;
     EndRoutine();

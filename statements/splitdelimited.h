@@ -89,6 +89,11 @@ class TLzDelimitedSplitter : public TLzSplitter {
   TSourceToken* FBeforePrevSignificant = nullptr;
   bool FBlockBegun = false;
   WideString FBlockLabel;
+  // Blocks and CASEs open inside the routine: END; ends the routine only when
+  // it closes the last of them, not a nested block or a CASE expression.
+  int FOpenBlocks = 0;
+  // Counts the blocks and CASEs that T opens or closes.
+  void CountOpenBlocks(const TSourceToken* T);
   // The routine ends here: its block state is forgotten.
   void EndRoutine();
   // The code of Word by the scanner's first-to-last keyword search.

@@ -184,9 +184,15 @@ TEST_F(SplitDelimitedTest, MysqlScripts) {
        "TMySQLCreateProcedure:360 TSelectSqlStatement:2"},
       {u"CREATE PROCEDURE p() BEGIN SELECT 1; END; SELECT 2;",
        "TMySQLCreateProcedure:360 TSelectSqlStatement:2"},
-      // A nested block's END; ends the routine.
-      {u"CREATE PROCEDURE p() BEGIN BEGIN SELECT 1; END; SELECT 2; END$",
-       "TMySQLCreateProcedure:360 TSelectSqlStatement:2 TUnknownSqlStatement:1"},
+      // A nested block's END; or a CASE expression's END; goes on; the
+      // routine's own END; ends it.
+      {u"CREATE PROCEDURE p() BEGIN BEGIN SELECT 1; END; SELECT 2; END$ SELECT 3;",
+       "TMySQLCreateProcedure:360 TSelectSqlStatement:2"},
+      {u"CREATE PROCEDURE p() BEGIN BEGIN SELECT 1; END; SET @x = CASE WHEN 1 THEN 2 END; END; SELECT 3;",
+       "TMySQLCreateProcedure:360 TSelectSqlStatement:2"},
+      {u"CREATE PROCEDURE p() BEGIN CASE 1 WHEN 1 THEN SELECT 1; END CASE; IF 1 THEN BEGIN END; END IF; "
+       u"l: WHILE 0 DO SELECT 1; END WHILE l; REPEAT SELECT 1; UNTIL 1 END REPEAT; END; SELECT 3;",
+       "TMySQLCreateProcedure:360 TSelectSqlStatement:2"},
       // A labelled block ends at END and its label; a loop's labelled END does not.
       {u"CREATE PROCEDURE p() main: BEGIN l: LOOP LEAVE l; END LOOP l; END main; SELECT 2;",
        "TMySQLCreateProcedure:360 TSelectSqlStatement:2"},
