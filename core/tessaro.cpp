@@ -412,8 +412,14 @@ bool TCustomTessaro::IsSqlplusCommandWord(WideStringView Word) {
   const bool ascii = std::all_of(Word.begin(), Word.end(), [](WideChar c) { return c < 0x80; });
   if (ascii) {
     if (Word.size() >= byLength.size()) return false;
+    // Units the same when upper-cased: what SameWideText compares.
+    auto same = [Word](WideStringView w) {
+      for (size_t i = 0; i < w.size(); ++i)
+        if (Word[i] != w[i] && WideUpperChar(Word[i]) != WideUpperChar(w[i])) return false;
+      return true;
+    };
     for (WideStringView w : byLength[Word.size()])
-      if (SameWideText(Word, w)) return true;
+      if (same(w)) return true;
     return false;
   }
   const WideString upper = WideUpperCaseText(Word);
