@@ -1742,6 +1742,21 @@ int TSourceTokenList::NextCommandLineIndex(int Index) const {
 
 bool TSourceTokenList::IsCommandLineAtPosition() const { return NextCommandLineIndex(Position) > 0; }
 
+bool TSourceTokenList::MayHoldTokenCode(int32_t Code) const {
+  if (Items.Range() != nullptr) return true;
+  TLzTokenRecords* const records = Items.Records();
+  const size_t count = Items.size();
+  for (size_t i = 0; i < count; ++i) {
+    if (const TSourceToken* t = Items.Entry(i)) {
+      if (t->TokenCode == Code) return true;
+    } else if (const TLzTokenRecord* r = records != nullptr ? records->Find(i) : nullptr) {
+      if (r->TokenCode == Code) return true;
+    }
+    // (Else a blank moved to the compact table.)
+  }
+  return false;
+}
+
 int TSourceTokenList::FindFirstCommentBefore(const TSourceToken* Token) const {
   if (Token == nullptr || Token->ListIndex < 0) return -1;
   int result = -1;

@@ -592,6 +592,10 @@ class TSourceTokenList : public TLzVisitedAbs {
   bool IsLineStartAtPosition() const;
   int NextCommandLineIndex(int Index) const;
   bool IsCommandLineAtPosition() const;
+  // An entry has the token code Code (not a blank's code): read as the
+  // entries stand, made tokens and records, without making any token. A view
+  // of a run of another list answers true (it is not read).
+  bool MayHoldTokenCode(int32_t Code) const;
   int FindFirstCommentBefore(const TSourceToken* Token) const;
   int FindLeadingCommentStart(const TSourceToken* Token) const;
 

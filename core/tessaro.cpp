@@ -1,10 +1,12 @@
 #include "core/tessaro.h"
 
+#include <algorithm>
 #include <exception>
 #include <mutex>
 #include <new>
 #include <string>
 #include <utility>
+#include <vector>
 
 #if __has_include(<sys/mman.h>)
 #include <sys/mman.h>
@@ -396,6 +398,30 @@ void TCustomTessaro::RecordRunFault(const char16_t* Prefix, const std::exception
 // ---------------------------------------------------------------- input preparation
 
 bool TCustomTessaro::IsSqlplusCommandWord(WideStringView Word) {
+  // Asked at the first word of every line: a word in ASCII is compared in
+  // place with the words of its length (upper-casing it first leaves the
+  // comparison as it is); any other word upper-cased first.
+  static const auto byLength = [] {
+    std::vector<std::vector<WideStringView>> words;
+    for (WideStringView w : kSqlplusCommandWords) {
+      if (words.size() <= w.size()) words.resize(w.size() + 1);
+      words[w.size()].push_back(w);
+    }
+    return words;
+  }();
+  const bool ascii = std::all_of(Word.begin(), Word.end(), [](WideChar c) { return c < 0x80; });
+  if (ascii) {
+    if (Word.size() >= byLength.size()) return false;
+    // Units the same when upper-cased: what SameWideText compares.
+    auto same = [Word](WideStringView w) {
+      for (size_t i = 0; i < w.size(); ++i)
+        if (Word[i] != w[i] && WideUpperChar(Word[i]) != WideUpperChar(w[i])) return false;
+      return true;
+    };
+    for (WideStringView w : byLength[Word.size()])
+      if (same(w)) return true;
+    return false;
+  }
   const WideString upper = WideUpperCaseText(Word);
   for (const char16_t* w : kSqlplusCommandWords)
     if (SameWideText(upper, w)) return true;

@@ -16,7 +16,7 @@ namespace lzrecog {
 // The text lower-cased equals the pattern word (compared as SameWideText does),
 // without a lower-cased copy for text in ASCII, where lowering leaves the
 // comparison as it is.
-bool SameLoweredWord(WideStringView Text, const WideString& Word) {
+bool SameLoweredWord(WideStringView Text, WideStringView Word) {
   if (Text.size() != Word.size()) return false;
   for (WideChar c : Text)
     if (c >= 0x80) return SameWideText(WideLowerCaseText(Text), Word);
@@ -52,7 +52,7 @@ bool SelectFollowsParen(const TSourceToken* T) {
 bool HasCode(const TSourceToken* T, int32_t Code) { return T != nullptr && T->TokenCode == Code; }
 bool HasType(const TSourceToken* T, uint8_t Type) { return T != nullptr && T->TokenType == Type; }
 bool IsWord(const TSourceToken* T, WideStringView Word) {
-  return T != nullptr && SameWideText(WideLowerCaseText(T->SourceCode), Word);
+  return T != nullptr && SameLoweredWord(T->SourceCode, Word);
 }
 int CurType(const TCustomSqlStatement* Current) {
   return Current != nullptr ? Current->SqlStatementType : -1;

@@ -38,18 +38,23 @@ bool SameName(const WideString& A, const WideString& B) {
 bool InWordList(WideStringView Text, const std::vector<WideStringView>& List) {
   const WideStringView name = UnquotedName(Text);
   for (WideStringView word : List)
-    if (SameWideText(name, word)) return true;
+    if (word.size() == name.size() && SameWideText(name, word)) return true;
   return false;
 }
 
-// Name, as written, is one of the trigger tables of Root's dialect and Root
-// defines a trigger: the name stands for the trigger's table.
-bool NamesTriggerTable(TCustomSqlStatement& Root, WideStringView Name) {
-  const TLzStatementDialect& dialect = TLzStatementDialect::AnswersOf(Root.DbVendor);
+// The trigger tables of Root's dialect when Root defines a trigger (a name
+// among them, as written, stands for the trigger's table); else nil.
+const std::vector<WideStringView>* TriggerTablesOf(const TCustomSqlStatement* Root) {
+  if (Root == nullptr) return nullptr;
+  const TLzStatementDialect& dialect = TLzStatementDialect::AnswersOf(Root->DbVendor);
   const std::vector<WideStringView>* tables = dialect.TriggerTables();
-  if (tables == nullptr || !dialect.IsTriggerDefinitionType(Root.SqlStatementType)) return false;
+  return tables != nullptr && dialect.IsTriggerDefinitionType(Root->SqlStatementType) ? tables : nullptr;
+}
+
+// Name, as written, is one of Tables (TriggerTablesOf).
+bool NamesTriggerTable(const std::vector<WideStringView>& Tables, WideStringView Name) {
   const WideString lower = WideLowerCaseText(Name);
-  return std::find(tables->begin(), tables->end(), WideStringView(lower)) != tables->end();
+  return std::find(Tables.begin(), Tables.end(), WideStringView(lower)) != Tables.end();
 }
 
 TSourceToken* FirstLinked(TSourceToken* Token) {
@@ -254,13 +259,21 @@ bool TCustomSqlStatement::FindTableForColumn(TSourceToken* Column, int ClauseKin
   for (TCustomSqlStatement* s = this; s != nullptr;) {
     bool found = false;
     const int tables = s->Tables ? s->Tables->Count() : 0;
+    // The root and its trigger tables, asked once for the tables of s.
+    TCustomSqlStatement* root = nullptr;
+    const std::vector<WideStringView>* triggerTables = nullptr;
+    bool rootAsked = false;
     for (int i = 0; i < tables && !found; ++i) {
       TLzTable* t = s->Tables->GetTables(i);
       if (t->TableType == 1) {
         TSourceToken* name = t->GetTableNameToken();
         if (name == nullptr) continue;  // a named table without a name token
-        TCustomSqlStatement* root = s->GetRootStatement();
-        if (root != nullptr && NamesTriggerTable(*root, name->SourceCode)) {
+        if (!rootAsked) {
+          root = s->GetRootStatement();
+          triggerTables = TriggerTablesOf(root);
+          rootAsked = true;
+        }
+        if (triggerTables != nullptr && NamesTriggerTable(*triggerTables, name->SourceCode)) {
           Out = root->GetTriggerTableToken();
           found = true;
         } else {

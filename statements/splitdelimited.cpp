@@ -47,6 +47,9 @@ TLzDelimitedSplitter::TLzDelimitedSplitter(TLzDriverStatementModel& AModel, cons
                                            std::span<const uint16_t> AKeepDelimiterTypes)
     : TLzSplitter(AModel),
       FTraits(ATraits),
+      FCommandLineMayFollow(ATraits.CommandLineEndsStatement &&
+                            (Driver.OnGetRawSqlStatement || Driver.OnTokenlizerTokenError ||
+                             List.MayHoldTokenCode(cCommandLine))),
       FUnitTypes(AUnitTypes),
       FKeepDelimiterTypes(AKeepDelimiterTypes),
       FDriverDelimiter(AModel.Driver.GetDelimiterChar()),
@@ -75,7 +78,7 @@ bool TLzDelimitedSplitter::StepBlank(TLzTokenRecord& Blank, int I) {
       AddBlank(Blank, I);
       return true;
     case ssStatement: {
-      TSourceToken* next = FTraits.CommandLineEndsStatement ? NextSignificant(I) : nullptr;
+      TSourceToken* next = FCommandLineMayFollow ? NextSignificant(I) : nullptr;
       AddBlank(Blank, I);
       if (next != nullptr && next->TokenCode == cCommandLine) {
         // A "/" line or a SQL*Plus command follows.
@@ -155,7 +158,7 @@ void TLzDelimitedSplitter::InStatement(TSourceToken* T, int I) {
     Append(Current);
     return;
   }
-  TSourceToken* next = FTraits.CommandLineEndsStatement ? NextSignificant(I) : nullptr;
+  TSourceToken* next = FCommandLineMayFollow ? NextSignificant(I) : nullptr;
   if (next != nullptr && next->TokenCode == cCommandLine) {
     // A "/" line or a SQL*Plus command follows.
     State = ssBetween;

@@ -71,6 +71,10 @@ class TLzDelimitedSplitter : public TLzSplitter {
 
  private:
   const TTraits FTraits;
+  // A statement may end before a command line: the traits say so and the
+  // list holds one (or a client's handler, which may change tokens, runs
+  // during the split). Else no statement looks ahead for one.
+  const bool FCommandLineMayFollow;
   const std::span<const uint16_t> FUnitTypes;
   const std::span<const uint16_t> FKeepDelimiterTypes;
   const WideChar FDriverDelimiter;

@@ -403,6 +403,22 @@ TEST_F(DriverTest, SqlplusCommandWords) {
   EXPECT_TRUE(d.IsSqlplusCommand(u"rem"));
 }
 
+// Words of every length around the command words', and words outside ASCII,
+// which are upper-cased before they are compared.
+TEST_F(DriverTest, SqlplusCommandWordsByLengthAndCase) {
+  const struct {
+    std::u16string_view Word;
+    bool Command;
+  } cases[] = {
+      {u"a", true},           {u"I", true},          {u"b", false},           {u"@", true},
+      {u"disconnect", true},  {u"DisConnect", true}, {u"disconnects", false}, {u"repfooter", true},
+      {u"repfooters", false}, {u"timing ", false},   {u"\u017Fet", true},     {u"\u0131nput", true},
+      {u"s\u00E9t", false},
+  };
+  for (size_t i = 0; i < std::size(cases); ++i)
+    EXPECT_EQ(TCustomTessaro::IsSqlplusCommandWord(cases[i].Word), cases[i].Command) << "case " << i;
+}
+
 // ---------------------------------------------------------------- scanner pass
 
 TEST_F(DriverTest, TokenListWithLinesColumnsAndMergedLineBreaks) {

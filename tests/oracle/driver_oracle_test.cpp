@@ -118,6 +118,28 @@ TEST(DriverOracle, SqlplusCommandLines) {
   EXPECT_FALSE(Find(*d, u"select")->SqlPlusLine);
 }
 
+// Whether a scanned list holds a command line is read from its records and
+// its made tokens alike, and making every token leaves the answer as it was.
+TEST(DriverOracle, ListHoldsACommandLine) {
+  const struct {
+    const char16_t* Sql;
+    bool Holds;
+  } cases[] = {
+      {u"select 1 from dual\r\n/\r\n", true},
+      {u"set serveroutput on\r\nselect 1 from dual;", true},
+      {u"select 1 from dual;\r\nselect 2 from dual;", false},
+      {u"select 6 / 3 from dual;", false},
+      {u"-- set x\r\nselect 1 from dual;", false},
+  };
+  for (const auto& c : cases) {
+    auto d = Scanned(DbVOracle, c.Sql);
+    TSourceTokenList& list = *d->SourceTokenList();
+    EXPECT_EQ(list.MayHoldTokenCode(cCommandLine), c.Holds) << WideToUtf8(c.Sql);
+    for (int i = 0; i < list.GetCount(); ++i) (void)list.GetSourceTokens(i);
+    EXPECT_EQ(list.MayHoldTokenCode(cCommandLine), c.Holds) << WideToUtf8(c.Sql);
+  }
+}
+
 TEST(DriverOracle, KeywordRecodings) {
   auto d = Scanned(DbVOracle, u"select * from a inner b, c inner join e on 1 = 1;\r\n"
                    u"alter table t add constraint k check (x > 0) not deferrable;\r\n"

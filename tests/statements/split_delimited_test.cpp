@@ -95,6 +95,10 @@ TEST_F(SplitDelimitedTest, OracleScripts) {
       {u"CREATE OR REPLACE PROCEDURE p IS BEGIN NULL; END;\r\n/\r\nselect 1 from dual;",
        "TPlsqlStatement:20 TSqlplusCmdStatement:8 TSelectSqlStatement:2"},
       {u"select 1 from dual\r\n/\r\n", "TSelectSqlStatement:2 TSqlplusCmdStatement:8"},
+      // A "/" line ends the statement before it, after a token or a blank.
+      {u"select 1 from dual \r\n  \r\n/\r\n", "TSelectSqlStatement:2 TSqlplusCmdStatement:8"},
+      {u"select 1 from dual\r\nselect 2 from dual\r\n/\r\nselect 3 from dual;",
+       "TSelectSqlStatement:2 TSqlplusCmdStatement:8 TSelectSqlStatement:2"},
       {u"begin null; end;\r\n.\r\n", "TPlsqlStatement:19 TSqlplusCmdStatement:8"},
       // Blanks after a lone "." leave it alone on its line: it still ends the unit.
       {u"BEGIN\r\n NULL;\r\nEND;\r\n. \r\nselect 1 from dual;",
