@@ -25,14 +25,14 @@ void Statement(TLzTextForm& L, TCustomSqlStatement* S, TLz_Node* Node) {
     L.Cat(Node);
     return;
   }
-  if (L.Walk()) {
-    if (KeptAsNode(S))
-      L.Cat(S->Root).Cat(S->TerminatorToken);
-    else
-      L.Cat(S);
+  if (KeptAsNode(S)) {
+    L.Cat(S->Root).Cat(S->TerminatorToken);
     return;
   }
-  L.Str(TCustomDb2Stmt::SubStatementText(S, L.Pretty()));
+  if (L.Walk())
+    L.Cat(S);
+  else
+    L.Str(TCustomDb2Stmt::SubStatementText(S, L.Pretty()));
 }
 
 TLz_Node* Laid(TCustomSqlStatement* S, TLz_Node* Node) {
@@ -152,7 +152,12 @@ int32_t TDb2DeclareCursorStatement::ReadRoot() {
       CursorQuery->SetOnTable(from.OnTable.Get());
       CursorQuery->SetOnTableToken(from.OnTableToken.Get());
       CursorQuery->SetOnLinkColumn(from.OnLinkColumn.Get());
-      CursorQuery->DoParseStatement(this);
+      if (CursorQuery->DoParseStatement(this) != 0) {
+        // The query recorded why; the declaration says so too and stays unparsed.
+        AddError(1, CursorQuery->ErrorCount > 0 ? CursorQuery->SyntaxErrors[1].Hint : WideString(u"cursor query not analysed"),
+                 ClassName(), -1, -1);
+        return -1;
+      }
     }
   } catch (const std::bad_alloc&) {
     throw;
