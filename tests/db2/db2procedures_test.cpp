@@ -554,3 +554,59 @@ TEST_F(Db2Procedures, DataScriptFormats) {
 }
 
 }  // namespace db2procedurestest
+
+namespace db2procedurestest {
+
+// Where two word lists part: the index and the words there with the two that
+// follow; empty when they are the same.
+std::string FirstDifference(const std::vector<WideString>& A, const std::vector<WideString>& B) {
+  size_t i = 0;
+  while (i < A.size() && i < B.size() && A[i] == B[i]) ++i;
+  if (i == A.size() && i == B.size()) return "";
+  auto words = [i](const std::vector<WideString>& W) {
+    std::string s;
+    for (size_t k = i; k < W.size() && k < i + 3; ++k) s += U8(W[k]) + " ";
+    return s;
+  };
+  return "at " + std::to_string(i) + ": " + words(A) + "| " + words(B);
+}
+
+// Every CREATE PROCEDURE of the DB2 corpus that parses: its text and its
+// printer's text hold its own words in their order, and each body statement
+// is parsed. A procedure whose body holds a statement of no class yet (kept
+// as its parse node, which prints no words of the shared statements inside
+// it) is counted apart.
+TEST(Corpus, Db2ProceduresPrintTheirOwnWords) {
+  const std::filesystem::path dir = std::filesystem::path(TESSARO_SHARED_DIR) / "corpus" / "db2";
+  if (!std::filesystem::is_directory(dir)) TESSARO_SKIP_WITHOUT_SHARED(dir);
+  int procedures = 0;
+  int keptNodes = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+    std::ifstream in(entry.path(), std::ios::binary);
+    const std::string sql((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    TTessaro driver(DbVDB2);
+    driver.SetSqlText(Utf8ToWide(sql));
+    driver.Parse();
+    TLzStatementList* list = driver.SqlStatements();
+    for (int i = 0; list != nullptr && i < list->Count(); ++i) {
+      auto* p = dynamic_cast<TDb2CreateProcedure*>(list->GetStatements(i));
+      if (p == nullptr || p->ErrorCount > 0) continue;
+      SCOPED_TRACE(entry.path().filename().string() + ": " + U8(p->GetAsText()).substr(0, 60));
+      std::string tree = treedump::TreeDump(p);
+      for (size_t at; (at = tree.find("(_TDb2CreateProcedureOptionItem")) != std::string::npos;) tree.erase(at, 2);
+      if (tree.find("(_TDb2") != std::string::npos) {
+        ++keptNodes;
+        continue;
+      }
+      ++procedures;
+      const std::vector<WideString> own = grammartest::SignificantTexts(p->SourceTokenList);
+      EXPECT_EQ(FirstDifference(grammartest::ScannedTexts(DbVDB2, p->GetAsText()), own), "");
+      EXPECT_EQ(FirstDifference(grammartest::ScannedTexts(DbVDB2, p->GetAsPrettyText()), own), "");
+      for (int k = 0; k < p->Body->Count(); ++k) EXPECT_TRUE(p->Body->GetStatements(k)->IsParsed);
+    }
+  }
+  EXPECT_GE(procedures, 8) << keptNodes;
+  std::printf("db2 procedures printing their own words: %d, holding statements kept as nodes: %d\n", procedures, keptNodes);
+}
+
+}  // namespace db2procedurestest
