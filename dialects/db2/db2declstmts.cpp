@@ -6,6 +6,7 @@
 #include "core/lzfmtopt.h"
 #include "core/sourcetoken.h"
 #include "core/texthelpers.h"
+#include "statements/lzexpression.h"
 #include "statements/nodelistops.h"
 #include "statements/selectstmt.h"
 #include "statements/simplestmts.h"
@@ -72,6 +73,24 @@ void RecordFault(TCustomSqlStatement* S, const std::exception& E) {
   S->AddError(1, Utf8ToWide(E.what()), S->ClassName(), -1, -1);
 }
 
+// The DEFAULT value analysed in S: a query inside it is built only by the
+// analysis, and without it the value would print without its query's words.
+// A fault is recorded on S, which stays unparsed.
+int32_t AnalyzeDefault(TCustomSqlStatement* S, TLz_Node* Clause) {
+  TLz_DummyNode* d = Holder(Clause);
+  auto* e = d != nullptr ? dynamic_cast<TLzCustomExpression*>(d->Node1) : nullptr;
+  if (e == nullptr) return 0;
+  try {
+    e->AnalyzeInStatement(S, 58, true, nullptr);
+  } catch (const std::bad_alloc&) {
+    throw;
+  } catch (const std::exception& E) {
+    RecordFault(S, E);
+    return -1;
+  }
+  return 0;
+}
+
 }  // namespace db2declstmts_cpp
 
 using namespace db2declstmts_cpp;
@@ -89,6 +108,11 @@ TESSARO_DB2_CONSTRUCTOR(TDb2SqlProcedureStatement)
 
 // ---- Variable, condition, return-code and statement declarations
 
+int32_t TDb2SqlVariableDeclaration::ReadRoot() {
+  auto* n = RootAs<_TDb2SqlVariableDeclaration>();
+  return n != nullptr ? AnalyzeDefault(this, n->DefaultClause) : 0;
+}
+
 void TDb2SqlVariableDeclaration::TextForm(TLzTextForm& L) {
   auto* n = RootAs<_TDb2SqlVariableDeclaration>();
   if (n == nullptr) return;
@@ -105,6 +129,11 @@ void TDb2ConditionDeclaration::TextForm(TLzTextForm& L) {
   L.Cat(n->DeclareKeyword).Sp(n->ConditionName).Sp(n->ConditionKeyword).Sp(n->ForKeyword);
   if (TLz_DummyNode* v = Holder(n->ConditionValue)) L.Sp(v->Item1).Opt(v->Item2()).Opt(v->Item3());
   EndForm(L);
+}
+
+int32_t TDb2ReturnCodesDeclaration::ReadRoot() {
+  auto* n = RootAs<_TDb2ReturnCodesDeclaration>();
+  return n != nullptr ? AnalyzeDefault(this, n->DefaultClause) : 0;
 }
 
 void TDb2ReturnCodesDeclaration::TextForm(TLzTextForm& L) {

@@ -39,11 +39,15 @@ void Block(TLzTextForm& L, F&& Body) {
 void Names(TLzTextForm& L, TLz_List* List);
 }  // namespace db2nested
 
-// DECLARE name [, name ...] data-type [DEFAULT expression].
+// DECLARE name [, name ...] data-type [DEFAULT expression]; the value is
+// analysed.
 class TDb2SqlVariableDeclaration : public TCustomDb2Stmt {
   LZ_STATEMENT_CLASS(TDb2SqlVariableDeclaration, TCustomDb2Stmt)
   LZ_STATEMENT_PLAIN_FIELDS(TDb2SqlVariableDeclaration)
   void TextForm(TLzTextForm& L) override;
+
+ protected:
+  int32_t ReadRoot() override;
 };
 
 // DECLARE name CONDITION FOR SQLSTATE [VALUE] string, or FOR integer.
@@ -54,12 +58,16 @@ class TDb2ConditionDeclaration : public TCustomDb2Stmt {
 };
 
 // DECLARE SQLSTATE CHAR[ACTER] ( n ) or DECLARE SQLCODE INT[EGER], with an
-// optional DEFAULT value whose further lines stand under its first character.
+// optional DEFAULT value (analysed) whose further lines stand under its first
+// character.
 class TDb2ReturnCodesDeclaration : public TCustomDb2Stmt {
   LZ_STATEMENT_CLASS(TDb2ReturnCodesDeclaration, TCustomDb2Stmt)
   LZ_STATEMENT_PLAIN_FIELDS(TDb2ReturnCodesDeclaration)
   void TextForm(TLzTextForm& L) override;
   void LayoutChildren() override;
+
+ protected:
+  int32_t ReadRoot() override;
 };
 
 // DECLARE name [, name ...] STATEMENT.

@@ -83,6 +83,20 @@ TEST_F(Db2Procedures, BodyStatementsTextsAndWalks) {
        "DECLARE a INTEGER DEFAULT 0;",
        "DECLARE a INTEGER DEFAULT 0;",
        "(TDb2SqlVariableDeclaration DECLARE a (TLz_TypeName INTEGER) DEFAULT (TLzCustomExpression (TLz_Const 0)) ;)"},
+      // The value is analysed, so a query in it keeps its words; only the
+      // return code's value has its further lines under its first character.
+      {"DECLARE v INT DEFAULT (SELECT MAX(a) FROM t)", "TDb2SqlVariableDeclaration", 568,
+       "DECLARE v INT DEFAULT (Select MAX(a)\r\nFrom t);",
+       "DECLARE v INT DEFAULT (SELECT Max(a)\r\n FROM   t);",
+       "(TDb2SqlVariableDeclaration DECLARE v (TLz_TypeName INT) DEFAULT (TLzCustomExpression (TSelectSqlStatement "
+       "(SELECT (TLzFieldList (TLzField (TLzCustomExpression (TLz_FuncCall (TLz_Attr Max) ((TLzCustomExpression "
+       "(TLz_Attr a)) ))))) FROM (TLzJoinList (TLzJoin (TLzTable (TLz_Attr t)))) ))) ;)"},
+      {"DECLARE SQLCODE INT DEFAULT (SELECT MAX(a) FROM t)", "TDb2ReturnCodesDeclaration", 570,
+       "DECLARE SQLCODE INT DEFAULT (Select MAX(a)\r\n                            From t);",
+       "DECLARE SQLCODE INT DEFAULT (SELECT Max(a)\r\n                             FROM   t);",
+       "(TDb2ReturnCodesDeclaration DECLARE SQLCODE INT DEFAULT (TLzCustomExpression (TSelectSqlStatement "
+       "(SELECT (TLzFieldList (TLzField (TLzCustomExpression (TLz_FuncCall (TLz_Attr Max) ((TLzCustomExpression "
+       "(TLz_Attr a)) ))))) FROM (TLzJoinList (TLzJoin (TLzTable (TLz_Attr t)))) ))) ;)"},
       {"DECLARE c1 CONDITION FOR SQLSTATE '42704'", "TDb2ConditionDeclaration", 569,
        "DECLARE c1 CONDITION FOR SQLSTATE '42704';",
        "DECLARE c1 CONDITION FOR SQLSTATE '42704';",
