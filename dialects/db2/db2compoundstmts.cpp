@@ -42,7 +42,8 @@ void BlankLines(TLzStatementList* Body) {
   const int n = Body != nullptr ? Body->Count() : 0;
   for (int i = 0; i + 1 < n; ++i) {
     TCustomSqlStatement* s = Body->GetStatements(i);
-    TSourceToken* end = db2nested::KeptAsNode(s) && s->TerminatorToken != nullptr ? s->TerminatorToken : s->GetEndToken();
+    TSourceToken* end =
+        db2nested::KeptAsNode(s) && s->TerminatorToken != nullptr ? s->TerminatorToken : s->GetEndToken();
     if (end != nullptr && end->Layout().LinebreaksAfter == 0) end->SetLinebreaksAfter(2);
   }
 }

@@ -183,8 +183,9 @@ int32_t TDb2DeclareCursorStatement::ReadRoot() {
       CursorQuery->SetOnLinkColumn(from.OnLinkColumn.Get());
       if (CursorQuery->DoParseStatement(this) != 0) {
         // The query recorded why; the declaration says so too and stays unparsed.
-        AddError(1, CursorQuery->ErrorCount > 0 ? CursorQuery->SyntaxErrors[1].Hint : WideString(u"cursor query not analysed"),
-                 ClassName(), -1, -1);
+        const WideString why =
+            CursorQuery->ErrorCount > 0 ? CursorQuery->SyntaxErrors[1].Hint : WideString(u"cursor query not analysed");
+        AddError(1, why, ClassName(), -1, -1);
         return -1;
       }
     }

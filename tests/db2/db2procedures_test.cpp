@@ -112,7 +112,8 @@ TEST_F(Db2Procedures, BodyStatementsTextsAndWalks) {
       {"DECLARE SQLSTATE CHARACTER(5) DEFAULT '00000'", "TDb2ReturnCodesDeclaration", 570,
        "DECLARE SQLSTATE CHARACTER ( 5 ) DEFAULT '00000';",
        "DECLARE SQLSTATE CHARACTER ( 5 ) DEFAULT '00000';",
-       "(TDb2ReturnCodesDeclaration DECLARE SQLSTATE CHARACTER (5 ) DEFAULT (TLzCustomExpression (TLz_Const '00000')) ;)"},
+       "(TDb2ReturnCodesDeclaration DECLARE SQLSTATE CHARACTER (5 ) DEFAULT (TLzCustomExpression (TLz_Const "
+       "'00000')) ;)"},
       {"DECLARE SQLSTATE CHAR(5)", "TDb2ReturnCodesDeclaration", 570,
        "DECLARE SQLSTATE CHAR ( 5 );",
        "DECLARE SQLSTATE CHAR ( 5 );",
@@ -136,63 +137,88 @@ TEST_F(Db2Procedures, BodyStatementsTextsAndWalks) {
       {"DECLARE c1 CURSOR FOR SELECT a FROM t", "TDb2DeclareCursorStatement", 572,
        "DECLARE c1 CURSOR\r\nFOR Select a\r\n    From t;",
        "DECLARE c1 CURSOR\r\nFOR SELECT a\r\n    FROM   t;",
-       "(TDb2DeclareCursorStatement DECLARE c1 CURSOR FOR (TSelectSqlStatement SELECT (TLzFieldList (TLzField (TLz_Attr a))) FROM (TLzJoinList (TLzJoin (TLzTable (TLz_Attr t))))) ;)"},
+       "(TDb2DeclareCursorStatement DECLARE c1 CURSOR FOR (TSelectSqlStatement SELECT (TLzFieldList (TLzField "
+       "(TLz_Attr a))) FROM (TLzJoinList (TLzJoin (TLzTable (TLz_Attr t))))) ;)"},
       {"DECLARE c1 CURSOR WITH HOLD FOR SELECT a FROM t", "TDb2DeclareCursorStatement", 572,
        "DECLARE c1 CURSOR WITH HOLD\r\nFOR Select a\r\n    From t;",
        "DECLARE c1 CURSOR WITH HOLD\r\nFOR SELECT a\r\n    FROM   t;",
-       "(TDb2DeclareCursorStatement DECLARE c1 CURSOR WITH HOLD FOR (TSelectSqlStatement SELECT (TLzFieldList (TLzField (TLz_Attr a))) FROM (TLzJoinList (TLzJoin (TLzTable (TLz_Attr t))))) ;)"},
+       "(TDb2DeclareCursorStatement DECLARE c1 CURSOR WITH HOLD FOR (TSelectSqlStatement SELECT (TLzFieldList "
+       "(TLzField (TLz_Attr a))) FROM (TLzJoinList (TLzJoin (TLzTable (TLz_Attr t))))) ;)"},
       {"DECLARE c1 CURSOR WITH RETURN FOR SELECT a FROM t", "TDb2DeclareCursorStatement", 572,
        "DECLARE c1 CURSOR\r\nWITH RETURN\r\nFOR Select a\r\n    From t;",
        "DECLARE c1 CURSOR\r\nWITH RETURN\r\nFOR SELECT a\r\n    FROM   t;",
-       "(TDb2DeclareCursorStatement DECLARE c1 CURSOR WITH RETURN FOR (TSelectSqlStatement SELECT (TLzFieldList (TLzField (TLz_Attr a))) FROM (TLzJoinList (TLzJoin (TLzTable (TLz_Attr t))))) ;)"},
+       "(TDb2DeclareCursorStatement DECLARE c1 CURSOR WITH RETURN FOR (TSelectSqlStatement SELECT "
+       "(TLzFieldList (TLzField (TLz_Attr a))) FROM (TLzJoinList (TLzJoin (TLzTable (TLz_Attr t))))) ;)"},
       {"DECLARE c1 CURSOR WITH RETURN TO CALLER FOR SELECT a FROM t", "TDb2DeclareCursorStatement", 572,
        "DECLARE c1 CURSOR\r\nWITH RETURN TO CALLER\r\nFOR Select a\r\n    From t;",
        "DECLARE c1 CURSOR\r\nWITH RETURN TO CALLER\r\nFOR SELECT a\r\n    FROM   t;",
-       "(TDb2DeclareCursorStatement DECLARE c1 CURSOR WITH RETURN TO CALLER FOR (TSelectSqlStatement SELECT (TLzFieldList (TLzField (TLz_Attr a))) FROM (TLzJoinList (TLzJoin (TLzTable (TLz_Attr t))))) ;)"},
+       "(TDb2DeclareCursorStatement DECLARE c1 CURSOR WITH RETURN TO CALLER FOR (TSelectSqlStatement SELECT "
+       "(TLzFieldList (TLzField (TLz_Attr a))) FROM (TLzJoinList (TLzJoin (TLzTable (TLz_Attr t))))) ;)"},
       {"DECLARE c1 CURSOR WITH HOLD WITH RETURN TO CLIENT FOR (SELECT a FROM t)", "TDb2DeclareCursorStatement", 572,
        "DECLARE c1 CURSOR WITH HOLD\r\nWITH RETURN TO CLIENT\r\nFOR (Select a\r\n    From t);",
        "DECLARE c1 CURSOR WITH HOLD\r\nWITH RETURN TO CLIENT\r\nFOR (SELECT a\r\n     FROM   t);",
-       "(TDb2DeclareCursorStatement DECLARE c1 CURSOR WITH HOLD WITH RETURN TO CLIENT FOR (TSelectSqlStatement (SELECT (TLzFieldList (TLzField (TLz_Attr a))) FROM (TLzJoinList (TLzJoin (TLzTable (TLz_Attr t)))) )) ;)"},
+       "(TDb2DeclareCursorStatement DECLARE c1 CURSOR WITH HOLD WITH RETURN TO CLIENT FOR (TSelectSqlStatement "
+       "(SELECT (TLzFieldList (TLzField (TLz_Attr a))) FROM (TLzJoinList (TLzJoin (TLzTable (TLz_Attr t)))) )) "
+       ";)"},
       {"DECLARE CONTINUE HANDLER FOR SQLEXCEPTION SET v = 1", "TDb2HandlerDeclaration", 573,
        "DECLARE CONTINUE HANDLER FOR\r\nSQLEXCEPTION\r\n  SET v = 1;",
        "DECLARE CONTINUE HANDLER FOR\r\nSQLEXCEPTION\r\n  SET v = 1;",
-       "(TDb2HandlerDeclaration DECLARE CONTINUE HANDLER FOR SQLEXCEPTION (TDb2SqlProcedureStatement (TDb2SetVariableStatement SET (TLzCustomExpression (TLzCustomExpression (TLz_Attr v)) = (TLzCustomExpression (TLz_Const 1))))) ;)"},
+       "(TDb2HandlerDeclaration DECLARE CONTINUE HANDLER FOR SQLEXCEPTION (TDb2SqlProcedureStatement "
+       "(TDb2SetVariableStatement SET (TLzCustomExpression (TLzCustomExpression (TLz_Attr v)) = "
+       "(TLzCustomExpression (TLz_Const 1))))) ;)"},
       {"DECLARE EXIT HANDLER FOR SQLWARNING SET v = 1", "TDb2HandlerDeclaration", 573,
        "DECLARE EXIT HANDLER FOR\r\nSQLWARNING\r\n  SET v = 1;",
        "DECLARE EXIT HANDLER FOR\r\nSQLWARNING\r\n  SET v = 1;",
-       "(TDb2HandlerDeclaration DECLARE EXIT HANDLER FOR SQLWARNING (TDb2SqlProcedureStatement (TDb2SetVariableStatement SET (TLzCustomExpression (TLzCustomExpression (TLz_Attr v)) = (TLzCustomExpression (TLz_Const 1))))) ;)"},
+       "(TDb2HandlerDeclaration DECLARE EXIT HANDLER FOR SQLWARNING (TDb2SqlProcedureStatement "
+       "(TDb2SetVariableStatement SET (TLzCustomExpression (TLzCustomExpression (TLz_Attr v)) = "
+       "(TLzCustomExpression (TLz_Const 1))))) ;)"},
       {"DECLARE UNDO HANDLER FOR NOT FOUND SET v = 1", "TDb2HandlerDeclaration", 573,
        "DECLARE UNDO HANDLER FOR\r\nNOT FOUND\r\n  SET v = 1;",
        "DECLARE UNDO HANDLER FOR\r\nNOT FOUND\r\n  SET v = 1;",
-       "(TDb2HandlerDeclaration DECLARE UNDO HANDLER FOR NOT FOUND (TDb2SqlProcedureStatement (TDb2SetVariableStatement SET (TLzCustomExpression (TLzCustomExpression (TLz_Attr v)) = (TLzCustomExpression (TLz_Const 1))))) ;)"},
+       "(TDb2HandlerDeclaration DECLARE UNDO HANDLER FOR NOT FOUND (TDb2SqlProcedureStatement "
+       "(TDb2SetVariableStatement SET (TLzCustomExpression (TLzCustomExpression (TLz_Attr v)) = "
+       "(TLzCustomExpression (TLz_Const 1))))) ;)"},
       {"DECLARE EXIT HANDLER FOR SQLSTATE '01000', SQLSTATE VALUE '02000', c1 SET v = 1", "TDb2HandlerDeclaration", 573,
        "DECLARE EXIT HANDLER FOR\r\nSQLSTATE '01000' ,SQLSTATE VALUE '02000' ,c1\r\n  SET v = 1;",
        "DECLARE EXIT HANDLER FOR\r\nSQLSTATE '01000' ,SQLSTATE VALUE '02000' ,c1\r\n  SET v = 1;",
-       "(TDb2HandlerDeclaration DECLARE EXIT HANDLER FOR SQLSTATE '01000' , SQLSTATE VALUE '02000' , c1 (TDb2SqlProcedureStatement (TDb2SetVariableStatement SET (TLzCustomExpression (TLzCustomExpression (TLz_Attr v)) = (TLzCustomExpression (TLz_Const 1))))) ;)"},
+       "(TDb2HandlerDeclaration DECLARE EXIT HANDLER FOR SQLSTATE '01000' , SQLSTATE VALUE '02000' , c1 "
+       "(TDb2SqlProcedureStatement (TDb2SetVariableStatement SET (TLzCustomExpression (TLzCustomExpression "
+       "(TLz_Attr v)) = (TLzCustomExpression (TLz_Const 1))))) ;)"},
       {"DECLARE EXIT HANDLER FOR c1 L1: SET v = 1", "TDb2HandlerDeclaration", 573,
        "DECLARE EXIT HANDLER FOR\r\nc1\r\n  L1: SET v = 1;",
        "DECLARE EXIT HANDLER FOR\r\nc1\r\n  L1: SET v = 1;",
-       "(TDb2HandlerDeclaration DECLARE EXIT HANDLER FOR c1 (TDb2SqlProcedureStatement L1: (TDb2SetVariableStatement SET (TLzCustomExpression (TLzCustomExpression (TLz_Attr v)) = (TLzCustomExpression (TLz_Const 1))))) ;)"},
+       "(TDb2HandlerDeclaration DECLARE EXIT HANDLER FOR c1 (TDb2SqlProcedureStatement L1: "
+       "(TDb2SetVariableStatement SET (TLzCustomExpression (TLzCustomExpression (TLz_Attr v)) = "
+       "(TLzCustomExpression (TLz_Const 1))))) ;)"},
       {"DECLARE EXIT HANDLER FOR NOT FOUND BEGIN SET v = 1; SET w = 2; END", "TDb2HandlerDeclaration", 573,
        "DECLARE EXIT HANDLER FOR\r\nNOT FOUND\r\n  BEGIN\r\n    SET v = 1;\r\n    SET w = 2;\r\n  END;",
        "DECLARE EXIT HANDLER FOR\r\nNOT FOUND\r\n  BEGIN\r\n    SET v = 1;\r\n    SET w = 2;\r\n  END;",
-       "(TDb2HandlerDeclaration DECLARE EXIT HANDLER FOR NOT FOUND (TDb2SqlProcedureStatement (TDb2ProcedureCompoundStatement BEGIN (TDb2SqlProcedureStatement (TDb2SetVariableStatement SET (TLzCustomExpression (TLzCustomExpression (TLz_Attr v)) = (TLzCustomExpression (TLz_Const 1)))) ;) (TDb2SqlProcedureStatement (TDb2SetVariableStatement SET (TLzCustomExpression (TLzCustomExpression (TLz_Attr w)) = (TLzCustomExpression (TLz_Const 2)))) ;) END)) ;)"},
+       "(TDb2HandlerDeclaration DECLARE EXIT HANDLER FOR NOT FOUND (TDb2SqlProcedureStatement "
+       "(TDb2ProcedureCompoundStatement BEGIN (TDb2SqlProcedureStatement (TDb2SetVariableStatement SET "
+       "(TLzCustomExpression (TLzCustomExpression (TLz_Attr v)) = (TLzCustomExpression (TLz_Const 1)))) ;) "
+       "(TDb2SqlProcedureStatement (TDb2SetVariableStatement SET (TLzCustomExpression (TLzCustomExpression "
+       "(TLz_Attr w)) = (TLzCustomExpression (TLz_Const 2)))) ;) END)) ;)"},
       {"SET v = 1", "TDb2SqlProcedureStatement", 574,
        "SET v = 1;",
        "SET v = 1;",
-       "(TDb2SqlProcedureStatement (TDb2SetVariableStatement SET (TLzCustomExpression (TLzCustomExpression (TLz_Attr v)) = (TLzCustomExpression (TLz_Const 1)))) ;)"},
+       "(TDb2SqlProcedureStatement (TDb2SetVariableStatement SET (TLzCustomExpression (TLzCustomExpression "
+       "(TLz_Attr v)) = (TLzCustomExpression (TLz_Const 1)))) ;)"},
       {"L2: SET v = 1", "TDb2SqlProcedureStatement", 574,
        "L2: SET v = 1;",
        "L2: SET v = 1;",
-       "(TDb2SqlProcedureStatement L2: (TDb2SetVariableStatement SET (TLzCustomExpression (TLzCustomExpression (TLz_Attr v)) = (TLzCustomExpression (TLz_Const 1)))) ;)"},
+       "(TDb2SqlProcedureStatement L2: (TDb2SetVariableStatement SET (TLzCustomExpression (TLzCustomExpression "
+       "(TLz_Attr v)) = (TLzCustomExpression (TLz_Const 1)))) ;)"},
       {"L2: SELECT a INTO v FROM t", "TDb2SqlProcedureStatement", 574,
        "L2: Select a\r\ninto v\r\nFrom t;",
        "L2: SELECT a\r\nINTO   v\r\nFROM   t;",
-       "(TDb2SqlProcedureStatement L2: (TSelectSqlStatement SELECT (TLzFieldList (TLzField (TLz_Attr a))) INTO (TLzCustomExpression (TLz_Attr v)) FROM (TLzJoinList (TLzJoin (TLzTable (TLz_Attr t))))) ;)"},
+       "(TDb2SqlProcedureStatement L2: (TSelectSqlStatement SELECT (TLzFieldList (TLzField (TLz_Attr a))) INTO "
+       "(TLzCustomExpression (TLz_Attr v)) FROM (TLzJoinList (TLzJoin (TLzTable (TLz_Attr t))))) ;)"},
       {"L2: BEGIN ATOMIC SET v = 1; END L2", "TDb2SqlProcedureStatement", 574,
        "L2: BEGIN ATOMIC\r\n  SET v = 1;\r\nEND L2;",
        "L2: BEGIN ATOMIC\r\n  SET v = 1;\r\nEND L2;",
-       "(TDb2SqlProcedureStatement (TDb2ProcedureCompoundStatement L2: BEGIN ATOMIC (TDb2SqlProcedureStatement (TDb2SetVariableStatement SET (TLzCustomExpression (TLzCustomExpression (TLz_Attr v)) = (TLzCustomExpression (TLz_Const 1)))) ;) END L2) ;)"},
+       "(TDb2SqlProcedureStatement (TDb2ProcedureCompoundStatement L2: BEGIN ATOMIC (TDb2SqlProcedureStatement "
+       "(TDb2SetVariableStatement SET (TLzCustomExpression (TLzCustomExpression (TLz_Attr v)) = "
+       "(TLzCustomExpression (TLz_Const 1)))) ;) END L2) ;)"},
       {"OPEN c1", "TDb2SqlProcedureStatement", 574,
        "OPEN c1;",
        "OPEN c1;",
@@ -235,22 +261,43 @@ TEST_F(Db2Procedures, CreateProcedureTextsAndBodies) {
        "CREATE PROCEDURE p ( )\r\n  LANGUAGE SQL",
        "",
        "(TDb2CreateProcedure CREATE PROCEDURE (TLz_Attr p) () (_TDb2CreateProcedureOptionItem LANGUAGE SQL))"},
-      {"CREATE PROCEDURE s.p (IN a INT, OUT b CHAR(10), INOUT c DECIMAL(5, 2)) SPECIFIC p1 DYNAMIC RESULT SETS 1 MODIFIES SQL DATA NOT DETERMINISTIC",
-       "CREATE PROCEDURE s.p (\r\n  IN a INT,\r\n  OUT b CHAR(10),\r\n  INOUT c DECIMAL(5, 2) )\r\n  SPECIFIC p1\r\n  DYNAMIC RESULT SETS 1\r\n  MODIFIES SQL DATA\r\n  NOT DETERMINISTIC",
+      {"CREATE PROCEDURE s.p (IN a INT, OUT b CHAR(10), INOUT c DECIMAL(5, 2)) SPECIFIC p1 DYNAMIC RESULT SETS 1 "
+       "MODIFIES SQL DATA NOT DETERMINISTIC",
+       "CREATE PROCEDURE s.p (\r\n  IN a INT,\r\n  OUT b CHAR(10),\r\n  INOUT c DECIMAL(5, 2) )\r\n  SPECIFIC "
+       "p1\r\n  DYNAMIC RESULT SETS 1\r\n  MODIFIES SQL DATA\r\n  NOT DETERMINISTIC",
        "",
-       "(TDb2CreateProcedure CREATE PROCEDURE (TLz_Attr s . p) ((TLz_Db2FuncParam IN a (TLz_TypeName INT)) , (TLz_Db2FuncParam OUT b (TLz_TypeName CHAR (10 ))) , (TLz_Db2FuncParam INOUT c (TLz_TypeName DECIMAL (5 , 2 ))) ) (_TDb2CreateProcedureOptionItem SPECIFIC p1) (_TDb2CreateProcedureOptionItem DYNAMIC RESULT SETS 1) (_TDb2CreateProcedureOptionItem MODIFIES SQL DATA) (_TDb2CreateProcedureOptionItem NOT DETERMINISTIC))"},
+       "(TDb2CreateProcedure CREATE PROCEDURE (TLz_Attr s . p) ((TLz_Db2FuncParam IN a (TLz_TypeName INT)) , "
+       "(TLz_Db2FuncParam OUT b (TLz_TypeName CHAR (10 ))) , (TLz_Db2FuncParam INOUT c (TLz_TypeName DECIMAL "
+       "(5 , 2 ))) ) (_TDb2CreateProcedureOptionItem SPECIFIC p1) (_TDb2CreateProcedureOptionItem DYNAMIC "
+       "RESULT SETS 1) (_TDb2CreateProcedureOptionItem MODIFIES SQL DATA) (_TDb2CreateProcedureOptionItem NOT "
+       "DETERMINISTIC))"},
       {"CREATE PROCEDURE p () BEGIN SET a = 1; END",
        "CREATE PROCEDURE p ( )\r\n  BEGIN\r\n    SET a = 1;\r\n  END",
        "TDb2SqlProcedureStatement ",
-       "(TDb2CreateProcedure CREATE PROCEDURE (TLz_Attr p) () BEGIN (TDb2SqlProcedureStatement (TDb2SetVariableStatement SET (TLzCustomExpression (TLzCustomExpression (TLz_Attr a)) = (TLzCustomExpression (TLz_Const 1)))) ;) END)"},
-      {"CREATE PROCEDURE p (IN a INT) LANGUAGE SQL L1: BEGIN NOT ATOMIC DECLARE x INT; DECLARE EXIT HANDLER FOR NOT FOUND SET x = 0; SET x = a; L2: BEGIN SET x = 2; END; END L1",
-       "CREATE PROCEDURE p (\r\n  IN a INT )\r\n  LANGUAGE SQL\r\n  L1: BEGIN NOT ATOMIC\r\n    DECLARE x INT;\r\n    DECLARE EXIT HANDLER FOR\r\n    NOT FOUND\r\n      SET x = 0;\r\n    SET x = a;\r\n    L2: BEGIN\r\n      SET x = 2;\r\n    END;\r\n  END L1",
+       "(TDb2CreateProcedure CREATE PROCEDURE (TLz_Attr p) () BEGIN (TDb2SqlProcedureStatement "
+       "(TDb2SetVariableStatement SET (TLzCustomExpression (TLzCustomExpression (TLz_Attr a)) = "
+       "(TLzCustomExpression (TLz_Const 1)))) ;) END)"},
+      {"CREATE PROCEDURE p (IN a INT) LANGUAGE SQL L1: BEGIN NOT ATOMIC DECLARE x INT; DECLARE EXIT HANDLER FOR "
+       "NOT FOUND SET x = 0; SET x = a; L2: BEGIN SET x = 2; END; END L1",
+       "CREATE PROCEDURE p (\r\n  IN a INT )\r\n  LANGUAGE SQL\r\n  L1: BEGIN NOT ATOMIC\r\n    DECLARE x "
+       "INT;\r\n    DECLARE EXIT HANDLER FOR\r\n    NOT FOUND\r\n      SET x = 0;\r\n    SET x = a;\r\n    L2: "
+       "BEGIN\r\n      SET x = 2;\r\n    END;\r\n  END L1",
        "TDb2SqlVariableDeclaration TDb2HandlerDeclaration TDb2SqlProcedureStatement TDb2SqlProcedureStatement ",
-       "(TDb2CreateProcedure CREATE PROCEDURE (TLz_Attr p) ((TLz_Db2FuncParam IN a (TLz_TypeName INT)) ) (_TDb2CreateProcedureOptionItem LANGUAGE SQL) L1: BEGIN NOT ATOMIC (TDb2SqlVariableDeclaration DECLARE x (TLz_TypeName INT) ;) (TDb2HandlerDeclaration DECLARE EXIT HANDLER FOR NOT FOUND (TDb2SqlProcedureStatement (TDb2SetVariableStatement SET (TLzCustomExpression (TLzCustomExpression (TLz_Attr x)) = (TLzCustomExpression (TLz_Const 0))))) ;) (TDb2SqlProcedureStatement (TDb2SetVariableStatement SET (TLzCustomExpression (TLzCustomExpression (TLz_Attr x)) = (TLzCustomExpression (TLz_Attr a)))) ;) (TDb2SqlProcedureStatement (TDb2ProcedureCompoundStatement L2: BEGIN (TDb2SqlProcedureStatement (TDb2SetVariableStatement SET (TLzCustomExpression (TLzCustomExpression (TLz_Attr x)) = (TLzCustomExpression (TLz_Const 2)))) ;) END) ;) END L1)"},
+       "(TDb2CreateProcedure CREATE PROCEDURE (TLz_Attr p) ((TLz_Db2FuncParam IN a (TLz_TypeName INT)) ) "
+       "(_TDb2CreateProcedureOptionItem LANGUAGE SQL) L1: BEGIN NOT ATOMIC (TDb2SqlVariableDeclaration DECLARE "
+       "x (TLz_TypeName INT) ;) (TDb2HandlerDeclaration DECLARE EXIT HANDLER FOR NOT FOUND "
+       "(TDb2SqlProcedureStatement (TDb2SetVariableStatement SET (TLzCustomExpression (TLzCustomExpression "
+       "(TLz_Attr x)) = (TLzCustomExpression (TLz_Const 0))))) ;) (TDb2SqlProcedureStatement "
+       "(TDb2SetVariableStatement SET (TLzCustomExpression (TLzCustomExpression (TLz_Attr x)) = "
+       "(TLzCustomExpression (TLz_Attr a)))) ;) (TDb2SqlProcedureStatement (TDb2ProcedureCompoundStatement L2: "
+       "BEGIN (TDb2SqlProcedureStatement (TDb2SetVariableStatement SET (TLzCustomExpression "
+       "(TLzCustomExpression (TLz_Attr x)) = (TLzCustomExpression (TLz_Const 2)))) ;) END) ;) END L1)"},
       {"CREATE PROCEDURE p () BEGIN ATOMIC SET a = 1; END@",
        "CREATE PROCEDURE p ( )\r\n  BEGIN ATOMIC\r\n    SET a = 1;\r\n  END@",
        "TDb2SqlProcedureStatement ",
-       "(TDb2CreateProcedure CREATE PROCEDURE (TLz_Attr p) () BEGIN ATOMIC (TDb2SqlProcedureStatement (TDb2SetVariableStatement SET (TLzCustomExpression (TLzCustomExpression (TLz_Attr a)) = (TLzCustomExpression (TLz_Const 1)))) ;) END @)"},
+       "(TDb2CreateProcedure CREATE PROCEDURE (TLz_Attr p) () BEGIN ATOMIC (TDb2SqlProcedureStatement "
+       "(TDb2SetVariableStatement SET (TLzCustomExpression (TLzCustomExpression (TLz_Attr a)) = "
+       "(TLzCustomExpression (TLz_Const 1)))) ;) END @)"},
   };
   for (const auto& r : rows) {
     SCOPED_TRACE(r.Sql);
@@ -345,7 +392,8 @@ TEST_F(Db2Procedures, CompoundStatementIndentation) {
       {2, "BEGIN SET v = 1; END", "BEGIN\r\n  SET v = 1;\r\nEND;"},
       {2, "L1: BEGIN NOT ATOMIC DECLARE x INT; SET v = 1; END L1",
        "L1: BEGIN NOT ATOMIC\r\n  DECLARE x INT;\r\n  SET v = 1;\r\nEND L1;"},
-      {4, "BEGIN ATOMIC BEGIN SET v = 1; END; END", "BEGIN ATOMIC\r\n    BEGIN\r\n        SET v = 1;\r\n    END;\r\nEND;"},
+      {4, "BEGIN ATOMIC BEGIN SET v = 1; END; END",
+       "BEGIN ATOMIC\r\n    BEGIN\r\n        SET v = 1;\r\n    END;\r\nEND;"},
       {0, "BEGIN ATOMIC BEGIN SET v = 1; END; END", "BEGIN ATOMIC\r\nBEGIN\r\nSET v = 1;\r\nEND;\r\nEND;"},
   };
   for (const auto& r : rows) {
@@ -410,7 +458,8 @@ TEST_F(Db2Procedures, DynamicCompoundStatement) {
   EXPECT_EQ(U8(d.GetAsText()), "L1: BEGIN ATOMIC\r\n  DECLARE x INT;\r\n  SET x = 1;\r\n  RETURN x;\r\nEND L1");
   EXPECT_EQ(U8(d.GetAsPrettyText()), "L1: BEGIN ATOMIC\r\n  DECLARE x INT;\r\n  SET x = 1;\r\n  RETURN x;\r\nEND L1");
   EXPECT_EQ(treedump::TreeDump(&d),
-            "(TDb2DynamicCompoundStatement L1: BEGIN ATOMIC (TDb2SqlVariableDeclaration DECLARE x (TLz_TypeName INT) ;) "
+            "(TDb2DynamicCompoundStatement L1: BEGIN ATOMIC (TDb2SqlVariableDeclaration DECLARE x "
+            "(TLz_TypeName INT) ;) "
             "(TDb2SetVariableStatement SET (TLzCustomExpression (TLzCustomExpression (TLz_Attr x)) = "
             "(TLzCustomExpression (TLz_Const 1))) ;) (TDb2ReturnStmt RETURN (TLzCustomExpression (TLz_Attr x)) ;) "
             "END L1)");
@@ -431,7 +480,8 @@ TEST_F(Db2Procedures, FormattedProcedure) {
   } rows[] = {
       {true,
        "CREATE PROCEDURE p (IN a INT,\r\n                    OUT b INT)\r\n  LANGUAGE SQL\r\n  BEGIN\r\n"
-       "    DECLARE x INT DEFAULT 0;\r\n\r\n    DECLARE EXIT HANDLER FOR\r\n    SQLSTATE '02000'\r\n      SET x = 1;\r\n\r\n"
+       "    DECLARE x INT DEFAULT 0;\r\n\r\n    DECLARE EXIT HANDLER FOR\r\n    SQLSTATE '02000'\r\n      SET "
+       "x = 1;\r\n\r\n"
        "    L1:\r\n    SET a = 1;\r\n\r\n    SET b = 2;\r\n  END@\r\n"},
       {false,
        "CREATE PROCEDURE p (IN a INT,\r\n                    OUT b INT)\r\n  LANGUAGE SQL\r\n  BEGIN\r\n"
@@ -477,7 +527,9 @@ TEST_F(Db2Procedures, FaultInCursorQueryIsRecorded) {
   auto run = grammartest::Parse(DbVDB2, "DECLARE c1 CURSOR FOR SELECT a FROM t");
   ASSERT_EQ(run->Statements.size(), 1u);
   TCustomSqlStatement* s = run->Statements.front();
-  s->SetOnTable([](TCustomSqlStatement*, TCustomSqlStatement*, TLzTable*) { throw std::runtime_error("handler failed"); });
+  s->SetOnTable([](TCustomSqlStatement*, TCustomSqlStatement*, TLzTable*) {
+    throw std::runtime_error("handler failed");
+  });
   EXPECT_NE(s->Parse(), 0);
   EXPECT_FALSE(s->IsParsed);
   EXPECT_NE(U8(s->GetErrorMessages()).find("handler failed"), std::string::npos) << U8(s->GetErrorMessages());
@@ -563,8 +615,9 @@ TEST_F(Db2Procedures, DataScriptFormats) {
     EXPECT_EQ(s->ErrorCount, 0) << U8(s->GetErrorMessages());
     classes += U8(s->ClassName()) + " ";
   }
-  EXPECT_EQ(classes.rfind("TDb2CreateProcedure TDb2CreateProcedure TDb2CreateProcedure TDb2DeclareCursorStatement ", 0), 0u)
-      << classes;
+  const std::string procedures =
+      "TDb2CreateProcedure TDb2CreateProcedure TDb2CreateProcedure TDb2DeclareCursorStatement ";
+  EXPECT_EQ(classes.rfind(procedures, 0), 0u) << classes;
 }
 
 }  // namespace db2procedurestest
@@ -620,7 +673,8 @@ TEST(Corpus, Db2ProceduresPrintTheirOwnWords) {
     }
   }
   EXPECT_GE(procedures, 8) << keptNodes;
-  std::printf("db2 procedures printing their own words: %d, holding statements kept as nodes: %d\n", procedures, keptNodes);
+  std::printf("db2 procedures printing their own words: %d, holding statements kept as nodes: %d\n", procedures,
+              keptNodes);
 }
 
 }  // namespace db2procedurestest
