@@ -97,6 +97,11 @@ TEST_F(Db2Procedures, BodyStatementsTextsAndWalks) {
        "(TDb2ReturnCodesDeclaration DECLARE SQLCODE INT DEFAULT (TLzCustomExpression (TSelectSqlStatement "
        "(SELECT (TLzFieldList (TLzField (TLzCustomExpression (TLz_FuncCall (TLz_Attr Max) ((TLzCustomExpression "
        "(TLz_Attr a)) ))))) FROM (TLzJoinList (TLzJoin (TLzTable (TLz_Attr t)))) ))) ;)"},
+      // The names' text is their pretty text, comments included.
+      {"DECLARE a /* counter */ INT", "TDb2SqlVariableDeclaration", 568,
+       "DECLARE a /* counter */ INT;",
+       "DECLARE a /* counter */ INT;",
+       "(TDb2SqlVariableDeclaration DECLARE a (TLz_TypeName INT) ;)"},
       {"DECLARE c1 CONDITION FOR SQLSTATE '42704'", "TDb2ConditionDeclaration", 569,
        "DECLARE c1 CONDITION FOR SQLSTATE '42704';",
        "DECLARE c1 CONDITION FOR SQLSTATE '42704';",
@@ -198,6 +203,13 @@ TEST_F(Db2Procedures, BodyStatementsTextsAndWalks) {
        "(TLzCustomExpression (TLzCustomExpression (TLz_Attr v)) = (TLzCustomExpression (TLz_Const 1)))) ;) "
        "(TDb2SqlProcedureStatement (TDb2SetVariableStatement SET (TLzCustomExpression (TLzCustomExpression "
        "(TLz_Attr w)) = (TLzCustomExpression (TLz_Const 2)))) ;) END)) ;)"},
+      // A line comment after the conditions ends their line in the printer's text.
+      {"DECLARE EXIT HANDLER FOR NOT FOUND -- none\n SET a = 1", "TDb2HandlerDeclaration", 573,
+       "DECLARE EXIT HANDLER FOR\r\nNOT FOUND\r\n  SET a = 1;",
+       "DECLARE EXIT HANDLER FOR\r\nNOT FOUND -- none\r\n  SET a = 1;",
+       "(TDb2HandlerDeclaration DECLARE EXIT HANDLER FOR NOT FOUND (TDb2SqlProcedureStatement "
+       "(TDb2SetVariableStatement SET (TLzCustomExpression (TLzCustomExpression (TLz_Attr a)) = (TLzCustomExpression "
+       "(TLz_Const 1))))) ;)"},
       {"SET v = 1", "TDb2SqlProcedureStatement", 574,
        "SET v = 1;",
        "SET v = 1;",
