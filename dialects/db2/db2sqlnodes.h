@@ -210,6 +210,9 @@ class _TDb2CreateProcedureOptionItem : public TLz_Node {
   LZ_NO_DESTRUCTOR(_TDb2CreateProcedureOptionItem)
 
   LZ_NODE_FIELDS(_TDb2CreateProcedureOptionItem)
+  // The option's words joined by blanks (db2createprocedure.cpp).
+  WideString GetAsText() override;
+  WideString GetAsPrettyText() override;
 };
 
 #define _TDb2CreateProcedure_FIELDS(T, N, P, V) V(int32_t, Form, 0) T(CreateKeyword) T(ProcedureKeyword) N(ProcedureName) T(LeftParen) P(TLz_List*, Parameters, LzWalkNodes) T(RightParen) P(TLz_List*, Options, LzWalkNodesOnly) N(ProcedureBody)

@@ -1,7 +1,10 @@
 // Made from the DB2 statement-class list (db2stmtclasses.inc): the
 // definitions of its classes, each with its test of a root. A family of kinds
 // adds its header here.
+#include "dialects/db2/db2compoundstmts.h"
+#include "dialects/db2/db2createprocedure.h"
 #include "dialects/db2/db2cursorstmts.h"
+#include "dialects/db2/db2declstmts.h"
 #include "dialects/db2/db2noderows.h"
 #include "dialects/db2/db2rawstmts.h"
 #include "dialects/db2/db2simplestmts.h"

@@ -1004,14 +1004,14 @@ TEST(Db2SqlRoutines, SourceOptionAndParametersWithoutNames) {
   EXPECT_EQ(Text(source->Item5()), ")");
   ASSERT_EQ(source->List1->Items.size(), 2u);
   EXPECT_EQ(Text(AsNode(source->List1->Items[1])->SeparatorToken), ",");
-  EXPECT_EQ(WideToUtf8(item->GetAsText()), "SOURCE g (INT, CHAR)");
+  EXPECT_EQ(WideToUtf8(item->GetAsText()), "SOURCE g ( INT,CHAR )");
 
   const struct {
     const char* Option;
     const char* Text;
   } sources[] = {
       {"SOURCE s.g", "SOURCE s.g"},
-      {"SOURCE g ()", "SOURCE g ()"},
+      {"SOURCE g ()", "SOURCE g ( )"},
       {"SOURCE SPECIFIC g1", "SOURCE SPECIFIC g1"},
   };
   for (const auto& r : sources) {
