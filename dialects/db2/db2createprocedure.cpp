@@ -55,6 +55,8 @@ void TDb2CreateProcedure::ClearModelFields() { Body->Clear(); }
 int32_t TDb2CreateProcedure::ReadRoot() {
   auto* n = RootAs<_TDb2CreateProcedure>();
   if (n == nullptr) return 0;
+  // The routine ends with the terminator the grammar stored on its root.
+  TerminatorToken = n->GetTerminatorToken();
   if (auto* b = dynamic_cast<_TDb2ProcedureCompoundStatement*>(n->ProcedureBody))
     db2compound::BuildBody(this, b->Declarations, b->Statements, Body.get());
   return 0;
