@@ -81,8 +81,6 @@ int32_t TPlsqlStatement::DoCheckSyntax() {
   return -1;
 }
 
-TPlsqlStatement::~TPlsqlStatement() { RootStatement = nullptr; }
-
 namespace plsqlstatement_cpp {
 
 // The node tags of a unit's roots: block, subprogram, package, trigger,
@@ -151,15 +149,6 @@ int32_t TPlsqlStatement::DoParseStatement(TCustomSqlStatement* AParent) {
     RecordCheckFault(&e);
     return RootStatement == nullptr ? -1 : result;
   }
-  // Captured SQL statements that no statement class reached are parsed here,
-  // in the order the parse made them, so that their errors still count.
-  std::vector<TCustomSqlStatement*> embedded;
-  for (const auto& node : OwnedNodes)
-    if (auto* s = dynamic_cast<TCustomSqlStatement*>(node.get());
-        s != nullptr && (s->ComponentState & AnalysisPart) == 0 && s->SourceTokenList.GetCount() > 0 &&
-        (s->Statement == nullptr || s->Statement == this))
-      embedded.push_back(s);
-  for (TCustomSqlStatement* s : embedded) s->ParseStatement(this, false);
   return result;
 }
 
@@ -173,8 +162,13 @@ bool TPlsqlStatement::ForEachChild(TLzChildFn Fn) {
   return true;
 }
 
+bool TPlsqlStatement::HasRootClass() const {
+  // The base of the PL/SQL statements stands for a node of no class yet.
+  return RootStatement != nullptr && IsUnitType() && RootStatement->ClassName() != u"TLzPlsql_Stmt";
+}
+
 void TPlsqlStatement::LayoutChildren() {
-  if (RootStatement != nullptr && IsUnitType()) Layout(RootStatement, this, false, 0, 0, nullptr, 0);
+  if (HasRootClass()) Layout(RootStatement, this, false, 0, 0, nullptr, 0);
 }
 
 void TPlsqlStatementPP::GetPrettyText(WideString& Text) {

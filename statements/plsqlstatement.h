@@ -12,6 +12,7 @@
 
 class TPlsqlStatement : public TCustomSqlStatement {
   LZ_STATEMENT_CLASS(TPlsqlStatement, TCustomSqlStatement)
+  LZ_STATEMENT_PLAIN_FIELDS(TPlsqlStatement)
 
   // Runs the dialect's PL/SQL parser over the unit's tokens: 0 when the unit
   // parsed without error (its tree is the Root), else the error count (a
@@ -22,7 +23,6 @@ class TPlsqlStatement : public TCustomSqlStatement {
   // tokens, gets the not-supported error (its count), -1 when even that
   // cannot be recorded.
   int32_t DoCheckSyntax() override;
-  ~TPlsqlStatement() override;
   // The text of the unit's root statement (for the unit kinds below).
   void BuildSqlDesc() override;
   // The unit, then its root statement (its own tokens are not walked); a unit
@@ -30,6 +30,10 @@ class TPlsqlStatement : public TCustomSqlStatement {
   bool ForEachChild(TLzChildFn Fn) override;
   // The root statement laid out under the unit.
   void LayoutChildren() override;
+  // A unit is written laid out only when its root statement is of a class of
+  // its own; else (a kind whose class is not built) in its source layout.
+  void SetLaidOut(bool Value) override { LaidOut = Value && HasRootClass(); }
+  bool HasRootClass() const;
   // Drops the root statement's references and the statement itself.
   void ResetModel() override;
 
@@ -39,7 +43,8 @@ class TPlsqlStatement : public TCustomSqlStatement {
   // Whether the unit's type is one whose text comes from its root statement.
   bool IsUnitType() const;
 
-  // The statement made of the root node when the unit is analysed (owned).
+  // The statement made of the root node when the unit is analysed (kept with
+  // the parse's nodes, like every statement made inside the unit).
   TCustomSqlStatement* RootStatement = nullptr;
 
  protected:

@@ -3,3 +3,5 @@
 #pragma once
 
 #include "dialects/oracle/plsqlstmts.h"
+#include "dialects/oracle/plsqlblocks.h"
+#include "dialects/oracle/plsqlsimple.h"

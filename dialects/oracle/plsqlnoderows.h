@@ -15,12 +15,13 @@
   /* CREATE [OR REPLACE]: its text form */ \
   NODE(TLzCreateOrReplace,            TLz_Node,       LZ_CTOR, nullptr, LZ_OWN_WALK,   ntNode) \
   NODE(_TLzPlsql_Stmt,                 TLz_Node,       LZ_CTOR, nullptr, LZ_PLSQL_WALK, ntPlsqlStmt, 223) \
-  NODE(TLzPlsql_Decl,                 TLzPlsql_Node, LZ_CTOR, nullptr, LZ_FIELD_WALK, ntPlsqlDecl, 224) \
+  NODE(TLzPlsql_Decl,                 TLzPlsql_Node, LZ_CTOR, LZ_PP(TLzPlsql_DeclPP), LZ_OWN_WALK, ntPlsqlDecl, 224) \
+  NODE(TlzPlsql_ProcSect,             TLzPlsql_Node, LZ_CTOR, LZ_PP(TlzPlsql_ProcSectPP), LZ_OWN_WALK, ntPlsqlProcSect, 226) \
   NODE(_TLzPlsql_Block,                _TLzPlsql_Stmt,  LZ_CTOR, nullptr, LZ_PLSQL_WALK, ntPlsqlBlock, 228) \
   NODE(_TLzPlsql_VarDeclStmt,          _TLzPlsql_Stmt,  LZ_CTOR, nullptr, LZ_PLSQL_WALK, ntPlsqlVarDeclStmt, 229) \
   NODE(_TLzPlsql_DummyStmt,            _TLzPlsql_Stmt,  LZ_CTOR, nullptr, LZ_PLSQL_WALK, ntPlsqlDummyStmt, 230) \
   NODE(_TLzPlsql_ProcBasicStmt,        _TLzPlsql_Stmt,  LZ_CTOR, nullptr, LZ_PLSQL_WALK, ntPlsqlProcBasicStmt, 231) \
-  NODE(TLzPlsql_ExprLeftSide,         TLzPlsql_Node, LZ_CTOR, nullptr, LZ_FIELD_WALK, ntPlsqlExprLeftSide, 232) \
+  NODE(TLzPlsql_ExprLeftSide,         TLzPlsql_Node, LZ_CTOR, LZ_PP(TLzPlsql_ExprLeftSidePP), LZ_OWN_WALK, ntPlsqlExprLeftSide, 232) \
   NODE(_TLzPlsql_AssignStmt,           _TLzPlsql_Stmt,  LZ_CTOR, nullptr, LZ_PLSQL_WALK, ntPlsqlAssignStmt, 233) \
   NODE(_TLzPlsql_SqlStmt,              _TLzPlsql_Stmt,  LZ_CTOR, nullptr, LZ_PLSQL_WALK, ntPlsqlSqlStmt, 234) \
   NODE(_TLzPlsql_CursorDeclStmt,       _TLzPlsql_Stmt,  LZ_CTOR, nullptr, LZ_PLSQL_WALK, ntPlsqlCursorDeclStmt, 235) \

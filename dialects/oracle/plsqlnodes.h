@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <initializer_list>
 
+#include "core/basepp.h"
 #include "core/u_nodes.h"
 #include "dialects/oracle/oraclenodes.h"
 #include "dialects/oracle/plsqlnoderows.h"
@@ -36,6 +37,39 @@ class TLzCreateOrReplace : public TLz_Node {
 };
 
 class TCustomSqlStatement;
+class TLzStatementList;
+
+// The printer of a PL/SQL statement or node class: the owner check, then the
+// owner's pretty text (its PrettyText). Printers of this family leave the
+// pretty-mode flag alone.
+#define TESSARO_PLSQL_PRINTER(Cls)                                    \
+  class Cls##PP : public TCustomPP {                                  \
+   public:                                                            \
+    using TCustomPP::TCustomPP;                                       \
+    WideString ClassName() const override { return u"" #Cls "PP"; } \
+    void GetPrettyText(WideString& Text) override {                   \
+      if (!CheckOwnerClass(Cls::StaticClass(), Text)) return;         \
+      Text = static_cast<Cls*>(Node())->PrettyText();                 \
+    }                                                                 \
+  };
+
+// In the body of a PL/SQL node part whose texts and walk are its own: one
+// TextForm gives the walk, the plain text and (through its printer) the
+// pretty text.
+#define LZ_PLSQL_NODE_TEXT_FORM                                                         \
+ public:                                                                                \
+  void TextForm(TLzTextForm& L);                                                        \
+  bool ForEachChild(TLzChildFn Fn) override {                                           \
+    TLzTextForm walk(Fn);                                                               \
+    TextForm(walk);                                                                     \
+    return true;                                                                        \
+  }                                                                                     \
+  WideString GetAsText() override { return LzTextFormText(this, TLzTextForm::lmPlain); } \
+  WideString GetAsPrettyText() override {                                               \
+    CreatePP();                                                                         \
+    return TLz_Node::GetAsPrettyText();                                                 \
+  }                                                                                     \
+  WideString PrettyText() { return LzTextFormText(this, TLzTextForm::lmPretty); }
 
 // The base of the parts of PL/SQL statements that are no statements (a
 // declaration section, a handler, an assignment target ...): they analyse
@@ -69,11 +103,38 @@ class _TLzPlsql_Stmt : public TLz_Node {
 
 // The declaration section of a block: its label, DECLARE and the declarations.
 #define TLzPlsql_Decl_FIELDS(T, N, P, V) T(LabelName) N(LabelNode) T(DeclareToken) P(TLz_List*, Declarations, LzWalkNodes)
+// LabelNode keeps "<<" and ">>" in its own token list. Analysed, it lists its
+// declarations' statements in order (Stmts).
 class TLzPlsql_Decl : public TLzPlsql_Node {
   LZ_NODE_CLASS(TLzPlsql_Decl, TLzPlsql_Node)
-  LZ_NO_DESTRUCTOR(TLzPlsql_Decl)
+  LZ_PLSQL_NODE_TEXT_FORM
+  ~TLzPlsql_Decl() override;
 
-  LZ_NODE_FIELDS(TLzPlsql_Decl)
+  int32_t AnalyzeInStatement(TCustomSqlStatement* Statement) override;
+  int32_t ClearReferences() override;
+  void ApplyLinebreaks() override;
+  void LayoutChildren() override;
+
+  TLzPlsql_Decl_FIELDS(LZ_DECLARE_TOKEN, LZ_DECLARE_NODE, LZ_DECLARE_PART, LZ_DECLARE_VALUE)
+  TLzStatementList* Stmts = nullptr;  // owned; the statements it lists are not
+};
+
+// The statement section of a block or subprogram: the statements between
+// BEGIN and EXCEPTION or END. Made by the statement that holds it, which
+// hands it the grammar's list before its analysis; analysed, it lists their
+// statements in order (Stmts).
+class TlzPlsql_ProcSect : public TLzPlsql_Node {
+  LZ_NODE_CLASS(TlzPlsql_ProcSect, TLzPlsql_Node)
+  LZ_PLSQL_NODE_TEXT_FORM
+  ~TlzPlsql_ProcSect() override;
+
+  int32_t AnalyzeInStatement(TCustomSqlStatement* Statement) override;
+  int32_t ClearReferences() override;
+  void ApplyLinebreaks() override;
+  void LayoutChildren() override;
+
+  TLz_List* Statements = nullptr;
+  TLzStatementList* Stmts = nullptr;  // owned; the statements it lists are not
 };
 
 // [<< label >>] [DECLARE ...] BEGIN statements [EXCEPTION handlers] END [label];
@@ -120,8 +181,14 @@ class _TLzPlsql_ProcBasicStmt : public _TLzPlsql_Stmt {
 class TLzPlsql_ExprLeftSide : public TLzPlsql_Node {
   LZ_NODE_CLASS(TLzPlsql_ExprLeftSide, TLzPlsql_Node)
   LZ_NO_DESTRUCTOR(TLzPlsql_ExprLeftSide)
+  LZ_PLSQL_NODE_TEXT_FORM
 
-  LZ_NODE_FIELDS(TLzPlsql_ExprLeftSide)
+  // The target expression as a PL/SQL operand of the statement.
+  int32_t AnalyzeInStatement(TCustomSqlStatement* Statement) override;
+  int32_t ClearReferences() override;
+  void LayoutChildren() override;
+
+  TLzPlsql_ExprLeftSide_FIELDS(LZ_DECLARE_TOKEN, LZ_DECLARE_NODE, LZ_DECLARE_PART, LZ_DECLARE_VALUE)
 };
 
 // target := value; ':=' in its own token list.
@@ -497,6 +564,10 @@ class TLz_OracleReferencingClause : public _TOracleElement {
   TSourceToken* ReferencingToken = nullptr;
   TLz_List* Items = nullptr;
 };
+
+TESSARO_PLSQL_PRINTER(TLzPlsql_Decl)
+TESSARO_PLSQL_PRINTER(TlzPlsql_ProcSect)
+TESSARO_PLSQL_PRINTER(TLzPlsql_ExprLeftSide)
 
 class TLzCustomParser;
 class TLz_Attr;

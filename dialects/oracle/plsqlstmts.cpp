@@ -40,6 +40,27 @@ int32_t TLzPlsql_Stmt::DoParseStatement(TCustomSqlStatement* Parent) {
   return ReadRoot();
 }
 
+namespace plsqlstmts_cpp {
+
+// Parses every SQL statement captured under Item (held by an SQL-statement
+// node, or directly, as the query of a cursor FOR loop).
+void ParseCapturedUnder(TLzVisitedAbs* Item, TCustomSqlStatement* Parent, int Depth) {
+  auto* node = dynamic_cast<TLz_Node*>(Item);
+  if (node == nullptr || Depth > TLzTextForm::MaxNesting) return;
+  if (auto* s = dynamic_cast<TCustomSqlStatement*>(node)) {
+    if (s->SourceTokenList.GetCount() > 0) s->ParseStatement(Parent, false);
+    return;
+  }
+  node->ForEachChild([Parent, Depth](TLzVisitedAbs* Part) { ParseCapturedUnder(Part, Parent, Depth + 1); });
+}
+
+}  // namespace plsqlstmts_cpp
+
+int32_t TLzPlsql_Stmt::ReadRoot() {
+  if (&NodeClass() == &StaticClass()) plsqlstmts_cpp::ParseCapturedUnder(Root, this, 0);
+  return 0;
+}
+
 WideString TLzPlsql_Stmt::GetAsText() { return Root != nullptr ? PlainText() : WideString(); }
 
 WideString TLzPlsql_Stmt::GetAsPrettyText() {
@@ -68,6 +89,8 @@ struct TTokenRange {
     auto* node = dynamic_cast<TLz_Node*>(Item);
     if (node == nullptr) return;
     for (int i = 0; i < node->GetTokenList()->GetCount(); ++i) TakeToken(node->GetTokenList()->GetSourceTokens(i));
+    TakeToken(node->GetStartToken());
+    TakeToken(node->GetEndToken());
     node->ForEachChild([this, Depth](TLzVisitedAbs* Part) { Take(Part, Depth + 1); });
   }
   void TakeToken(TSourceToken* T) {
@@ -257,6 +280,11 @@ void LayoutStatementList(TLz_Node* Parent, TLzStatementList* List, int Indent) {
         end->SetLinebreaksAfter(2);
     TLz_Node::Layout(s, Parent, true, indent, 0, nullptr, 0);
   }
+}
+
+TSourceToken* OwnToken(TLz_Node* Node, int Index) {
+  if (Node == nullptr || Index < 0 || Index >= Node->GetTokenList()->GetCount()) return nullptr;
+  return Node->GetTokenList()->GetSourceTokens(Index);
 }
 
 WideString TextOf(TLzVisitedAbs* Item, bool Pretty) {

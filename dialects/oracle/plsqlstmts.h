@@ -52,7 +52,8 @@ class TLzPlsql_Stmt : public TLzNodeStatement {
   // their own and call this one.
   virtual int32_t ClearReferences();
 
-  // "<<" name ">>" and a line end, when the statement has a label.
+  // "<<" name ">>" and a line end, when the statement has a label (in a walk,
+  // the three tokens).
   void LabelForm(TLzTextForm& L);
   // The walk of the label tokens.
   void AcceptLabel(TLzChildFn& Fn);
@@ -72,22 +73,11 @@ class TLzPlsql_Stmt : public TLzNodeStatement {
   TSourceToken* SemicolonToken = nullptr;
 
  protected:
+  // The base's own: a node of no class yet parses the SQL statements captured
+  // anywhere under it, so that their errors count.
+  int32_t ReadRoot() override;
   void ClearModelFields() override;
 };
-
-// The printer of a PL/SQL statement or node class: the owner check, then the
-// owner's pretty text. Printers of this family leave the pretty-mode flag
-// alone.
-#define TESSARO_PLSQL_PRINTER(Cls)                                    \
-  class Cls##PP : public TCustomPP {                                  \
-   public:                                                            \
-    using TCustomPP::TCustomPP;                                       \
-    WideString ClassName() const override { return u"" #Cls "PP"; } \
-    void GetPrettyText(WideString& Text) override {                   \
-      if (!CheckOwnerClass(Cls::StaticClass(), Text)) return;         \
-      Text = static_cast<Cls*>(Node())->PrettyText();                 \
-    }                                                                 \
-  };
 
 TESSARO_PLSQL_PRINTER(TLzPlsql_Stmt)
 
@@ -116,6 +106,10 @@ inline void LayoutNodeStatementList(TLz_Node* Node, TLzStatementList* List, int 
 
 // The context kind of a statement laid out as the body of a branch.
 constexpr int kBranchBody = 71;
+
+// The token at Index of the node's own token list (its keywords); nil past
+// its end or for a nil node.
+TSourceToken* OwnToken(TLz_Node* Node, int Index);
 
 // A statement's plain or pretty text.
 WideString TextOf(TLzVisitedAbs* Item, bool Pretty);

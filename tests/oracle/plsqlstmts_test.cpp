@@ -28,7 +28,10 @@ TEST(PlsqlUnit, TypeTreeAndText) {
     const char* Text;
   };
   const Row rows[] = {
-      {"BEGIN NULL; END;", 19, "TPlsqlStatement(TLzPlsql_Stmt(BEGIN NULL ; END ;))", "BEGIN NULL; END;"},
+      {"BEGIN NULL; END;", 19,
+       "TPlsqlStatement(TLzPlsql_Block(TLzPlsql_Decl() BEGIN "
+       "TlzPlsql_ProcSect(TLzPlsql_ProcBasicStmt(TLzCustomExpression{NULL} ;)) END ;))",
+       "BEGIN\r\n  NULL;\r\nEND;"},
       {"create type t as table of number;", 618,
        "TPlsqlStatement(TLzPlsql_Stmt(create type t as table of number ;))", "create type t as table of number;"},
       {"create type v as varray(10) of number;", 620,
@@ -77,7 +80,7 @@ TEST(PlsqlUnit, PrinterParsesFirst) {
   TPlsqlStatement* u = Unit(s);
   ASSERT_NE(u, nullptr);
   EXPECT_FALSE(u->IsParsed);
-  EXPECT_EQ(WideToUtf8(u->GetAsPrettyText()), "BEGIN NULL; END;\r\n");
+  EXPECT_EQ(WideToUtf8(u->GetAsPrettyText()), "BEGIN\r\n  NULL;\r\nEND;\r\n");
   EXPECT_TRUE(u->IsParsed);
 }
 
