@@ -42,6 +42,10 @@ int VariableNameWidth(TLzStatementList* Stmts, int& Extra) {
   return std::max(width, 0);
 }
 
+// The separator the grammar recorded on a declaration's node (a DECLARE
+// written between two declarations).
+TSourceToken* Separator(TCustomSqlStatement* S) { return S->Root != nullptr ? S->Root->SeparatorToken : nullptr; }
+
 bool IsPlainVariable(TCustomSqlStatement* S) {
   auto* v = dynamic_cast<_TLzPlsql_VarDeclStmt*>(S->Root);
   return v != nullptr && v->DeclKind == 1;
@@ -84,7 +88,7 @@ void TLzPlsql_Decl::TextForm(TLzTextForm& L) {
     L.Cat(DeclareToken);
     for (int i = 0; i < count; ++i) {
       L.Cat(Stmts->GetStatements(i));
-      if (i + 1 < count) L.Cat(Stmts->GetStatements(i + 1)->SeparatorToken);
+      if (i + 1 < count) L.Cat(Separator(Stmts->GetStatements(i + 1)));
     }
     return;
   }
@@ -99,7 +103,7 @@ void TLzPlsql_Decl::TextForm(TLzTextForm& L) {
     WideString d;
     for (int i = 0; i < count; ++i) {
       TCustomSqlStatement* s = Stmts->GetStatements(i);
-      TSourceToken* sep = s->SeparatorToken;
+      TSourceToken* sep = Separator(s);
       if (i > 0) {
         // The plain text starts the next line with the separator, the
         // printer ends the line with it.

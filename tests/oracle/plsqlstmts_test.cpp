@@ -96,4 +96,120 @@ TEST(PlsqlPrinters, OwnerCheck) {
   EXPECT_EQ(WideToUtf8(text), "Owner class should be TPlsqlStatement, error classtype:TLz_DummyNode");
 }
 
+// Blocks, their sections and the simple statements: the unit's tree, its
+// plain text and its pretty text (keywords in upper case, names as written).
+TEST(PlsqlBlocks, TreesAndTexts) {
+  struct Row {
+    const char* Sql;
+    const char* Tree;
+    const char* Text;
+    const char* Pretty;
+  };
+  const Row rows[] = {
+      {"<<outer>> DECLARE x NUMBER; BEGIN NULL; END outer;",
+       "TLzPlsql_Block(TLzPlsql_Decl(<< outer >> DECLARE TLzPlsql_Stmt(x NUMBER ;)) BEGIN "
+       "TlzPlsql_ProcSect(TLzPlsql_ProcBasicStmt(TLzCustomExpression{NULL} ;)) END outer ;)",
+       "<<outer>>\r\nDECLARE\r\n  x NUMBER;\r\nBEGIN\r\n  NULL;\r\nEND outer;",
+       "<<outer>>\r\nDECLARE\r\n  x NUMBER;\r\nBEGIN\r\n  NULL;\r\nEND outer;\r\n"},
+      // A DECLARE between two declarations: the plain text starts the next
+      // line with it, the pretty text ends the line with it.
+      {"DECLARE a NUMBER; DECLARE b NUMBER; BEGIN x := 1; p(2); END;",
+       "TLzPlsql_Block(TLzPlsql_Decl(DECLARE TLzPlsql_Stmt(a NUMBER ;) DECLARE TLzPlsql_Stmt(b NUMBER ;)) BEGIN "
+       "TlzPlsql_ProcSect(TLzPlsql_AssignStmt(TLzPlsql_ExprLeftSide(TLzCustomExpression{x}) := "
+       "TLzCustomExpression{1} ;) TLzPlsql_ProcBasicStmt(TLzCustomExpression{p(2)} ;)) END ;)",
+       "DECLARE\r\n  a NUMBER;\r\n  DECLARE b NUMBER;\r\nBEGIN\r\n  x := 1;\r\n  \r\n  p(2);\r\nEND;",
+       "DECLARE\r\n  a NUMBER; DECLARE\r\n  b NUMBER;\r\nBEGIN\r\n  x := 1;\r\n  \r\n  P(2);\r\nEND;\r\n"},
+      // Labels of an assignment, a call, NULL and an SQL statement stand on a
+      // line of their own.
+      {"BEGIN <<a>> x := 1; <<c>> NULL; <<d>> commit; END;",
+       "TLzPlsql_Block(TLzPlsql_Decl() BEGIN TlzPlsql_ProcSect("
+       "TLzPlsql_AssignStmt(<< a >> TLzPlsql_ExprLeftSide(TLzCustomExpression{x}) := TLzCustomExpression{1} ;) "
+       "TLzPlsql_NullStmt(<< c >> NULL ;) TLzPlsql_SqlStmt(<< d >> TCommitSqlStatement(commit ;))) END ;)",
+       "BEGIN\r\n  <<a>>\r\n  x := 1;\r\n  \r\n  <<c>>\r\n  NULL;\r\n  \r\n  <<d>>\r\n  commit;\r\nEND;",
+       "BEGIN\r\n  <<a>>\r\n  x := 1;\r\n  \r\n  <<c>>\r\n  NULL;\r\n  \r\n  <<d>>\r\n  COMMIT;\r\nEND;\r\n"},
+      // The SQL statements parse with the SQL grammar; the handlers of an
+      // EXCEPTION part are indented under it.
+      {"BEGIN select a into v from t; EXCEPTION WHEN OTHERS THEN NULL; END;",
+       "TLzPlsql_Block(TLzPlsql_Decl() BEGIN TlzPlsql_ProcSect(TLzPlsql_SqlStmt(TSelectSqlStatement(select a "
+       "into v from t ;))) EXCEPTION TLzPlsql_Exceptionhandler(_TLzPlsql_ProcBasicStmt(TLzCustomExpression{NULL} ;)) END ;)",
+       "BEGIN\r\n  Select a\r\n  into v\r\n  From t;\r\nEXCEPTION\r\n  NULL;\r\nEND;",
+       "BEGIN\r\n  SELECT a\r\n  INTO   v\r\n  FROM   t;\r\nEXCEPTION\r\n  NULL;\r\nEND;\r\n"},
+  };
+  for (const Row& r : rows) {
+    TOracleStmt s(r.Sql, true);
+    TPlsqlStatement* u = Unit(s);
+    ASSERT_NE(u, nullptr) << r.Sql;
+    EXPECT_EQ(u->ErrorCount, 0) << r.Sql;
+    EXPECT_EQ(Dump(u->RootStatement), r.Tree) << r.Sql;
+    EXPECT_EQ(WideToUtf8(u->GetAsText()), r.Text) << r.Sql;
+    EXPECT_EQ(WideToUtf8(u->GetAsPrettyText()), r.Pretty) << r.Sql;
+  }
+}
+
+// A labelled procedure call keeps its label in its texts and walk (the
+// grammar gives a call no label yet: the label is moved onto one here).
+TEST(PlsqlBlocks, CallKeepsItsLabel) {
+  TOracleStmt s("BEGIN <<l>> x := 1; p(1); END;", true);
+  TPlsqlStatement* u = Unit(s);
+  ASSERT_NE(u, nullptr);
+  auto* block = dynamic_cast<_TLzPlsql_Block*>(u->Root);
+  ASSERT_NE(block, nullptr);
+  auto* assign = dynamic_cast<_TLzPlsql_Stmt*>(block->Statements->GetItems(0));
+  auto* call = dynamic_cast<_TLzPlsql_Stmt*>(block->Statements->GetItems(1));
+  ASSERT_NE(call, nullptr);
+  std::swap(assign->LabelStartToken, call->LabelStartToken);
+  std::swap(assign->LabelName, call->LabelName);
+  std::swap(assign->LabelEndToken, call->LabelEndToken);
+  ASSERT_EQ(u->ParseStatement(nullptr, true), 0);
+  EXPECT_EQ(Dump(u->RootStatement),
+            "TLzPlsql_Block(TLzPlsql_Decl() BEGIN TlzPlsql_ProcSect(TLzPlsql_AssignStmt(TLzPlsql_ExprLeftSide("
+            "TLzCustomExpression{x}) := TLzCustomExpression{1} ;) TLzPlsql_ProcBasicStmt(<< l >> "
+            "TLzCustomExpression{p(1)} ;)) END ;)");
+  EXPECT_EQ(WideToUtf8(u->GetAsText()), "BEGIN\r\n  x := 1;\r\n  \r\n  <<l>>\r\n  p(1);\r\nEND;");
+}
+
+// An SQL statement that does not parse keeps its tokens as written in the
+// texts, and its error is the unit's (once).
+TEST(PlsqlBlocks, EmbeddedErrorsAreTheUnits) {
+  TOracleStmt s("BEGIN select * into v from t where; END;", true);
+  TPlsqlStatement* u = Unit(s);
+  ASSERT_NE(u, nullptr);
+  EXPECT_EQ(u->ErrorCount, 1);
+  EXPECT_EQ(WideToUtf8(u->GetAsText()), "BEGIN\r\n  SELECT * INTO v FROM t WHERE;\r\nEND;");
+  EXPECT_EQ(u->ErrorCount, 1);
+}
+
+// The driver lays a block out: its statements under BEGIN by the block
+// indent, ":=" padded by the arithmetic padding option, empty lines between
+// statements by the batch option.
+TEST(PlsqlBlocks, Formatted) {
+  struct Row {
+    const char* Sql;
+    void (*Options)();
+    const char* Formatted;
+  };
+  const Row rows[] = {
+      {"begin x:=1; y := 2; end;", nullptr, "BEGIN\r\n    x := 1;\r\n\r\n    y := 2;\r\nEND;"},
+      {"begin x:=1; y := 2; end;",
+       [] {
+         GlobalFmtOpt->WSPadding_OperatorArithmetic = false;
+         GlobalFmtOpt->InsertBlankLineInBatchSqls = false;
+       },
+       "BEGIN\r\n    x:=1;\r\n    y:=2;\r\nEND;"},
+      {"<<l>> declare v number; begin <<m>> v := 1; end l;", nullptr,
+       "<<l>>\r\nDECLARE\r\n    v NUMBER;\r\nBEGIN\r\n    <<m>>\r\n    v := 1;\r\nEND l;"},
+  };
+  for (const Row& r : rows) {
+    GlobalFmtOpt->ApplyDefaults();
+    if (r.Options != nullptr) r.Options();
+    TTessaro d(DbVOracle);
+    d.SetSqlText(Utf8ToWide(r.Sql));
+    EXPECT_EQ(d.PrettyPrint(), 0) << r.Sql;
+    WideString text = d.FormattedSqlText().GetText();
+    while (!text.empty() && (text.back() == u'\n' || text.back() == u'\r')) text.pop_back();
+    EXPECT_EQ(WideToUtf8(text), r.Formatted) << r.Sql;
+  }
+  GlobalFmtOpt->ApplyDefaults();
+}
+
 }  // namespace
