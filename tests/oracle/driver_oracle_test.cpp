@@ -246,16 +246,17 @@ TEST(DriverOracle, SubstitutionVariablesBeforeScanning) {
 // Every corpus script loads from its file and scans; the tokens give back the text.
 // A SQL*Plus command ends at its line: a terminator written on the next line
 // stays there when the script is formatted (joined to the line, a quote in the
-// command would start a string and the text would scan to other tokens).
+// command would start a string and the text would scan to other tokens). The
+// command's first word takes the keyword case.
 TEST(DriverOracle, CommandTerminatorOnItsOwnLineStaysThere) {
   const struct {
     const char16_t* Sql;
     const char* Formatted;
   } cases[] = {
-      {u"l\n;", "l\r\n;"},
-      {u"l'\n;", "l'\r\n;"},
-      {u"set x'\n/", "set x'\r\n/"},
-      {u"l;", "l;"},
+      {u"l\n;", "L\r\n;"},
+      {u"l'\n;", "L'\r\n;"},
+      {u"set x'\n/", "SET x'\r\n/"},
+      {u"l;", "L;"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(WideToUtf8(c.Sql));

@@ -4,10 +4,12 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/tessaro.h"
 #include "dialects/oracle/plsqlstmts.h"
 #include "statements/plsqlstatement.h"
+#include "statements/simplestmts.h"
 #include "tests/grammartestutil.h"
 #include "tests/oracle/oracletestutil.h"
 
@@ -210,6 +212,72 @@ TEST(PlsqlBlocks, Formatted) {
     EXPECT_EQ(WideToUtf8(text), r.Formatted) << r.Sql;
   }
   GlobalFmtOpt->ApplyDefaults();
+}
+
+}  // namespace
+
+namespace {
+
+// A SQL*Plus command line prints as written up to the end of the command:
+// only its first word, its last token and the word it ends with take the case
+// options; the driver writes it the same way.
+TEST(SqlplusPrinter, LinesAsWritten) {
+  struct Row {
+    const char* Sql;
+    const char* Pretty;     // the command's printer
+    const char* Formatted;  // the driver's output
+  };
+  const Row rows[] = {
+      {"set serveroutput on\nselect 1 from dual;", "SET serveroutput ON", "SET serveroutput ON\r\nSELECT 1\r\nFROM   dual;"},
+      {"rem   trigger to allow\nselect 1 from dual;", "REM   trigger to allow",
+       "REM   trigger to allow\r\nSELECT 1\r\nFROM   dual;"},
+      // A comment the scanner made part of the command is its text.
+      {"set serveroutput on -- c\nselect 1 from dual;", "SET serveroutput on -- c",
+       "SET serveroutput on -- c\r\nSELECT 1\r\nFROM   dual;"},
+      // A command continued on the next line prints both lines.
+      {"prompt a -\nb c\nselect 1 from dual;", "PROMPT a -\r\nb c", "PROMPT a -\r\nb c\r\nSELECT 1\r\nFROM   dual;"},
+  };
+  for (const Row& r : rows) {
+    GlobalFmtOpt->ApplyDefaults();
+    TTessaro d(DbVOracle);
+    d.SetSqlText(Utf8ToWide(r.Sql));
+    d.GetRawSqlStatements();
+    ASSERT_GE(d.SqlStatements()->Count(), 1) << r.Sql;
+    auto* command = dynamic_cast<TSqlplusCmdStatement*>(d.SqlStatements()->GetStatements(0));
+    ASSERT_NE(command, nullptr) << r.Sql;
+    EXPECT_EQ(WideToUtf8(command->GetAsPrettyText()), r.Pretty) << r.Sql;
+    TTessaro f(DbVOracle);
+    f.SetSqlText(Utf8ToWide(r.Sql));
+    EXPECT_EQ(f.PrettyPrint(), 0) << r.Sql;
+    WideString text = f.FormattedSqlText().GetText();
+    while (!text.empty() && (text.back() == u'\n' || text.back() == u'\r')) text.pop_back();
+    EXPECT_EQ(WideToUtf8(text), r.Formatted) << r.Sql;
+  }
+}
+
+// Printing a command leaves the statement's printing flag and its comments'
+// token types as they were.
+TEST(SqlplusPrinter, RestoresFlagAndCommentTypes) {
+  TTessaro d(DbVOracle);
+  d.SetSqlText(u"set serveroutput on -- c\nselect 1 from dual;");
+  d.GetRawSqlStatements();
+  auto* command = dynamic_cast<TSqlplusCmdStatement*>(d.SqlStatements()->GetStatements(0));
+  ASSERT_NE(command, nullptr);
+  std::vector<uint8_t> types;
+  for (TSourceToken* t : command->SourceTokenList.Items) types.push_back(t->TokenType);
+  for (bool printing : {false, true}) {
+    command->PrettyPrinting = printing;
+    command->GetAsPrettyText();
+    EXPECT_EQ(command->PrettyPrinting, printing);
+  }
+  std::vector<uint8_t> after;
+  for (TSourceToken* t : command->SourceTokenList.Items) after.push_back(t->TokenType);
+  EXPECT_EQ(after, types);
+  auto node = std::make_unique<TLz_DummyNode>();
+  auto* pp = new TSqlplusCmdStatementPP(node.get());
+  WideString text;
+  pp->GetPrettyText(text);
+  EXPECT_EQ(WideToUtf8(text), "Owner class should be TSqlplusCmdStatement, error classtype:TLz_DummyNode");
 }
 
 }  // namespace
