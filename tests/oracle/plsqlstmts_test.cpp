@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/tessaro.h"
+#include "dialects/oracle/plsqlblocks.h"
 #include "dialects/oracle/plsqlstmts.h"
 #include "statements/plsqlstatement.h"
 #include "statements/simplestmts.h"
@@ -278,6 +279,41 @@ TEST(SqlplusPrinter, RestoresFlagAndCommentTypes) {
   WideString text;
   pp->GetPrettyText(text);
   EXPECT_EQ(WideToUtf8(text), "Owner class should be TSqlplusCmdStatement, error classtype:TLz_DummyNode");
+}
+
+}  // namespace
+
+namespace {
+
+// The declaration section's printer lines up the names of the plain variable
+// declarations when parameters are stacked: each declaration's printer gets
+// the widest name's width (less the leading comma's room for the later ones),
+// none when parameters are wrapped.
+TEST(PlsqlBlocks, DeclarationNamesLineUp) {
+  struct Row {
+    int Style;
+    int Comma;
+    std::vector<int> Widths;
+  };
+  const Row rows[] = {{0, 0, {5, 5, 5}}, {0, 1, {6, 5, 5}}, {0, 2, {7, 5, 5}}, {1, 0, {0, 0, 0}}};
+  for (const Row& r : rows) {
+    GlobalFmtOpt->ApplyDefaults();
+    GlobalFmtOpt->Parameters_Style = static_cast<IAlignStyle>(r.Style);
+    GlobalFmtOpt->Parameters_Comma = static_cast<ILinefeedsCommaOption>(r.Comma);
+    TOracleStmt s("DECLARE a NUMBER; bbbbb NUMBER; ccc NUMBER; BEGIN NULL; END;", true);
+    TPlsqlStatement* u = Unit(s);
+    ASSERT_NE(u, nullptr);
+    u->GetAsPrettyText();
+    auto* block = dynamic_cast<TLzPlsql_Block*>(u->RootStatement);
+    ASSERT_NE(block, nullptr);
+    ASSERT_NE(block->DeclSection, nullptr);
+    TLzStatementList* decls = block->DeclSection->Stmts;
+    ASSERT_EQ(decls->Count(), 3);
+    std::vector<int> widths;
+    for (int i = 0; i < decls->Count(); ++i) widths.push_back(decls->GetStatements(i)->Printer()->AlignWidth);
+    EXPECT_EQ(widths, r.Widths) << r.Style << " " << r.Comma;
+  }
+  GlobalFmtOpt->ApplyDefaults();
 }
 
 }  // namespace
