@@ -317,3 +317,21 @@ TEST(PlsqlBlocks, DeclarationNamesLineUp) {
 }
 
 }  // namespace
+
+namespace {
+
+// Without empty lines between batch statements the statement section's pretty
+// text puts one line end between statements; its plain text keeps the empty
+// line.
+TEST(PlsqlBlocks, StatementSectionLineEnds) {
+  GlobalFmtOpt->ApplyDefaults();
+  GlobalFmtOpt->InsertBlankLineInBatchSqls = false;
+  TOracleStmt s("begin x := 1; y := 2; end;", true);
+  TPlsqlStatement* u = Unit(s);
+  ASSERT_NE(u, nullptr);
+  EXPECT_EQ(WideToUtf8(u->GetAsText()), "begin\r\n  x := 1;\r\n  \r\n  y := 2;\r\nend;");
+  EXPECT_EQ(WideToUtf8(u->GetAsPrettyText()), "BEGIN\r\n  x := 1;\r\n  y := 2;\r\nEND;\r\n");
+  GlobalFmtOpt->ApplyDefaults();
+}
+
+}  // namespace
