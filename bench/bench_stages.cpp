@@ -16,9 +16,10 @@
 //
 // A generated script that records a syntax error in a run, or a pretty-print of
 // one that lays nothing out (in a dialect with a grammar), ends the benchmark
-// with a message and exit code 1. PL/SQL units have no printer yet: they are
-// written in their source layout, and only the statements around them count
-// as laid out.
+// with a message and exit code 1. A PL/SQL unit is laid out when the class of
+// its root is built (a block), else written in its source layout; SQL*Plus
+// command lines are written as they stand. Every other statement must be
+// laid out, and some statement (of any kind) written from its layout.
 //
 //   bench_stages [--large] [--rounds N] [--dialect NAME] [--stage NAME]
 //
@@ -302,9 +303,10 @@ void CheckRun(const std::string& Stage, const std::filesystem::path& Path,
   int laidOut = 0, fromLayout = 0, units = 0;
   for (int i = 0; i < n; ++i) {
     TCustomSqlStatement* s = list->GetStatements(i);
-    // A PL/SQL unit has no printer: it keeps its source layout.
+    // A PL/SQL unit of a kind whose class is not built keeps its source layout.
     if (dynamic_cast<TPlsqlStatement*>(s) != nullptr) {
       ++units;
+      fromLayout += s->LaidOut && !s->RendersSourceLayout(0) ? 1 : 0;
       continue;
     }
     laidOut += s->LaidOut ? 1 : 0;

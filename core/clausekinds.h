@@ -45,6 +45,8 @@ enum TLzClauseKind : uint8_t {
   ckTruncateTable = 47,
   ckTextColumn = 48,               // UPDATETEXT / WRITETEXT column
   ckConstraint = 49,               // constraint expression and index name
+  ckPlsqlOperand = 51,             // PL/SQL operands, targets, conditions, names
+  ckPlsqlAssignedValue = 52,       // the value of a PL/SQL assignment
   ckPlsqlSubprogramName = 56,
   ckCreateDatabaseName = 59,
   ckMysqlCondition = 59,           // the condition of MySQL IF, WHILE and REPEAT

@@ -887,6 +887,12 @@ class TSourceToken : public TLzVisitedAbs {
   // Flags bits.
   static constexpr uint32_t tfLowerCaseFunction = 1;
   static constexpr uint32_t tfKeepFunctionCase = 4;
+  // Written as it stands, whatever the case options (the inner words of a
+  // SQL*Plus command line).
+  static constexpr uint32_t tfKeepCase = 8;
+  // Takes the keyword case option whatever its type (the word that starts a
+  // SQL*Plus command line).
+  static constexpr uint32_t tfKeywordCase = 16;
 
   explicit TSourceToken(TLzComponent* owner = nullptr) : TLzVisitedAbs(owner) {
     FVisitedKind = TVisitedKind::Token;

@@ -168,11 +168,35 @@ WideString ApplyCaseOption(WideStringView Text, int CaseOption, int TokenType) {
   return result;
 }
 
+int CaseOptionOf(const TSourceToken* Token) {
+  const TLzFmtOpt& opt = *GlobalFmtOpt;
+  if (Token->GetFlags() & TSourceToken::tfKeepCase) return coNoChange;
+  if (Token->TokenType == ttKeyword || (Token->GetFlags() & TSourceToken::tfKeywordCase)) return opt.case_keywords;
+  if (Token->DBObjType == 11) {  // function
+    if (Token->GetFlags() & TSourceToken::tfKeepFunctionCase) return coNoChange;
+    if ((Token->GetFlags() & TSourceToken::tfLowerCaseFunction) && opt.case_funcname != coNoChange) return coLowercase;
+    return opt.case_funcname;
+  }
+  if (Token->DBObjType == 10) return opt.case_datatype;  // data type
+  if (Token->TokenType == ttIdentifier) return opt.case_identifier;
+  if (Token->TokenType == ttDoubleQuotedName || Token->TokenType == ttBracketedName) return opt.case_quoted_Identifier;
+  return coNoChange;
+}
+
+WideString CasedTokenText(const TSourceToken* Token) {
+  const int option = CaseOptionOf(Token);
+  if (option == coNoChange) return WideString(Token->SourceCode.View());
+  const bool quoted = Token->TokenType == ttDoubleQuotedName || Token->TokenType == ttBracketedName;
+  if (!quoted && texthelpers_cpp::CaseKeeps(Token->SourceCode.View(), option)) return WideString(Token->SourceCode.View());
+  return ApplyCaseOption(Token->SourceCode.View(), option, Token->TokenType);
+}
+
 void ApplyCaseToToken(TSourceToken* Token) {
   if (Token == nullptr) return;
   const TLzFmtOpt& opt = *GlobalFmtOpt;
   int option = coNoChange;
-  if (Token->TokenType == ttKeyword) {
+  if (Token->GetFlags() & TSourceToken::tfKeepCase) return;
+  if (Token->TokenType == ttKeyword || (Token->GetFlags() & TSourceToken::tfKeywordCase)) {
     option = opt.case_keywords;
   } else if (Token->DBObjType == 11) {  // function
     if (Token->GetFlags() & TSourceToken::tfKeepFunctionCase) return;

@@ -39,6 +39,10 @@ bool CharInArray(WideChar Ch, WideStringView Chars);
 WideString ApplyCaseOption(WideStringView Text, int CaseOption, int TokenType);
 // Rewrites the token's text by the case options of its kind.
 void ApplyCaseToToken(TSourceToken* Token);
+// The case option a token's text takes (coNoChange for none).
+int CaseOptionOf(const TSourceToken* Token);
+// The token's text after the case options, the token left as it is.
+WideString CasedTokenText(const TSourceToken* Token);
 
 // Trimmed of blanks, then stripped of enclosing double quotes or square
 // brackets (pair by pair, trimming again after each pair).

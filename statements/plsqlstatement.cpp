@@ -81,14 +81,103 @@ int32_t TPlsqlStatement::DoCheckSyntax() {
   return -1;
 }
 
-int32_t TPlsqlStatement::DoParseStatement(TCustomSqlStatement* AParent) {
-  const int32_t result = inherited::DoParseStatement(AParent);
-  // The embedded statements, in the order the parse made them (a statement
-  // parsed here may add statements of its own to the list).
-  std::vector<TCustomSqlStatement*> embedded;
+namespace plsqlstatement_cpp {
+
+// The node tags of a unit's roots: block, subprogram, package, trigger,
+// object type, table type, varray type, EXECUTE IMMEDIATE.
+constexpr uint16_t kTagBlock = 228, kTagSubprogram = 263, kTagPackage = 269, kTagTrigger = 266, kTagObjectType = 268,
+                   kTagTableType = 257, kTagVarrayType = 258, kTagExecImme = 255;
+constexpr uint16_t kTypeExecuteImmediate = 327;
+
+}  // namespace plsqlstatement_cpp
+
+bool TPlsqlStatement::IsUnitRootTag(uint16_t Tag) {
+  using namespace plsqlstatement_cpp;
+  switch (Tag) {
+    case kTagBlock: case kTagSubprogram: case kTagPackage: case kTagTrigger: case kTagObjectType:
+    case kTagTableType: case kTagVarrayType: case kTagExecImme:
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool TPlsqlStatement::IsUnitType() const {
+  switch (SqlStatementType) {
+    case stPlsqlBlock: case stPlsqlProcedure: case stPlsqlFunction: case stPlsqlPackage: case stPlsqlTrigger:
+    case stPlsqlType: case plsqlstatement_cpp::kTypeExecuteImmediate: case stPlsqlTableType:
+    case stPlsqlVarrayType:
+      return true;
+    default:
+      return false;
+  }
+}
+
+void TPlsqlStatement::DropRootStatement() {
+  // The statements the last analysis made go with its parts; a captured SQL
+  // statement they parsed is linked back to the unit first.
+  RootStatement = nullptr;
   for (const auto& node : OwnedNodes)
-    if (auto* s = dynamic_cast<TCustomSqlStatement*>(node.get()); s != nullptr && s->SourceTokenList.GetCount() > 0)
-      embedded.push_back(s);
-  for (TCustomSqlStatement* s : embedded) s->ParseStatement(this, false);
+    if (node != nullptr && (node->ComponentState & AnalysisPart) == 0)
+      if (auto* s = dynamic_cast<TCustomSqlStatement*>(node.get()); s != nullptr && s->Statement != nullptr)
+        s->Statement = this;
+}
+
+void TPlsqlStatement::ResetModel() {
+  DropRootStatement();
+  inherited::ResetModel();
+}
+
+void TPlsqlStatement::ForgetParseNodes() {
+  RootStatement = nullptr;
+  inherited::ForgetParseNodes();
+}
+
+int32_t TPlsqlStatement::DoParseStatement(TCustomSqlStatement* AParent) {
+  using namespace plsqlstatement_cpp;
+  DropRootStatement();
+  int32_t result = inherited::DoParseStatement(AParent);
+  if (Root == nullptr || !IsUnitRootTag(Root->Nodetype)) return -1;
+  if (Root->Nodetype == kTagTableType) SqlStatementType = stPlsqlTableType;
+  if (Root->Nodetype == kTagVarrayType) SqlStatementType = stPlsqlVarrayType;
+  try {
+    const TLzStatementDialect* dialect = TLzStatementDialect::Of(DbVendor);
+    RootStatement = dialect != nullptr ? dialect->BuildBodyStatement(Root, this) : nullptr;
+    if (RootStatement == nullptr) return -1;
+    result = RootStatement->IsParsed ? 0 : -1;
+  } catch (const std::exception& e) {
+    RecordCheckFault(&e);
+    return RootStatement == nullptr ? -1 : result;
+  }
   return result;
+}
+
+void TPlsqlStatement::BuildSqlDesc() {
+  SqlDesc = RootStatement != nullptr && IsUnitType() ? RootStatement->GetAsText() : WideString();
+}
+
+bool TPlsqlStatement::ForEachChild(TLzChildFn Fn) {
+  if (RootStatement == nullptr) return inherited::ForEachChild(Fn);
+  Fn(RootStatement);
+  return true;
+}
+
+bool TPlsqlStatement::HasRootClass() const {
+  // The base of the PL/SQL statements stands for a node of no class yet.
+  return RootStatement != nullptr && IsUnitType() && RootStatement->ClassName() != u"TLzPlsql_Stmt";
+}
+
+void TPlsqlStatement::LayoutChildren() {
+  if (HasRootClass()) Layout(RootStatement, this, false, 0, 0, nullptr, 0);
+}
+
+void TPlsqlStatementPP::GetPrettyText(WideString& Text) {
+  if (!CheckOwnerClass(TPlsqlStatement::StaticClass(), Text)) return;
+  auto* unit = static_cast<TPlsqlStatement*>(Node());
+  if (!unit->IsParsed) unit->ParseStatement(nullptr, false);
+  if (!unit->IsParsed) {
+    Text.clear();
+    return;
+  }
+  if (unit->RootStatement != nullptr && unit->IsUnitType()) Text = unit->RootStatement->GetAsPrettyText();
 }

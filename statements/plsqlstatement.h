@@ -7,6 +7,7 @@
 // unit is analysed.
 #pragma once
 
+#include "core/basepp.h"
 #include "statements/sqlstatement.h"
 
 class TPlsqlStatement : public TCustomSqlStatement {
@@ -22,14 +23,55 @@ class TPlsqlStatement : public TCustomSqlStatement {
   // tokens, gets the not-supported error (its count), -1 when even that
   // cannot be recorded.
   int32_t DoCheckSyntax() override;
-  // A unit has no root to compose a description from: SqlDesc stays as it is.
-  void BuildSqlDesc() override {}
-  // The PL/SQL tree has no printer: a unit is written in its source layout
-  // whatever the layout passes did.
-  void SetLaidOut(bool /*Value*/) override { LaidOut = false; }
+  // The text of the unit's root statement (for the unit kinds below).
+  void BuildSqlDesc() override;
+  // The unit, then its root statement (its own tokens are not walked); a unit
+  // not analysed walks its tokens.
+  bool ForEachChild(TLzChildFn Fn) override;
+  // The root statement laid out under the unit.
+  void LayoutChildren() override;
+  // A unit is written laid out only when its root statement is of a class of
+  // its own; else (a kind whose class is not built) in its source layout.
+  void SetLaidOut(bool Value) override { LaidOut = Value && HasRootClass(); }
+  bool HasRootClass() const;
+  // Drops the root statement's references and the statement itself.
+  void ResetModel() override;
+
+  // A unit is a trigger when its root statement is one (the outermost
+  // statement answers for the statements inside it).
+  bool IsPlsqlTrigger() const override { return RootStatement != nullptr && RootStatement->IsPlsqlTrigger(); }
+  TSourceToken* GetTriggerTableToken() override {
+    return RootStatement != nullptr ? RootStatement->GetTriggerTableToken() : nullptr;
+  }
+
+  // Whether Tag is that of a node a unit's root may be: a block, subprogram,
+  // package, trigger, object type, table or varray type, EXECUTE IMMEDIATE.
+  static bool IsUnitRootTag(uint16_t Tag);
+  // Whether the unit's type is one whose text comes from its root statement.
+  bool IsUnitType() const;
+
+  // The statement made of the root node when the unit is analysed (kept with
+  // the parse's nodes, like every statement made inside the unit).
+  TCustomSqlStatement* RootStatement = nullptr;
 
  protected:
-  // The SQL statements inside the unit are parsed, in source order, their
-  // errors recorded with the unit.
+  // Makes the root statement of the root node through the dialect and
+  // analyses it; the statements it holds parse their SQL statements, whose
+  // errors are recorded with the unit. -1 without a root a unit may have.
   int32_t DoParseStatement(TCustomSqlStatement* AParent) override;
+
+ protected:
+  void ForgetParseNodes() override;
+
+ private:
+  void DropRootStatement();
+};
+
+// The printer of a unit: its root statement's pretty text (the unit parsed
+// first when it is not).
+class TPlsqlStatementPP : public TCustomPP {
+ public:
+  using TCustomPP::TCustomPP;
+  WideString ClassName() const override { return u"TPlsqlStatementPP"; }
+  void GetPrettyText(WideString& Text) override;
 };

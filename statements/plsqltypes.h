@@ -14,4 +14,7 @@ enum TLzPlsqlStmtType : uint16_t {
   stPlsqlPackage = 22,
   stPlsqlTrigger = 23,
   stPlsqlType = 24,
+  // A CREATE TYPE unit whose root is a table or a varray type.
+  stPlsqlTableType = 618,
+  stPlsqlVarrayType = 620,
 };

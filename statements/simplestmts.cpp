@@ -4,9 +4,11 @@
 
 #include "statements/common/joinpp.h"
 
+#include "core/lzfmtopt.h"
 #include "core/lzstmttypes.h"
 #include "core/texthelpers.h"
 #include "statements/stmtclasses.h"
+#include "statements/stmtdialect.h"
 
 namespace simplestmts_cpp {
 
@@ -80,7 +82,7 @@ WideString TUnknownSqlStatement::GetAsPrettyText() {
 // TSqlplusCmdStatement
 // ---------------------------------------------------------------------------
 
-LZ_DEFINE_STATEMENT_CLASS(TSqlplusCmdStatement, 0)
+LZ_DEFINE_STATEMENT_CLASS_PP(TSqlplusCmdStatement, 0, TSqlplusCmdStatementPP)
 
 TSqlplusCmdStatement::TSqlplusCmdStatement(uint8_t Vendor, const TLzNodeClass& AClass)
     : inherited(Vendor, AClass) {
@@ -99,8 +101,92 @@ void TSqlplusCmdStatement::BuildSqlDesc() {
   SqlDesc = text;
 }
 
+namespace simplestmts_cpp {
+
+// A token that ends a command line's printed text: a comment that is not part
+// of the command, a line break that is not (one after a continuation is),
+// an empty blank.
+bool EndsCommand(const TSourceToken* T) {
+  return (T->IsComment() && !T->SqlPlusLine) || (T->TokenType == ttReturn && !T->SqlPlusLine) ||
+         (T->TokenType == ttWhiteSpace && T->SourceCode.empty());
+}
+
+// The words of a command line in order, each with whether it takes the case
+// options (the first, the last of the list and the one the command ends
+// with) or stands as written; the walk stops at the end of the command.
+template <class F>
+void ForCommandWords(const TSourceTokenList& List, F&& Each) {
+  const auto& items = List.Items;
+  const size_t n = items.size();
+  bool first = true;
+  for (size_t i = 0; i < n; ++i) {
+    TSourceToken* t = items[i];
+    if (t->TokenCode == 0) continue;
+    if (first || i + 1 == n) {
+      first = false;
+      Each(t, true);
+      continue;
+    }
+    if (EndsCommand(t)) return;
+    TSourceToken* next = items[i + 1];
+    if (EndsCommand(next)) {
+      Each(t, true);
+      return;
+    }
+    Each(t, false);
+  }
+}
+
+// The command word takes the keyword case, also where the scanner typed it
+// as a command line.
+WideString CommandWordText(const TSourceToken* T, bool Cased) {
+  if (!Cased || T->IsComment()) return WideString(T->SourceCode.View());
+  if (T->TokenType == ttCommandLine && !(T->GetFlags() & TSourceToken::tfKeepCase))
+    return ApplyCaseOption(T->SourceCode.View(), GlobalFmtOpt->case_keywords, ttKeyword);
+  return CasedTokenText(T);
+}
+
+// Whether the statement's dialect has SQL*Plus command lines (others keep
+// their command lines as statements of this class too).
+bool IsSqlplusLine(const TSqlplusCmdStatement* S) {
+  const TLzStatementDialect* dialect = TLzStatementDialect::Of(S->DbVendor);
+  return dialect != nullptr && dialect->ProcessesSqlplusLines();
+}
+
+}  // namespace simplestmts_cpp
+
+bool TSqlplusCmdStatement::RendersSourceLayout(int OutputFormat) const {
+  return simplestmts_cpp::IsSqlplusLine(this) || inherited::RendersSourceLayout(OutputFormat);
+}
+
+void TSqlplusCmdStatementPP::GetPrettyText(WideString& Text) {
+  using namespace simplestmts_cpp;
+  if (!CheckOwnerClass(TSqlplusCmdStatement::StaticClass(), Text)) return;
+  auto* s = static_cast<TSqlplusCmdStatement*>(Node());
+  Text.clear();
+  if (!s->IsParsed) s->ParseStatement(nullptr, false);
+  if (!s->IsParsed) return;
+  if (!IsSqlplusLine(s)) {
+    Text = s->GetAsText();
+    return;
+  }
+  // The printing flag as it was before, afterwards; the comments of the
+  // command line count as its text without being retyped.
+  const bool printing = s->PrettyPrinting;
+  s->PrettyPrinting = true;
+  ForCommandWords(s->SourceTokenList, [&Text](TSourceToken* T, bool Cased) { Text += CommandWordText(T, Cased); });
+  s->PrettyPrinting = printing;
+}
+
 void TSqlplusCmdStatement::BeginLayout() {
   inherited::BeginLayout();
+  // The case options touch the first and last word only.
+  if (simplestmts_cpp::IsSqlplusLine(this)) simplestmts_cpp::ForCommandWords(SourceTokenList, [](TSourceToken* T, bool Cased) {
+    uint32_t flags = T->GetFlags() & ~(TSourceToken::tfKeepCase | TSourceToken::tfKeywordCase);
+    if (!Cased) flags |= TSourceToken::tfKeepCase;
+    else if (T->TokenType == ttCommandLine) flags |= TSourceToken::tfKeywordCase;
+    T->SetFlags(flags);
+  });
   TSourceToken* end = GetEndToken();
   // The command's line ends after it, also before a statement written as its
   // source stands (a PL/SQL unit), which starts without a line break of its own.

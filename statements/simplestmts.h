@@ -4,6 +4,7 @@
 // how they compose SqlDesc and in their pretty text.
 #pragma once
 
+#include "core/basepp.h"
 #include "statements/sqlstatement.h"
 
 // Text of no recognised kind; never parsed.
@@ -30,6 +31,19 @@ class TSqlplusCmdStatement : public TCustomSqlStatement {
   int32_t DoParseStatement(TCustomSqlStatement* Parent) override;
   void WriteXml(WideString& Out) override;
   WideString GetPreparedSqlText() override;
+  // A command line is written as it stands: its blanks, line breaks and
+  // words, only its first and last word taking the case options.
+  bool RendersSourceLayout(int OutputFormat) const override;
+};
+
+// The printer of a command line: the line as written up to the end of the
+// command, its first and last word (and the one where the command ends)
+// after the case options.
+class TSqlplusCmdStatementPP : public TCustomPP {
+ public:
+  using TCustomPP::TCustomPP;
+  WideString ClassName() const override { return u"TSqlplusCmdStatementPP"; }
+  void GetPrettyText(WideString& Text) override;
 };
 
 // ALTER SESSION; never parsed.

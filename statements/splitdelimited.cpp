@@ -55,6 +55,16 @@ TLzDelimitedSplitter::TLzDelimitedSplitter(TLzDriverStatementModel& AModel, cons
       FDriverDelimiter(AModel.Driver.GetDelimiterChar()),
       FLexer(AModel.Driver.GetLexer()) {}
 
+namespace {
+
+// A command line's statement; its printer is made when first asked for.
+TCustomSqlStatement* NewCommandStatement(uint8_t Vendor) {
+  TLzPrinterDeferral deferred;
+  return new TSqlplusCmdStatement(Vendor);
+}
+
+}  // namespace
+
 void TLzDelimitedSplitter::Step(TSourceToken* T, int I) {
   switch (State) {
     case ssBetween: Between(T); break;
@@ -116,7 +126,7 @@ void TLzDelimitedSplitter::Between(TSourceToken* T) {
     return;
   }
   if (FTraits.CommandLines && T->TokenCode == cCommandLine) {
-    SetCurrent(new TSqlplusCmdStatement(Vendor));
+    SetCurrent(NewCommandStatement(Vendor));
     Add(T);
     State = ssCommandLine;
     return;
@@ -184,7 +194,7 @@ void TLzDelimitedSplitter::InPlsqlUnit(TSourceToken* T, int I) {
     T->TokenStatus = tsDelimiterTaken;
     State = ssBetween;
     Append(Current);
-    TCustomSqlStatement* command = new TSqlplusCmdStatement(Vendor);
+    TCustomSqlStatement* command = NewCommandStatement(Vendor);
     SetCurrent(command);
     Add(T);
     Append(command);

@@ -409,7 +409,7 @@ class TCustomSqlStatement : public TLz_Node, public TLzStatementLink, public TLz
   }
   void SetLaidOut(bool Value) override { LaidOut = Value; }
   // The statement is written as its source stands rather than from the layout.
-  bool RendersSourceLayout(int OutputFormat) const;
+  virtual bool RendersSourceLayout(int OutputFormat) const;
   bool LaidOut = false;
 
  private:

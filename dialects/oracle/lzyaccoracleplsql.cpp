@@ -63,7 +63,7 @@ TLz_Node* TLzParserOraclePlsql::ParenQuery(TLz_Node* Query, TSourceToken* Open, 
 }
 
 TLz_Node* TLzParserOraclePlsql::DummyStatement() {
-  auto* d = NewStatement<TLzPlsql_DummyStmt>();
+  auto* d = NewStatement<_TLzPlsql_DummyStmt>();
   // The token the error dropped ends the statement when it is its ';': the
   // statement after it parses on its own.
   TSourceToken* dropped = TokenAt(Position - 1);
@@ -93,7 +93,7 @@ TLz_Node* TLzParserOraclePlsql::DummyStatement() {
 }
 
 TLz_Node* TLzParserOraclePlsql::Ended(TLz_Node* Statement, TSourceToken* Semicolon) {
-  if (auto* s = dynamic_cast<TLzPlsql_Stmt*>(Statement); s != nullptr && Semicolon != nullptr)
+  if (auto* s = dynamic_cast<_TLzPlsql_Stmt*>(Statement); s != nullptr && Semicolon != nullptr)
     s->SemicolonToken = Semicolon;
   StatementEnded();
   return Statement;
@@ -101,7 +101,7 @@ TLz_Node* TLzParserOraclePlsql::Ended(TLz_Node* Statement, TSourceToken* Semicol
 
 TLz_Node* TLzParserOraclePlsql::Labelled(TSourceToken* Start, TSourceToken* Name, TSourceToken* End,
                                          TLz_Node* Statement, TSourceToken* Semicolon) {
-  if (auto* s = dynamic_cast<TLzPlsql_Stmt*>(Statement)) {
+  if (auto* s = dynamic_cast<_TLzPlsql_Stmt*>(Statement)) {
     s->LabelStartToken = Start;
     s->LabelName = Name;
     s->LabelEndToken = End;

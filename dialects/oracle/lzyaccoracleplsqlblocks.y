@@ -55,7 +55,7 @@
 // ---- Block ----
 plsql_block
     : block_declare_section BEGIN seq_of_statements opt_exception_section END opt_end_label
-        { auto* b = NewStatement<TLzPlsql_Block>();
+        { auto* b = NewStatement<_TLzPlsql_Block>();
           b->DeclSection = $1.node; b->Statements = $3.list;
           b->ExceptionHandlers = oracleexpr::AsHolder($4.auxnode)->List1;
           b->ExceptionToken = static_cast<TSourceToken*>(oracleexpr::AsHolder($4.auxnode)->Item1);
@@ -127,7 +127,7 @@ pragma_exception_init
     ;
 pragma_autonomous_transaction
     : PRAGMA AUTONOMOUS_TRANSACTION
-        { auto* p = NewStatement<TLzPlsql_PragmaDeclStmt>(); AddTokens(p, {$1.token, $2.token}); $$.node = p; }
+        { auto* p = NewStatement<_TLzPlsql_PragmaDeclStmt>(); AddTokens(p, {$1.token, $2.token}); $$.node = p; }
     ;
 // Int1 1 with NOT and NULL in its own token list, or 0.
 opt_not_null
@@ -184,10 +184,10 @@ plsql_statement
     | LABEL_START label_name LABEL_END case_statement ';'
         { $$.node = Labelled($1.token, $2.token, $3.token, $4.node, $5.token); }
     | loop_statement opt_end_label ';'
-        { static_cast<TLzPlsql_LoopStmt*>($1.node)->EndLabel = $2.token;
+        { static_cast<_TLzPlsql_LoopStmt*>($1.node)->EndLabel = $2.token;
           $$.node = Ended($1.node, $3.token); }
     | LABEL_START label_name LABEL_END loop_statement opt_end_label ';'
-        { static_cast<TLzPlsql_LoopStmt*>($4.node)->EndLabel = $5.token;
+        { static_cast<_TLzPlsql_LoopStmt*>($4.node)->EndLabel = $5.token;
           $$.node = Labelled($1.token, $2.token, $3.token, $4.node, $6.token); }
     | LABEL_START label_name LABEL_END null_statement ';'
         { $$.node = Labelled($1.token, $2.token, $3.token, $4.node, $5.token); }
@@ -202,7 +202,7 @@ plsql_statement
     | plsql_block ';'                   { $$.node = Ended($1.node, $2.token); }
     | forall_statement                  { $$.node = Ended($1.node, nullptr); }
     | procedure_call ';'
-        { auto* p = NewStatement<TLzPlsql_ProcBasicStmt>(); p->CallNode = $1.node;
+        { auto* p = NewStatement<_TLzPlsql_ProcBasicStmt>(); p->CallNode = $1.node;
           $$.node = Ended(p, $2.token); }
     | error                             { $$.node = DummyStatement(); }
     ;
@@ -230,16 +230,16 @@ raw_lock_table_stmt : LOCK              { $$.node = EmbeddedStatement<TLockTable
 raw_call_stmt : CALL                    { $$.node = EmbeddedStatement<TOracleCallSqlStatement>($1.token); } ;
 
 sql_statement
-    : raw_select_stmt                   { $$.node = Build<TLzPlsql_SqlStmt>({.SqlStatement = $1.node}); }
-    | raw_insert_stmt                   { $$.node = Build<TLzPlsql_SqlStmt>({.SqlStatement = $1.node}); }
-    | raw_delete_stmt                   { $$.node = Build<TLzPlsql_SqlStmt>({.SqlStatement = $1.node}); }
-    | raw_update_stmt                   { $$.node = Build<TLzPlsql_SqlStmt>({.SqlStatement = $1.node}); }
-    | raw_commit_stmt                   { $$.node = Build<TLzPlsql_SqlStmt>({.SqlStatement = $1.node}); }
-    | raw_merge_stmt                    { $$.node = Build<TLzPlsql_SqlStmt>({.SqlStatement = $1.node}); }
-    | raw_rollback_stmt                 { $$.node = Build<TLzPlsql_SqlStmt>({.SqlStatement = $1.node}); }
-    | raw_savepoint_stmt                { $$.node = Build<TLzPlsql_SqlStmt>({.SqlStatement = $1.node}); }
-    | raw_set_transaction_stmt          { $$.node = Build<TLzPlsql_SqlStmt>({.SqlStatement = $1.node}); }
-    | raw_lock_table_stmt               { $$.node = Build<TLzPlsql_SqlStmt>({.SqlStatement = $1.node}); }
+    : raw_select_stmt                   { $$.node = Build<_TLzPlsql_SqlStmt>({.SqlStatement = $1.node}); }
+    | raw_insert_stmt                   { $$.node = Build<_TLzPlsql_SqlStmt>({.SqlStatement = $1.node}); }
+    | raw_delete_stmt                   { $$.node = Build<_TLzPlsql_SqlStmt>({.SqlStatement = $1.node}); }
+    | raw_update_stmt                   { $$.node = Build<_TLzPlsql_SqlStmt>({.SqlStatement = $1.node}); }
+    | raw_commit_stmt                   { $$.node = Build<_TLzPlsql_SqlStmt>({.SqlStatement = $1.node}); }
+    | raw_merge_stmt                    { $$.node = Build<_TLzPlsql_SqlStmt>({.SqlStatement = $1.node}); }
+    | raw_rollback_stmt                 { $$.node = Build<_TLzPlsql_SqlStmt>({.SqlStatement = $1.node}); }
+    | raw_savepoint_stmt                { $$.node = Build<_TLzPlsql_SqlStmt>({.SqlStatement = $1.node}); }
+    | raw_set_transaction_stmt          { $$.node = Build<_TLzPlsql_SqlStmt>({.SqlStatement = $1.node}); }
+    | raw_lock_table_stmt               { $$.node = Build<_TLzPlsql_SqlStmt>({.SqlStatement = $1.node}); }
     ;
 // The collection stopped before the ')': the brackets join the query's tokens.
 paren_subquery
@@ -254,41 +254,41 @@ procedure_call
     | object_access                     { $$ = $1; }
     ;
 null_statement
-    : NULL                              { auto* n = NewStatement<TLzPlsql_NullStmt>(); AddTokens(n, {$1.token}); $$.node = n; }
+    : NULL                              { auto* n = NewStatement<_TLzPlsql_NullStmt>(); AddTokens(n, {$1.token}); $$.node = n; }
     ;
 close_statement
     : CLOSE qualified_name
-        { auto* c = NewStatement<TLzPlsql_CloseStmt>(); c->CursorName = $2.attr; AddTokens(c, {$1.token}); $$.node = c; }
+        { auto* c = NewStatement<_TLzPlsql_CloseStmt>(); c->CursorName = $2.attr; AddTokens(c, {$1.token}); $$.node = c; }
     ;
 open_statement
     : OPEN qualified_name
-        { auto* o = NewStatement<TLzPlsql_OpenStmt>(); o->CursorName = $2.attr; AddTokens(o, {$1.token}); $$.node = o; }
+        { auto* o = NewStatement<_TLzPlsql_OpenStmt>(); o->CursorName = $2.attr; AddTokens(o, {$1.token}); $$.node = o; }
     | OPEN qualified_name '(' expr_list ')'
-        { auto* o = NewStatement<TLzPlsql_OpenStmt>(); o->CursorName = $2.attr; o->Arguments = $4.list;
+        { auto* o = NewStatement<_TLzPlsql_OpenStmt>(); o->CursorName = $2.attr; o->Arguments = $4.list;
           AddTokens(o, {$1.token, $3.token, $5.token}); $$.node = o; }
     ;
 open_for_select_statement
     : OPEN cursor_name FOR raw_select_stmt
-        { auto* o = NewStatement<TLzPlsql_OpenforStmt>(); o->CursorVariable = $2.token; o->Query = $4.node;
+        { auto* o = NewStatement<_TLzPlsql_OpenforStmt>(); o->CursorVariable = $2.token; o->Query = $4.node;
           AddTokens(o, {$1.token, $3.token}); $$.node = o; }
     ;
 open_for_statement
     : OPEN cursor_name FOR plsql_expression
-        { auto* o = NewStatement<TLzPlsql_OpenforStmt>(); o->CursorVariable = $2.token; o->QueryExpr = $4.node;
+        { auto* o = NewStatement<_TLzPlsql_OpenforStmt>(); o->CursorVariable = $2.token; o->QueryExpr = $4.node;
           AddTokens(o, {$1.token, $3.token}); $$.node = o; }
     | OPEN cursor_name FOR plsql_expression USING expr_list
-        { auto* o = NewStatement<TLzPlsql_OpenforStmt>(); o->CursorVariable = $2.token; o->QueryExpr = $4.node;
+        { auto* o = NewStatement<_TLzPlsql_OpenforStmt>(); o->CursorVariable = $2.token; o->QueryExpr = $4.node;
           o->UsingList = $6.list; AddTokens(o, {$1.token, $3.token, $5.token}); $$.node = o; }
     ;
 fetch_statement
     : FETCH qualified_name INTO expr_list
-        { auto* f = NewStatement<TLzPlsql_FetchStmt>(); f->CursorName = $2.attr; f->IntoList = $4.list;
+        { auto* f = NewStatement<_TLzPlsql_FetchStmt>(); f->CursorName = $2.attr; f->IntoList = $4.list;
           AddTokens(f, {$1.token, $3.token}); $$.node = f; }
     | FETCH qualified_name BULK COLLECT INTO expr_list
-        { auto* f = NewStatement<TLzPlsql_FetchStmt>(); f->CursorName = $2.attr; f->BulkToken = $3.token;
+        { auto* f = NewStatement<_TLzPlsql_FetchStmt>(); f->CursorName = $2.attr; f->BulkToken = $3.token;
           f->CollectToken = $4.token; f->IntoList = $6.list; AddTokens(f, {$1.token, $5.token}); $$.node = f; }
     | FETCH qualified_name BULK COLLECT INTO expr_list LIMIT fetch_limit
-        { auto* f = NewStatement<TLzPlsql_FetchStmt>(); f->CursorName = $2.attr; f->BulkToken = $3.token;
+        { auto* f = NewStatement<_TLzPlsql_FetchStmt>(); f->CursorName = $2.attr; f->BulkToken = $3.token;
           f->CollectToken = $4.token; f->IntoList = $6.list; f->LimitToken = $7.token; f->LimitValue = $8.token;
           AddTokens(f, {$1.token, $5.token}); $$.node = f; }
     ;
@@ -297,7 +297,7 @@ fetch_limit
     ;
 execute_immediate_statement
     : EXECUTE IMMEDIATE plsql_expression opt_dynamic_into_clause opt_dynamic_using_clause opt_dynamic_returning_clause
-        { auto* e = NewStatement<TLzPlsql_ExecImmeStmt>();
+        { auto* e = NewStatement<_TLzPlsql_ExecImmeStmt>();
           e->DynamicSql = $3.node;
           e->IntoList = oracleexpr::AsHolder($4.auxnode)->List1;
           e->IntoToken = static_cast<TSourceToken*>(oracleexpr::AsHolder($4.auxnode)->Item1);
@@ -346,7 +346,7 @@ opt_dynamic_returning_clause
     ;
 pipe_row_statement
     : PIPE ROW '(' expr ')'
-        { auto* p = NewStatement<TLzPlsql_PipeRowStmt>();
+        { auto* p = NewStatement<_TLzPlsql_PipeRowStmt>();
           p->PipeToken = $1.token; p->RowToken = $2.token; p->LeftParenToken = $3.token; p->RowExpr = $4.node;
           p->RightParenToken = $5.token; $$.node = p; }
     ;
@@ -373,7 +373,7 @@ exception_name_list
 // ---- Assignment and control flow ----
 assignment_statement
     : assignment_target ASSIGN_OP plsql_expression
-        { auto* a = NewStatement<TLzPlsql_AssignStmt>(); a->Target = $1.node; a->ValueExpr = $3.node;
+        { auto* a = NewStatement<_TLzPlsql_AssignStmt>(); a->Target = $1.node; a->ValueExpr = $3.node;
           AddTokens(a, {$2.token}); $$.node = a; }
     ;
 assignment_target
@@ -386,13 +386,13 @@ assignment_target
         { auto* t = NewNode<TLzPlsql_ExprLeftSide>(); t->TargetExpr = $1.node; $$.node = t; }
     ;
 exit_statement
-    : EXIT                              { $$.node = Build<TLzPlsql_ExitStmt>({}, {$1.token}); }
-    | EXIT label_name                   { $$.node = Build<TLzPlsql_ExitStmt>({.TargetLabel = $2.token}, {$1.token}); }
+    : EXIT                              { $$.node = Build<_TLzPlsql_ExitStmt>({}, {$1.token}); }
+    | EXIT label_name                   { $$.node = Build<_TLzPlsql_ExitStmt>({.TargetLabel = $2.token}, {$1.token}); }
     | EXIT label_name WHEN exit_condition
-        { $$.node = Build<TLzPlsql_ExitStmt>({.TargetLabel = $2.token, .WhenCondition = $4.node},
+        { $$.node = Build<_TLzPlsql_ExitStmt>({.TargetLabel = $2.token, .WhenCondition = $4.node},
                                              {$1.token, $3.token}); }
     | EXIT WHEN exit_condition
-        { $$.node = Build<TLzPlsql_ExitStmt>({.WhenCondition = $3.node}, {$1.token, $2.token}); }
+        { $$.node = Build<_TLzPlsql_ExitStmt>({.WhenCondition = $3.node}, {$1.token, $2.token}); }
     ;
 exit_condition
     : plsql_expression                  { $$ = $1; }
@@ -402,30 +402,30 @@ plsql_condition
     ;
 goto_statement
     : GOTO label_name
-        { auto* g = NewStatement<TLzPlsql_GotoStmt>(); g->TargetLabel = $2.token; AddTokens(g, {$1.token}); $$.node = g; }
+        { auto* g = NewStatement<_TLzPlsql_GotoStmt>(); g->TargetLabel = $2.token; AddTokens(g, {$1.token}); $$.node = g; }
     ;
 raise_statement
-    : RAISE                             { auto* r = NewStatement<TLzPlsql_RaiseStmt>(); AddTokens(r, {$1.token}); $$.node = r; }
+    : RAISE                             { auto* r = NewStatement<_TLzPlsql_RaiseStmt>(); AddTokens(r, {$1.token}); $$.node = r; }
     | RAISE qualified_name
-        { auto* r = NewStatement<TLzPlsql_RaiseStmt>(); r->ExceptionName = $2.attr; AddTokens(r, {$1.token}); $$.node = r; }
+        { auto* r = NewStatement<_TLzPlsql_RaiseStmt>(); r->ExceptionName = $2.attr; AddTokens(r, {$1.token}); $$.node = r; }
     ;
 return_statement
-    : RETURN                            { auto* r = NewStatement<TLzPlsql_ReturnStmt>(); AddTokens(r, {$1.token}); $$.node = r; }
+    : RETURN                            { auto* r = NewStatement<_TLzPlsql_ReturnStmt>(); AddTokens(r, {$1.token}); $$.node = r; }
     | RETURN plsql_expression
-        { auto* r = NewStatement<TLzPlsql_ReturnStmt>(); r->ReturnExpr = $2.node; AddTokens(r, {$1.token}); $$.node = r; }
+        { auto* r = NewStatement<_TLzPlsql_ReturnStmt>(); r->ReturnExpr = $2.node; AddTokens(r, {$1.token}); $$.node = r; }
     ;
 if_statement
     : IF plsql_condition THEN seq_of_statements END IF
-        { $$.node = Build<TLzPlsql_IfStmt>({.Condition = $2.node, .ThenStatements = $4.list},
+        { $$.node = Build<_TLzPlsql_IfStmt>({.Condition = $2.node, .ThenStatements = $4.list},
                                            {$1.token, $3.token, $5.token, $6.token}); }
     | IF plsql_condition THEN seq_of_statements ELSE seq_of_statements END IF
-        { $$.node = Build<TLzPlsql_IfStmt>({.Condition = $2.node, .ThenStatements = $4.list, .ElseStatements = $6.list},
+        { $$.node = Build<_TLzPlsql_IfStmt>({.Condition = $2.node, .ThenStatements = $4.list, .ElseStatements = $6.list},
                                            {$1.token, $3.token, $5.token, $7.token, $8.token}); }
     | IF plsql_condition THEN seq_of_statements elsif_list END IF
-        { $$.node = Build<TLzPlsql_IfStmt>({.Condition = $2.node, .ThenStatements = $4.list, .ElsifList = $5.list},
+        { $$.node = Build<_TLzPlsql_IfStmt>({.Condition = $2.node, .ThenStatements = $4.list, .ElsifList = $5.list},
                                            {$1.token, $3.token, $6.token, $7.token}); }
     | IF plsql_condition THEN seq_of_statements elsif_list ELSE seq_of_statements END IF
-        { $$.node = Build<TLzPlsql_IfStmt>(
+        { $$.node = Build<_TLzPlsql_IfStmt>(
               {.Condition = $2.node, .ThenStatements = $4.list, .ElsifList = $5.list, .ElseStatements = $7.list},
               {$1.token, $3.token, $6.token, $8.token, $9.token}); }
     ;
@@ -435,41 +435,41 @@ elsif_list
     ;
 elsif_clause
     : ELSIF plsql_condition THEN seq_of_statements
-        { auto* e = NewStatement<TLzPlsql_ElsifStmt>(); e->Condition = $2.node; e->ThenStatements = $4.list;
+        { auto* e = NewStatement<_TLzPlsql_ElsifStmt>(); e->Condition = $2.node; e->ThenStatements = $4.list;
           AddTokens(e, {$1.token, $3.token}); $$.node = e; }
     ;
 case_statement
     : case_expr CASE opt_end_label
-        { auto* c = NewStatement<TLzPlsql_CaseStmt>(); c->CaseExpr = $1.node; c->EndLabel = $3.token;
+        { auto* c = NewStatement<_TLzPlsql_CaseStmt>(); c->CaseExpr = $1.node; c->EndLabel = $3.token;
           AddTokens(c, {$2.token}); $$.node = c; }
     ;
 loop_statement
     : LOOP seq_of_statements END LOOP
-        { $$.node = Build<TLzPlsql_LoopStmt>({.Statements = $2.list, .LoopKind = 1}, {$1.token, $3.token, $4.token}); }
+        { $$.node = Build<_TLzPlsql_LoopStmt>({.Statements = $2.list, .LoopKind = 1}, {$1.token, $3.token, $4.token}); }
     | WHILE plsql_condition LOOP seq_of_statements END LOOP
-        { $$.node = Build<TLzPlsql_LoopStmt>({.WhileCondition = $2.node, .Statements = $4.list, .LoopKind = 2},
+        { $$.node = Build<_TLzPlsql_LoopStmt>({.WhileCondition = $2.node, .Statements = $4.list, .LoopKind = 2},
                                              {$1.token, $3.token, $5.token, $6.token}); }
     | FOR loop_index IN lower_bound RANGE_OP upper_bound LOOP seq_of_statements END LOOP
-        { $$.node = Build<TLzPlsql_LoopStmt>(
+        { $$.node = Build<_TLzPlsql_LoopStmt>(
               {.IndexName = $2.token, .LowerBound = $4.node, .UpperBound = $6.node, .Statements = $8.list, .LoopKind = 3},
               {$1.token, $3.token, $5.token, $7.token, $9.token, $10.token}); }
     | FOR loop_index IN REVERSE lower_bound RANGE_OP upper_bound LOOP seq_of_statements END LOOP
-        { $$.node = Build<TLzPlsql_LoopStmt>({.IndexName = $2.token, .LowerBound = $5.node, .UpperBound = $7.node,
+        { $$.node = Build<_TLzPlsql_LoopStmt>({.IndexName = $2.token, .LowerBound = $5.node, .UpperBound = $7.node,
                                               .Statements = $9.list, .LoopKind = 4, .IsReverse = 1},
                                              {$1.token, $3.token, $4.token, $6.token, $8.token, $10.token, $11.token}); }
     | FOR loop_index IN paren_subquery LOOP seq_of_statements END LOOP
-        { $$.node = Build<TLzPlsql_LoopStmt>({.IndexName = $2.token, .Query = $4.node, .Statements = $6.list, .LoopKind = 5},
+        { $$.node = Build<_TLzPlsql_LoopStmt>({.IndexName = $2.token, .Query = $4.node, .Statements = $6.list, .LoopKind = 5},
                                              {$1.token, $3.token, $5.token, $7.token, $8.token}); }
     | FOR loop_index IN qualified_name LOOP seq_of_statements END LOOP
-        { $$.node = Build<TLzPlsql_LoopStmt>(
+        { $$.node = Build<_TLzPlsql_LoopStmt>(
               {.IndexName = $2.token, .CursorName = $4.attr, .Statements = $6.list, .LoopKind = 8},
               {$1.token, $3.token, $5.token, $7.token, $8.token}); }
     | FOR loop_index IN func_name '(' expr_list ')' LOOP seq_of_statements END LOOP
-        { $$.node = Build<TLzPlsql_LoopStmt>({.IndexName = $2.token, .CursorName = $4.attr, .CursorArguments = $6.list,
+        { $$.node = Build<_TLzPlsql_LoopStmt>({.IndexName = $2.token, .CursorName = $4.attr, .CursorArguments = $6.list,
                                               .Statements = $9.list, .LoopKind = 7},
                                              {$1.token, $3.token, $5.token, $7.token, $8.token, $10.token, $11.token}); }
     | FOR loop_index IN func_name '(' ')' LOOP seq_of_statements END LOOP
-        { $$.node = Build<TLzPlsql_LoopStmt>(
+        { $$.node = Build<_TLzPlsql_LoopStmt>(
               {.IndexName = $2.token, .CursorName = $4.attr, .Statements = $8.list, .LoopKind = 7},
               {$1.token, $3.token, $5.token, $6.token, $7.token, $9.token, $10.token}); }
     ;
@@ -484,10 +484,10 @@ upper_bound
     ;
 forall_statement
     : FORALL identifier IN bounds_clause sql_statement
-        { auto* f = NewStatement<TLzPlsql_ForallStmt>(); f->IndexName = $2.token; f->Bounds = $4.node;
+        { auto* f = NewStatement<_TLzPlsql_ForallStmt>(); f->IndexName = $2.token; f->Bounds = $4.node;
           f->DmlStatement = $5.node; AddTokens(f, {$1.token, $3.token}); $$.node = f; }
     | FORALL identifier IN bounds_clause SAVE EXCEPTIONS sql_statement
-        { auto* f = NewStatement<TLzPlsql_ForallStmt>(); f->IndexName = $2.token; f->Bounds = $4.node;
+        { auto* f = NewStatement<_TLzPlsql_ForallStmt>(); f->IndexName = $2.token; f->Bounds = $4.node;
           f->SaveToken = $5.token; f->ExceptionsToken = $6.token; f->DmlStatement = $7.node;
           AddTokens(f, {$1.token, $3.token}); $$.node = f; }
     ;

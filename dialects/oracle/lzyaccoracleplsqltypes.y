@@ -224,7 +224,7 @@ table_type_definition_with_oid
     ;
 create_table_type
     : opt_create_or_replace table_type_definition_with_oid
-        { static_cast<TLzPlsql_TableTypeDefStmt*>($2.node)->CreateOrReplace = $1.node; $$.node = $2.operand; }
+        { static_cast<_TLzPlsql_TableTypeDefStmt*>($2.node)->CreateOrReplace = $1.node; $$.node = $2.operand; }
     ;
 opt_index_by_clause
     : INDEX BY BINARY_INTEGER
@@ -260,11 +260,11 @@ varray_type_definition_with_oid
     ;
 create_varray_type
     : opt_create_or_replace varray_type_definition_with_oid
-        { static_cast<TLzPlsql_VarrayTypeDefStmt*>($2.node)->CreateOrReplace = $1.node; $$.node = $2.operand; }
+        { static_cast<_TLzPlsql_VarrayTypeDefStmt*>($2.node)->CreateOrReplace = $1.node; $$.node = $2.operand; }
     ;
 record_type_definition
     : TYPE qualified_name IS RECORD '(' field_declaration_list ')'
-        { auto* r = NewStatement<TLzPlsql_RecordTypeDefStmt>();
+        { auto* r = NewStatement<_TLzPlsql_RecordTypeDefStmt>();
           r->TypeName = $2.attr; r->FieldDecls = $6.list;
           AddTokens(r, {$1.token, $3.token, $4.token, $5.token, $7.token}); $$.node = r; }
     ;
@@ -283,16 +283,16 @@ field_declaration
 // ---- Cursors ----
 cursor_declaration
     : CURSOR cursor_name opt_cursor_parameters IS raw_select_stmt
-        { $$.node = Build<TLzPlsql_CursorDeclStmt>({.CursorName = $2.token, .Parameters = $3.auxnode,
+        { $$.node = Build<_TLzPlsql_CursorDeclStmt>({.CursorName = $2.token, .Parameters = $3.auxnode,
             .IsToken = $4.token, .Query = $5.node}, {$1.token}); }
     | CURSOR cursor_name opt_cursor_parameters IS paren_subquery
-        { $$.node = Build<TLzPlsql_CursorDeclStmt>({.CursorName = $2.token, .Parameters = $3.auxnode,
+        { $$.node = Build<_TLzPlsql_CursorDeclStmt>({.CursorName = $2.token, .Parameters = $3.auxnode,
             .IsToken = $4.token, .Query = $5.node}, {$1.token}); }
     | CURSOR cursor_name opt_cursor_parameters RETURN rowtype_reference IS raw_select_stmt
-        { $$.node = Build<TLzPlsql_CursorDeclStmt>({.CursorName = $2.token, .Parameters = $3.auxnode,
+        { $$.node = Build<_TLzPlsql_CursorDeclStmt>({.CursorName = $2.token, .Parameters = $3.auxnode,
             .IsToken = $6.token, .ReturnToken = $4.token, .ReturnType = $5.typeName, .Query = $7.node}, {$1.token}); }
     | CURSOR cursor_name opt_cursor_parameters RETURN rowtype_reference IS paren_subquery
-        { $$.node = Build<TLzPlsql_CursorDeclStmt>({.CursorName = $2.token, .Parameters = $3.auxnode,
+        { $$.node = Build<_TLzPlsql_CursorDeclStmt>({.CursorName = $2.token, .Parameters = $3.auxnode,
             .IsToken = $6.token, .ReturnToken = $4.token, .ReturnType = $5.typeName, .Query = $7.node}, {$1.token}); }
     | TYPE qualified_name IS REF CURSOR ';'
         { $$.node = plsqlbuild::RefCursor(this, $1.token, $2.attr, $3.token, $4.token, $5.token, nullptr, nullptr, $6.token); }
@@ -302,7 +302,7 @@ cursor_declaration
     ;
 cursor_specification
     : CURSOR cursor_name opt_cursor_parameters RETURN rowtype_reference
-        { $$.node = Build<TLzPlsql_CursorDeclStmt>({.CursorName = $2.token, .Parameters = $3.auxnode,
+        { $$.node = Build<_TLzPlsql_CursorDeclStmt>({.CursorName = $2.token, .Parameters = $3.auxnode,
             .ReturnToken = $4.token, .ReturnType = $5.typeName}, {$1.token}); }
     ;
 opt_cursor_parameters

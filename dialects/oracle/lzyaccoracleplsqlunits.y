@@ -219,18 +219,18 @@ package_declaration
     ;
 package_pragma
     : PRAGMA SERIALLY_REUSABLE
-        { auto* p = NewStatement<TLzPlsql_PragmaDeclStmt>(); AddTokens(p, {$1.token, $2.token}); $$.node = p; }
+        { auto* p = NewStatement<_TLzPlsql_PragmaDeclStmt>(); AddTokens(p, {$1.token, $2.token}); $$.node = p; }
     | pragma_restrict_references        { $$ = $1; }
     | PRAGMA TIMESTAMP '(' string_literal ')'
-        { auto* p = NewStatement<TLzPlsql_PragmaDeclStmt>(); p->IsTimestamp = 1;
+        { auto* p = NewStatement<_TLzPlsql_PragmaDeclStmt>(); p->IsTimestamp = 1;
           AddTokens(p, {$1.token, $2.token, $3.token, $4.token, $5.token}); $$.node = p; }
     ;
 pragma_restrict_references
     : PRAGMA RESTRICT_REFERENCES '(' identifier_list ')'
-        { auto* p = NewStatement<TLzPlsql_PragmaDeclStmt>(); p->NameList = $4.list;
+        { auto* p = NewStatement<_TLzPlsql_PragmaDeclStmt>(); p->NameList = $4.list;
           AddTokens(p, {$1.token, $2.token, $3.token, $5.token}); $$.node = p; }
     | PRAGMA RESTRICT_REFERENCES '(' DEFAULT ',' identifier_list ')'
-        { auto* p = NewStatement<TLzPlsql_PragmaDeclStmt>(); p->NameList = $6.list;
+        { auto* p = NewStatement<_TLzPlsql_PragmaDeclStmt>(); p->NameList = $6.list;
           AddTokens(p, {$1.token, $2.token, $3.token, $4.token, $5.token, $7.token}); $$.node = p; }
     ;
 
@@ -241,12 +241,12 @@ pragma_restrict_references
 create_trigger
     : opt_create_or_replace TRIGGER qualified_name trigger_timing trigger_event_clause opt_trigger_when_clause
       plsql_block
-        { $$.node = Build<TLzPlsql_Trigger>({.CreateOrReplace = $1.node, .TriggerToken = $2.token,
+        { $$.node = Build<_TLzPlsql_Trigger>({.CreateOrReplace = $1.node, .TriggerToken = $2.token,
             .TriggerName = $3.attr,
                                               .Timing = $4.node, .EventClause = $5.node, .WhenClause = $6.node, .Body = $7.node}); }
     | opt_create_or_replace TRIGGER qualified_name trigger_timing trigger_event_clause opt_trigger_when_clause
       raw_call_stmt
-        { $$.node = Build<TLzPlsql_Trigger>({.CreateOrReplace = $1.node, .TriggerToken = $2.token,
+        { $$.node = Build<_TLzPlsql_Trigger>({.CreateOrReplace = $1.node, .TriggerToken = $2.token,
             .TriggerName = $3.attr,
                                               .Timing = $4.node, .EventClause = $5.node, .WhenClause = $6.node,
                                               .CallBody = $7.node}); }
@@ -361,7 +361,7 @@ create_type
     ;
 create_incomplete_type
     : opt_create_or_replace TYPE qualified_name
-        { auto* t = NewStatement<TLzPlsql_CreateType>(); t->CreateOrReplace = $1.node; t->TypeToken = $2.token;
+        { auto* t = NewStatement<_TLzPlsql_CreateType>(); t->CreateOrReplace = $1.node; t->TypeToken = $2.token;
           t->TypeName = $3.attr; $$.node = t; }
     ;
 create_object_type
@@ -456,13 +456,13 @@ inheritance_clause
     ;
 subprogram_spec
     : member_keyword function_spec
-        { static_cast<TLzPlsql_ProcedureSpecStmt*>($2.node)->MemberToken = $1.token; $$.node = $2.operand; }
+        { static_cast<_TLzPlsql_ProcedureSpecStmt*>($2.node)->MemberToken = $1.token; $$.node = $2.operand; }
     | member_keyword procedure_spec
-        { static_cast<TLzPlsql_ProcedureSpecStmt*>($2.node)->MemberToken = $1.token; $$.node = $2.operand; }
+        { static_cast<_TLzPlsql_ProcedureSpecStmt*>($2.node)->MemberToken = $1.token; $$.node = $2.operand; }
     ;
 map_order_function_spec
     : map_or_order MEMBER function_spec
-        { auto* s = static_cast<TLzPlsql_ProcedureSpecStmt*>($3.node); s->MapOrderToken = $1.token;
+        { auto* s = static_cast<_TLzPlsql_ProcedureSpecStmt*>($3.node); s->MapOrderToken = $1.token;
           s->MemberToken = $2.token; $$.node = s; }
     ;
 member_keyword
@@ -473,7 +473,7 @@ map_or_order
     ;
 create_type_body
     : opt_create_or_replace TYPE BODY qualified_name is_or_as type_body_member_list END
-        { auto* t = NewStatement<TLzPlsql_CreateType>(); t->CreateOrReplace = $1.node; t->TypeToken = $2.token;
+        { auto* t = NewStatement<_TLzPlsql_CreateType>(); t->CreateOrReplace = $1.node; t->TypeToken = $2.token;
           t->BodyToken = $3.token; t->TypeName = $4.attr; t->IsAsToken = $5.token; t->BodyMembers = $6.list;
           t->EndToken = $7.token; $$.node = t; }
     ;
@@ -487,12 +487,12 @@ type_body_member
     ;
 member_subprogram_body
     : member_keyword function_body
-        { static_cast<TLzPlsql_SubProgram*>($2.node)->MemberToken = $1.token; $$.node = $2.operand; }
+        { static_cast<_TLzPlsql_SubProgram*>($2.node)->MemberToken = $1.token; $$.node = $2.operand; }
     | member_keyword procedure_body
-        { static_cast<TLzPlsql_SubProgram*>($2.node)->MemberToken = $1.token; $$.node = $2.operand; }
+        { static_cast<_TLzPlsql_SubProgram*>($2.node)->MemberToken = $1.token; $$.node = $2.operand; }
     ;
 map_order_function_body
     : map_or_order MEMBER function_body
-        { auto* s = static_cast<TLzPlsql_SubProgram*>($3.node); s->MapOrderToken = $1.token; s->MemberToken = $2.token;
+        { auto* s = static_cast<_TLzPlsql_SubProgram*>($3.node); s->MapOrderToken = $1.token; s->MemberToken = $2.token;
           $$.node = s; }
     ;

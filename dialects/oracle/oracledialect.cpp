@@ -1,5 +1,6 @@
 #include "dialects/oracle/oracledialect.h"
 
+
 #include "core/tessaro.h"
 #include "dialects/oracle/lzlexoracle.h"
 #include "dialects/oracle/lzyaccoracleplsql.h"
@@ -9,6 +10,8 @@
 #include "dialects/oracle/oraclenodes.h"
 #include "dialects/oracle/oraclesqlstatement.h"
 #include "dialects/oracle/oraclestmttypes.h"
+#include "dialects/oracle/plsqlnoderows.h"
+#include "dialects/oracle/plsqlstmts.h"
 #include "dialects/oracle/sqlpluslines.h"
 #include "statements/lzclauses.h"
 #include "statements/roottags.h"
@@ -143,6 +146,10 @@ TLzStmtClass TOracleDialect::StatementClassOfTag(uint16_t Tag) const {
       ;
 #undef TESSARO_CLASS_LIST
   return LzClassOfTag(classesByTag, Tag);
+}
+
+TCustomSqlStatement* TOracleDialect::BuildBodyStatement(TLzVisitedAbs* Item, TCustomSqlStatement* Enclosing) const {
+  return plsqlstmt::Build(Item, Enclosing);
 }
 
 void TOracleDialect::AnalyzeClause(TLz_Node* Clause, TCustomSqlStatement* Statement) const {

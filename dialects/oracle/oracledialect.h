@@ -25,6 +25,8 @@ class TOracleDialect : public TLzStatementDialect {
   TLzStatementCreator ClassCreator(TLzStmtClass Class) const override;
   TLzStmtClass StatementClassOfTag(uint16_t Tag) const override;
   bool HasPlsqlUnits() const override { return true; }
+  // The PL/SQL statement of a PL/SQL statement node (plsqlstmt::Build).
+  TCustomSqlStatement* BuildBodyStatement(TLzVisitedAbs* Item, TCustomSqlStatement* Enclosing) const override;
   // An Oracle clause node analyses itself within the statement (a USING INDEX
   // with an embedded CREATE INDEX, a view alias clause's constraints).
   void AnalyzeClause(TLz_Node* Clause, TCustomSqlStatement* Statement) const override;

@@ -9,10 +9,6 @@
 #include "nodes/nameparts.h"
 #include "statements/selectstmt.h"
 
-// Descriptor and creator of each class of the Oracle list that this library
-// defines.
-#define TESSARO_STATEMENT_LIST "dialects/oracle/oraclestmtclasses.inc"
-#include "statements/dialectstmtrows.inc"
 
 namespace oraclesqlstatement_cpp {
 

@@ -130,6 +130,4 @@ enum TLzOracleStmtType : uint16_t {
   stOracleSetRole = 340,
   stOracleSetTransaction = 341,
   stOracleTruncate = 342,
-  stPlsqlTableType = 618,
-  stPlsqlVarrayType = 620,
 };

@@ -161,7 +161,7 @@ uint8_t IsNotNull(TLz_Node* Holder) { return Holder != nullptr && AsHolder(Holde
 TLz_Node* TableType(TLzCustomParser* P, TSourceToken* Type, TLz_Attr* Name, TLz_Node* Oid, TSourceToken* Is,
                     TSourceToken* Table, TSourceToken* Of, TLz_TypeName* Element, TLz_Node* NotNull,
                     TLz_Node* IndexBy) {
-  auto* t = P->NewNode<TLzPlsql_TableTypeDefStmt>();
+  auto* t = P->NewNode<_TLzPlsql_TableTypeDefStmt>();
   t->TypeName = Name;
   t->IsToken = Is;
   t->ElementType = Element;
@@ -179,7 +179,7 @@ TLz_Node* TableType(TLzCustomParser* P, TSourceToken* Type, TLz_Attr* Name, TLz_
 TLz_Node* VarrayType(TLzCustomParser* P, TSourceToken* Type, TLz_Attr* Name, TLz_Node* Oid, TSourceToken* Is,
                      std::initializer_list<TSourceToken*> Words, TSourceToken* Open, TSourceToken* Size,
                      TSourceToken* Close, TSourceToken* Of, TLz_TypeName* Element, TLz_Node* NotNull) {
-  auto* v = P->NewNode<TLzPlsql_VarrayTypeDefStmt>();
+  auto* v = P->NewNode<_TLzPlsql_VarrayTypeDefStmt>();
   v->TypeName = Name;
   v->IsToken = Is;
   v->SizeLimit = Size;
@@ -200,7 +200,7 @@ TLz_Node* VarrayType(TLzCustomParser* P, TSourceToken* Type, TLz_Attr* Name, TLz
 TLz_Node* RefCursor(TLzCustomParser* P, TSourceToken* Type, TLz_Attr* Name, TSourceToken* Is, TSourceToken* Ref,
                     TSourceToken* CursorToken, TSourceToken* Return, TLz_TypeName* ReturnType,
                     TSourceToken* Semicolon) {
-  auto* c = P->NewNode<TLzPlsql_CursorDeclStmt>();
+  auto* c = P->NewNode<_TLzPlsql_CursorDeclStmt>();
   c->IsRefCursorType = 1;
   c->TypeName = Name;
   c->IsToken = Is;
@@ -226,7 +226,7 @@ TLz_Node* DeclSection(TLzCustomParser* P, TLz_Node* Label, TSourceToken* Declare
 
 TLz_Node* VarDecl(TLzCustomParser* P, uint8_t Kind, TSourceToken* Name, TLz_TypeName* Type, TLz_Node* NotNull,
                   TLz_Node* Value, std::initializer_list<TSourceToken*> Tokens) {
-  auto* v = P->NewNode<TLzPlsql_VarDeclStmt>();
+  auto* v = P->NewNode<_TLzPlsql_VarDeclStmt>();
   v->ElementName = Name;
   v->DataType = Type;
   v->IsNotNull = IsNotNull(NotNull);
@@ -252,7 +252,7 @@ TLz_Node* Subprogram(TLzCustomParser* P, TLz_Node* CreateOrReplace, TSourceToken
                      TLz_Node* Properties, TLz_Node* InvokerRights, TSourceToken* IsAs, TLz_List* Declarations,
                      TSourceToken* Begin, TLz_List* Statements, TLz_Node* Exceptions, TSourceToken* End,
                      TSourceToken* EndName) {
-  auto* s = P->NewNode<TLzPlsql_SubProgram>();
+  auto* s = P->NewNode<_TLzPlsql_SubProgram>();
   s->CreateOrReplace = CreateOrReplace;
   s->SubprogramName = Name;
   s->ParameterListNode = Parameters;
@@ -277,7 +277,7 @@ TLz_Node* Subprogram(TLzCustomParser* P, TLz_Node* CreateOrReplace, TSourceToken
 
 TLz_Node* Spec(TLzCustomParser* P, TSourceToken* Keyword, TLz_Attr* Name, TLz_Node* Parameters,
                TSourceToken* Return, TLz_TypeName* ReturnType, TSourceToken* Pipelined) {
-  auto* s = P->NewNode<TLzPlsql_ProcedureSpecStmt>();
+  auto* s = P->NewNode<_TLzPlsql_ProcedureSpecStmt>();
   s->SubprogramName = Name;
   s->ParameterListNode = Parameters;
   s->Parameters = Parameters != nullptr ? AsHolder(Parameters)->List1 : nullptr;
@@ -289,9 +289,9 @@ TLz_Node* Spec(TLzCustomParser* P, TSourceToken* Keyword, TLz_Attr* Name, TLz_No
   return s;
 }
 
-TLzPlsql_Package* Package(TLzCustomParser* P, TLz_Node* CreateOrReplace, TLz_Attr* Name, TSourceToken* IsAs,
+_TLzPlsql_Package* Package(TLzCustomParser* P, TLz_Node* CreateOrReplace, TLz_Attr* Name, TSourceToken* IsAs,
                           TLz_List* Items, TSourceToken* EndLabel, std::initializer_list<TSourceToken*> Tokens) {
-  auto* p = P->NewNode<TLzPlsql_Package>();
+  auto* p = P->NewNode<_TLzPlsql_Package>();
   p->CreateOrReplace = CreateOrReplace;
   p->PackageName = Name;
   p->IsAsToken = IsAs;
@@ -305,7 +305,7 @@ TLz_Node* ObjectType(TLzCustomParser* P, TLz_Node* CreateOrReplace, TSourceToken
                      TLz_Node* Oid, TLz_Node* Authid, TSourceToken* IsAs, TSourceToken* Object, TSourceToken* Under,
                      TLz_Attr* Supertype, TSourceToken* Open, TLz_List* Attributes, TSourceToken* Comma,
                      TLz_List* Specs, TSourceToken* Close, TLz_Node* Final, TLz_Node* Instantiable) {
-  auto* t = P->NewNode<TLzPlsql_CreateType>();
+  auto* t = P->NewNode<_TLzPlsql_CreateType>();
   t->CreateOrReplace = CreateOrReplace;
   t->TypeToken = Type;
   t->TypeName = Name;

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <initializer_list>
 
+#include "core/basepp.h"
 #include "core/u_nodes.h"
 #include "dialects/oracle/oraclenodes.h"
 #include "dialects/oracle/plsqlnoderows.h"
@@ -35,12 +36,61 @@ class TLzCreateOrReplace : public TLz_Node {
   TSourceToken* ReplaceToken = nullptr;
 };
 
+class TCustomSqlStatement;
+class TLzStatementList;
+
+// The printer of a PL/SQL statement or node class: the owner check, then the
+// owner's pretty text (its PrettyText). Printers of this family leave the
+// pretty-mode flag alone.
+#define TESSARO_PLSQL_PRINTER(Cls)                                    \
+  class Cls##PP : public TCustomPP {                                  \
+   public:                                                            \
+    using TCustomPP::TCustomPP;                                       \
+    WideString ClassName() const override { return u"" #Cls "PP"; } \
+    void GetPrettyText(WideString& Text) override {                   \
+      if (!CheckOwnerClass(Cls::StaticClass(), Text)) return;         \
+      Text = static_cast<Cls*>(Node())->PrettyText();                 \
+    }                                                                 \
+  };
+
+// In the body of a PL/SQL node part whose texts and walk are its own: one
+// TextForm gives the walk, the plain text and (through its printer) the
+// pretty text.
+#define LZ_PLSQL_NODE_TEXT_FORM                                                         \
+ public:                                                                                \
+  void TextForm(TLzTextForm& L);                                                        \
+  bool ForEachChild(TLzChildFn Fn) override {                                           \
+    TLzTextForm walk(Fn);                                                               \
+    TextForm(walk);                                                                     \
+    return true;                                                                        \
+  }                                                                                     \
+  WideString GetAsText() override { return LzTextFormText(this, TLzTextForm::lmPlain); } \
+  WideString GetAsPrettyText() override {                                               \
+    CreatePP();                                                                         \
+    return TLz_Node::GetAsPrettyText();                                                 \
+  }                                                                                     \
+  WideString PrettyText() { return LzTextFormText(this, TLzTextForm::lmPretty); }
+
+// The base of the parts of PL/SQL statements that are no statements (a
+// declaration section, a handler, an assignment target ...): they analyse
+// themselves within the statement that holds them.
+class TLzPlsql_Node : public TLz_Node {
+  LZ_NODE_CLASS(TLzPlsql_Node, TLz_Node)
+  LZ_NO_DESTRUCTOR(TLzPlsql_Node)
+
+  // Analyses the node's parts within Statement: 0, or the result of the
+  // statements it holds. The base analyses nothing.
+  virtual int32_t AnalyzeInStatement(TCustomSqlStatement* Statement);
+  // Drops the references into the parse tree; frees nothing.
+  virtual int32_t ClearReferences() { return 0; }
+};
+
 // The base of the PL/SQL statements: the statement label (<< name >>), the
 // name after END of a package and the ';' that ends the statement.
-#define TLzPlsql_Stmt_FIELDS(T, N, P, V)
-class TLzPlsql_Stmt : public TLz_Node {
-  LZ_NODE_CLASS(TLzPlsql_Stmt, TLz_Node)
-  LZ_NO_DESTRUCTOR(TLzPlsql_Stmt)
+#define _TLzPlsql_Stmt_FIELDS(T, N, P, V)
+class _TLzPlsql_Stmt : public TLz_Node {
+  LZ_NODE_CLASS(_TLzPlsql_Stmt, TLz_Node)
+  LZ_NO_DESTRUCTOR(_TLzPlsql_Stmt)
 
   TSourceToken* LabelStartToken = nullptr;  // <<
   TSourceToken* LabelName = nullptr;
@@ -53,93 +103,126 @@ class TLzPlsql_Stmt : public TLz_Node {
 
 // The declaration section of a block: its label, DECLARE and the declarations.
 #define TLzPlsql_Decl_FIELDS(T, N, P, V) T(LabelName) N(LabelNode) T(DeclareToken) P(TLz_List*, Declarations, LzWalkNodes)
-class TLzPlsql_Decl : public TLz_Node {
-  LZ_NODE_CLASS(TLzPlsql_Decl, TLz_Node)
-  LZ_NO_DESTRUCTOR(TLzPlsql_Decl)
+// LabelNode keeps "<<" and ">>" in its own token list. Analysed, it lists its
+// declarations' statements in order (Stmts).
+class TLzPlsql_Decl : public TLzPlsql_Node {
+  LZ_NODE_CLASS(TLzPlsql_Decl, TLzPlsql_Node)
+  LZ_PLSQL_NODE_TEXT_FORM
+  ~TLzPlsql_Decl() override;
 
-  LZ_NODE_FIELDS(TLzPlsql_Decl)
+  int32_t AnalyzeInStatement(TCustomSqlStatement* Statement) override;
+  int32_t ClearReferences() override;
+  void ApplyLinebreaks() override;
+  void LayoutChildren() override;
+
+  TLzPlsql_Decl_FIELDS(LZ_DECLARE_TOKEN, LZ_DECLARE_NODE, LZ_DECLARE_PART, LZ_DECLARE_VALUE)
+  TLzStatementList* Stmts = nullptr;  // owned; the statements it lists are not
+};
+
+// The statement section of a block or subprogram: the statements between
+// BEGIN and EXCEPTION or END. Made by the statement that holds it, which
+// hands it the grammar's list before its analysis; analysed, it lists their
+// statements in order (Stmts).
+class TlzPlsql_ProcSect : public TLzPlsql_Node {
+  LZ_NODE_CLASS(TlzPlsql_ProcSect, TLzPlsql_Node)
+  LZ_PLSQL_NODE_TEXT_FORM
+  ~TlzPlsql_ProcSect() override;
+
+  int32_t AnalyzeInStatement(TCustomSqlStatement* Statement) override;
+  int32_t ClearReferences() override;
+  void ApplyLinebreaks() override;
+  void LayoutChildren() override;
+
+  TLz_List* Statements = nullptr;
+  TLzStatementList* Stmts = nullptr;  // owned; the statements it lists are not
 };
 
 // [<< label >>] [DECLARE ...] BEGIN statements [EXCEPTION handlers] END [label];
 // BEGIN and END in its own token list.
-#define TLzPlsql_Block_FIELDS(T, N, P, V) N(DeclSection) P(TLz_List*, Statements, LzWalkNodes) T(ExceptionToken) P(TLz_List*, ExceptionHandlers, LzWalkNodes) T(EndLabel)
-class TLzPlsql_Block : public TLzPlsql_Stmt {
-  LZ_NODE_CLASS(TLzPlsql_Block, TLzPlsql_Stmt)
-  LZ_NO_DESTRUCTOR(TLzPlsql_Block)
+#define _TLzPlsql_Block_FIELDS(T, N, P, V) N(DeclSection) P(TLz_List*, Statements, LzWalkNodes) T(ExceptionToken) P(TLz_List*, ExceptionHandlers, LzWalkNodes) T(EndLabel)
+class _TLzPlsql_Block : public _TLzPlsql_Stmt {
+  LZ_NODE_CLASS(_TLzPlsql_Block, _TLzPlsql_Stmt)
+  LZ_NO_DESTRUCTOR(_TLzPlsql_Block)
 
-  LZ_NODE_FIELDS(TLzPlsql_Block)
+  LZ_NODE_FIELDS(_TLzPlsql_Block)
 };
 
 // A variable, constant, subtype, exception or EXCEPTION_INIT declaration
 // (DeclKind 1, 2, 3, 5, 6).
-#define TLzPlsql_VarDeclStmt_FIELDS(T, N, P, V) T(ElementName) N(DataType) N(NotNullNode) N(DefaultValue) V(uint8_t, IsNotNull, 0) V(uint8_t, DeclKind, 0)
-class TLzPlsql_VarDeclStmt : public TLzPlsql_Stmt {
-  LZ_NODE_CLASS(TLzPlsql_VarDeclStmt, TLzPlsql_Stmt)
-  LZ_NO_DESTRUCTOR(TLzPlsql_VarDeclStmt)
+#define _TLzPlsql_VarDeclStmt_FIELDS(T, N, P, V) T(ElementName) N(DataType) N(NotNullNode) N(DefaultValue) V(uint8_t, IsNotNull, 0) V(uint8_t, DeclKind, 0)
+class _TLzPlsql_VarDeclStmt : public _TLzPlsql_Stmt {
+  LZ_NODE_CLASS(_TLzPlsql_VarDeclStmt, _TLzPlsql_Stmt)
+  LZ_NO_DESTRUCTOR(_TLzPlsql_VarDeclStmt)
 
-  LZ_NODE_FIELDS(TLzPlsql_VarDeclStmt)
+  LZ_NODE_FIELDS(_TLzPlsql_VarDeclStmt)
 };
 
 // A statement or declaration the grammar could not take: its tokens up to
 // and with the next ';'.
-#define TLzPlsql_DummyStmt_FIELDS(T, N, P, V) P(TLz_List*, RawTokens, LzWalkTokens)
-class TLzPlsql_DummyStmt : public TLzPlsql_Stmt {
-  LZ_NODE_CLASS(TLzPlsql_DummyStmt, TLzPlsql_Stmt)
-  LZ_NO_DESTRUCTOR(TLzPlsql_DummyStmt)
+#define _TLzPlsql_DummyStmt_FIELDS(T, N, P, V) P(TLz_List*, RawTokens, LzWalkTokens)
+class _TLzPlsql_DummyStmt : public _TLzPlsql_Stmt {
+  LZ_NODE_CLASS(_TLzPlsql_DummyStmt, _TLzPlsql_Stmt)
+  LZ_NO_DESTRUCTOR(_TLzPlsql_DummyStmt)
 
-  LZ_NODE_FIELDS(TLzPlsql_DummyStmt)
+  LZ_NODE_FIELDS(_TLzPlsql_DummyStmt)
 };
 
 // A procedure call (or NULL) as a statement.
-#define TLzPlsql_ProcBasicStmt_FIELDS(T, N, P, V) N(CallNode)
-class TLzPlsql_ProcBasicStmt : public TLzPlsql_Stmt {
-  LZ_NODE_CLASS(TLzPlsql_ProcBasicStmt, TLzPlsql_Stmt)
-  LZ_NO_DESTRUCTOR(TLzPlsql_ProcBasicStmt)
+#define _TLzPlsql_ProcBasicStmt_FIELDS(T, N, P, V) N(CallNode)
+class _TLzPlsql_ProcBasicStmt : public _TLzPlsql_Stmt {
+  LZ_NODE_CLASS(_TLzPlsql_ProcBasicStmt, _TLzPlsql_Stmt)
+  LZ_NO_DESTRUCTOR(_TLzPlsql_ProcBasicStmt)
 
-  LZ_NODE_FIELDS(TLzPlsql_ProcBasicStmt)
+  LZ_NODE_FIELDS(_TLzPlsql_ProcBasicStmt)
 };
 
 // The target of an assignment.
 #define TLzPlsql_ExprLeftSide_FIELDS(T, N, P, V) N(TargetExpr)
-class TLzPlsql_ExprLeftSide : public TLz_Node {
-  LZ_NODE_CLASS(TLzPlsql_ExprLeftSide, TLz_Node)
+class TLzPlsql_ExprLeftSide : public TLzPlsql_Node {
+  LZ_NODE_CLASS(TLzPlsql_ExprLeftSide, TLzPlsql_Node)
   LZ_NO_DESTRUCTOR(TLzPlsql_ExprLeftSide)
+  LZ_PLSQL_NODE_TEXT_FORM
 
-  LZ_NODE_FIELDS(TLzPlsql_ExprLeftSide)
+  // The target expression as a PL/SQL operand of the statement.
+  int32_t AnalyzeInStatement(TCustomSqlStatement* Statement) override;
+  int32_t ClearReferences() override;
+  void LayoutChildren() override;
+
+  TLzPlsql_ExprLeftSide_FIELDS(LZ_DECLARE_TOKEN, LZ_DECLARE_NODE, LZ_DECLARE_PART, LZ_DECLARE_VALUE)
 };
 
 // target := value; ':=' in its own token list.
-#define TLzPlsql_AssignStmt_FIELDS(T, N, P, V) N(Target) N(ValueExpr)
-class TLzPlsql_AssignStmt : public TLzPlsql_Stmt {
-  LZ_NODE_CLASS(TLzPlsql_AssignStmt, TLzPlsql_Stmt)
-  LZ_NO_DESTRUCTOR(TLzPlsql_AssignStmt)
+#define _TLzPlsql_AssignStmt_FIELDS(T, N, P, V) N(Target) N(ValueExpr)
+class _TLzPlsql_AssignStmt : public _TLzPlsql_Stmt {
+  LZ_NODE_CLASS(_TLzPlsql_AssignStmt, _TLzPlsql_Stmt)
+  LZ_NO_DESTRUCTOR(_TLzPlsql_AssignStmt)
 
-  LZ_NODE_FIELDS(TLzPlsql_AssignStmt)
+  LZ_NODE_FIELDS(_TLzPlsql_AssignStmt)
 };
 
 // An embedded SQL statement: the statement object holding its raw tokens.
-#define TLzPlsql_SqlStmt_FIELDS(T, N, P, V) N(SqlStatement)
-class TLzPlsql_SqlStmt : public TLzPlsql_Stmt {
-  LZ_NODE_CLASS(TLzPlsql_SqlStmt, TLzPlsql_Stmt)
-  LZ_NO_DESTRUCTOR(TLzPlsql_SqlStmt)
+#define _TLzPlsql_SqlStmt_FIELDS(T, N, P, V) N(SqlStatement)
+class _TLzPlsql_SqlStmt : public _TLzPlsql_Stmt {
+  LZ_NODE_CLASS(_TLzPlsql_SqlStmt, _TLzPlsql_Stmt)
+  LZ_NO_DESTRUCTOR(_TLzPlsql_SqlStmt)
 
-  LZ_NODE_FIELDS(TLzPlsql_SqlStmt)
+  LZ_NODE_FIELDS(_TLzPlsql_SqlStmt)
 };
 
 // CURSOR c [(params)] [RETURN type] IS query, CURSOR c ... RETURN type, or
 // TYPE t IS REF CURSOR [RETURN type].
-#define TLzPlsql_CursorDeclStmt_FIELDS(T, N, P, V) T(CursorName) N(TypeName) N(Parameters) T(IsToken) T(RefToken) T(CursorToken) T(ReturnToken) N(ReturnType) N(Query) V(uint8_t, IsRefCursorType, 0)
-class TLzPlsql_CursorDeclStmt : public TLzPlsql_Stmt {
-  LZ_NODE_CLASS(TLzPlsql_CursorDeclStmt, TLzPlsql_Stmt)
-  LZ_NO_DESTRUCTOR(TLzPlsql_CursorDeclStmt)
+#define _TLzPlsql_CursorDeclStmt_FIELDS(T, N, P, V) T(CursorName) N(TypeName) N(Parameters) T(IsToken) T(RefToken) T(CursorToken) T(ReturnToken) N(ReturnType) N(Query) V(uint8_t, IsRefCursorType, 0)
+class _TLzPlsql_CursorDeclStmt : public _TLzPlsql_Stmt {
+  LZ_NODE_CLASS(_TLzPlsql_CursorDeclStmt, _TLzPlsql_Stmt)
+  LZ_NO_DESTRUCTOR(_TLzPlsql_CursorDeclStmt)
 
-  LZ_NODE_FIELDS(TLzPlsql_CursorDeclStmt)
+  LZ_NODE_FIELDS(_TLzPlsql_CursorDeclStmt)
 };
 
 // One cursor parameter.
 #define TLzPlsql_CursorParamDecl_FIELDS(T, N, P, V) T(ParamName) T(InToken) N(DataType) N(DefaultValue)
-class TLzPlsql_CursorParamDecl : public TLz_Node {
-  LZ_NODE_CLASS(TLzPlsql_CursorParamDecl, TLz_Node)
+class TLzPlsql_CursorParamDecl : public TLzPlsql_Node {
+  LZ_NODE_CLASS(TLzPlsql_CursorParamDecl, TLzPlsql_Node)
   LZ_NO_DESTRUCTOR(TLzPlsql_CursorParamDecl)
 
   LZ_NODE_FIELDS(TLzPlsql_CursorParamDecl)
@@ -147,8 +230,8 @@ class TLzPlsql_CursorParamDecl : public TLz_Node {
 
 // The value of a declaration: := (AssignKind 1) or DEFAULT (2) and the value.
 #define TLzPlsql_opt_declaration_expr_FIELDS(T, N, P, V) N(ValueExpr) V(int32_t, AssignKind, 0)
-class TLzPlsql_opt_declaration_expr : public TLz_Node {
-  LZ_NODE_CLASS(TLzPlsql_opt_declaration_expr, TLz_Node)
+class TLzPlsql_opt_declaration_expr : public TLzPlsql_Node {
+  LZ_NODE_CLASS(TLzPlsql_opt_declaration_expr, TLzPlsql_Node)
   LZ_NO_DESTRUCTOR(TLzPlsql_opt_declaration_expr)
 
   LZ_NODE_FIELDS(TLzPlsql_opt_declaration_expr)
@@ -156,8 +239,8 @@ class TLzPlsql_opt_declaration_expr : public TLz_Node {
 
 // One attribute of an object type.
 #define TLzPlsql_AttributeDatatype_FIELDS(T, N, P, V) T(NameToken) N(DataType)
-class TLzPlsql_AttributeDatatype : public TLz_Node {
-  LZ_NODE_CLASS(TLzPlsql_AttributeDatatype, TLz_Node)
+class TLzPlsql_AttributeDatatype : public TLzPlsql_Node {
+  LZ_NODE_CLASS(TLzPlsql_AttributeDatatype, TLzPlsql_Node)
   LZ_NO_DESTRUCTOR(TLzPlsql_AttributeDatatype)
 
   LZ_NODE_FIELDS(TLzPlsql_AttributeDatatype)
@@ -165,145 +248,145 @@ class TLzPlsql_AttributeDatatype : public TLz_Node {
 
 // One method specification of an object type with its inheritance clauses.
 #define TLzPlsql_ElementSpec_FIELDS(T, N, P, V) P(TLz_List*, Modifiers, LzWalkNodes) N(SubprogramSpec) N(MapOrderSpec)
-class TLzPlsql_ElementSpec : public TLz_Node {
-  LZ_NODE_CLASS(TLzPlsql_ElementSpec, TLz_Node)
+class TLzPlsql_ElementSpec : public TLzPlsql_Node {
+  LZ_NODE_CLASS(TLzPlsql_ElementSpec, TLzPlsql_Node)
   LZ_NO_DESTRUCTOR(TLzPlsql_ElementSpec)
 
   LZ_NODE_FIELDS(TLzPlsql_ElementSpec)
 };
 
 // EXIT [label] [WHEN condition].
-#define TLzPlsql_ExitStmt_FIELDS(T, N, P, V) T(TargetLabel) N(WhenCondition)
-class TLzPlsql_ExitStmt : public TLzPlsql_Stmt {
-  LZ_NODE_CLASS(TLzPlsql_ExitStmt, TLzPlsql_Stmt)
-  LZ_NO_DESTRUCTOR(TLzPlsql_ExitStmt)
+#define _TLzPlsql_ExitStmt_FIELDS(T, N, P, V) T(TargetLabel) N(WhenCondition)
+class _TLzPlsql_ExitStmt : public _TLzPlsql_Stmt {
+  LZ_NODE_CLASS(_TLzPlsql_ExitStmt, _TLzPlsql_Stmt)
+  LZ_NO_DESTRUCTOR(_TLzPlsql_ExitStmt)
 
-  LZ_NODE_FIELDS(TLzPlsql_ExitStmt)
+  LZ_NODE_FIELDS(_TLzPlsql_ExitStmt)
 };
 
 // GOTO label.
-#define TLzPlsql_GotoStmt_FIELDS(T, N, P, V) T(TargetLabel)
-class TLzPlsql_GotoStmt : public TLzPlsql_Stmt {
-  LZ_NODE_CLASS(TLzPlsql_GotoStmt, TLzPlsql_Stmt)
-  LZ_NO_DESTRUCTOR(TLzPlsql_GotoStmt)
+#define _TLzPlsql_GotoStmt_FIELDS(T, N, P, V) T(TargetLabel)
+class _TLzPlsql_GotoStmt : public _TLzPlsql_Stmt {
+  LZ_NODE_CLASS(_TLzPlsql_GotoStmt, _TLzPlsql_Stmt)
+  LZ_NO_DESTRUCTOR(_TLzPlsql_GotoStmt)
 
-  LZ_NODE_FIELDS(TLzPlsql_GotoStmt)
+  LZ_NODE_FIELDS(_TLzPlsql_GotoStmt)
 };
 
 // RAISE [exception].
-#define TLzPlsql_RaiseStmt_FIELDS(T, N, P, V) N(ExceptionName)
-class TLzPlsql_RaiseStmt : public TLzPlsql_Stmt {
-  LZ_NODE_CLASS(TLzPlsql_RaiseStmt, TLzPlsql_Stmt)
-  LZ_NO_DESTRUCTOR(TLzPlsql_RaiseStmt)
+#define _TLzPlsql_RaiseStmt_FIELDS(T, N, P, V) N(ExceptionName)
+class _TLzPlsql_RaiseStmt : public _TLzPlsql_Stmt {
+  LZ_NODE_CLASS(_TLzPlsql_RaiseStmt, _TLzPlsql_Stmt)
+  LZ_NO_DESTRUCTOR(_TLzPlsql_RaiseStmt)
 
-  LZ_NODE_FIELDS(TLzPlsql_RaiseStmt)
+  LZ_NODE_FIELDS(_TLzPlsql_RaiseStmt)
 };
 
 // RETURN [value].
-#define TLzPlsql_ReturnStmt_FIELDS(T, N, P, V) N(ReturnExpr)
-class TLzPlsql_ReturnStmt : public TLzPlsql_Stmt {
-  LZ_NODE_CLASS(TLzPlsql_ReturnStmt, TLzPlsql_Stmt)
-  LZ_NO_DESTRUCTOR(TLzPlsql_ReturnStmt)
+#define _TLzPlsql_ReturnStmt_FIELDS(T, N, P, V) N(ReturnExpr)
+class _TLzPlsql_ReturnStmt : public _TLzPlsql_Stmt {
+  LZ_NODE_CLASS(_TLzPlsql_ReturnStmt, _TLzPlsql_Stmt)
+  LZ_NO_DESTRUCTOR(_TLzPlsql_ReturnStmt)
 
-  LZ_NODE_FIELDS(TLzPlsql_ReturnStmt)
+  LZ_NODE_FIELDS(_TLzPlsql_ReturnStmt)
 };
 
 // CLOSE cursor.
-#define TLzPlsql_CloseStmt_FIELDS(T, N, P, V) N(CursorName)
-class TLzPlsql_CloseStmt : public TLzPlsql_Stmt {
-  LZ_NODE_CLASS(TLzPlsql_CloseStmt, TLzPlsql_Stmt)
-  LZ_NO_DESTRUCTOR(TLzPlsql_CloseStmt)
+#define _TLzPlsql_CloseStmt_FIELDS(T, N, P, V) N(CursorName)
+class _TLzPlsql_CloseStmt : public _TLzPlsql_Stmt {
+  LZ_NODE_CLASS(_TLzPlsql_CloseStmt, _TLzPlsql_Stmt)
+  LZ_NO_DESTRUCTOR(_TLzPlsql_CloseStmt)
 
-  LZ_NODE_FIELDS(TLzPlsql_CloseStmt)
+  LZ_NODE_FIELDS(_TLzPlsql_CloseStmt)
 };
 
 // PIPE ROW ( value ).
-#define TLzPlsql_PipeRowStmt_FIELDS(T, N, P, V) T(PipeToken) T(RowToken) T(LeftParenToken) N(RowExpr) T(RightParenToken)
-class TLzPlsql_PipeRowStmt : public TLzPlsql_Stmt {
-  LZ_NODE_CLASS(TLzPlsql_PipeRowStmt, TLzPlsql_Stmt)
-  LZ_NO_DESTRUCTOR(TLzPlsql_PipeRowStmt)
+#define _TLzPlsql_PipeRowStmt_FIELDS(T, N, P, V) T(PipeToken) T(RowToken) T(LeftParenToken) N(RowExpr) T(RightParenToken)
+class _TLzPlsql_PipeRowStmt : public _TLzPlsql_Stmt {
+  LZ_NODE_CLASS(_TLzPlsql_PipeRowStmt, _TLzPlsql_Stmt)
+  LZ_NO_DESTRUCTOR(_TLzPlsql_PipeRowStmt)
 
-  LZ_NODE_FIELDS(TLzPlsql_PipeRowStmt)
+  LZ_NODE_FIELDS(_TLzPlsql_PipeRowStmt)
 };
 
 // OPEN cursor [( arguments )].
-#define TLzPlsql_OpenStmt_FIELDS(T, N, P, V) N(CursorName) P(TLz_List*, Arguments, LzWalkNodes)
-class TLzPlsql_OpenStmt : public TLzPlsql_Stmt {
-  LZ_NODE_CLASS(TLzPlsql_OpenStmt, TLzPlsql_Stmt)
-  LZ_NO_DESTRUCTOR(TLzPlsql_OpenStmt)
+#define _TLzPlsql_OpenStmt_FIELDS(T, N, P, V) N(CursorName) P(TLz_List*, Arguments, LzWalkNodes)
+class _TLzPlsql_OpenStmt : public _TLzPlsql_Stmt {
+  LZ_NODE_CLASS(_TLzPlsql_OpenStmt, _TLzPlsql_Stmt)
+  LZ_NO_DESTRUCTOR(_TLzPlsql_OpenStmt)
 
-  LZ_NODE_FIELDS(TLzPlsql_OpenStmt)
+  LZ_NODE_FIELDS(_TLzPlsql_OpenStmt)
 };
 
 // OPEN cursor FOR query, or FOR an expression [USING values].
-#define TLzPlsql_OpenforStmt_FIELDS(T, N, P, V) T(CursorVariable) N(Query) N(QueryExpr) P(TLz_List*, UsingList, LzWalkNodes)
-class TLzPlsql_OpenforStmt : public TLzPlsql_Stmt {
-  LZ_NODE_CLASS(TLzPlsql_OpenforStmt, TLzPlsql_Stmt)
-  LZ_NO_DESTRUCTOR(TLzPlsql_OpenforStmt)
+#define _TLzPlsql_OpenforStmt_FIELDS(T, N, P, V) T(CursorVariable) N(Query) N(QueryExpr) P(TLz_List*, UsingList, LzWalkNodes)
+class _TLzPlsql_OpenforStmt : public _TLzPlsql_Stmt {
+  LZ_NODE_CLASS(_TLzPlsql_OpenforStmt, _TLzPlsql_Stmt)
+  LZ_NO_DESTRUCTOR(_TLzPlsql_OpenforStmt)
 
-  LZ_NODE_FIELDS(TLzPlsql_OpenforStmt)
+  LZ_NODE_FIELDS(_TLzPlsql_OpenforStmt)
 };
 
 // FETCH cursor [BULK COLLECT] INTO targets [LIMIT n].
-#define TLzPlsql_FetchStmt_FIELDS(T, N, P, V) N(CursorName) T(BulkToken) T(CollectToken) P(TLz_List*, IntoList, LzWalkNodes) T(LimitToken) T(LimitValue)
-class TLzPlsql_FetchStmt : public TLzPlsql_Stmt {
-  LZ_NODE_CLASS(TLzPlsql_FetchStmt, TLzPlsql_Stmt)
-  LZ_NO_DESTRUCTOR(TLzPlsql_FetchStmt)
+#define _TLzPlsql_FetchStmt_FIELDS(T, N, P, V) N(CursorName) T(BulkToken) T(CollectToken) P(TLz_List*, IntoList, LzWalkNodes) T(LimitToken) T(LimitValue)
+class _TLzPlsql_FetchStmt : public _TLzPlsql_Stmt {
+  LZ_NODE_CLASS(_TLzPlsql_FetchStmt, _TLzPlsql_Stmt)
+  LZ_NO_DESTRUCTOR(_TLzPlsql_FetchStmt)
 
-  LZ_NODE_FIELDS(TLzPlsql_FetchStmt)
+  LZ_NODE_FIELDS(_TLzPlsql_FetchStmt)
 };
 
 // ELSIF condition THEN statements.
-#define TLzPlsql_ElsifStmt_FIELDS(T, N, P, V) N(Condition) P(TLz_List*, ThenStatements, LzWalkNodes)
-class TLzPlsql_ElsifStmt : public TLzPlsql_Stmt {
-  LZ_NODE_CLASS(TLzPlsql_ElsifStmt, TLzPlsql_Stmt)
-  LZ_NO_DESTRUCTOR(TLzPlsql_ElsifStmt)
+#define _TLzPlsql_ElsifStmt_FIELDS(T, N, P, V) N(Condition) P(TLz_List*, ThenStatements, LzWalkNodes)
+class _TLzPlsql_ElsifStmt : public _TLzPlsql_Stmt {
+  LZ_NODE_CLASS(_TLzPlsql_ElsifStmt, _TLzPlsql_Stmt)
+  LZ_NO_DESTRUCTOR(_TLzPlsql_ElsifStmt)
 
-  LZ_NODE_FIELDS(TLzPlsql_ElsifStmt)
+  LZ_NODE_FIELDS(_TLzPlsql_ElsifStmt)
 };
 
 // IF condition THEN statements [ELSIF ...] [ELSE statements] END IF.
-#define TLzPlsql_IfStmt_FIELDS(T, N, P, V) N(Condition) P(TLz_List*, ThenStatements, LzWalkNodes) P(TLz_List*, ElsifList, LzWalkNodes) P(TLz_List*, ElseStatements, LzWalkNodes)
-class TLzPlsql_IfStmt : public TLzPlsql_Stmt {
-  LZ_NODE_CLASS(TLzPlsql_IfStmt, TLzPlsql_Stmt)
-  LZ_NO_DESTRUCTOR(TLzPlsql_IfStmt)
+#define _TLzPlsql_IfStmt_FIELDS(T, N, P, V) N(Condition) P(TLz_List*, ThenStatements, LzWalkNodes) P(TLz_List*, ElsifList, LzWalkNodes) P(TLz_List*, ElseStatements, LzWalkNodes)
+class _TLzPlsql_IfStmt : public _TLzPlsql_Stmt {
+  LZ_NODE_CLASS(_TLzPlsql_IfStmt, _TLzPlsql_Stmt)
+  LZ_NO_DESTRUCTOR(_TLzPlsql_IfStmt)
 
-  LZ_NODE_FIELDS(TLzPlsql_IfStmt)
+  LZ_NODE_FIELDS(_TLzPlsql_IfStmt)
 };
 
 // LOOP, WHILE and FOR loops (LoopKind 1 to 8).
-#define TLzPlsql_LoopStmt_FIELDS(T, N, P, V) T(IndexName) N(LowerBound) N(UpperBound) N(Query) N(CursorName) P(TLz_List*, CursorArguments, LzWalkNodes) N(WhileCondition) P(TLz_List*, Statements, LzWalkNodes) T(EndLabel) V(int32_t, LoopKind, 1) V(uint8_t, IsReverse, 0)
-class TLzPlsql_LoopStmt : public TLzPlsql_Stmt {
-  LZ_NODE_CLASS(TLzPlsql_LoopStmt, TLzPlsql_Stmt)
-  LZ_NO_DESTRUCTOR(TLzPlsql_LoopStmt)
+#define _TLzPlsql_LoopStmt_FIELDS(T, N, P, V) T(IndexName) N(LowerBound) N(UpperBound) N(Query) N(CursorName) P(TLz_List*, CursorArguments, LzWalkNodes) N(WhileCondition) P(TLz_List*, Statements, LzWalkNodes) T(EndLabel) V(int32_t, LoopKind, 1) V(uint8_t, IsReverse, 0)
+class _TLzPlsql_LoopStmt : public _TLzPlsql_Stmt {
+  LZ_NODE_CLASS(_TLzPlsql_LoopStmt, _TLzPlsql_Stmt)
+  LZ_NO_DESTRUCTOR(_TLzPlsql_LoopStmt)
 
-  LZ_NODE_FIELDS(TLzPlsql_LoopStmt)
+  LZ_NODE_FIELDS(_TLzPlsql_LoopStmt)
 };
 
 // FORALL index IN bounds [SAVE EXCEPTIONS] statement.
-#define TLzPlsql_ForallStmt_FIELDS(T, N, P, V) T(IndexName) N(Bounds) T(SaveToken) T(ExceptionsToken) N(DmlStatement)
-class TLzPlsql_ForallStmt : public TLzPlsql_Stmt {
-  LZ_NODE_CLASS(TLzPlsql_ForallStmt, TLzPlsql_Stmt)
-  LZ_NO_DESTRUCTOR(TLzPlsql_ForallStmt)
+#define _TLzPlsql_ForallStmt_FIELDS(T, N, P, V) T(IndexName) N(Bounds) T(SaveToken) T(ExceptionsToken) N(DmlStatement)
+class _TLzPlsql_ForallStmt : public _TLzPlsql_Stmt {
+  LZ_NODE_CLASS(_TLzPlsql_ForallStmt, _TLzPlsql_Stmt)
+  LZ_NO_DESTRUCTOR(_TLzPlsql_ForallStmt)
 
-  LZ_NODE_FIELDS(TLzPlsql_ForallStmt)
+  LZ_NODE_FIELDS(_TLzPlsql_ForallStmt)
 };
 
 // CASE ... END CASE [label]: the CASE part and the second CASE in its token list.
-#define TLzPlsql_CaseStmt_FIELDS(T, N, P, V) N(CaseExpr) T(EndLabel)
-class TLzPlsql_CaseStmt : public TLzPlsql_Stmt {
-  LZ_NODE_CLASS(TLzPlsql_CaseStmt, TLzPlsql_Stmt)
-  LZ_NO_DESTRUCTOR(TLzPlsql_CaseStmt)
+#define _TLzPlsql_CaseStmt_FIELDS(T, N, P, V) N(CaseExpr) T(EndLabel)
+class _TLzPlsql_CaseStmt : public _TLzPlsql_Stmt {
+  LZ_NODE_CLASS(_TLzPlsql_CaseStmt, _TLzPlsql_Stmt)
+  LZ_NO_DESTRUCTOR(_TLzPlsql_CaseStmt)
 
-  LZ_NODE_FIELDS(TLzPlsql_CaseStmt)
+  LZ_NODE_FIELDS(_TLzPlsql_CaseStmt)
 };
 
 // CASE [operand] WHEN ... [ELSE ...] END, with expression or statement
 // branches; CASE and END in its own token list. The ELSE holder walks the
 // ELSE part; ElseStatements and ElseExpr name what it holds.
 #define TLzPlsql_CaseExpr_FIELDS(T, N, P, V) N(ConditionExpr) P(TLz_List*, WhenClauses, LzWalkNodes) N(ElseClause) V(TLz_List*, ElseStatements, nullptr) V(TLz_Node*, ElseExpr, nullptr)
-class TLzPlsql_CaseExpr : public TLz_Node {
-  LZ_NODE_CLASS(TLzPlsql_CaseExpr, TLz_Node)
+class TLzPlsql_CaseExpr : public TLzPlsql_Node {
+  LZ_NODE_CLASS(TLzPlsql_CaseExpr, TLzPlsql_Node)
   LZ_NO_DESTRUCTOR(TLzPlsql_CaseExpr)
 
   LZ_NODE_FIELDS(TLzPlsql_CaseExpr)
@@ -311,62 +394,62 @@ class TLzPlsql_CaseExpr : public TLz_Node {
 
 // WHEN value THEN value or statements; WHEN and THEN in its own token list.
 #define TLzPlsql_CaseExprWhenClause_FIELDS(T, N, P, V) N(WhenExpr) N(ThenExpr) P(TLz_List*, ThenStatements, LzWalkNodes)
-class TLzPlsql_CaseExprWhenClause : public TLz_Node {
-  LZ_NODE_CLASS(TLzPlsql_CaseExprWhenClause, TLz_Node)
+class TLzPlsql_CaseExprWhenClause : public TLzPlsql_Node {
+  LZ_NODE_CLASS(TLzPlsql_CaseExprWhenClause, TLzPlsql_Node)
   LZ_NO_DESTRUCTOR(TLzPlsql_CaseExprWhenClause)
 
   LZ_NODE_FIELDS(TLzPlsql_CaseExprWhenClause)
 };
 
 // EXECUTE IMMEDIATE text [INTO ...] [USING ...] [RETURN[ING] INTO ...].
-#define TLzPlsql_ExecImmeStmt_FIELDS(T, N, P, V) N(DynamicSql) T(IntoToken) P(TLz_List*, IntoList, LzWalkNodes) T(UsingToken) P(TLz_List*, UsingList, LzWalkNodes) N(ReturningClause)
-class TLzPlsql_ExecImmeStmt : public TLzPlsql_Stmt {
-  LZ_NODE_CLASS(TLzPlsql_ExecImmeStmt, TLzPlsql_Stmt)
-  LZ_NO_DESTRUCTOR(TLzPlsql_ExecImmeStmt)
+#define _TLzPlsql_ExecImmeStmt_FIELDS(T, N, P, V) N(DynamicSql) T(IntoToken) P(TLz_List*, IntoList, LzWalkNodes) T(UsingToken) P(TLz_List*, UsingList, LzWalkNodes) N(ReturningClause)
+class _TLzPlsql_ExecImmeStmt : public _TLzPlsql_Stmt {
+  LZ_NODE_CLASS(_TLzPlsql_ExecImmeStmt, _TLzPlsql_Stmt)
+  LZ_NO_DESTRUCTOR(_TLzPlsql_ExecImmeStmt)
 
-  LZ_NODE_FIELDS(TLzPlsql_ExecImmeStmt)
+  LZ_NODE_FIELDS(_TLzPlsql_ExecImmeStmt)
 };
 
 // WHEN OTHERS (HandlerKind 1) or WHEN names (2) THEN statements.
 #define TLzPlsql_Exceptionhandler_FIELDS(T, N, P, V) N(ExceptionNames) P(TLz_List*, Statements, LzWalkNodes) V(int32_t, HandlerKind, 1)
-class TLzPlsql_Exceptionhandler : public TLz_Node {
-  LZ_NODE_CLASS(TLzPlsql_Exceptionhandler, TLz_Node)
+class TLzPlsql_Exceptionhandler : public TLzPlsql_Node {
+  LZ_NODE_CLASS(TLzPlsql_Exceptionhandler, TLzPlsql_Node)
   LZ_NO_DESTRUCTOR(TLzPlsql_Exceptionhandler)
 
   LZ_NODE_FIELDS(TLzPlsql_Exceptionhandler)
 };
 
 // TYPE t IS TABLE OF type [NOT NULL] [INDEX BY key].
-#define TLzPlsql_TableTypeDefStmt_FIELDS(T, N, P, V) N(CreateOrReplace) N(TypeName) T(OidToken) T(OidString) T(IsToken) N(ElementType) N(NotNullNode) N(IndexBy) V(uint8_t, IsNotNull, 0)
-class TLzPlsql_TableTypeDefStmt : public TLzPlsql_Stmt {
-  LZ_NODE_CLASS(TLzPlsql_TableTypeDefStmt, TLzPlsql_Stmt)
-  LZ_NO_DESTRUCTOR(TLzPlsql_TableTypeDefStmt)
+#define _TLzPlsql_TableTypeDefStmt_FIELDS(T, N, P, V) N(CreateOrReplace) N(TypeName) T(OidToken) T(OidString) T(IsToken) N(ElementType) N(NotNullNode) N(IndexBy) V(uint8_t, IsNotNull, 0)
+class _TLzPlsql_TableTypeDefStmt : public _TLzPlsql_Stmt {
+  LZ_NODE_CLASS(_TLzPlsql_TableTypeDefStmt, _TLzPlsql_Stmt)
+  LZ_NO_DESTRUCTOR(_TLzPlsql_TableTypeDefStmt)
 
-  LZ_NODE_FIELDS(TLzPlsql_TableTypeDefStmt)
+  LZ_NODE_FIELDS(_TLzPlsql_TableTypeDefStmt)
 };
 
 // TYPE t IS VARRAY (n) OF type (ArrayKind 1), or VARYING ARRAY (2).
-#define TLzPlsql_VarrayTypeDefStmt_FIELDS(T, N, P, V) N(CreateOrReplace) N(TypeName) T(OidToken) T(OidString) T(IsToken) T(SizeLimit) N(ElementType) N(NotNullNode) V(uint8_t, IsNotNull, 0) V(uint8_t, ArrayKind, 1)
-class TLzPlsql_VarrayTypeDefStmt : public TLzPlsql_Stmt {
-  LZ_NODE_CLASS(TLzPlsql_VarrayTypeDefStmt, TLzPlsql_Stmt)
-  LZ_NO_DESTRUCTOR(TLzPlsql_VarrayTypeDefStmt)
+#define _TLzPlsql_VarrayTypeDefStmt_FIELDS(T, N, P, V) N(CreateOrReplace) N(TypeName) T(OidToken) T(OidString) T(IsToken) T(SizeLimit) N(ElementType) N(NotNullNode) V(uint8_t, IsNotNull, 0) V(uint8_t, ArrayKind, 1)
+class _TLzPlsql_VarrayTypeDefStmt : public _TLzPlsql_Stmt {
+  LZ_NODE_CLASS(_TLzPlsql_VarrayTypeDefStmt, _TLzPlsql_Stmt)
+  LZ_NO_DESTRUCTOR(_TLzPlsql_VarrayTypeDefStmt)
 
-  LZ_NODE_FIELDS(TLzPlsql_VarrayTypeDefStmt)
+  LZ_NODE_FIELDS(_TLzPlsql_VarrayTypeDefStmt)
 };
 
 // TYPE t IS RECORD ( fields ).
-#define TLzPlsql_RecordTypeDefStmt_FIELDS(T, N, P, V) N(TypeName) P(TLz_List*, FieldDecls, LzWalkNodes)
-class TLzPlsql_RecordTypeDefStmt : public TLzPlsql_Stmt {
-  LZ_NODE_CLASS(TLzPlsql_RecordTypeDefStmt, TLzPlsql_Stmt)
-  LZ_NO_DESTRUCTOR(TLzPlsql_RecordTypeDefStmt)
+#define _TLzPlsql_RecordTypeDefStmt_FIELDS(T, N, P, V) N(TypeName) P(TLz_List*, FieldDecls, LzWalkNodes)
+class _TLzPlsql_RecordTypeDefStmt : public _TLzPlsql_Stmt {
+  LZ_NODE_CLASS(_TLzPlsql_RecordTypeDefStmt, _TLzPlsql_Stmt)
+  LZ_NO_DESTRUCTOR(_TLzPlsql_RecordTypeDefStmt)
 
-  LZ_NODE_FIELDS(TLzPlsql_RecordTypeDefStmt)
+  LZ_NODE_FIELDS(_TLzPlsql_RecordTypeDefStmt)
 };
 
 // One field of a record type.
 #define TLzPlsql_FieldDecl_FIELDS(T, N, P, V) T(FieldName) N(DataType) N(NotNullNode) N(DefaultValue) V(uint8_t, IsNotNull, 0)
-class TLzPlsql_FieldDecl : public TLz_Node {
-  LZ_NODE_CLASS(TLzPlsql_FieldDecl, TLz_Node)
+class TLzPlsql_FieldDecl : public TLzPlsql_Node {
+  LZ_NODE_CLASS(TLzPlsql_FieldDecl, TLzPlsql_Node)
   LZ_NO_DESTRUCTOR(TLzPlsql_FieldDecl)
 
   LZ_NODE_FIELDS(TLzPlsql_FieldDecl)
@@ -374,8 +457,8 @@ class TLzPlsql_FieldDecl : public TLz_Node {
 
 // The bounds of FORALL: lower .. upper, INDICES OF c [BETWEEN a AND b], VALUES OF c.
 #define TLzPlSql_bounds_clause_FIELDS(T, N, P, V) T(IndicesToken) T(ValuesToken) T(OfToken) T(CollectionName) T(BetweenToken) N(LowerBound) T(RangeToken) T(AndToken) N(UpperBound)
-class TLzPlSql_bounds_clause : public TLz_Node {
-  LZ_NODE_CLASS(TLzPlSql_bounds_clause, TLz_Node)
+class TLzPlSql_bounds_clause : public TLzPlsql_Node {
+  LZ_NODE_CLASS(TLzPlSql_bounds_clause, TLzPlsql_Node)
   LZ_NO_DESTRUCTOR(TLzPlSql_bounds_clause)
 
   LZ_NODE_FIELDS(TLzPlSql_bounds_clause)
@@ -383,8 +466,8 @@ class TLzPlSql_bounds_clause : public TLz_Node {
 
 // INDEX BY key type.
 #define TLzPlSql_TableTypeDef_IndexBy_FIELDS(T, N, P, V) T(IndexToken) T(ByToken) N(IndexType)
-class TLzPlSql_TableTypeDef_IndexBy : public TLz_Node {
-  LZ_NODE_CLASS(TLzPlSql_TableTypeDef_IndexBy, TLz_Node)
+class TLzPlSql_TableTypeDef_IndexBy : public TLzPlsql_Node {
+  LZ_NODE_CLASS(TLzPlSql_TableTypeDef_IndexBy, TLzPlsql_Node)
   LZ_NO_DESTRUCTOR(TLzPlSql_TableTypeDef_IndexBy)
 
   LZ_NODE_FIELDS(TLzPlSql_TableTypeDef_IndexBy)
@@ -393,19 +476,19 @@ class TLzPlSql_TableTypeDef_IndexBy : public TLz_Node {
 // A procedure or function body; PROCEDURE or FUNCTION, BEGIN and END in its
 // own token list (positions 0, 1, 2). The parameter-list holder walks the
 // parameters.
-#define TLzPlsql_SubProgram_FIELDS(T, N, P, V) N(CreateOrReplace) T(MemberToken) T(MapOrderToken) N(SubprogramName) N(ParameterListNode) T(ReturnToken) N(ReturnType) T(PipelinedToken) N(FunctionProperties) N(InvokerRights) T(IsAsToken) P(TLz_List*, Declarations, LzWalkNodes) P(TLz_List*, Statements, LzWalkNodes) T(ExceptionToken) P(TLz_List*, ExceptionHandlers, LzWalkNodes) T(EndNameToken) V(TLz_List*, Parameters, nullptr) V(uint8_t, IsFunction, 0)
-class TLzPlsql_SubProgram : public TLzPlsql_Stmt {
-  LZ_NODE_CLASS(TLzPlsql_SubProgram, TLzPlsql_Stmt)
-  LZ_NO_DESTRUCTOR(TLzPlsql_SubProgram)
+#define _TLzPlsql_SubProgram_FIELDS(T, N, P, V) N(CreateOrReplace) T(MemberToken) T(MapOrderToken) N(SubprogramName) N(ParameterListNode) T(ReturnToken) N(ReturnType) T(PipelinedToken) N(FunctionProperties) N(InvokerRights) T(IsAsToken) P(TLz_List*, Declarations, LzWalkNodes) P(TLz_List*, Statements, LzWalkNodes) T(ExceptionToken) P(TLz_List*, ExceptionHandlers, LzWalkNodes) T(EndNameToken) V(TLz_List*, Parameters, nullptr) V(uint8_t, IsFunction, 0)
+class _TLzPlsql_SubProgram : public _TLzPlsql_Stmt {
+  LZ_NODE_CLASS(_TLzPlsql_SubProgram, _TLzPlsql_Stmt)
+  LZ_NO_DESTRUCTOR(_TLzPlsql_SubProgram)
 
-  LZ_NODE_FIELDS(TLzPlsql_SubProgram)
+  LZ_NODE_FIELDS(_TLzPlsql_SubProgram)
 };
 
 // One formal parameter (Mode 1 none, 2 IN, 3 OUT, 4 IN OUT; the mode words in
 // its own token list); NameToken nil for an empty one.
 #define TLzPlsql_ParameterDecl_FIELDS(T, N, P, V) T(NameToken) T(NocopyToken) N(DataType) N(DefaultValue) V(int32_t, Mode, 1)
-class TLzPlsql_ParameterDecl : public TLz_Node {
-  LZ_NODE_CLASS(TLzPlsql_ParameterDecl, TLz_Node)
+class TLzPlsql_ParameterDecl : public TLzPlsql_Node {
+  LZ_NODE_CLASS(TLzPlsql_ParameterDecl, TLzPlsql_Node)
   LZ_NO_DESTRUCTOR(TLzPlsql_ParameterDecl)
 
   LZ_NODE_FIELDS(TLzPlsql_ParameterDecl)
@@ -413,59 +496,59 @@ class TLzPlsql_ParameterDecl : public TLz_Node {
 
 // A procedure or function specification; PROCEDURE or FUNCTION in its own
 // token list.
-#define TLzPlsql_ProcedureSpecStmt_FIELDS(T, N, P, V) T(MemberToken) T(MapOrderToken) N(SubprogramName) N(ParameterListNode) T(ReturnToken) N(ReturnType) T(PipelinedToken) V(TLz_List*, Parameters, nullptr) V(uint8_t, IsFunction, 0)
-class TLzPlsql_ProcedureSpecStmt : public TLzPlsql_Stmt {
-  LZ_NODE_CLASS(TLzPlsql_ProcedureSpecStmt, TLzPlsql_Stmt)
-  LZ_NO_DESTRUCTOR(TLzPlsql_ProcedureSpecStmt)
+#define _TLzPlsql_ProcedureSpecStmt_FIELDS(T, N, P, V) T(MemberToken) T(MapOrderToken) N(SubprogramName) N(ParameterListNode) T(ReturnToken) N(ReturnType) T(PipelinedToken) V(TLz_List*, Parameters, nullptr) V(uint8_t, IsFunction, 0)
+class _TLzPlsql_ProcedureSpecStmt : public _TLzPlsql_Stmt {
+  LZ_NODE_CLASS(_TLzPlsql_ProcedureSpecStmt, _TLzPlsql_Stmt)
+  LZ_NO_DESTRUCTOR(_TLzPlsql_ProcedureSpecStmt)
 
-  LZ_NODE_FIELDS(TLzPlsql_ProcedureSpecStmt)
+  LZ_NODE_FIELDS(_TLzPlsql_ProcedureSpecStmt)
 };
 
 // CREATE TRIGGER: timing, events (holders), WHEN, and a block or a CALL.
-#define TLzPlsql_Trigger_FIELDS(T, N, P, V) N(CreateOrReplace) T(TriggerToken) N(TriggerName) N(Timing) N(EventClause) N(WhenClause) N(Body) N(CallBody) V(TLz_Node*, DmlTable, nullptr)
-class TLzPlsql_Trigger : public TLzPlsql_Stmt {
-  LZ_NODE_CLASS(TLzPlsql_Trigger, TLzPlsql_Stmt)
-  LZ_NO_DESTRUCTOR(TLzPlsql_Trigger)
+#define _TLzPlsql_Trigger_FIELDS(T, N, P, V) N(CreateOrReplace) T(TriggerToken) N(TriggerName) N(Timing) N(EventClause) N(WhenClause) N(Body) N(CallBody) V(TLz_Node*, DmlTable, nullptr)
+class _TLzPlsql_Trigger : public _TLzPlsql_Stmt {
+  LZ_NODE_CLASS(_TLzPlsql_Trigger, _TLzPlsql_Stmt)
+  LZ_NO_DESTRUCTOR(_TLzPlsql_Trigger)
 
-  LZ_NODE_FIELDS(TLzPlsql_Trigger)
+  LZ_NODE_FIELDS(_TLzPlsql_Trigger)
 };
 
 // << label >> NULL; NULL in its own token list.
-#define TLzPlsql_NullStmt_FIELDS(T, N, P, V)
-class TLzPlsql_NullStmt : public TLzPlsql_Stmt {
-  LZ_NODE_CLASS(TLzPlsql_NullStmt, TLzPlsql_Stmt)
-  LZ_NO_DESTRUCTOR(TLzPlsql_NullStmt)
+#define _TLzPlsql_NullStmt_FIELDS(T, N, P, V)
+class _TLzPlsql_NullStmt : public _TLzPlsql_Stmt {
+  LZ_NODE_CLASS(_TLzPlsql_NullStmt, _TLzPlsql_Stmt)
+  LZ_NO_DESTRUCTOR(_TLzPlsql_NullStmt)
 
   bool ForEachChild(TLzChildFn Fn) override;
 };
 
 // CREATE TYPE: an object type, a type body or an incomplete type.
-#define TLzPlsql_CreateType_FIELDS(T, N, P, V) N(CreateOrReplace) T(TypeToken) T(BodyToken) N(TypeName) T(OidToken) T(OidValueToken) T(AuthidToken) T(AuthidValueToken) T(IsAsToken) T(ObjectToken) T(UnderToken) N(SupertypeName) T(LeftParenToken) P(TLz_List*, Attributes, LzWalkNodes) T(ElementSpecCommaToken) P(TLz_List*, ElementSpecs, LzWalkNodes) T(RightParenToken) N(FinalClause) N(InstantiableClause) P(TLz_List*, BodyMembers, LzWalkNodes) T(EndToken)
-class TLzPlsql_CreateType : public TLzPlsql_Stmt {
-  LZ_NODE_CLASS(TLzPlsql_CreateType, TLzPlsql_Stmt)
-  LZ_NO_DESTRUCTOR(TLzPlsql_CreateType)
+#define _TLzPlsql_CreateType_FIELDS(T, N, P, V) N(CreateOrReplace) T(TypeToken) T(BodyToken) N(TypeName) T(OidToken) T(OidValueToken) T(AuthidToken) T(AuthidValueToken) T(IsAsToken) T(ObjectToken) T(UnderToken) N(SupertypeName) T(LeftParenToken) P(TLz_List*, Attributes, LzWalkNodes) T(ElementSpecCommaToken) P(TLz_List*, ElementSpecs, LzWalkNodes) T(RightParenToken) N(FinalClause) N(InstantiableClause) P(TLz_List*, BodyMembers, LzWalkNodes) T(EndToken)
+class _TLzPlsql_CreateType : public _TLzPlsql_Stmt {
+  LZ_NODE_CLASS(_TLzPlsql_CreateType, _TLzPlsql_Stmt)
+  LZ_NO_DESTRUCTOR(_TLzPlsql_CreateType)
 
-  LZ_NODE_FIELDS(TLzPlsql_CreateType)
+  LZ_NODE_FIELDS(_TLzPlsql_CreateType)
 };
 
 // A package specification (IsBody 0) or body (1); PACKAGE, END, BODY and
 // BEGIN in its own token list, in this order.
-#define TLzPlsql_Package_FIELDS(T, N, P, V) N(CreateOrReplace) N(PackageName) N(InvokerRights) T(IsAsToken) P(TLz_List*, Items, LzWalkNodes) P(TLz_List*, Statements, LzWalkNodes) T(ExceptionToken) P(TLz_List*, ExceptionHandlers, LzWalkNodes) V(uint8_t, IsBody, 0)
-class TLzPlsql_Package : public TLzPlsql_Stmt {
-  LZ_NODE_CLASS(TLzPlsql_Package, TLzPlsql_Stmt)
-  LZ_NO_DESTRUCTOR(TLzPlsql_Package)
+#define _TLzPlsql_Package_FIELDS(T, N, P, V) N(CreateOrReplace) N(PackageName) N(InvokerRights) T(IsAsToken) P(TLz_List*, Items, LzWalkNodes) P(TLz_List*, Statements, LzWalkNodes) T(ExceptionToken) P(TLz_List*, ExceptionHandlers, LzWalkNodes) V(uint8_t, IsBody, 0)
+class _TLzPlsql_Package : public _TLzPlsql_Stmt {
+  LZ_NODE_CLASS(_TLzPlsql_Package, _TLzPlsql_Stmt)
+  LZ_NO_DESTRUCTOR(_TLzPlsql_Package)
 
-  LZ_NODE_FIELDS(TLzPlsql_Package)
+  LZ_NODE_FIELDS(_TLzPlsql_Package)
 };
 
 // PRAGMA AUTONOMOUS_TRANSACTION, SERIALLY_REUSABLE, RESTRICT_REFERENCES or
 // TIMESTAMP: its words in its own token list.
-#define TLzPlsql_PragmaDeclStmt_FIELDS(T, N, P, V) P(TLz_List*, NameList, LzWalkTokens) V(uint8_t, IsTimestamp, 0)
-class TLzPlsql_PragmaDeclStmt : public TLzPlsql_Stmt {
-  LZ_NODE_CLASS(TLzPlsql_PragmaDeclStmt, TLzPlsql_Stmt)
-  LZ_NO_DESTRUCTOR(TLzPlsql_PragmaDeclStmt)
+#define _TLzPlsql_PragmaDeclStmt_FIELDS(T, N, P, V) P(TLz_List*, NameList, LzWalkTokens) V(uint8_t, IsTimestamp, 0)
+class _TLzPlsql_PragmaDeclStmt : public _TLzPlsql_Stmt {
+  LZ_NODE_CLASS(_TLzPlsql_PragmaDeclStmt, _TLzPlsql_Stmt)
+  LZ_NO_DESTRUCTOR(_TLzPlsql_PragmaDeclStmt)
 
-  LZ_NODE_FIELDS(TLzPlsql_PragmaDeclStmt)
+  LZ_NODE_FIELDS(_TLzPlsql_PragmaDeclStmt)
 };
 
 // REFERENCING OLD|NEW|PARENT [AS] name ... of a DML trigger. Each item is a
@@ -481,6 +564,10 @@ class TLz_OracleReferencingClause : public _TOracleElement {
   TSourceToken* ReferencingToken = nullptr;
   TLz_List* Items = nullptr;
 };
+
+TESSARO_PLSQL_PRINTER(TLzPlsql_Decl)
+TESSARO_PLSQL_PRINTER(TlzPlsql_ProcSect)
+TESSARO_PLSQL_PRINTER(TLzPlsql_ExprLeftSide)
 
 class TLzCustomParser;
 class TLz_Attr;
@@ -546,7 +633,7 @@ TLz_Node* Subprogram(TLzCustomParser* P, TLz_Node* CreateOrReplace, TSourceToken
                      TSourceToken* EndName);
 TLz_Node* Spec(TLzCustomParser* P, TSourceToken* Keyword, TLz_Attr* Name, TLz_Node* Parameters,
                TSourceToken* Return, TLz_TypeName* ReturnType, TSourceToken* Pipelined);
-TLzPlsql_Package* Package(TLzCustomParser* P, TLz_Node* CreateOrReplace, TLz_Attr* Name, TSourceToken* IsAs,
+_TLzPlsql_Package* Package(TLzCustomParser* P, TLz_Node* CreateOrReplace, TLz_Attr* Name, TSourceToken* IsAs,
                           TLz_List* Items, TSourceToken* EndLabel, std::initializer_list<TSourceToken*> Tokens);
 // An object type: the parts in source order (nil where not written); the
 // OID and AUTHID holders give their two tokens.

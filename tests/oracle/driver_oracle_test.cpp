@@ -268,16 +268,17 @@ TEST(DriverOracle, SubstitutionVariablesBeforeScanning) {
 // Every corpus script loads from its file and scans; the tokens give back the text.
 // A SQL*Plus command ends at its line: a terminator written on the next line
 // stays there when the script is formatted (joined to the line, a quote in the
-// command would start a string and the text would scan to other tokens).
+// command would start a string and the text would scan to other tokens). The
+// command's first word takes the keyword case.
 TEST(DriverOracle, CommandTerminatorOnItsOwnLineStaysThere) {
   const struct {
     const char16_t* Sql;
     const char* Formatted;
   } cases[] = {
-      {u"l\n;", "l\r\n;"},
-      {u"l'\n;", "l'\r\n;"},
-      {u"set x'\n/", "set x'\r\n/"},
-      {u"l;", "l;"},
+      {u"l\n;", "L\r\n;"},
+      {u"l'\n;", "L'\r\n;"},
+      {u"set x'\n/", "SET x'\r\n/"},
+      {u"l;", "L;"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(WideToUtf8(c.Sql));
@@ -290,23 +291,28 @@ TEST(DriverOracle, CommandTerminatorOnItsOwnLineStaysThere) {
   }
 }
 
-// A PL/SQL unit written as its source stands after a SQL*Plus line or a "/"
-// line starts a line of its own: the laid-out command leaves out the line
-// break after it, so the unit's first token carries it.
+// A PL/SQL unit after a SQL*Plus line or a "/" line starts a line of its own:
+// the laid-out command leaves out the line break after it, so the unit's first
+// token carries it. A block is laid out (its "/" after an empty line, as after
+// any laid-out statement); a unit of a kind without its class keeps its
+// source layout.
 TEST(DriverOracle, UnitAfterCommandLineStartsItsOwnLine) {
   const struct {
     const char16_t* Sql;
     const char* Formatted;
   } cases[] = {
-      {u"SET ECHO OFF\nBEGIN\n  NULL;\nEND;\n/", "SET ECHO OFF\r\nBEGIN\r\n  NULL;\r\nEND;\r\n/"},
-      {u"REM a unit\nBEGIN NULL; END;\n/", "REM a unit\r\nBEGIN NULL; END;\r\n/"},
-      {u"PROMPT hi\nDECLARE x NUMBER; BEGIN NULL; END;\n/", "PROMPT hi\r\nDECLARE x NUMBER; BEGIN NULL; END;\r\n/"},
-      {u"ACCEPT v\nBEGIN NULL; END;\n/", "ACCEPT v\r\nBEGIN NULL; END;\r\n/"},
-      {u"BEGIN NULL; END;\n/\nBEGIN NULL; END;\n/", "BEGIN NULL; END;\r\n/\r\nBEGIN NULL; END;\r\n/"},
+      {u"SET ECHO OFF\nBEGIN\n  NULL;\nEND;\n/", "SET ECHO OFF\r\nBEGIN\r\n    NULL;\r\nEND;\r\n\r\n/"},
+      {u"REM a unit\nBEGIN NULL; END;\n/", "REM a unit\r\nBEGIN\r\n    NULL;\r\nEND;\r\n\r\n/"},
+      {u"PROMPT hi\nDECLARE x NUMBER; BEGIN NULL; END;\n/",
+       "PROMPT hi\r\nDECLARE\r\n    x NUMBER;\r\nBEGIN\r\n    NULL;\r\nEND;\r\n\r\n/"},
+      {u"ACCEPT v\nBEGIN NULL; END;\n/", "ACCEPT v\r\nBEGIN\r\n    NULL;\r\nEND;\r\n\r\n/"},
+      {u"BEGIN NULL; END;\n/\nBEGIN NULL; END;\n/",
+       "BEGIN\r\n    NULL;\r\nEND;\r\n\r\n/\r\nBEGIN\r\n    NULL;\r\nEND;\r\n\r\n/"},
       {u"BEGIN NULL; END;\n/\nCREATE PROCEDURE p IS BEGIN NULL; END;\n/",
-       "BEGIN NULL; END;\r\n/\r\nCREATE PROCEDURE p IS BEGIN NULL; END;\r\n/"},
+       "BEGIN\r\n    NULL;\r\nEND;\r\n\r\n/\r\nCREATE PROCEDURE p IS BEGIN NULL; END;\r\n/"},
       // A command after a unit, and a query after a command, kept as they were.
-      {u"BEGIN NULL; END;\n/\nSET ECHO ON\nSELECT 1 FROM dual;", "BEGIN NULL; END;\r\n/\r\nSET ECHO ON\r\nSELECT 1\r\nFROM   dual;"},
+      {u"BEGIN NULL; END;\n/\nSET ECHO ON\nSELECT 1 FROM dual;",
+       "BEGIN\r\n    NULL;\r\nEND;\r\n\r\n/\r\nSET ECHO ON\r\nSELECT 1\r\nFROM   dual;"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(WideToUtf8(c.Sql));

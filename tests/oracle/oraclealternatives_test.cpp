@@ -218,23 +218,23 @@ TEST(PlsqlAlternatives, Loops) {
     int Kind;
     const char* Dump;  // the loop node's walk
   } rows[] = {
-      {"LOOP NULL; END LOOP;", 1, "(TLzPlsql_LoopStmt (TLzPlsql_ProcBasicStmt (TLzCustomExpression (TLz_Const NULL)) ;) ;)"},
-      {"<<l>> LOOP NULL; END LOOP l;", 1, "(TLzPlsql_LoopStmt << l >> (TLzPlsql_ProcBasicStmt (TLzCustomExpression (TLz_Const NULL)) ;) l ;)"},
-      {"WHILE x < 3 LOOP x := x + 1; END LOOP;", 2, "(TLzPlsql_LoopStmt (TLzCustomExpression (TLzCustomExpression (TLz_Attr x)) < (TLzCustomExpression (TLz_Const 3))) (TLzPlsql_AssignStmt (TLzPlsql_ExprLeftSide (TLzCustomExpression (TLz_Attr x))) (TLzCustomExpression (TLzCustomExpression (TLz_Attr x)) + (TLzCustomExpression (TLz_Const 1))) ;) ;)"},
-      {"<<w>> WHILE x < 3 LOOP NULL; END LOOP w;", 2, "(TLzPlsql_LoopStmt << w >> (TLzCustomExpression (TLzCustomExpression (TLz_Attr x)) < (TLzCustomExpression (TLz_Const 3))) (TLzPlsql_ProcBasicStmt (TLzCustomExpression (TLz_Const NULL)) ;) w ;)"},
-      {"FOR i IN 1 .. 3 LOOP NULL; END LOOP;", 3, "(TLzPlsql_LoopStmt i (TLzCustomExpression (TLz_Const 1)) (TLzCustomExpression (TLz_Const 3)) (TLzPlsql_ProcBasicStmt (TLzCustomExpression (TLz_Const NULL)) ;) ;)"},
-      {"<<f>> FOR i IN 1 .. 3 LOOP NULL; END LOOP f;", 3, "(TLzPlsql_LoopStmt << f >> i (TLzCustomExpression (TLz_Const 1)) (TLzCustomExpression (TLz_Const 3)) (TLzPlsql_ProcBasicStmt (TLzCustomExpression (TLz_Const NULL)) ;) f ;)"},
-      {"FOR i IN REVERSE 1 .. n LOOP NULL; END LOOP;", 4, "(TLzPlsql_LoopStmt i (TLzCustomExpression (TLz_Const 1)) (TLzCustomExpression (TLz_Attr n)) (TLzPlsql_ProcBasicStmt (TLzCustomExpression (TLz_Const NULL)) ;) ;)"},
-      {"FOR r IN (SELECT a FROM t) LOOP NULL; END LOOP;", 5, "(TLzPlsql_LoopStmt r (TSelectSqlStatement (SELECT (TLzFieldList (TLzField (TLz_Attr a))) FROM (TLzJoinList (TLzJoin (TLzTable (TLz_Attr t)))) )) (TLzPlsql_ProcBasicStmt (TLzCustomExpression (TLz_Const NULL)) ;) ;)"},
-      {"FOR r IN c (1, 2) LOOP NULL; END LOOP;", 7, "(TLzPlsql_LoopStmt r (TLz_Attr c) (TLzCustomExpression (TLz_Const 1)) , (TLzCustomExpression (TLz_Const 2)) (TLzPlsql_ProcBasicStmt (TLzCustomExpression (TLz_Const NULL)) ;) ;)"},
-      {"FOR r IN c LOOP NULL; END LOOP;", 8, "(TLzPlsql_LoopStmt r (TLz_Attr c) (TLzPlsql_ProcBasicStmt (TLzCustomExpression (TLz_Const NULL)) ;) ;)"},
-      {"<<g>> FOR r IN c LOOP NULL; END LOOP g;", 8, "(TLzPlsql_LoopStmt << g >> r (TLz_Attr c) (TLzPlsql_ProcBasicStmt (TLzCustomExpression (TLz_Const NULL)) ;) g ;)"},
+      {"LOOP NULL; END LOOP;", 1, "(_TLzPlsql_LoopStmt (_TLzPlsql_ProcBasicStmt (TLzCustomExpression (TLz_Const NULL)) ;) ;)"},
+      {"<<l>> LOOP NULL; END LOOP l;", 1, "(_TLzPlsql_LoopStmt << l >> (_TLzPlsql_ProcBasicStmt (TLzCustomExpression (TLz_Const NULL)) ;) l ;)"},
+      {"WHILE x < 3 LOOP x := x + 1; END LOOP;", 2, "(_TLzPlsql_LoopStmt (TLzCustomExpression (TLzCustomExpression (TLz_Attr x)) < (TLzCustomExpression (TLz_Const 3))) (_TLzPlsql_AssignStmt (TLzPlsql_ExprLeftSide (TLzCustomExpression (TLz_Attr x))) (TLzCustomExpression (TLzCustomExpression (TLz_Attr x)) + (TLzCustomExpression (TLz_Const 1))) ;) ;)"},
+      {"<<w>> WHILE x < 3 LOOP NULL; END LOOP w;", 2, "(_TLzPlsql_LoopStmt << w >> (TLzCustomExpression (TLzCustomExpression (TLz_Attr x)) < (TLzCustomExpression (TLz_Const 3))) (_TLzPlsql_ProcBasicStmt (TLzCustomExpression (TLz_Const NULL)) ;) w ;)"},
+      {"FOR i IN 1 .. 3 LOOP NULL; END LOOP;", 3, "(_TLzPlsql_LoopStmt i (TLzCustomExpression (TLz_Const 1)) (TLzCustomExpression (TLz_Const 3)) (_TLzPlsql_ProcBasicStmt (TLzCustomExpression (TLz_Const NULL)) ;) ;)"},
+      {"<<f>> FOR i IN 1 .. 3 LOOP NULL; END LOOP f;", 3, "(_TLzPlsql_LoopStmt << f >> i (TLzCustomExpression (TLz_Const 1)) (TLzCustomExpression (TLz_Const 3)) (_TLzPlsql_ProcBasicStmt (TLzCustomExpression (TLz_Const NULL)) ;) f ;)"},
+      {"FOR i IN REVERSE 1 .. n LOOP NULL; END LOOP;", 4, "(_TLzPlsql_LoopStmt i (TLzCustomExpression (TLz_Const 1)) (TLzCustomExpression (TLz_Attr n)) (_TLzPlsql_ProcBasicStmt (TLzCustomExpression (TLz_Const NULL)) ;) ;)"},
+      {"FOR r IN (SELECT a FROM t) LOOP NULL; END LOOP;", 5, "(_TLzPlsql_LoopStmt r (TSelectSqlStatement (SELECT (TLzFieldList (TLzField (TLz_Attr a))) FROM (TLzJoinList (TLzJoin (TLzTable (TLz_Attr t)))) )) (_TLzPlsql_ProcBasicStmt (TLzCustomExpression (TLz_Const NULL)) ;) ;)"},
+      {"FOR r IN c (1, 2) LOOP NULL; END LOOP;", 7, "(_TLzPlsql_LoopStmt r (TLz_Attr c) (TLzCustomExpression (TLz_Const 1)) , (TLzCustomExpression (TLz_Const 2)) (_TLzPlsql_ProcBasicStmt (TLzCustomExpression (TLz_Const NULL)) ;) ;)"},
+      {"FOR r IN c LOOP NULL; END LOOP;", 8, "(_TLzPlsql_LoopStmt r (TLz_Attr c) (_TLzPlsql_ProcBasicStmt (TLzCustomExpression (TLz_Const NULL)) ;) ;)"},
+      {"<<g>> FOR r IN c LOOP NULL; END LOOP g;", 8, "(_TLzPlsql_LoopStmt << g >> r (TLz_Attr c) (_TLzPlsql_ProcBasicStmt (TLzCustomExpression (TLz_Const NULL)) ;) g ;)"},
   };
   for (const auto& row : rows) {
     const std::string sql = std::string("BEGIN ") + row.Loop + " END;";
     SCOPED_TRACE(sql);
     auto run = Checked(sql);
-    auto* loop = FirstNodeOf<TLzPlsql_LoopStmt>(RootOf(*run));
+    auto* loop = FirstNodeOf<_TLzPlsql_LoopStmt>(RootOf(*run));
     ASSERT_NE(loop, nullptr);
     EXPECT_EQ(loop->LoopKind, row.Kind);
     EXPECT_EQ(TreeDump(loop), row.Dump);
@@ -252,23 +252,23 @@ TEST(PlsqlAlternatives, ExecuteImmediate) {
     const char* Modes;  // int1 of each USING holder
     const char* Dump;   // the statement node's walk
   } rows[] = {
-      {"EXECUTE IMMEDIATE s;", "", "(TLzPlsql_ExecImmeStmt (TLzCustomExpression (TLz_Attr s)) (TLz_DummyNode) ;)"},
-      {"EXECUTE IMMEDIATE s USING x;", "1", "(TLzPlsql_ExecImmeStmt (TLzCustomExpression (TLz_Attr s)) USING (TLz_DummyNode int1=1 node1=(TLz_Attr x)) (TLz_DummyNode) ;)"},
-      {"EXECUTE IMMEDIATE s USING IN x;", "2", "(TLzPlsql_ExecImmeStmt (TLzCustomExpression (TLz_Attr s)) USING (TLz_DummyNode int1=2 i2=IN node1=(TLz_Attr x)) (TLz_DummyNode) ;)"},
-      {"EXECUTE IMMEDIATE s USING OUT x;", "3", "(TLzPlsql_ExecImmeStmt (TLzCustomExpression (TLz_Attr s)) USING (TLz_DummyNode int1=3 i2=OUT node1=(TLz_Attr x)) (TLz_DummyNode) ;)"},
-      {"EXECUTE IMMEDIATE s USING IN OUT x;", "4", "(TLzPlsql_ExecImmeStmt (TLzCustomExpression (TLz_Attr s)) USING (TLz_DummyNode int1=4 i2=IN i3=OUT node1=(TLz_Attr x)) (TLz_DummyNode) ;)"},
-      {"EXECUTE IMMEDIATE s USING IN OUT x, y;", "4 1", "(TLzPlsql_ExecImmeStmt (TLzCustomExpression (TLz_Attr s)) USING (TLz_DummyNode int1=4 i2=IN i3=OUT node1=(TLz_Attr x)) , (TLz_DummyNode int1=1 node1=(TLz_Attr y)) (TLz_DummyNode) ;)"},
-      {"EXECUTE IMMEDIATE s USING 1, IN x, OUT y, IN OUT z;", "1 2 3 4", "(TLzPlsql_ExecImmeStmt (TLzCustomExpression (TLz_Attr s)) USING (TLz_DummyNode int1=1 node1=(TLz_Attr 1)) , (TLz_DummyNode int1=2 i2=IN node1=(TLz_Attr x)) , (TLz_DummyNode int1=3 i2=OUT node1=(TLz_Attr y)) , (TLz_DummyNode int1=4 i2=IN i3=OUT node1=(TLz_Attr z)) (TLz_DummyNode) ;)"},
-      {"EXECUTE IMMEDIATE s INTO a;", "", "(TLzPlsql_ExecImmeStmt (TLzCustomExpression (TLz_Attr s)) INTO (TLzCustomExpression (TLz_Attr a)) (TLz_DummyNode) ;)"},
-      {"EXECUTE IMMEDIATE s INTO a, b USING 'x';", "1", "(TLzPlsql_ExecImmeStmt (TLzCustomExpression (TLz_Attr s)) INTO (TLzCustomExpression (TLz_Attr a)) , (TLzCustomExpression (TLz_Attr b)) USING (TLz_DummyNode int1=1 node1=(TLz_Attr 'x')) (TLz_DummyNode) ;)"},
-      {"EXECUTE IMMEDIATE s USING a RETURN INTO r;", "1", "(TLzPlsql_ExecImmeStmt (TLzCustomExpression (TLz_Attr s)) USING (TLz_DummyNode int1=1 node1=(TLz_Attr a)) (TLz_DummyNode int1=1 i1=RETURN i2=INTO list1=[r]) ;)"},
-      {"EXECUTE IMMEDIATE s USING a RETURNING INTO r1, r2;", "1", "(TLzPlsql_ExecImmeStmt (TLzCustomExpression (TLz_Attr s)) USING (TLz_DummyNode int1=1 node1=(TLz_Attr a)) (TLz_DummyNode int1=2 i1=RETURNING i2=INTO list1=[r1 r2]) ;)"},
+      {"EXECUTE IMMEDIATE s;", "", "(_TLzPlsql_ExecImmeStmt (TLzCustomExpression (TLz_Attr s)) (TLz_DummyNode) ;)"},
+      {"EXECUTE IMMEDIATE s USING x;", "1", "(_TLzPlsql_ExecImmeStmt (TLzCustomExpression (TLz_Attr s)) USING (TLz_DummyNode int1=1 node1=(TLz_Attr x)) (TLz_DummyNode) ;)"},
+      {"EXECUTE IMMEDIATE s USING IN x;", "2", "(_TLzPlsql_ExecImmeStmt (TLzCustomExpression (TLz_Attr s)) USING (TLz_DummyNode int1=2 i2=IN node1=(TLz_Attr x)) (TLz_DummyNode) ;)"},
+      {"EXECUTE IMMEDIATE s USING OUT x;", "3", "(_TLzPlsql_ExecImmeStmt (TLzCustomExpression (TLz_Attr s)) USING (TLz_DummyNode int1=3 i2=OUT node1=(TLz_Attr x)) (TLz_DummyNode) ;)"},
+      {"EXECUTE IMMEDIATE s USING IN OUT x;", "4", "(_TLzPlsql_ExecImmeStmt (TLzCustomExpression (TLz_Attr s)) USING (TLz_DummyNode int1=4 i2=IN i3=OUT node1=(TLz_Attr x)) (TLz_DummyNode) ;)"},
+      {"EXECUTE IMMEDIATE s USING IN OUT x, y;", "4 1", "(_TLzPlsql_ExecImmeStmt (TLzCustomExpression (TLz_Attr s)) USING (TLz_DummyNode int1=4 i2=IN i3=OUT node1=(TLz_Attr x)) , (TLz_DummyNode int1=1 node1=(TLz_Attr y)) (TLz_DummyNode) ;)"},
+      {"EXECUTE IMMEDIATE s USING 1, IN x, OUT y, IN OUT z;", "1 2 3 4", "(_TLzPlsql_ExecImmeStmt (TLzCustomExpression (TLz_Attr s)) USING (TLz_DummyNode int1=1 node1=(TLz_Attr 1)) , (TLz_DummyNode int1=2 i2=IN node1=(TLz_Attr x)) , (TLz_DummyNode int1=3 i2=OUT node1=(TLz_Attr y)) , (TLz_DummyNode int1=4 i2=IN i3=OUT node1=(TLz_Attr z)) (TLz_DummyNode) ;)"},
+      {"EXECUTE IMMEDIATE s INTO a;", "", "(_TLzPlsql_ExecImmeStmt (TLzCustomExpression (TLz_Attr s)) INTO (TLzCustomExpression (TLz_Attr a)) (TLz_DummyNode) ;)"},
+      {"EXECUTE IMMEDIATE s INTO a, b USING 'x';", "1", "(_TLzPlsql_ExecImmeStmt (TLzCustomExpression (TLz_Attr s)) INTO (TLzCustomExpression (TLz_Attr a)) , (TLzCustomExpression (TLz_Attr b)) USING (TLz_DummyNode int1=1 node1=(TLz_Attr 'x')) (TLz_DummyNode) ;)"},
+      {"EXECUTE IMMEDIATE s USING a RETURN INTO r;", "1", "(_TLzPlsql_ExecImmeStmt (TLzCustomExpression (TLz_Attr s)) USING (TLz_DummyNode int1=1 node1=(TLz_Attr a)) (TLz_DummyNode int1=1 i1=RETURN i2=INTO list1=[r]) ;)"},
+      {"EXECUTE IMMEDIATE s USING a RETURNING INTO r1, r2;", "1", "(_TLzPlsql_ExecImmeStmt (TLzCustomExpression (TLz_Attr s)) USING (TLz_DummyNode int1=1 node1=(TLz_Attr a)) (TLz_DummyNode int1=2 i1=RETURNING i2=INTO list1=[r1 r2]) ;)"},
   };
   for (const auto& row : rows) {
     const std::string sql = std::string("BEGIN ") + row.Statement + " END;";
     SCOPED_TRACE(sql);
     auto run = Checked(sql);
-    auto* exec = FirstNodeOf<TLzPlsql_ExecImmeStmt>(RootOf(*run));
+    auto* exec = FirstNodeOf<_TLzPlsql_ExecImmeStmt>(RootOf(*run));
     ASSERT_NE(exec, nullptr);
     std::string modes;
     if (exec->UsingList != nullptr)

@@ -87,44 +87,44 @@ TEST(PlsqlParser, UnitsParseIntoTheirStatementClass) {
     const char* Sql;
     const char* Root;
   } cases[] = {
-      {"BEGIN NULL; END;", "TLzPlsql_Block"},
-      {"<<outer>> DECLARE x NUMBER; BEGIN NULL; END outer;", "TLzPlsql_Block"},
-      {"DECLARE BEGIN NULL; END;", "TLzPlsql_Block"},
-      {"DECLARE a NUMBER; DECLARE b NUMBER; BEGIN NULL; END;", "TLzPlsql_Block"},
+      {"BEGIN NULL; END;", "_TLzPlsql_Block"},
+      {"<<outer>> DECLARE x NUMBER; BEGIN NULL; END outer;", "_TLzPlsql_Block"},
+      {"DECLARE BEGIN NULL; END;", "_TLzPlsql_Block"},
+      {"DECLARE a NUMBER; DECLARE b NUMBER; BEGIN NULL; END;", "_TLzPlsql_Block"},
       {"DECLARE x NUMBER NOT NULL := 1; y CONSTANT NUMBER DEFAULT 2; SUBTYPE s IS NUMBER NOT NULL; "
        "e EXCEPTION; PRAGMA EXCEPTION_INIT(e, -60); PRAGMA AUTONOMOUS_TRANSACTION; BEGIN NULL; END;",
-       "TLzPlsql_Block"},
+       "_TLzPlsql_Block"},
       {"DECLARE x emp.sal%TYPE; r emp%ROWTYPE; t my_type; u scott.my_type; n NUMBER(10,2); "
        "v VARCHAR2(20 CHAR); c NATIONAL CHAR VARYING(10); d VARCHAR2(10) CHARACTER SET cs; "
        "i INTERVAL DAY(2) TO SECOND(6); b BINARY_DOUBLE; a NUMBER[] [5]; ts TIMESTAMP(3) WITH LOCAL TIME ZONE; "
        "rr REF t; p PLS_INTEGER; l LONG RAW; BEGIN NULL; END;",
-       "TLzPlsql_Block"},
+       "_TLzPlsql_Block"},
       {"BEGIN x := a + b * c; y := a MOD b * c; z := PRIOR a = b; w := a(+); v := a * * 2; u := a ** 2; "
        "IF SQL%NOTFOUND THEN NULL; END IF; q := SQL%BULK_EXCEPTIONS(1).ERROR_CODE; END;",
-       "TLzPlsql_Block"},
+       "_TLzPlsql_Block"},
       {"BEGIN x := y NOT LIKE 'a%' ESCAPE '\\'; x := y NOT BETWEEN 1 AND 2; x := y = ANY (SELECT a FROM t); "
        "x := y = ALL (1, 2); x := (a, b) IN (SELECT a, b FROM t); x := (a, b) OVERLAPS (c, d); "
        "x := y IS NOT NULL; x := y IS OF (t); x := tab(1)(2); x := tab(1, 5)(2); x := tab(1)(2).f; "
        "x := y <= z AND y != z; x := y ^= z; END;",
-       "TLzPlsql_Block"},
+       "_TLzPlsql_Block"},
       {"BEGIN x := a.b.c.d; y := emp@remote; z := emp@!; t.DELETE(1); pkg.proc.DELETE; n := COUNT(*); "
        "n := SUM(DISTINCT x); n := f(); n := EXTRACT(YEAR FROM d); n := EXTRACT(x, y); "
        "s := TRIM(LEADING '0' FROM s); s := TRIM(s); n := CAST(x AS NUMBER(5)); n := (obj).m(1); "
        "n := (obj).a.b(); n := f(x).attr; END;",
-       "TLzPlsql_Block"},
+       "_TLzPlsql_Block"},
       {"BEGIN x := CASE x WHEN 1 THEN 'a' ELSE 'b' END; CASE WHEN c THEN p; ELSE q; END CASE; "
        "CASE x WHEN 1 THEN NULL; END CASE lbl; END;",
-       "TLzPlsql_Block"},
+       "_TLzPlsql_Block"},
       {"BEGIN SELECT a INTO b FROM t WHERE c = (SELECT 1 FROM dual); INSERT INTO t VALUES (1); "
        "UPDATE t SET a = 1; DELETE FROM t; MERGE INTO t USING s ON (t.a = s.a) WHEN MATCHED THEN UPDATE SET b = 1; "
        "COMMIT; ROLLBACK; SAVEPOINT sp; SET TRANSACTION READ ONLY; LOCK TABLE t IN SHARE MODE; "
        "WITH q AS (SELECT 1 x FROM dual) SELECT x INTO y FROM q; <<l>> UPDATE t SET a = 1; END;",
-       "TLzPlsql_Block"},
+       "_TLzPlsql_Block"},
       {"BEGIN p; q(1, 'a'); o.m(2); OPEN c(1, x); OPEN c; CLOSE s.c; OPEN rc FOR SELECT * FROM t; "
        "OPEN rc FOR 'select 1 from dual' USING x; FETCH c BULK COLLECT INTO t LIMIT 100; FETCH c INTO a, b; "
        "EXECUTE IMMEDIATE s; EXECUTE IMMEDIATE s INTO a, b USING 1, 'x', IN OUT z RETURN INTO r; PIPE ROW (r); "
        "EXCEPTION WHEN NO_DATA_FOUND OR TOO_MANY_ROWS THEN NULL; WHEN OTHERS THEN NULL; END;",
-       "TLzPlsql_Block"},
+       "_TLzPlsql_Block"},
       {"BEGIN IF a THEN NULL; ELSIF b THEN NULL; ELSIF c THEN NULL; ELSE NULL; END IF; "
        "LOOP EXIT WHEN done; END LOOP; EXIT EXIT; FOR i IN REVERSE 1 .. n LOOP NULL; END LOOP; "
        "FOR TYPE IN 1 .. 2 LOOP NULL; END LOOP; FOR r IN (SELECT 1 FROM dual) LOOP NULL; END LOOP; "
@@ -134,7 +134,7 @@ TEST(PlsqlParser, UnitsParseIntoTheirStatementClass) {
        "FORALL i IN INDICES OF tab BETWEEN 1 AND n DELETE FROM t WHERE a = 1; "
        "FORALL i IN VALUES OF v INSERT INTO t VALUES (1); GOTO l; RAISE; RAISE e; RETURN; RETURN x + 1; "
        "<<l>> NULL; END;",
-       "TLzPlsql_Block"},
+       "_TLzPlsql_Block"},
       {"DECLARE TYPE t IS TABLE OF NUMBER INDEX BY PLS_INTEGER; TYPE t2 AS TABLE OF NUMBER NOT NULL; "
        "TYPE t3 IS TABLE OF NUMBER INDEX BY VARCHAR2(30); TYPE v IS VARYING ARRAY(10) OF VARCHAR2(20); "
        "TYPE r IS RECORD (a NUMBER, b t.c%TYPE NOT NULL := 1, FUNCTION NUMBER, YEAR NUMBER); "
@@ -143,47 +143,47 @@ TEST(PlsqlParser, UnitsParseIntoTheirStatementClass) {
        "CURSOR c3 IS ((SELECT 1 FROM dual)); TYPE rc IS REF CURSOR;; "
        "PROCEDURE p IS BEGIN NULL; END; FUNCTION f RETURN NUMBER PIPELINED IS BEGIN NULL; END; "
        "PROCEDURE q; BEGIN NULL; END;",
-       "TLzPlsql_Block"},
+       "_TLzPlsql_Block"},
       {"CREATE OR REPLACE PROCEDURE p (a IN NUMBER, b OUT NOCOPY VARCHAR2) IS BEGIN NULL; END p;",
-       "TLzPlsql_SubProgram"},
-      {"PROCEDURE p IS BEGIN NULL; END;", "TLzPlsql_SubProgram"},
-      {"CREATE PROCEDURE p() AUTHID current_user AS x NUMBER; BEGIN NULL; END", "TLzPlsql_SubProgram"},
-      {"FUNCTION f RETURN t PARALLEL_ENABLE DETERMINISTIC AUTHID x IS BEGIN NULL; END;", "TLzPlsql_SubProgram"},
-      {"CREATE FUNCTION f RETURN t PIPELINED IS x NUMBER; BEGIN NULL; END;", "TLzPlsql_SubProgram"},
-      {"CREATE PROCEDURE EXIT IS BEGIN NULL; END EXIT;", "TLzPlsql_SubProgram"},
+       "_TLzPlsql_SubProgram"},
+      {"PROCEDURE p IS BEGIN NULL; END;", "_TLzPlsql_SubProgram"},
+      {"CREATE PROCEDURE p() AUTHID current_user AS x NUMBER; BEGIN NULL; END", "_TLzPlsql_SubProgram"},
+      {"FUNCTION f RETURN t PARALLEL_ENABLE DETERMINISTIC AUTHID x IS BEGIN NULL; END;", "_TLzPlsql_SubProgram"},
+      {"CREATE FUNCTION f RETURN t PIPELINED IS x NUMBER; BEGIN NULL; END;", "_TLzPlsql_SubProgram"},
+      {"CREATE PROCEDURE EXIT IS BEGIN NULL; END EXIT;", "_TLzPlsql_SubProgram"},
       {"CREATE PROCEDURE s.p ( , p NUMBER, SELF NUMBER, COMMENT NUMBER, TYPE NUMBER) IS BEGIN NULL; END;",
-       "TLzPlsql_SubProgram"},
+       "_TLzPlsql_SubProgram"},
       {"CREATE PACKAGE p AUTHID current_user IS x NUMBER; PRAGMA SERIALLY_REUSABLE; "
        "PRAGMA RESTRICT_REFERENCES (DEFAULT, a, b); PRAGMA TIMESTAMP ('2001'); CURSOR c RETURN t; "
        "TYPE rc IS REF CURSOR;; FUNCTION f RETURN NUMBER; PROCEDURE q(a NUMBER); END p;",
-       "TLzPlsql_Package"},
+       "_TLzPlsql_Package"},
       {"CREATE PACKAGE BODY p IS x NUMBER; PROCEDURE q IS BEGIN NULL; END; BEGIN NULL; "
        "EXCEPTION WHEN OTHERS THEN NULL; END;",
-       "TLzPlsql_Package"},
+       "_TLzPlsql_Package"},
       {"CREATE OR REPLACE TRIGGER t BEFORE INSERT OR UPDATE OF a, b ON tab REFERENCING NEW AS n OLD AS o "
        "FOR EACH ROW WHEN (n.a > 0) BEGIN :new.x := 1; END;",
-       "TLzPlsql_Trigger"},
-      {"CREATE TRIGGER t AFTER CREATE OR DROP ON SCHEMA BEGIN NULL; END;", "TLzPlsql_Trigger"},
-      {"CREATE TRIGGER t AFTER LOGON ON DATABASE BEGIN NULL; END;", "TLzPlsql_Trigger"},
-      {"CREATE TRIGGER t AFTER logon OR logoff ON scott.SCHEMA BEGIN NULL; END;", "TLzPlsql_Trigger"},
-      {"CREATE TRIGGER t AFTER ALTER ON s.SCHEMA CALL p", "TLzPlsql_Trigger"},
+       "_TLzPlsql_Trigger"},
+      {"CREATE TRIGGER t AFTER CREATE OR DROP ON SCHEMA BEGIN NULL; END;", "_TLzPlsql_Trigger"},
+      {"CREATE TRIGGER t AFTER LOGON ON DATABASE BEGIN NULL; END;", "_TLzPlsql_Trigger"},
+      {"CREATE TRIGGER t AFTER logon OR logoff ON scott.SCHEMA BEGIN NULL; END;", "_TLzPlsql_Trigger"},
+      {"CREATE TRIGGER t AFTER ALTER ON s.SCHEMA CALL p", "_TLzPlsql_Trigger"},
       {"CREATE TRIGGER t INSTEAD OF DELETE ON NESTED TABLE c OF v REFERENCING PARENT AS p FOR EACH ROW "
        "BEGIN NULL; END;",
-       "TLzPlsql_Trigger"},
-      {"TRIGGER t BEFORE DELETE ON x REFERENCING OLD o NEW n BEGIN NULL; END;", "TLzPlsql_Trigger"},
+       "_TLzPlsql_Trigger"},
+      {"TRIGGER t BEFORE DELETE ON x REFERENCING OLD o NEW n BEGIN NULL; END;", "_TLzPlsql_Trigger"},
       {"CREATE OR REPLACE TYPE t OID '1234' AUTHID current_user AS OBJECT (a NUMBER, NOT FINAL MEMBER PROCEDURE p, "
        "MAP MEMBER FUNCTION f RETURN NUMBER) NOT FINAL NOT INSTANTIABLE;",
-       "TLzPlsql_CreateType"},
-      {"CREATE TYPE t UNDER s (a NUMBER);", "TLzPlsql_CreateType"},
-      {"CREATE TYPE t;", "TLzPlsql_CreateType"},
-      {"CREATE TYPE s.t AS OBJECT (a NUMBER) INSTANTIABLE", "TLzPlsql_CreateType"},
+       "_TLzPlsql_CreateType"},
+      {"CREATE TYPE t UNDER s (a NUMBER);", "_TLzPlsql_CreateType"},
+      {"CREATE TYPE t;", "_TLzPlsql_CreateType"},
+      {"CREATE TYPE s.t AS OBJECT (a NUMBER) INSTANTIABLE", "_TLzPlsql_CreateType"},
       {"CREATE TYPE BODY t AS MEMBER PROCEDURE p IS BEGIN NULL; END; ORDER MEMBER FUNCTION f RETURN NUMBER IS "
        "BEGIN RETURN 1; END; END;",
-       "TLzPlsql_CreateType"},
-      {"CREATE OR REPLACE TYPE t AS TABLE OF NUMBER;", "TLzPlsql_TableTypeDefStmt"},
-      {"TYPE t OID '1' IS TABLE OF NUMBER;", "TLzPlsql_TableTypeDefStmt"},
-      {"CREATE TYPE v AS VARRAY(5) OF NUMBER;", "TLzPlsql_VarrayTypeDefStmt"},
-      {"EXECUTE IMMEDIATE 'drop table t';", "TLzPlsql_ExecImmeStmt"},
+       "_TLzPlsql_CreateType"},
+      {"CREATE OR REPLACE TYPE t AS TABLE OF NUMBER;", "_TLzPlsql_TableTypeDefStmt"},
+      {"TYPE t OID '1' IS TABLE OF NUMBER;", "_TLzPlsql_TableTypeDefStmt"},
+      {"CREATE TYPE v AS VARRAY(5) OF NUMBER;", "_TLzPlsql_VarrayTypeDefStmt"},
+      {"EXECUTE IMMEDIATE 'drop table t';", "_TLzPlsql_ExecImmeStmt"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Sql);
@@ -196,7 +196,7 @@ TEST(PlsqlParser, UnitsParseIntoTheirStatementClass) {
 
 // The statements of the first block of a run.
 TLz_List* BlockStatements(const TRun& R) {
-  auto* b = R.RootAs<TLzPlsql_Block>();
+  auto* b = R.RootAs<_TLzPlsql_Block>();
   return b != nullptr ? b->Statements : nullptr;
 }
 template <class C>
@@ -206,7 +206,7 @@ C* StatementAt(const TRun& R, int I) {
 }
 // The value of x := <Expr>; as the parse gives it.
 TLzCustomExpression* AssignedValue(const TRun& R) {
-  auto* a = StatementAt<TLzPlsql_AssignStmt>(R, 0);
+  auto* a = StatementAt<_TLzPlsql_AssignStmt>(R, 0);
   return a != nullptr ? dynamic_cast<TLzCustomExpression*>(a->ValueExpr) : nullptr;
 }
 
@@ -226,7 +226,7 @@ TEST(PlsqlParser, IndexAnswersAsTheTables) { grammartest::ExpectIndexAnswersAsTa
 
 TEST(PlsqlParser, BlockWithLabelDeclarationsAndEndLabel) {
   auto run = ParseUnit("<<outer>> DECLARE x NUMBER NOT NULL := 1; BEGIN NULL; END outer;");
-  auto* b = run->RootAs<TLzPlsql_Block>();
+  auto* b = run->RootAs<_TLzPlsql_Block>();
   ASSERT_NE(b, nullptr);
   auto* d = dynamic_cast<TLzPlsql_Decl*>(b->DeclSection);
   ASSERT_NE(d, nullptr);
@@ -235,7 +235,7 @@ TEST(PlsqlParser, BlockWithLabelDeclarationsAndEndLabel) {
   EXPECT_EQ(Text(d->DeclareToken), "DECLARE");
   ASSERT_NE(d->Declarations, nullptr);
   ASSERT_EQ(d->Declarations->GetCount(), 1);
-  auto* v = dynamic_cast<TLzPlsql_VarDeclStmt*>(d->Declarations->GetItems(0));
+  auto* v = dynamic_cast<_TLzPlsql_VarDeclStmt*>(d->Declarations->GetItems(0));
   ASSERT_NE(v, nullptr);
   EXPECT_EQ(v->DeclKind, 1);
   EXPECT_EQ(v->IsNotNull, 1);
@@ -249,20 +249,20 @@ TEST(PlsqlParser, BlockWithLabelDeclarationsAndEndLabel) {
   EXPECT_EQ(Text(b->GetTokenList()->GetSourceTokens(0)), "BEGIN");
   EXPECT_EQ(Text(b->GetTokenList()->GetSourceTokens(1)), "END");
   // An unlabelled NULL; is a call of the constant NULL.
-  auto* call = StatementAt<TLzPlsql_ProcBasicStmt>(*run, 0);
+  auto* call = StatementAt<_TLzPlsql_ProcBasicStmt>(*run, 0);
   ASSERT_NE(call, nullptr);
   EXPECT_EQ(static_cast<TLzCustomExpression*>(call->CallNode)->oper, Expr_Const);
 
   // A labelled block inside a statement list: the label is its declaration
   // section's, not a statement label.
   run = ParseUnit("BEGIN <<l>> BEGIN NULL; END; END;");
-  auto* inner = StatementAt<TLzPlsql_Block>(*run, 0);
+  auto* inner = StatementAt<_TLzPlsql_Block>(*run, 0);
   ASSERT_NE(inner, nullptr);
   EXPECT_EQ(inner->LabelName, nullptr);
   EXPECT_EQ(Text(static_cast<TLzPlsql_Decl*>(inner->DeclSection)->LabelName), "l");
   // A label on a NULL statement makes it a NULL statement.
   run = ParseUnit("BEGIN <<l>> NULL; END;");
-  auto* null = StatementAt<TLzPlsql_NullStmt>(*run, 0);
+  auto* null = StatementAt<_TLzPlsql_NullStmt>(*run, 0);
   ASSERT_NE(null, nullptr);
   EXPECT_EQ(Text(null->LabelName), "l");
 }
@@ -290,7 +290,7 @@ TEST(PlsqlParser, EmbeddedStatementsHoldTheirRawTokens) {
     SCOPED_TRACE(c.Sql);
     auto run = ParseUnit(c.Sql);
     EXPECT_TRUE(run->Reports.empty());
-    auto* s = StatementAt<TLzPlsql_SqlStmt>(*run, 0);
+    auto* s = StatementAt<_TLzPlsql_SqlStmt>(*run, 0);
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->SemicolonToken, nullptr);
     auto* e = dynamic_cast<TCustomSqlStatement*>(s->SqlStatement);
@@ -305,14 +305,14 @@ TEST(PlsqlParser, BracketedQueriesGetTheirBrackets) {
   auto run = ParseUnit("BEGIN FOR r IN ((SELECT x FROM t)) LOOP NULL; END LOOP; "
                        "IF x IN (SELECT a FROM t) THEN NULL; END IF; END;");
   EXPECT_TRUE(run->Reports.empty());
-  auto* loop = StatementAt<TLzPlsql_LoopStmt>(*run, 0);
+  auto* loop = StatementAt<_TLzPlsql_LoopStmt>(*run, 0);
   ASSERT_NE(loop, nullptr);
   EXPECT_EQ(loop->LoopKind, 5);
   auto* query = dynamic_cast<TCustomSqlStatement*>(loop->Query);
   ASSERT_NE(query, nullptr);
   EXPECT_EQ(Tokens(query->SourceTokenList), "((SELECT x FROM t))");
   EXPECT_EQ(query->TerminatorToken, nullptr);
-  auto* ifs = StatementAt<TLzPlsql_IfStmt>(*run, 1);
+  auto* ifs = StatementAt<_TLzPlsql_IfStmt>(*run, 1);
   ASSERT_NE(ifs, nullptr);
   auto* in = dynamic_cast<TLzCustomExpression*>(ifs->Condition);
   ASSERT_NE(in, nullptr);
@@ -436,16 +436,16 @@ TEST(PlsqlParser, RecoveryAtStatementBoundaries) {
     int Reports;
     std::vector<std::string> Statements;  // class, and the raw tokens of a dummy
   } cases[] = {
-      {"BEGIN x y z; NULL; END;", 1, {"TLzPlsql_DummyStmt BEGIN x y z;", "TLzPlsql_ProcBasicStmt"}},
+      {"BEGIN x y z; NULL; END;", 1, {"_TLzPlsql_DummyStmt BEGIN x y z;", "_TLzPlsql_ProcBasicStmt"}},
       // The ';' that fails the statement ends it: the next one parses on its own.
-      {"BEGIN x := ; y := 1; END;", 1, {"TLzPlsql_DummyStmt BEGIN x := ;", "TLzPlsql_AssignStmt"}},
+      {"BEGIN x := ; y := 1; END;", 1, {"_TLzPlsql_DummyStmt BEGIN x := ;", "_TLzPlsql_AssignStmt"}},
       {"BEGIN NULL; IF THEN; NULL; END;", 1,
-       {"TLzPlsql_ProcBasicStmt", "TLzPlsql_DummyStmt  IF THEN;", "TLzPlsql_ProcBasicStmt"}},
+       {"_TLzPlsql_ProcBasicStmt", "_TLzPlsql_DummyStmt  IF THEN;", "_TLzPlsql_ProcBasicStmt"}},
       // Bad tokens in a row give one report; a bad one after a shift another.
       {"BEGIN x y z; a b; NULL; END;", 2,
-       {"TLzPlsql_DummyStmt BEGIN x y z;", "TLzPlsql_DummyStmt  a b;", "TLzPlsql_ProcBasicStmt"}},
+       {"_TLzPlsql_DummyStmt BEGIN x y z;", "_TLzPlsql_DummyStmt  a b;", "_TLzPlsql_ProcBasicStmt"}},
       // A labelled block in a statement list keeps its label on its declaration section.
-      {"BEGIN <<l>> BEGIN NULL; END; END;", 0, {"TLzPlsql_Block"}},
+      {"BEGIN <<l>> BEGIN NULL; END; END;", 0, {"_TLzPlsql_Block"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Sql);
@@ -457,7 +457,7 @@ TEST(PlsqlParser, RecoveryAtStatementBoundaries) {
     std::vector<std::string> got;
     for (int i = 0; i < l->GetCount(); ++i) {
       std::string item = ClassOf(l->GetItems(i));
-      if (auto* d = dynamic_cast<TLzPlsql_DummyStmt*>(l->GetItems(i))) {
+      if (auto* d = dynamic_cast<_TLzPlsql_DummyStmt*>(l->GetItems(i))) {
         item += " ";
         for (int k = 0; d->RawTokens != nullptr && k < d->RawTokens->GetCount(); ++k)
           item += Text(d->RawTokens->GetItems(k));
@@ -536,7 +536,7 @@ TEST(PlsqlParser, ParameterForms) {
     const std::string sql = std::string("PROCEDURE p (") + c.Parameter + ") IS BEGIN NULL; END;";
     SCOPED_TRACE(sql);
     auto run = ParseUnit(sql);
-    auto* p = run->RootAs<TLzPlsql_SubProgram>();
+    auto* p = run->RootAs<_TLzPlsql_SubProgram>();
     ASSERT_NE(p, nullptr);
     ASSERT_TRUE(p->Parameters != nullptr && p->Parameters->GetCount() == 1);
     auto* d = dynamic_cast<TLzPlsql_ParameterDecl*>(p->Parameters->GetItems(0));
@@ -568,9 +568,9 @@ TEST(PlsqlParser, ExitForms) {
     const std::string sql = std::string("BEGIN LOOP ") + c.Exit + "; END LOOP; END;";
     SCOPED_TRACE(sql);
     auto run = ParseUnit(sql);
-    auto* loop = StatementAt<TLzPlsql_LoopStmt>(*run, 0);
+    auto* loop = StatementAt<_TLzPlsql_LoopStmt>(*run, 0);
     ASSERT_TRUE(loop != nullptr && loop->Statements != nullptr);
-    auto* e = dynamic_cast<TLzPlsql_ExitStmt*>(loop->Statements->GetItems(0));
+    auto* e = dynamic_cast<_TLzPlsql_ExitStmt*>(loop->Statements->GetItems(0));
     ASSERT_NE(e, nullptr);
     EXPECT_EQ(Text(e->TargetLabel), c.Label);
     EXPECT_EQ(Text(e->WhenCondition), c.Condition);
@@ -616,7 +616,7 @@ TEST(PlsqlParser, LoopForms) {
     SCOPED_TRACE(sql);
     auto run = ParseUnit(sql);
     EXPECT_EQ(run->Result, 0);
-    auto* l = StatementAt<TLzPlsql_LoopStmt>(*run, 0);
+    auto* l = StatementAt<_TLzPlsql_LoopStmt>(*run, 0);
     ASSERT_NE(l, nullptr);
     EXPECT_EQ(l->LoopKind, c.Kind);
     EXPECT_EQ(Text(l->IndexName), c.Index);
@@ -652,7 +652,7 @@ TEST(PlsqlParser, IfForms) {
     SCOPED_TRACE(sql);
     auto run = ParseUnit(sql);
     EXPECT_EQ(run->Result, 0);
-    auto* i = StatementAt<TLzPlsql_IfStmt>(*run, 0);
+    auto* i = StatementAt<_TLzPlsql_IfStmt>(*run, 0);
     ASSERT_NE(i, nullptr);
     EXPECT_EQ(Text(i->Condition), "a > 1");
     EXPECT_EQ(i->ThenStatements != nullptr ? i->ThenStatements->GetCount() : -1, c.Then);
@@ -687,10 +687,10 @@ TEST(PlsqlParser, CursorForms) {
     auto run = ParseUnit(c.Sql);
     EXPECT_EQ(run->Result, 0);
     TLz_List* items = nullptr;
-    if (auto* b = run->RootAs<TLzPlsql_Block>()) items = static_cast<TLzPlsql_Decl*>(b->DeclSection)->Declarations;
-    if (auto* k = run->RootAs<TLzPlsql_Package>()) items = k->Items;
+    if (auto* b = run->RootAs<_TLzPlsql_Block>()) items = static_cast<TLzPlsql_Decl*>(b->DeclSection)->Declarations;
+    if (auto* k = run->RootAs<_TLzPlsql_Package>()) items = k->Items;
     ASSERT_TRUE(items != nullptr && items->GetCount() == 1);
-    auto* d = dynamic_cast<TLzPlsql_CursorDeclStmt*>(items->GetItems(0));
+    auto* d = dynamic_cast<_TLzPlsql_CursorDeclStmt*>(items->GetItems(0));
     ASSERT_NE(d, nullptr);
     EXPECT_EQ(Text(d->CursorName), "c");
     EXPECT_EQ(d->IsRefCursorType, 0);
@@ -708,7 +708,7 @@ TEST(PlsqlParser, CursorForms) {
 
 TEST(PlsqlParser, SubprogramFieldsAndParameters) {
   auto run = ParseUnit("CREATE OR REPLACE PROCEDURE p (a IN NUMBER, b OUT NOCOPY VARCHAR2 := 'x') IS BEGIN NULL; END p;");
-  auto* p = run->RootAs<TLzPlsql_SubProgram>();
+  auto* p = run->RootAs<_TLzPlsql_SubProgram>();
   ASSERT_NE(p, nullptr);
   ASSERT_NE(p->CreateOrReplace, nullptr);
   EXPECT_EQ(Text(p->CreateOrReplace), "CREATE OR REPLACE");
@@ -734,13 +734,13 @@ TEST(PlsqlParser, SubprogramFieldsAndParameters) {
 
   // No parentheses: a holder without a list; empty ones: one empty parameter.
   run = ParseUnit("PROCEDURE q IS BEGIN NULL; END;");
-  p = run->RootAs<TLzPlsql_SubProgram>();
+  p = run->RootAs<_TLzPlsql_SubProgram>();
   ASSERT_NE(p, nullptr);
   EXPECT_EQ(p->CreateOrReplace, nullptr);
   EXPECT_NE(p->ParameterListNode, nullptr);
   EXPECT_EQ(p->Parameters, nullptr);
   run = ParseUnit("FUNCTION f() RETURN NUMBER PIPELINED IS x NUMBER; BEGIN RETURN 1; END;");
-  p = run->RootAs<TLzPlsql_SubProgram>();
+  p = run->RootAs<_TLzPlsql_SubProgram>();
   ASSERT_NE(p, nullptr);
   EXPECT_EQ(p->IsFunction, 1);
   EXPECT_EQ(Text(p->PipelinedToken), "PIPELINED");
@@ -752,20 +752,20 @@ TEST(PlsqlParser, SubprogramFieldsAndParameters) {
 TEST(PlsqlParser, PackageFieldsAndItems) {
   auto run = ParseUnit("CREATE PACKAGE p AUTHID current_user IS x NUMBER; PRAGMA SERIALLY_REUSABLE; "
                        "PRAGMA RESTRICT_REFERENCES (DEFAULT, a, b); END p;");
-  auto* p = run->RootAs<TLzPlsql_Package>();
+  auto* p = run->RootAs<_TLzPlsql_Package>();
   ASSERT_NE(p, nullptr);
   EXPECT_EQ(p->IsBody, 0);
   EXPECT_NE(p->InvokerRights, nullptr);
   EXPECT_EQ(Text(p->EndLabelToken), "p");
   ASSERT_EQ(p->Items->GetCount(), 3);
-  auto* pragma = dynamic_cast<TLzPlsql_PragmaDeclStmt*>(p->Items->GetItems(2));
+  auto* pragma = dynamic_cast<_TLzPlsql_PragmaDeclStmt*>(p->Items->GetItems(2));
   ASSERT_NE(pragma, nullptr);
   EXPECT_EQ(pragma->NameList->GetCount(), 2);
   EXPECT_EQ(pragma->GetTokenList()->GetCount(), 6);
   EXPECT_EQ(Text(pragma->SemicolonToken), ";");
 
   run = ParseUnit("CREATE PACKAGE BODY p IS x NUMBER; BEGIN NULL; EXCEPTION WHEN OTHERS THEN NULL; END;");
-  p = run->RootAs<TLzPlsql_Package>();
+  p = run->RootAs<_TLzPlsql_Package>();
   ASSERT_NE(p, nullptr);
   EXPECT_EQ(p->IsBody, 1);
   EXPECT_EQ(p->Statements->GetCount(), 1);
@@ -778,7 +778,7 @@ TEST(PlsqlParser, PackageFieldsAndItems) {
 TEST(PlsqlParser, TriggerClauses) {
   auto run = ParseUnit("CREATE OR REPLACE TRIGGER t BEFORE INSERT OR UPDATE OF a, b ON tab "
                        "REFERENCING NEW AS n OLD AS o FOR EACH ROW WHEN (n.a > 0) BEGIN NULL; END;");
-  auto* t = run->RootAs<TLzPlsql_Trigger>();
+  auto* t = run->RootAs<_TLzPlsql_Trigger>();
   ASSERT_NE(t, nullptr);
   auto* events = dynamic_cast<TLz_DummyNode*>(t->EventClause);
   ASSERT_NE(events, nullptr);
@@ -790,11 +790,11 @@ TEST(PlsqlParser, TriggerClauses) {
   EXPECT_EQ(Text(events->Node1), "tab");
   EXPECT_NE(events->Item(7), nullptr);
   EXPECT_NE(t->WhenClause, nullptr);
-  EXPECT_EQ(ClassOf(t->Body), "TLzPlsql_Block");
+  EXPECT_EQ(ClassOf(t->Body), "_TLzPlsql_Block");
   EXPECT_EQ(t->CallBody, nullptr);
 
   run = ParseUnit("CREATE TRIGGER t AFTER logon OR logoff ON scott.SCHEMA BEGIN NULL; END;");
-  t = run->RootAs<TLzPlsql_Trigger>();
+  t = run->RootAs<_TLzPlsql_Trigger>();
   ASSERT_NE(t, nullptr);
   events = static_cast<TLz_DummyNode*>(t->EventClause);
   EXPECT_EQ(events->Int1, 3);
@@ -802,7 +802,7 @@ TEST(PlsqlParser, TriggerClauses) {
             "ONscott.SCHEMA");
 
   run = ParseUnit("CREATE TRIGGER t AFTER ALTER ON s.SCHEMA CALL p");
-  t = run->RootAs<TLzPlsql_Trigger>();
+  t = run->RootAs<_TLzPlsql_Trigger>();
   ASSERT_NE(t, nullptr);
   EXPECT_EQ(static_cast<TLz_DummyNode*>(t->EventClause)->Int1, 2);
   EXPECT_EQ(t->Body, nullptr);
@@ -813,7 +813,7 @@ TEST(PlsqlParser, TriggerClauses) {
 TEST(PlsqlParser, ObjectTypesAndTypeDefinitions) {
   auto run = ParseUnit("CREATE OR REPLACE TYPE t OID '12' AUTHID current_user AS OBJECT (a NUMBER, "
                        "NOT FINAL MEMBER PROCEDURE p, MAP MEMBER FUNCTION f RETURN NUMBER) NOT FINAL NOT INSTANTIABLE;");
-  auto* t = run->RootAs<TLzPlsql_CreateType>();
+  auto* t = run->RootAs<_TLzPlsql_CreateType>();
   ASSERT_NE(t, nullptr);
   EXPECT_EQ(Text(t->OidValueToken), "'12'");
   EXPECT_EQ(Text(t->AuthidValueToken), "current_user");
@@ -822,7 +822,7 @@ TEST(PlsqlParser, ObjectTypesAndTypeDefinitions) {
   EXPECT_EQ(Text(t->ElementSpecCommaToken), ",");
   auto* map = static_cast<TLzPlsql_ElementSpec*>(t->ElementSpecs->GetItems(1));
   ASSERT_NE(map->MapOrderSpec, nullptr);
-  EXPECT_EQ(Text(static_cast<TLzPlsql_ProcedureSpecStmt*>(map->MapOrderSpec)->MapOrderToken), "MAP");
+  EXPECT_EQ(Text(static_cast<_TLzPlsql_ProcedureSpecStmt*>(map->MapOrderSpec)->MapOrderToken), "MAP");
   auto* final = static_cast<TLz_DummyNode*>(t->FinalClause);
   auto* instantiable = static_cast<TLz_DummyNode*>(t->InstantiableClause);
   ASSERT_TRUE(final != nullptr && instantiable != nullptr);
@@ -831,18 +831,18 @@ TEST(PlsqlParser, ObjectTypesAndTypeDefinitions) {
 
   run = ParseUnit("DECLARE TYPE t IS TABLE OF NUMBER INDEX BY VARCHAR2(30); TYPE v IS VARYING ARRAY(10) OF "
                   "VARCHAR2(20); TYPE rc IS REF CURSOR;; BEGIN NULL; END;");
-  auto* d = dynamic_cast<TLzPlsql_Decl*>(run->RootAs<TLzPlsql_Block>()->DeclSection);
+  auto* d = dynamic_cast<TLzPlsql_Decl*>(run->RootAs<_TLzPlsql_Block>()->DeclSection);
   ASSERT_NE(d, nullptr);
   ASSERT_EQ(d->Declarations->GetCount(), 3);
-  auto* table = static_cast<TLzPlsql_TableTypeDefStmt*>(d->Declarations->GetItems(0));
+  auto* table = static_cast<_TLzPlsql_TableTypeDefStmt*>(d->Declarations->GetItems(0));
   auto* key = static_cast<TLz_TypeName*>(static_cast<TLzPlSql_TableTypeDef_IndexBy*>(table->IndexBy)->IndexType);
   EXPECT_EQ(key->ft, 48);
   EXPECT_EQ(Text(key->Precision), "30");
-  auto* varray = static_cast<TLzPlsql_VarrayTypeDefStmt*>(d->Declarations->GetItems(1));
+  auto* varray = static_cast<_TLzPlsql_VarrayTypeDefStmt*>(d->Declarations->GetItems(1));
   EXPECT_EQ(varray->ArrayKind, 2);
   EXPECT_EQ(Text(varray->SizeLimit), "10");
   EXPECT_EQ(varray->GetTokenList()->GetCount(), 6);
-  auto* ref = static_cast<TLzPlsql_CursorDeclStmt*>(d->Declarations->GetItems(2));
+  auto* ref = static_cast<_TLzPlsql_CursorDeclStmt*>(d->Declarations->GetItems(2));
   EXPECT_EQ(ref->IsRefCursorType, 1);
   // The second ';' replaced the definition's own.
   ASSERT_NE(ref->SemicolonToken, nullptr);
@@ -897,7 +897,7 @@ TEST(PlsqlUnitStatement, ChecksItsUnitWithThePlsqlParser) {
   auto run = Units("BEGIN NULL; END;\n/\nCREATE OR REPLACE PROCEDURE p IS BEGIN x y; END;\n/\n");
   ASSERT_EQ(run.Statements.size(), 2u);
   EXPECT_EQ(run.Errors[0], 0);
-  EXPECT_EQ(ClassOf(run.Statements[0]->Root), "TLzPlsql_Block");
+  EXPECT_EQ(ClassOf(run.Statements[0]->Root), "_TLzPlsql_Block");
   EXPECT_EQ(run.Errors[1], 1);
   EXPECT_EQ(WideToUtf8(run.Statements[1]->SyntaxErrors[1].Token), "y");
 }
@@ -929,7 +929,7 @@ TEST(PlsqlUnitStatement, EmbeddedStatementsParseWithTheSqlGrammar) {
 TEST(PlsqlReferencingClause, TextsWithSingleBlanks) {
   auto run = ParseUnit("CREATE TRIGGER t BEFORE UPDATE ON x REFERENCING   OLD  o\n NEW AS n PARENT p "
                        "FOR EACH ROW BEGIN NULL; END;");
-  auto* t = run->RootAs<TLzPlsql_Trigger>();
+  auto* t = run->RootAs<_TLzPlsql_Trigger>();
   ASSERT_NE(t, nullptr);
   auto* events = dynamic_cast<TLz_DummyNode*>(t->EventClause);
   ASSERT_NE(events, nullptr);

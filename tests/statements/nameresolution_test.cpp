@@ -406,9 +406,9 @@ TEST(LinkColumnToTable, TriggerTablesLinkToTheTriggerTable) {
   };                                                                           \
   LZ_DEFINE_STATEMENT_CLASS(Cls, 0)                                            \
   Cls::Cls(uint8_t Vendor, const TLzNodeClass& AClass) : TCustomSqlStatement(Vendor, AClass) {}
-PLSQL_UNIT_PROBE(TLzPlsql_Trigger, true, false)
-PLSQL_UNIT_PROBE(TLzPlsql_SubProgram, false, true)
-PLSQL_UNIT_PROBE(TLzPlsql_Block, false, true)
+PLSQL_UNIT_PROBE(_TLzPlsql_Trigger, true, false)
+PLSQL_UNIT_PROBE(_TLzPlsql_SubProgram, false, true)
+PLSQL_UNIT_PROBE(_TLzPlsql_Block, false, true)
 #undef PLSQL_UNIT_PROBE
 
 TEST(PlsqlUnits, TriggerRootAndEnclosingUnitAnswerNameLinking) {
@@ -420,12 +420,12 @@ TEST(PlsqlUnits, TriggerRootAndEnclosingUnitAnswerNameLinking) {
   };
   const Row rows[] = {
       {"no owner", {}, nullptr, nullptr},
-      {"inside a trigger", {"TLzPlsql_Trigger"}, "orders", nullptr},
-      {"inside a subprogram", {"TLzPlsql_SubProgram"}, nullptr, "p"},
-      {"inside a labelled block", {"TLzPlsql_Block"}, nullptr, "lbl"},
-      {"block in a trigger", {"TLzPlsql_Trigger", "TLzPlsql_Block"}, "orders", "lbl"},
-      {"nearest unit wins", {"TLzPlsql_SubProgram", "TLzPlsql_Block"}, nullptr, "lbl"},
-      {"a trigger that is not the root", {"TQueryProbe", "TLzPlsql_Trigger"}, nullptr, nullptr},
+      {"inside a trigger", {"_TLzPlsql_Trigger"}, "orders", nullptr},
+      {"inside a subprogram", {"_TLzPlsql_SubProgram"}, nullptr, "p"},
+      {"inside a labelled block", {"_TLzPlsql_Block"}, nullptr, "lbl"},
+      {"block in a trigger", {"_TLzPlsql_Trigger", "_TLzPlsql_Block"}, "orders", "lbl"},
+      {"nearest unit wins", {"_TLzPlsql_SubProgram", "_TLzPlsql_Block"}, nullptr, "lbl"},
+      {"a trigger that is not the root", {"TQueryProbe", "_TLzPlsql_Trigger"}, nullptr, nullptr},
   };
   for (const Row& row : rows) {
     TScene s;
@@ -437,9 +437,9 @@ TEST(PlsqlUnits, TriggerRootAndEnclosingUnitAnswerNameLinking) {
         u->Answer = s.Tok(Text);
         unit = u;
       };
-      if (kind == "TLzPlsql_Trigger") answer(new TLzPlsql_Trigger(1), u"orders");
-      else if (kind == "TLzPlsql_SubProgram") answer(new TLzPlsql_SubProgram(1), u"p");
-      else if (kind == "TLzPlsql_Block") answer(new TLzPlsql_Block(1), u"lbl");
+      if (kind == "_TLzPlsql_Trigger") answer(new _TLzPlsql_Trigger(1), u"orders");
+      else if (kind == "_TLzPlsql_SubProgram") answer(new _TLzPlsql_SubProgram(1), u"p");
+      else if (kind == "_TLzPlsql_Block") answer(new _TLzPlsql_Block(1), u"lbl");
       else unit = new TQueryProbe(1);
       unit->Statement = parent;
       owners.emplace_back(unit);
@@ -460,7 +460,7 @@ TEST(PlsqlUnits, TriggerRootAndEnclosingUnitAnswerNameLinking) {
 // :new.col inside an Oracle trigger links col to the trigger's table.
 TEST(PlsqlUnits, NewRecordColumnLinksToTheTriggerTable) {
   TScene s;
-  std::unique_ptr<TLzPlsql_Trigger> trigger(new TLzPlsql_Trigger(1));
+  std::unique_ptr<_TLzPlsql_Trigger> trigger(new _TLzPlsql_Trigger(1));
   trigger->Answer = s.Tok(u"orders", 1);
   TQueryProbe* q = s.Statement(1, 2, trigger.get());
   auto* name = s.Tree.Make<TLz_Attr>();

@@ -66,9 +66,9 @@ TEST(PlsqlUnits, CheckedByThePlsqlParser) {
     uint16_t type;
     const char16_t* root;
   } cases[] = {
-      {u"begin null; end;\r\n/\r\n", 19, u"TLzPlsql_Block"},
-      {u"declare x number; begin x := 1; end;\r\n/\r\n", 19, u"TLzPlsql_Block"},
-      {u"create or replace procedure p is begin null; end;\r\n/\r\n", 20, u"TLzPlsql_SubProgram"},
+      {u"begin null; end;\r\n/\r\n", 19, u"_TLzPlsql_Block"},
+      {u"declare x number; begin x := 1; end;\r\n/\r\n", 19, u"_TLzPlsql_Block"},
+      {u"create or replace procedure p is begin null; end;\r\n/\r\n", 20, u"_TLzPlsql_SubProgram"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(WideToUtf8(c.text));

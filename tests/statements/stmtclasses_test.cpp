@@ -198,7 +198,7 @@ TEST(StatementRows, ConstructorsWriteTheRow) {
       {std::make_unique<TMssqlCreateTrigger>(0), "TMssqlCreateTrigger", 41, 0, true},
       {std::make_unique<TSelectSqlStatement>(0), "TSelectSqlStatement", 2, 326, true},
       {std::make_unique<TCreateTableSqlStatement>(0), "TCreateTableSqlStatement", 6, 19, true},
-      {std::make_unique<TPlsqlStatement>(1), "TPlsqlStatement", 19, 0, false},
+      {std::make_unique<TPlsqlStatement>(1), "TPlsqlStatement", 19, 0, true},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(WideToUtf8(c.S->ClassName()), c.Name);

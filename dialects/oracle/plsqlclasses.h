@@ -1,0 +1,7 @@
+// Every PL/SQL statement class, for the sources that define the rows of the
+// Oracle list (oraclestmtclasses.cpp): one header per family of classes.
+#pragma once
+
+#include "dialects/oracle/plsqlstmts.h"
+#include "dialects/oracle/plsqlblocks.h"
+#include "dialects/oracle/plsqlsimple.h"
