@@ -237,6 +237,18 @@ TEST_F(PlsqlDecls, TreeTextPrettyTextAndLayout) {
        "BEGIN\r\n  FORALL i IN VALUES OF idx\r\n    Delete from t;\r\nEND;",
        "BEGIN\r\n  FORALL i IN VALUES OF idx\r\n    DELETE FROM t;\r\nEND;\r\n",
        "BEGIN\r\n    FORALL i IN VALUES OF idx\r\n      DELETE FROM t;\r\nEND;\r\n"},
+      // The types of plain variables line up; a constant's stays.
+      {"DECLARE a NUMBER; bbbbb NUMBER := 1; c CONSTANT NUMBER := 2; ccc DATE; BEGIN NULL; END;",
+       "TPlsqlStatement(TLzPlsql_Block(TLzPlsql_Decl(DECLARE TLzPlsql_VarDeclStmt(a TLz_TypeName(NUMBER) ;) TLzPlsql_VarDeclStmt(bbbbb TLz_TypeName(NUMBER) TLzPlsql_opt_declaration_expr(:= TLzCustomExpression{1}) ;) TLzPlsql_VarDeclStmt(c CONSTANT TLz_TypeName(NUMBER) TLzPlsql_opt_declaration_expr(:= TLzCustomExpression{2}) ;) TLzPlsql_VarDeclStmt(ccc TLz_TypeName(DATE) ;)) BEGIN TlzPlsql_ProcSect(TLzPlsql_ProcBasicStmt(TLzCustomExpression{NULL} ;)) END ;))",
+       "DECLARE\r\n  a  NUMBER;\r\n  bbbbb  NUMBER := 1;\r\n  c  CONSTANT NUMBER := 2;\r\n  ccc  DATE;\r\nBEGIN\r\n  NULL;\r\nEND;",
+       "DECLARE\r\n  a      NUMBER;\r\n  bbbbb  NUMBER := 1;\r\n  c  CONSTANT NUMBER := 2;\r\n  ccc    DATE;\r\nBEGIN\r\n  NULL;\r\nEND;\r\n",
+       "DECLARE\r\n    a     NUMBER;\r\n    bbbbb NUMBER := 1;\r\n    c CONSTANT NUMBER := 2;\r\n    ccc   DATE;\r\nBEGIN\r\n    NULL;\r\nEND;\r\n"},
+      // IN, or the type without it, lines up across the parameters.
+      {"DECLARE CURSOR c(p NUMBER, qqq IN VARCHAR2, r DATE) IS SELECT 1 FROM dual; BEGIN NULL; END;",
+       "TPlsqlStatement(TLzPlsql_Block(TLzPlsql_Decl(DECLARE TLzPlsql_CursorDeclStmt(CURSOR c ( TLzPlsql_CursorParamDecl(p TLz_TypeName(NUMBER)) , TLzPlsql_CursorParamDecl(qqq IN TLz_TypeName(VARCHAR2)) , TLzPlsql_CursorParamDecl(r TLz_TypeName(DATE)) ) IS TSelectSqlStatement(SELECT 1 FROM dual ;))) BEGIN TlzPlsql_ProcSect(TLzPlsql_ProcBasicStmt(TLzCustomExpression{NULL} ;)) END ;))",
+       "DECLARE\r\n  CURSOR c(p NUMBER,\r\n            qqq IN VARCHAR2,\r\n            r DATE) IS \r\n    Select 1\r\n    From dual;\r\nBEGIN\r\n  NULL;\r\nEND;",
+       "DECLARE\r\n  CURSOR c(p NUMBER,\r\n            qqq IN VARCHAR2,\r\n            r DATE) IS \r\n    SELECT 1\r\n    FROM   dual;\r\nBEGIN\r\n  NULL;\r\nEND;\r\n",
+       "DECLARE\r\n    CURSOR c(\r\n      p   NUMBER,\r\n      qqq IN VARCHAR2,\r\n      r   DATE) IS\r\n      SELECT 1\r\n      FROM   dual;\r\nBEGIN\r\n    NULL;\r\nEND;\r\n"},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.Sql);
