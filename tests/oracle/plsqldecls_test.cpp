@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <memory>
 #include <string>
 
@@ -68,187 +70,331 @@ TEST_F(PlsqlDecls, TreeTextPrettyTextAndLayout) {
   };
   const Row rows[] = {
       {"DECLARE v NUMBER; BEGIN NULL; END;",
-       "TPlsqlStatement(TLzPlsql_Block(TLzPlsql_Decl(DECLARE TLzPlsql_VarDeclStmt(v TLz_TypeName(NUMBER) ;)) BEGIN TlzPlsql_ProcSect(TLzPlsql_ProcBasicStmt(TLzCustomExpression{NULL} ;)) END ;))",
+       "TPlsqlStatement(TLzPlsql_Block(TLzPlsql_Decl(DECLARE TLzPlsql_VarDeclStmt(v TLz_TypeName(NUMBER) ;)) "
+       "BEGIN TlzPlsql_ProcSect(TLzPlsql_ProcBasicStmt(TLzCustomExpression{NULL} ;)) END ;))",
        "DECLARE\r\n  v  NUMBER;\r\nBEGIN\r\n  NULL;\r\nEND;",
        "DECLARE\r\n  v  NUMBER;\r\nBEGIN\r\n  NULL;\r\nEND;\r\n",
        "DECLARE\r\n    v NUMBER;\r\nBEGIN\r\n    NULL;\r\nEND;\r\n"},
       {"DECLARE v NUMBER NOT NULL := 1; BEGIN NULL; END;",
-       "TPlsqlStatement(TLzPlsql_Block(TLzPlsql_Decl(DECLARE TLzPlsql_VarDeclStmt(v TLz_TypeName(NUMBER) NOT NULL TLzPlsql_opt_declaration_expr(:= TLzCustomExpression{1}) ;)) BEGIN TlzPlsql_ProcSect(TLzPlsql_ProcBasicStmt(TLzCustomExpression{NULL} ;)) END ;))",
+       "TPlsqlStatement(TLzPlsql_Block(TLzPlsql_Decl(DECLARE TLzPlsql_VarDeclStmt(v TLz_TypeName(NUMBER) NOT "
+       "NULL TLzPlsql_opt_declaration_expr(:= TLzCustomExpression{1}) ;)) BEGIN TlzPlsql_ProcSect(TLzPlsql_Proc"
+       "BasicStmt(TLzCust"
+       "omExpression{NULL} ;)) END ;))",
        "DECLARE\r\n  v  NUMBER NOT NULL := 1;\r\nBEGIN\r\n  NULL;\r\nEND;",
        "DECLARE\r\n  v  NUMBER NOT NULL := 1;\r\nBEGIN\r\n  NULL;\r\nEND;\r\n",
        "DECLARE\r\n    v NUMBER NOT NULL := 1;\r\nBEGIN\r\n    NULL;\r\nEND;\r\n"},
       {"DECLARE c CONSTANT VARCHAR2(10) DEFAULT 'x'; BEGIN NULL; END;",
-       "TPlsqlStatement(TLzPlsql_Block(TLzPlsql_Decl(DECLARE TLzPlsql_VarDeclStmt(c CONSTANT TLz_TypeName(VARCHAR2 ( 10 )) TLzPlsql_opt_declaration_expr(DEFAULT TLzCustomExpression{'x'}) ;)) BEGIN TlzPlsql_ProcSect(TLzPlsql_ProcBasicStmt(TLzCustomExpression{NULL} ;)) END ;))",
+       "TPlsqlStatement(TLzPlsql_Block(TLzPlsql_Decl(DECLARE TLzPlsql_VarDeclStmt(c CONSTANT TLz_TypeName(VARCHAR2 "
+       "( 10 )) TLzPlsql_opt_declaration_expr(DEFAULT TLzCustomExpression{'x'}) ;)) BEGIN TlzPlsql_ProcSect(TLz"
+       "Plsql_ProcBasicSt"
+       "mt(TLzCustomExpression{NULL} ;)) END ;))",
        "DECLARE\r\n  c  CONSTANT VARCHAR2(10) DEFAULT 'x';\r\nBEGIN\r\n  NULL;\r\nEND;",
        "DECLARE\r\n  c  CONSTANT VARCHAR2(10) DEFAULT 'x';\r\nBEGIN\r\n  NULL;\r\nEND;\r\n",
        "DECLARE\r\n    c CONSTANT VARCHAR2(10) DEFAULT 'x';\r\nBEGIN\r\n    NULL;\r\nEND;\r\n"},
       {"DECLARE SUBTYPE money IS NUMBER(10,2) NOT NULL; BEGIN NULL; END;",
-       "TPlsqlStatement(TLzPlsql_Block(TLzPlsql_Decl(DECLARE TLzPlsql_VarDeclStmt(SUBTYPE money IS TLz_TypeName(NUMBER ( 10 , 2 )) NOT NULL ;)) BEGIN TlzPlsql_ProcSect(TLzPlsql_ProcBasicStmt(TLzCustomExpression{NULL} ;)) END ;))",
+       "TPlsqlStatement(TLzPlsql_Block(TLzPlsql_Decl(DECLARE TLzPlsql_VarDeclStmt(SUBTYPE money "
+       "IS TLz_TypeName(NUMBER "
+       "( 10 , 2 )) NOT NULL ;)) BEGIN TlzPlsql_ProcSect(TLzPlsql_ProcBasicStmt(TLzCustomExpression{NULL} ;)) "
+       "END ;))",
        "DECLARE\r\n  SUBTYPE money IS NUMBER(10,2) NOT NULL;\r\nBEGIN\r\n  NULL;\r\nEND;",
        "DECLARE\r\n  SUBTYPE money IS NUMBER(10,2) NOT NULL;\r\nBEGIN\r\n  NULL;\r\nEND;\r\n",
        "DECLARE\r\n    SUBTYPE money IS NUMBER(10, 2) NOT NULL;\r\nBEGIN\r\n    NULL;\r\nEND;\r\n"},
       {"DECLARE e EXCEPTION; PRAGMA EXCEPTION_INIT(e, -20001); BEGIN NULL; END;",
-       "TPlsqlStatement(TLzPlsql_Block(TLzPlsql_Decl(DECLARE TLzPlsql_VarDeclStmt(e EXCEPTION ;) TLzPlsql_VarDeclStmt(PRAGMA EXCEPTION_INIT ( e , TLzCustomExpression{ -20001} ) ;)) BEGIN TlzPlsql_ProcSect(TLzPlsql_ProcBasicStmt(TLzCustomExpression{NULL} ;)) END ;))",
+       "TPlsqlStatement(TLzPlsql_Block(TLzPlsql_Decl(DECLARE TLzPlsql_VarDeclStmt(e EXCEPTION ;) "
+       "TLzPlsql_VarDeclStmt(PRAGMA "
+       "EXCEPTION_INIT ( e , TLzCustomExpression{ -20001} ) ;)) BEGIN TlzPlsql_ProcSect(TLzPlsql_ProcBasicStmt("
+       "TLzCustomExpressi"
+       "on{NULL} ;)) END ;))",
        "DECLARE\r\n  e  EXCEPTION;\r\n  PRAGMA EXCEPTION_INIT(e, -20001);\r\nBEGIN\r\n  NULL;\r\nEND;",
        "DECLARE\r\n  e  EXCEPTION;\r\n  PRAGMA EXCEPTION_INIT(e,-20001);\r\nBEGIN\r\n  NULL;\r\nEND;\r\n",
        "DECLARE\r\n    e EXCEPTION;\r\n    PRAGMA EXCEPTION_INIT(e, -20001);\r\nBEGIN\r\n    NULL;\r\nEND;\r\n"},
       {"DECLARE PRAGMA AUTONOMOUS_TRANSACTION; BEGIN NULL; END;",
-       "TPlsqlStatement(TLzPlsql_Block(TLzPlsql_Decl(DECLARE TLzPlsql_PragmaDeclStmt(PRAGMA AUTONOMOUS_TRANSACTION ;)) BEGIN TlzPlsql_ProcSect(TLzPlsql_ProcBasicStmt(TLzCustomExpression{NULL} ;)) END ;))",
+       "TPlsqlStatement(TLzPlsql_Block(TLzPlsql_Decl(DECLARE TLzPlsql_PragmaDeclStmt(PRAGMA AUTONOMOUS_TRANSACTION "
+       ";)) BEGIN TlzPlsql_ProcSect(TLzPlsql_ProcBasicStmt(TLzCustomExpression{NULL} ;)) END ;))",
        "DECLARE\r\n  PRAGMA AUTONOMOUS_TRANSACTION;\r\nBEGIN\r\n  NULL;\r\nEND;",
        "DECLARE\r\n  PRAGMA AUTONOMOUS_TRANSACTION;\r\nBEGIN\r\n  NULL;\r\nEND;\r\n",
        "DECLARE\r\n    PRAGMA AUTONOMOUS_TRANSACTION;\r\nBEGIN\r\n    NULL;\r\nEND;\r\n"},
       {"DECLARE CURSOR c IS SELECT a FROM t; BEGIN NULL; END;",
-       "TPlsqlStatement(TLzPlsql_Block(TLzPlsql_Decl(DECLARE TLzPlsql_CursorDeclStmt(CURSOR c IS TSelectSqlStatement(SELECT a FROM t ;))) BEGIN TlzPlsql_ProcSect(TLzPlsql_ProcBasicStmt(TLzCustomExpression{NULL} ;)) END ;))",
+       "TPlsqlStatement(TLzPlsql_Block(TLzPlsql_Decl(DECLARE TLzPlsql_CursorDeclStmt(CURSOR c IS "
+       "TSelectSqlStatement(SELECT "
+       "a FROM t ;))) BEGIN TlzPlsql_ProcSect(TLzPlsql_ProcBasicStmt(TLzCustomExpression{NULL} ;)) END ;))",
        "DECLARE\r\n  CURSOR c IS \r\n    Select a\r\n    From t;\r\nBEGIN\r\n  NULL;\r\nEND;",
        "DECLARE\r\n  CURSOR c IS \r\n    SELECT a\r\n    FROM   t;\r\nBEGIN\r\n  NULL;\r\nEND;\r\n",
        "DECLARE\r\n    CURSOR c IS\r\n      SELECT a\r\n      FROM   t;\r\nBEGIN\r\n    NULL;\r\nEND;\r\n"},
       {"DECLARE CURSOR c(p NUMBER, q IN VARCHAR2 := 'x') IS (SELECT 1 FROM dual); BEGIN NULL; END;",
-       "TPlsqlStatement(TLzPlsql_Block(TLzPlsql_Decl(DECLARE TLzPlsql_CursorDeclStmt(CURSOR c ( TLzPlsql_CursorParamDecl(p TLz_TypeName(NUMBER)) , TLzPlsql_CursorParamDecl(q IN TLz_TypeName(VARCHAR2) TLzPlsql_opt_declaration_expr(:= TLzCustomExpression{'x'})) ) IS TSelectSqlStatement(( SELECT 1 FROM dual )) ;)) BEGIN TlzPlsql_ProcSect(TLzPlsql_ProcBasicStmt(TLzCustomExpression{NULL} ;)) END ;))",
-       "DECLARE\r\n  CURSOR c(p NUMBER,\r\n            q IN VARCHAR2 := 'x') IS \r\n    (Select 1\r\n    From dual);\r\nBEGIN\r\n  NULL;\r\nEND;",
-       "DECLARE\r\n  CURSOR c(p NUMBER,\r\n            q IN VARCHAR2 := 'x') IS \r\n    (SELECT 1\r\n     FROM   dual);\r\nBEGIN\r\n  NULL;\r\nEND;\r\n",
-       "DECLARE\r\n    CURSOR c(\r\n      p NUMBER,\r\n      q IN VARCHAR2 := 'x') IS\r\n      (SELECT 1\r\n       FROM   dual);\r\nBEGIN\r\n    NULL;\r\nEND;\r\n"},
+       "TPlsqlStatement(TLzPlsql_Block(TLzPlsql_Decl(DECLARE TLzPlsql_CursorDeclStmt(CURSOR c ( "
+       "TLzPlsql_CursorParamDecl(p "
+       "TLz_TypeName(NUMBER)) , TLzPlsql_CursorParamDecl(q IN TLz_TypeName(VARCHAR2) TLzPlsql_opt_declaration_e"
+       "xpr(:= "
+       "TLzCustomExpression{'x'})) ) IS TSelectSqlStatement(( SELECT 1 FROM dual )) ;)) BEGIN TlzPlsql_ProcSect"
+       "(TLzPlsql_ProcBas"
+       "icStmt(TLzCustomExpression{NULL} ;)) END ;))",
+       "DECLARE\r\n  CURSOR c(p NUMBER,\r\n            q IN VARCHAR2 := 'x') IS \r\n    (Select 1\r\n    From "
+       "dual);\r\nBEGIN\r\n  NULL;\r\nEND;",
+       "DECLARE\r\n  CURSOR c(p NUMBER,\r\n            q IN VARCHAR2 := 'x') IS \r\n    (SELECT 1\r\n     FROM "
+       "  dual);\r\nBEGIN\r\n  NULL;\r\nEND;\r\n",
+       "DECLARE\r\n    CURSOR c(\r\n      p NUMBER,\r\n      q IN VARCHAR2 := 'x') IS\r\n      (SELECT 1\r\n "
+       "      FROM   dual);\r\nBEGIN\r\n    NULL;\r\nEND;\r\n"},
       {"DECLARE CURSOR c RETURN t%ROWTYPE IS SELECT * FROM t; BEGIN NULL; END;",
-       "TPlsqlStatement(TLzPlsql_Block(TLzPlsql_Decl(DECLARE TLzPlsql_CursorDeclStmt(CURSOR c RETURN TLz_TypeName(TLz_Attr{t} % ROWTYPE) IS TSelectSqlStatement(SELECT * FROM t ;))) BEGIN TlzPlsql_ProcSect(TLzPlsql_ProcBasicStmt(TLzCustomExpression{NULL} ;)) END ;))",
+       "TPlsqlStatement(TLzPlsql_Block(TLzPlsql_Decl(DECLARE TLzPlsql_CursorDeclStmt(CURSOR c RETURN "
+       "TLz_TypeName(TLz_Attr{t} "
+       "% ROWTYPE) IS TSelectSqlStatement(SELECT * FROM t ;))) BEGIN TlzPlsql_ProcSect(TLzPlsql_ProcBasicStmt(T"
+       "LzCustomExpressio"
+       "n{NULL} ;)) END ;))",
        "DECLARE\r\n  CURSOR c RETURN t%ROWTYPE IS \r\n    Select *\r\n    From t;\r\nBEGIN\r\n  NULL;\r\nEND;",
        "DECLARE\r\n  CURSOR c RETURN t%ROWTYPE IS \r\n    SELECT *\r\n    FROM   t;\r\nBEGIN\r\n  NULL;\r\nEND;\r\n",
-       "DECLARE\r\n    CURSOR c\r\n    RETURN t%ROWTYPE IS\r\n      SELECT *\r\n      FROM   t;\r\nBEGIN\r\n    NULL;\r\nEND;\r\n"},
+       "DECLARE\r\n    CURSOR c\r\n    RETURN t%ROWTYPE IS\r\n      SELECT *\r\n      FROM   t;\r\nBEGIN\r\n "
+       "   NULL;\r\nEND;\r\n"},
       {"DECLARE CURSOR c (p NUMBER) RETURN r IS ((SELECT 1 FROM dual)); BEGIN NULL; END;",
-       "TPlsqlStatement(TLzPlsql_Block(TLzPlsql_Decl(DECLARE TLzPlsql_CursorDeclStmt(CURSOR c ( TLzPlsql_CursorParamDecl(p TLz_TypeName(NUMBER)) ) RETURN TLz_TypeName(TLz_Attr{r}) IS TSelectSqlStatement(( ( SELECT 1 FROM dual ) )) ;)) BEGIN TlzPlsql_ProcSect(TLzPlsql_ProcBasicStmt(TLzCustomExpression{NULL} ;)) END ;))",
-       "DECLARE\r\n  CURSOR c(p NUMBER) RETURN r IS \r\n    ((Select 1\r\n    From dual));\r\nBEGIN\r\n  NULL;\r\nEND;",
-       "DECLARE\r\n  CURSOR c(p NUMBER) RETURN r IS \r\n    ((SELECT 1\r\n      FROM   dual));\r\nBEGIN\r\n  NULL;\r\nEND;\r\n",
-       "DECLARE\r\n    CURSOR c (\r\n      p NUMBER)\r\n    RETURN r IS\r\n      ((SELECT 1\r\n        FROM   dual));\r\nBEGIN\r\n    NULL;\r\nEND;\r\n"},
+       "TPlsqlStatement(TLzPlsql_Block(TLzPlsql_Decl(DECLARE TLzPlsql_CursorDeclStmt(CURSOR c ( "
+       "TLzPlsql_CursorParamDecl(p "
+       "TLz_TypeName(NUMBER)) ) RETURN TLz_TypeName(TLz_Attr{r}) IS TSelectSqlStatement(( ( SELECT 1 FROM dual "
+       ") )) ;)) BEGIN TlzPlsql_ProcSect(TLzPlsql_ProcBasicStmt(TLzCustomExpression{NULL} ;)) END ;))",
+       "DECLARE\r\n  CURSOR c(p NUMBER) RETURN r IS \r\n    ((Select 1\r\n    From dual));\r\nBEGIN\r\n "
+       " NULL;\r\nEND;",
+       "DECLARE\r\n  CURSOR c(p NUMBER) RETURN r IS \r\n    ((SELECT 1\r\n      FROM   dual));\r\nBEGIN\r\n "
+       " NULL;\r\nEND;\r\n",
+       "DECLARE\r\n    CURSOR c (\r\n      p NUMBER)\r\n    RETURN r IS\r\n      ((SELECT 1\r\n        FROM "
+       "  dual));\r\nBEGIN\r\n    NULL;\r\nEND;\r\n"},
       {"DECLARE TYPE rc IS REF CURSOR; TYPE rt IS REF CURSOR RETURN emp%ROWTYPE; BEGIN NULL; END;",
-       "TPlsqlStatement(TLzPlsql_Block(TLzPlsql_Decl(DECLARE TLzPlsql_CursorDeclStmt(TYPE TLz_Attr{rc} IS REF CURSOR ;) TLzPlsql_CursorDeclStmt(TYPE TLz_Attr{rt} IS REF CURSOR RETURN TLz_TypeName(TLz_Attr{emp} % ROWTYPE) ;)) BEGIN TlzPlsql_ProcSect(TLzPlsql_ProcBasicStmt(TLzCustomExpression{NULL} ;)) END ;))",
-       "DECLARE\r\n  TYPE rc IS REF CURSOR;\r\n  TYPE rt IS REF CURSOR RETURN emp%ROWTYPE;\r\nBEGIN\r\n  NULL;\r\nEND;",
-       "DECLARE\r\n  TYPE rc IS REF CURSOR;\r\n  TYPE rt IS REF CURSOR RETURN emp%ROWTYPE;\r\nBEGIN\r\n  NULL;\r\nEND;\r\n",
-       "DECLARE\r\n    TYPE rc IS REF CURSOR;\r\n    TYPE rt IS REF CURSOR\r\n    RETURN emp%ROWTYPE;\r\nBEGIN\r\n    NULL;\r\nEND;\r\n"},
+       "TPlsqlStatement(TLzPlsql_Block(TLzPlsql_Decl(DECLARE TLzPlsql_CursorDeclStmt(TYPE TLz_Attr{rc} IS REF "
+       "CURSOR ;) TLzPlsql_CursorDeclStmt(TYPE TLz_Attr{rt} IS REF CURSOR RETURN TLz_TypeName(TLz_Attr{emp} "
+       "% ROWTYPE) ;)) BEGIN TlzPlsql_ProcSect(TLzPlsql_ProcBasicStmt(TLzCustomExpression{NULL} ;)) END ;))",
+       "DECLARE\r\n  TYPE rc IS REF CURSOR;\r\n  TYPE rt IS REF CURSOR RETURN emp%ROWTYPE;\r\nBEGIN\r\n "
+       " NULL;\r\nEND;",
+       "DECLARE\r\n  TYPE rc IS REF CURSOR;\r\n  TYPE rt IS REF CURSOR RETURN emp%ROWTYPE;\r\nBEGIN\r\n "
+       " NULL;\r\nEND;\r\n",
+       "DECLARE\r\n    TYPE rc IS REF CURSOR;\r\n    TYPE rt IS REF CURSOR\r\n    RETURN emp%ROWTYPE;\r\nBEGIN\r\n "
+       "   NULL;\r\nEND;\r\n"},
       {"DECLARE TYPE t IS TABLE OF NUMBER; BEGIN NULL; END;",
-       "TPlsqlStatement(TLzPlsql_Block(TLzPlsql_Decl(DECLARE TLzPlsql_TableTypeDefStmt(TYPE TLz_Attr{t} IS TABLE OF TLz_TypeName(NUMBER) ;)) BEGIN TlzPlsql_ProcSect(TLzPlsql_ProcBasicStmt(TLzCustomExpression{NULL} ;)) END ;))",
+       "TPlsqlStatement(TLzPlsql_Block(TLzPlsql_Decl(DECLARE TLzPlsql_TableTypeDefStmt(TYPE TLz_Attr{t} IS TABLE "
+       "OF TLz_TypeName(NUMBER) ;)) BEGIN TlzPlsql_ProcSect(TLzPlsql_ProcBasicStmt(TLzCustomExpression{NULL} "
+       ";)) END ;))",
        "DECLARE\r\n  TYPE t IS TABLE OF NUMBER;\r\nBEGIN\r\n  NULL;\r\nEND;",
        "DECLARE\r\n  TYPE t IS TABLE OF NUMBER;\r\nBEGIN\r\n  NULL;\r\nEND;\r\n",
        "DECLARE\r\n    TYPE t\r\n      IS TABLE OF NUMBER;\r\nBEGIN\r\n    NULL;\r\nEND;\r\n"},
       {"DECLARE TYPE t IS TABLE OF VARCHAR2(10) NOT NULL INDEX BY VARCHAR2(20); BEGIN NULL; END;",
-       "TPlsqlStatement(TLzPlsql_Block(TLzPlsql_Decl(DECLARE TLzPlsql_TableTypeDefStmt(TYPE TLz_Attr{t} IS TABLE OF TLz_TypeName(VARCHAR2 ( 10 )) NOT NULL TLzPlSql_TableTypeDef_IndexBy(INDEX BY TLz_TypeName(VARCHAR2 ( 20 ))) ;)) BEGIN TlzPlsql_ProcSect(TLzPlsql_ProcBasicStmt(TLzCustomExpression{NULL} ;)) END ;))",
+       "TPlsqlStatement(TLzPlsql_Block(TLzPlsql_Decl(DECLARE TLzPlsql_TableTypeDefStmt(TYPE TLz_Attr{t} IS TABLE "
+       "OF TLz_TypeName(VARCHAR2 ( 10 )) NOT NULL TLzPlSql_TableTypeDef_IndexBy(INDEX BY TLz_TypeName(VARCHAR2 "
+       "( 20 ))) ;)) BEGIN TlzPlsql_ProcSect(TLzPlsql_ProcBasicStmt(TLzCustomExpression{NULL} ;)) END ;))",
        "DECLARE\r\n  TYPE t IS TABLE OF VARCHAR2(10) NOT NULL INDEX BY VARCHAR2(20);\r\nBEGIN\r\n  NULL;\r\nEND;",
        "DECLARE\r\n  TYPE t IS TABLE OF VARCHAR2(10) NOT NULL INDEX BY VARCHAR2(20);\r\nBEGIN\r\n  NULL;\r\nEND;\r\n",
-       "DECLARE\r\n    TYPE t\r\n      IS TABLE OF VARCHAR2(10) NOT NULL INDEX BY VARCHAR2(20);\r\nBEGIN\r\n    NULL;\r\nEND;\r\n"},
-      {"DECLARE TYPE t AS TABLE OF DATE INDEX BY BINARY_INTEGER; TYPE u IS TABLE OF t INDEX BY PLS_INTEGER; BEGIN NULL; END;",
-       "TPlsqlStatement(TLzPlsql_Block(TLzPlsql_Decl(DECLARE TLzPlsql_TableTypeDefStmt(TYPE TLz_Attr{t} AS TABLE OF TLz_TypeName(DATE) TLzPlSql_TableTypeDef_IndexBy(INDEX BY TLz_TypeName(BINARY_INTEGER)) ;) TLzPlsql_TableTypeDefStmt(TYPE TLz_Attr{u} IS TABLE OF TLz_TypeName(t) TLzPlSql_TableTypeDef_IndexBy(INDEX BY TLz_TypeName(PLS_INTEGER)) ;)) BEGIN TlzPlsql_ProcSect(TLzPlsql_ProcBasicStmt(TLzCustomExpression{NULL} ;)) END ;))",
-       "DECLARE\r\n  TYPE t AS TABLE OF DATE INDEX BY BINARY_INTEGER;\r\n  TYPE u IS TABLE OF t INDEX BY PLS_INTEGER;\r\nBEGIN\r\n  NULL;\r\nEND;",
-       "DECLARE\r\n  TYPE t AS TABLE OF DATE INDEX BY BINARY_INTEGER;\r\n  TYPE u IS TABLE OF T INDEX BY PLS_INTEGER;\r\nBEGIN\r\n  NULL;\r\nEND;\r\n",
-       "DECLARE\r\n    TYPE t\r\n      AS TABLE OF DATE INDEX BY BINARY_INTEGER;\r\n    TYPE u\r\n      IS TABLE OF T INDEX BY PLS_INTEGER;\r\nBEGIN\r\n    NULL;\r\nEND;\r\n"},
+       "DECLARE\r\n    TYPE t\r\n      IS TABLE OF VARCHAR2(10) NOT NULL INDEX BY VARCHAR2(20);\r\nBEGIN\r\n "
+       "   NULL;\r\nEND;\r\n"},
+      {"DECLARE TYPE t AS TABLE OF DATE INDEX BY BINARY_INTEGER; TYPE u IS TABLE OF t INDEX BY PLS_INTEGER; BEGIN "
+       "NULL; END;",
+       "TPlsqlStatement(TLzPlsql_Block(TLzPlsql_Decl(DECLARE TLzPlsql_TableTypeDefStmt(TYPE TLz_Attr{t} AS TABLE "
+       "OF TLz_TypeName(DATE) TLzPlSql_TableTypeDef_IndexBy(INDEX BY TLz_TypeName(BINARY_INTEGER)) "
+       ";) TLzPlsql_TableTypeDefStmt("
+       "TYPE TLz_Attr{u} IS TABLE OF TLz_TypeName(t) TLzPlSql_TableTypeDef_IndexBy(INDEX BY TLz_TypeName(PLS_IN"
+       "TEGER)) "
+       ";)) BEGIN TlzPlsql_ProcSect(TLzPlsql_ProcBasicStmt(TLzCustomExpression{NULL} ;)) END ;))",
+       "DECLARE\r\n  TYPE t AS TABLE OF DATE INDEX BY BINARY_INTEGER;\r\n  TYPE u IS TABLE OF t "
+       "INDEX BY PLS_INTEGER;\r\nBEGIN\r"
+       "\n  NULL;\r\nEND;",
+       "DECLARE\r\n  TYPE t AS TABLE OF DATE INDEX BY BINARY_INTEGER;\r\n  TYPE u IS TABLE OF T "
+       "INDEX BY PLS_INTEGER;\r\nBEGIN\r"
+       "\n  NULL;\r\nEND;\r\n",
+       "DECLARE\r\n    TYPE t\r\n      AS TABLE OF DATE INDEX BY BINARY_INTEGER;\r\n    TYPE u\r\n      IS TABLE "
+       "OF T INDEX BY PLS_INTEGER;\r\nBEGIN\r\n    NULL;\r\nEND;\r\n"},
       {"DECLARE TYPE v IS VARYING ARRAY(5) OF DATE; TYPE w AS VARRAY(10) OF VARCHAR2(30) NOT NULL; BEGIN NULL; END;",
-       "TPlsqlStatement(TLzPlsql_Block(TLzPlsql_Decl(DECLARE TLzPlsql_VarrayTypeDefStmt(TYPE TLz_Attr{v} IS VARYING ARRAY ( 5 ) OF TLz_TypeName(DATE) ;) TLzPlsql_VarrayTypeDefStmt(TYPE TLz_Attr{w} AS VARRAY ( 10 ) OF TLz_TypeName(VARCHAR2 ( 30 )) NOT NULL ;)) BEGIN TlzPlsql_ProcSect(TLzPlsql_ProcBasicStmt(TLzCustomExpression{NULL} ;)) END ;))",
-       "DECLARE\r\n  TYPE v IS VARYING ARRAY(5) OF DATE;\r\n  TYPE w AS VARRAY(10) OF VARCHAR2(30) NOT NULL;\r\nBEGIN\r\n  NULL;\r\nEND;",
-       "DECLARE\r\n  TYPE v IS VARYING ARRAY(5) OF DATE;\r\n  TYPE w AS VARRAY(10) OF VARCHAR2(30) NOT NULL;\r\nBEGIN\r\n  NULL;\r\nEND;\r\n",
-       "DECLARE\r\n    TYPE v IS VARYING ARRAY(5) OF DATE;\r\n    TYPE w AS VARRAY(10) OF VARCHAR2(30) NOT NULL;\r\nBEGIN\r\n    NULL;\r\nEND;\r\n"},
+       "TPlsqlStatement(TLzPlsql_Block(TLzPlsql_Decl(DECLARE TLzPlsql_VarrayTypeDefStmt(TYPE TLz_Attr{v} IS "
+       "VARYING ARRAY ( 5 ) OF TLz_TypeName(DATE) ;) TLzPlsql_VarrayTypeDefStmt(TYPE TLz_Attr{w} AS VARRAY ( "
+       "10 ) OF TLz_TypeName(VARCHAR2 ( 30 )) NOT NULL ;)) BEGIN TlzPlsql_ProcSect(TLzPlsql_ProcBasicStmt(TLzCu"
+       "stomExpression{NU"
+       "LL} ;)) END ;))",
+       "DECLARE\r\n  TYPE v IS VARYING ARRAY(5) OF DATE;\r\n  TYPE w AS VARRAY(10) OF VARCHAR2(30) "
+       "NOT NULL;\r\nBEGIN\r\n "
+       " NULL;\r\nEND;",
+       "DECLARE\r\n  TYPE v IS VARYING ARRAY(5) OF DATE;\r\n  TYPE w AS VARRAY(10) OF VARCHAR2(30) "
+       "NOT NULL;\r\nBEGIN\r\n "
+       " NULL;\r\nEND;\r\n",
+       "DECLARE\r\n    TYPE v IS VARYING ARRAY(5) OF DATE;\r\n    TYPE w AS VARRAY(10) OF VARCHAR2(30) "
+       "NOT NULL;\r\nBEGIN\r\n "
+       "   NULL;\r\nEND;\r\n"},
       {"DECLARE TYPE r IS RECORD (a NUMBER, b VARCHAR2(10) := 'x'); BEGIN NULL; END;",
-       "TPlsqlStatement(TLzPlsql_Block(TLzPlsql_Decl(DECLARE TLzPlsql_RecordTypeDefStmt(TYPE TLz_Attr{r} IS RECORD ( TLzPlsql_FieldDecl(a TLz_TypeName(NUMBER)) , TLzPlsql_FieldDecl(b TLz_TypeName(VARCHAR2 ( 10 )) TLzPlsql_opt_declaration_expr(:= TLzCustomExpression{'x'})) ) ;)) BEGIN TlzPlsql_ProcSect(TLzPlsql_ProcBasicStmt(TLzCustomExpression{NULL} ;)) END ;))",
-       "DECLARE\r\n  TYPE r IS RECORD(a NUMBER,\r\n                    b VARCHAR2(10) := 'x');\r\nBEGIN\r\n  NULL;\r\nEND;",
-       "DECLARE\r\n  TYPE r IS RECORD(a NUMBER,\r\n                    b VARCHAR2(10) := 'x');\r\nBEGIN\r\n  NULL;\r\nEND;\r\n",
-       "DECLARE\r\n    TYPE r IS RECORD (\r\n      a NUMBER,\r\n      b VARCHAR2(10) := 'x');\r\nBEGIN\r\n    NULL;\r\nEND;\r\n"},
+       "TPlsqlStatement(TLzPlsql_Block(TLzPlsql_Decl(DECLARE TLzPlsql_RecordTypeDefStmt(TYPE TLz_Attr{r} IS "
+       "RECORD ( TLzPlsql_FieldDecl(a TLz_TypeName(NUMBER)) , TLzPlsql_FieldDecl(b TLz_TypeName(VARCHAR2 ( 10 "
+       ")) TLzPlsql_opt_declaration_expr(:= TLzCustomExpression{'x'})) ) ;)) BEGIN TlzPlsql_ProcSect(TLzPlsql_P"
+       "rocBasicStmt(TLzC"
+       "ustomExpression{NULL} ;)) END ;))",
+       "DECLARE\r\n  TYPE r IS RECORD(a NUMBER,\r\n                    b VARCHAR2(10) := 'x');\r\nBEGIN\r\n "
+       " NULL;\r\nEND;",
+       "DECLARE\r\n  TYPE r IS RECORD(a NUMBER,\r\n                    b VARCHAR2(10) := 'x');\r\nBEGIN\r\n "
+       " NULL;\r\nEND;\r\n",
+       "DECLARE\r\n    TYPE r IS RECORD (\r\n      a NUMBER,\r\n      b VARCHAR2(10) := 'x');\r\nBEGIN\r\n  "
+       "  NULL;\r\nEND;\r\n"},
       {"DECLARE TYPE r IS RECORD (year DATE NOT NULL DEFAULT SYSDATE); BEGIN NULL; END;",
-       "TPlsqlStatement(TLzPlsql_Block(TLzPlsql_Decl(DECLARE TLzPlsql_RecordTypeDefStmt(TYPE TLz_Attr{r} IS RECORD ( TLzPlsql_FieldDecl(year TLz_TypeName(DATE) NOT NULL TLzPlsql_opt_declaration_expr(DEFAULT TLzCustomExpression{SYSDATE})) ) ;)) BEGIN TlzPlsql_ProcSect(TLzPlsql_ProcBasicStmt(TLzCustomExpression{NULL} ;)) END ;))",
+       "TPlsqlStatement(TLzPlsql_Block(TLzPlsql_Decl(DECLARE TLzPlsql_RecordTypeDefStmt(TYPE TLz_Attr{r} IS "
+       "RECORD ( TLzPlsql_FieldDecl(year TLz_TypeName(DATE) NOT NULL TLzPlsql_opt_declaration_expr(DEFAULT "
+       "TLzCustomExpression{S"
+       "YSDATE})) ) ;)) BEGIN TlzPlsql_ProcSect(TLzPlsql_ProcBasicStmt(TLzCustomExpression{NULL} ;)) END ;))",
        "DECLARE\r\n  TYPE r IS RECORD(year DATE NOT NULL DEFAULT SYSDATE);\r\nBEGIN\r\n  NULL;\r\nEND;",
        "DECLARE\r\n  TYPE r IS RECORD(year DATE NOT NULL DEFAULT SYSDATE);\r\nBEGIN\r\n  NULL;\r\nEND;\r\n",
-       "DECLARE\r\n    TYPE r IS RECORD (\r\n      year DATE NOT NULL DEFAULT SYSDATE);\r\nBEGIN\r\n    NULL;\r\nEND;\r\n"},
+       "DECLARE\r\n    TYPE r IS RECORD (\r\n      year DATE NOT NULL DEFAULT SYSDATE);\r\nBEGIN\r\n "
+       "   NULL;\r\nEND;\r\n"},
       {"CREATE OR REPLACE TYPE num_list AS TABLE OF NUMBER;",
-       "TPlsqlStatement(TLzPlsql_TableTypeDefStmt(TLzCreateOrReplace(CREATE OR REPLACE) TYPE TLz_Attr{num_list} AS TABLE OF TLz_TypeName(NUMBER) ;))",
+       "TPlsqlStatement(TLzPlsql_TableTypeDefStmt(TLzCreateOrReplace(CREATE OR REPLACE) TYPE TLz_Attr{num_list} "
+       "AS TABLE OF TLz_TypeName(NUMBER) ;))",
        "CREATE OR REPLACE TYPE num_list AS TABLE OF NUMBER;",
        "CREATE OR REPLACE TYPE num_list AS TABLE OF NUMBER;\r\n",
        "CREATE OR REPLACE TYPE num_list\r\n  AS TABLE OF NUMBER;\r\n"},
       {"CREATE TYPE t OID 'AB12' IS TABLE OF NUMBER NOT NULL;",
-       "TPlsqlStatement(TLzPlsql_TableTypeDefStmt(TLzCreateOrReplace(CREATE) TYPE TLz_Attr{t} OID 'AB12' IS TABLE OF TLz_TypeName(NUMBER) NOT NULL ;))",
+       "TPlsqlStatement(TLzPlsql_TableTypeDefStmt(TLzCreateOrReplace(CREATE) TYPE TLz_Attr{t} OID 'AB12' IS "
+       "TABLE OF TLz_TypeName(NUMBER) NOT NULL ;))",
        "CREATE TYPE t OID 'AB12' IS TABLE OF NUMBER NOT NULL;",
        "CREATE TYPE t OID 'AB12' IS TABLE OF NUMBER NOT NULL;\r\n",
        "CREATE TYPE t OID 'AB12'\r\n  IS TABLE OF NUMBER NOT NULL;\r\n"},
       {"CREATE TYPE v AS VARRAY(10) OF NUMBER;",
-       "TPlsqlStatement(TLzPlsql_VarrayTypeDefStmt(TLzCreateOrReplace(CREATE) TYPE TLz_Attr{v} AS VARRAY ( 10 ) OF TLz_TypeName(NUMBER) ;))",
+       "TPlsqlStatement(TLzPlsql_VarrayTypeDefStmt(TLzCreateOrReplace(CREATE) TYPE TLz_Attr{v} AS VARRAY ( 10 "
+       ") OF TLz_TypeName(NUMBER) ;))",
        "CREATE TYPE v AS VARRAY(10) OF NUMBER;",
        "CREATE TYPE v AS VARRAY(10) OF NUMBER;\r\n",
        "CREATE TYPE v AS VARRAY(10) OF NUMBER;\r\n"},
       {"CREATE OR REPLACE TYPE w OID 'CD34' AS VARYING ARRAY(3) OF DATE;",
-       "TPlsqlStatement(TLzPlsql_VarrayTypeDefStmt(TLzCreateOrReplace(CREATE OR REPLACE) TYPE TLz_Attr{w} OID 'CD34' AS VARYING ARRAY ( 3 ) OF TLz_TypeName(DATE) ;))",
+       "TPlsqlStatement(TLzPlsql_VarrayTypeDefStmt(TLzCreateOrReplace(CREATE OR REPLACE) TYPE TLz_Attr{w} OID "
+       "'CD34' AS VARYING ARRAY ( 3 ) OF TLz_TypeName(DATE) ;))",
        "CREATE OR REPLACE TYPE w OID 'CD34' AS VARYING ARRAY(3) OF DATE;",
        "CREATE OR REPLACE TYPE w OID 'CD34' AS VARYING ARRAY(3) OF DATE;\r\n",
        "CREATE OR REPLACE TYPE w OID 'CD34' AS VARYING ARRAY(3) OF DATE;\r\n"},
       {"BEGIN LOOP x := x + 1; EXIT WHEN x > 10; END LOOP; END;",
-       "TPlsqlStatement(TLzPlsql_Block(TLzPlsql_Decl() BEGIN TlzPlsql_ProcSect(TLzPlsql_LoopStmt(LOOP TlzPlsql_ProcSect(TLzPlsql_AssignStmt(TLzPlsql_ExprLeftSide(TLzCustomExpression{x}) := TLzCustomExpression{x + 1} ;) TLzPlsql_Stmt(EXIT WHEN x > 10 ;)) END LOOP ;)) END ;))",
+       "TPlsqlStatement(TLzPlsql_Block(TLzPlsql_Decl() BEGIN TlzPlsql_ProcSect(TLzPlsql_LoopStmt(LOOP "
+       "TlzPlsql_ProcSect(TLzPlsql"
+       "_AssignStmt(TLzPlsql_ExprLeftSide(TLzCustomExpression{x}) := TLzCustomExpression{x + 1} "
+       ";) TLzPlsql_Stmt(EXIT "
+       "WHEN x > 10 ;)) END LOOP ;)) END ;))",
        "BEGIN\r\n  LOOP\r\n    x := x + 1;\r\n    \r\n    EXIT WHEN x > 10;\r\n  END LOOP;\r\nEND;",
        "BEGIN\r\n  LOOP\r\n    x := x\r\n           + 1;\r\n    \r\n    EXIT WHEN x > 10;\r\n  END LOOP;\r\nEND;\r\n",
        "BEGIN\r\n    LOOP\r\n        x := x + 1;\r\n\r\n        EXIT WHEN x > 10;\r\n    END LOOP;\r\nEND;\r\n"},
       {"BEGIN WHILE i < 10 LOOP i := i + 1; END LOOP; END;",
-       "TPlsqlStatement(TLzPlsql_Block(TLzPlsql_Decl() BEGIN TlzPlsql_ProcSect(TLzPlsql_LoopStmt(WHILE TLzCustomExpression{i < 10} LOOP TlzPlsql_ProcSect(TLzPlsql_AssignStmt(TLzPlsql_ExprLeftSide(TLzCustomExpression{i}) := TLzCustomExpression{i + 1} ;)) END LOOP ;)) END ;))",
+       "TPlsqlStatement(TLzPlsql_Block(TLzPlsql_Decl() BEGIN TlzPlsql_ProcSect(TLzPlsql_LoopStmt(WHILE "
+       "TLzCustomExpression{i "
+       "< 10} LOOP TlzPlsql_ProcSect(TLzPlsql_AssignStmt(TLzPlsql_ExprLeftSide(TLzCustomExpression{i}) "
+       ":= TLzCustomExpression{i "
+       "+ 1} ;)) END LOOP ;)) END ;))",
        "BEGIN\r\n  WHILE i < 10 LOOP\r\n    i := i + 1;\r\n  END LOOP;\r\nEND;",
        "BEGIN\r\n  WHILE i < 10 LOOP\r\n    i := i\r\n           + 1;\r\n  END LOOP;\r\nEND;\r\n",
        "BEGIN\r\n    WHILE i < 10 LOOP\r\n        i := i + 1;\r\n    END LOOP;\r\nEND;\r\n"},
       {"BEGIN FOR i IN 1..10 LOOP NULL; END LOOP; END;",
-       "TPlsqlStatement(TLzPlsql_Block(TLzPlsql_Decl() BEGIN TlzPlsql_ProcSect(TLzPlsql_LoopStmt(FOR i IN TLzCustomExpression{1} .. TLzCustomExpression{10} LOOP TlzPlsql_ProcSect(TLzPlsql_ProcBasicStmt(TLzCustomExpression{NULL} ;)) END LOOP ;)) END ;))",
+       "TPlsqlStatement(TLzPlsql_Block(TLzPlsql_Decl() BEGIN TlzPlsql_ProcSect(TLzPlsql_LoopStmt(FOR "
+       "i IN TLzCustomExpression{1}"
+       " .. TLzCustomExpression{10} LOOP TlzPlsql_ProcSect(TLzPlsql_ProcBasicStmt(TLzCustomExpression{NULL} "
+       ";)) END LOOP ;)) END ;))",
        "BEGIN\r\n  FOR i IN 1.. 10 LOOP\r\n    NULL;\r\n  END LOOP;\r\nEND;",
        "BEGIN\r\n  FOR i IN 1.. 10 LOOP\r\n    NULL;\r\n  END LOOP;\r\nEND;\r\n",
        "BEGIN\r\n    FOR i IN 1..10 LOOP\r\n        NULL;\r\n    END LOOP;\r\nEND;\r\n"},
       {"BEGIN FOR i IN REVERSE 1..n LOOP NULL; END LOOP; END;",
-       "TPlsqlStatement(TLzPlsql_Block(TLzPlsql_Decl() BEGIN TlzPlsql_ProcSect(TLzPlsql_LoopStmt(FOR i IN REVERSE TLzCustomExpression{1} .. TLzCustomExpression{n} LOOP TlzPlsql_ProcSect(TLzPlsql_ProcBasicStmt(TLzCustomExpression{NULL} ;)) END LOOP ;)) END ;))",
+       "TPlsqlStatement(TLzPlsql_Block(TLzPlsql_Decl() BEGIN TlzPlsql_ProcSect(TLzPlsql_LoopStmt(FOR i IN REVERSE "
+       "TLzCustomExpression{1} .. TLzCustomExpression{n} LOOP TlzPlsql_ProcSect(TLzPlsql_ProcBasicStmt(TLzCusto"
+       "mExpression{NULL}"
+       " ;)) END LOOP ;)) END ;))",
        "BEGIN\r\n  FOR i IN REVERSE 1..n LOOP\r\n    NULL;\r\n  END LOOP;\r\nEND;",
        "BEGIN\r\n  FOR i IN REVERSE 1..n LOOP\r\n    NULL;\r\n  END LOOP;\r\nEND;\r\n",
        "BEGIN\r\n    FOR i IN REVERSE 1..n LOOP\r\n        NULL;\r\n    END LOOP;\r\nEND;\r\n"},
       {"BEGIN FOR r IN (SELECT a FROM t) LOOP NULL; END LOOP; END;",
-       "TPlsqlStatement(TLzPlsql_Block(TLzPlsql_Decl() BEGIN TlzPlsql_ProcSect(TLzPlsql_LoopStmt(FOR r IN TSelectSqlStatement(( SELECT a FROM t )) LOOP TlzPlsql_ProcSect(TLzPlsql_ProcBasicStmt(TLzCustomExpression{NULL} ;)) END LOOP ;)) END ;))",
+       "TPlsqlStatement(TLzPlsql_Block(TLzPlsql_Decl() BEGIN TlzPlsql_ProcSect(TLzPlsql_LoopStmt(FOR "
+       "r IN TSelectSqlStatement(( "
+       "SELECT a FROM t )) LOOP TlzPlsql_ProcSect(TLzPlsql_ProcBasicStmt(TLzCustomExpression{NULL} ;)) END LOOP "
+       ";)) END ;))",
        "BEGIN\r\n  FOR r IN (Select a\r\n           From t)\r\n  LOOP\r\n    NULL;\r\n  END LOOP;\r\nEND;",
        "BEGIN\r\n  FOR r IN (SELECT a\r\n            FROM   t)\r\n  LOOP\r\n    NULL;\r\n  END LOOP;\r\nEND;\r\n",
-       "BEGIN\r\n    FOR r IN (SELECT a\r\n              FROM   t) LOOP\r\n        NULL;\r\n    END LOOP;\r\nEND;\r\n"},
+       "BEGIN\r\n    FOR r IN (SELECT a\r\n              FROM   t) LOOP\r\n        NULL;\r\n    "
+       "END LOOP;\r\nEND;\r\n"},
       {"BEGIN FOR r IN c(5, 'x') LOOP NULL; END LOOP; END;",
-       "TPlsqlStatement(TLzPlsql_Block(TLzPlsql_Decl() BEGIN TlzPlsql_ProcSect(TLzPlsql_LoopStmt(FOR r IN TLz_Attr{c} ( TLzCustomExpression{5} , TLzCustomExpression{'x'} ) LOOP TlzPlsql_ProcSect(TLzPlsql_ProcBasicStmt(TLzCustomExpression{NULL} ;)) END LOOP ;)) END ;))",
+       "TPlsqlStatement(TLzPlsql_Block(TLzPlsql_Decl() BEGIN TlzPlsql_ProcSect(TLzPlsql_LoopStmt(FOR "
+       "r IN TLz_Attr{c} "
+       "( TLzCustomExpression{5} , TLzCustomExpression{'x'} ) LOOP TlzPlsql_ProcSect(TLzPlsql_ProcBasicStmt(TLz"
+       "CustomExpression{"
+       "NULL} ;)) END LOOP ;)) END ;))",
        "BEGIN\r\n  FOR r IN c(5,'x') LOOP\r\n    NULL;\r\n  END LOOP;\r\nEND;",
        "BEGIN\r\n  FOR r IN c(5,'x') LOOP\r\n    NULL;\r\n  END LOOP;\r\nEND;\r\n",
        "BEGIN\r\n    FOR r IN c(5, 'x') LOOP\r\n        NULL;\r\n    END LOOP;\r\nEND;\r\n"},
       {"BEGIN FOR r IN c() LOOP NULL; END LOOP; END;",
-       "TPlsqlStatement(TLzPlsql_Block(TLzPlsql_Decl() BEGIN TlzPlsql_ProcSect(TLzPlsql_LoopStmt(FOR r IN TLz_Attr{c} ( ) LOOP TlzPlsql_ProcSect(TLzPlsql_ProcBasicStmt(TLzCustomExpression{NULL} ;)) END LOOP ;)) END ;))",
+       "TPlsqlStatement(TLzPlsql_Block(TLzPlsql_Decl() BEGIN TlzPlsql_ProcSect(TLzPlsql_LoopStmt(FOR "
+       "r IN TLz_Attr{c} "
+       "( ) LOOP TlzPlsql_ProcSect(TLzPlsql_ProcBasicStmt(TLzCustomExpression{NULL} ;)) END LOOP ;)) END ;))",
        "BEGIN\r\n  FOR r IN c() LOOP\r\n    NULL;\r\n  END LOOP;\r\nEND;",
        "BEGIN\r\n  FOR r IN c() LOOP\r\n    NULL;\r\n  END LOOP;\r\nEND;\r\n",
        "BEGIN\r\n    FOR r IN c() LOOP\r\n        NULL;\r\n    END LOOP;\r\nEND;\r\n"},
       {"BEGIN FOR r IN c LOOP NULL; END LOOP; END;",
-       "TPlsqlStatement(TLzPlsql_Block(TLzPlsql_Decl() BEGIN TlzPlsql_ProcSect(TLzPlsql_LoopStmt(FOR r IN TLz_Attr{c} LOOP TlzPlsql_ProcSect(TLzPlsql_ProcBasicStmt(TLzCustomExpression{NULL} ;)) END LOOP ;)) END ;))",
+       "TPlsqlStatement(TLzPlsql_Block(TLzPlsql_Decl() BEGIN TlzPlsql_ProcSect(TLzPlsql_LoopStmt(FOR "
+       "r IN TLz_Attr{c} "
+       "LOOP TlzPlsql_ProcSect(TLzPlsql_ProcBasicStmt(TLzCustomExpression{NULL} ;)) END LOOP ;)) END ;))",
        "BEGIN\r\n  FOR r IN c LOOP\r\n    NULL;\r\n  END LOOP;\r\nEND;",
        "BEGIN\r\n  FOR r IN c LOOP\r\n    NULL;\r\n  END LOOP;\r\nEND;\r\n",
        "BEGIN\r\n    FOR r IN c LOOP\r\n        NULL;\r\n    END LOOP;\r\nEND;\r\n"},
       {"BEGIN <<outer>> LOOP NULL; END LOOP outer; END;",
-       "TPlsqlStatement(TLzPlsql_Block(TLzPlsql_Decl() BEGIN TlzPlsql_ProcSect(TLzPlsql_LoopStmt(<< outer >> LOOP TlzPlsql_ProcSect(TLzPlsql_ProcBasicStmt(TLzCustomExpression{NULL} ;)) END LOOP outer ;)) END ;))",
+       "TPlsqlStatement(TLzPlsql_Block(TLzPlsql_Decl() BEGIN TlzPlsql_ProcSect(TLzPlsql_LoopStmt(<< outer >> "
+       "LOOP TlzPlsql_ProcSect(TLzPlsql_ProcBasicStmt(TLzCustomExpression{NULL} ;)) END LOOP outer ;)) END ;))",
        "BEGIN\r\n  <<outer>>\r\n  LOOP\r\n    NULL;\r\n  END LOOP outer;\r\nEND;",
        "BEGIN\r\n  <<outer>>\r\n  LOOP\r\n    NULL;\r\n  END LOOP outer;\r\nEND;\r\n",
        "BEGIN\r\n    <<outer>>\r\n    LOOP\r\n        NULL;\r\n    END LOOP outer;\r\nEND;\r\n"},
       {"BEGIN FORALL i IN 1..n INSERT INTO t VALUES (a(i)); END;",
-       "TPlsqlStatement(TLzPlsql_Block(TLzPlsql_Decl() BEGIN TlzPlsql_ProcSect(TLzPlsql_ForallStmt(FORALL i IN TLzPlSql_bounds_clause(TLzCustomExpression{1} .. TLzCustomExpression{n}) TLzPlsql_SqlStmt(TInsertSqlStatement(INSERT INTO TLzTable(TLz_Attr{t}) TLzFieldList() VALUES ( TLzFieldList(TLzField(TLzCustomExpression{a(i)})) ) ;)))) END ;))",
+       "TPlsqlStatement(TLzPlsql_Block(TLzPlsql_Decl() BEGIN TlzPlsql_ProcSect(TLzPlsql_ForallStmt(FORALL i "
+       "IN TLzPlSql_bounds_clause(TLzCustomExpression{1} .. TLzCustomExpression{n}) TLzPlsql_SqlStmt(TInsertSql"
+       "Statement(INSERT "
+       "INTO TLzTable(TLz_Attr{t}) TLzFieldList() VALUES ( TLzFieldList(TLzField(TLzCustomExpression{a(i)})) "
+       ") ;)))) END ;))",
        "BEGIN\r\n  FORALL i IN 1..n\r\n    insert into t values (a(i));\r\nEND;",
        "BEGIN\r\n  FORALL i IN 1..n\r\n    INSERT INTO t\r\n    VALUES     (A(i));\r\nEND;\r\n",
        "BEGIN\r\n    FORALL i IN 1..n\r\n      INSERT INTO t\r\n      VALUES      (A(i));\r\nEND;\r\n"},
       {"BEGIN FORALL i IN INDICES OF a SAVE EXCEPTIONS DELETE FROM t WHERE id = a(i); END;",
-       "TPlsqlStatement(TLzPlsql_Block(TLzPlsql_Decl() BEGIN TlzPlsql_ProcSect(TLzPlsql_ForallStmt(FORALL i IN TLzPlSql_bounds_clause(INDICES OF a) SAVE EXCEPTIONS TLzPlsql_SqlStmt(TDeleteSqlStatement(DELETE FROM TLzTable(TLz_Attr{t}) WHERE TLzCustomExpression{id = a(i)} ;)))) END ;))",
+       "TPlsqlStatement(TLzPlsql_Block(TLzPlsql_Decl() BEGIN TlzPlsql_ProcSect(TLzPlsql_ForallStmt(FORALL i "
+       "IN TLzPlSql_bounds_clause(INDICES OF a) SAVE EXCEPTIONS TLzPlsql_SqlStmt(TDeleteSqlStatement(DELETE "
+       "FROM TLzTable(TLz_Attr{t}) WHERE TLzCustomExpression{id = a(i)} ;)))) END ;))",
        "BEGIN\r\n  FORALL i IN INDICES OF a SAVE EXCEPTIONS\r\n    Delete from t\r\n    Where id = a(i);\r\nEND;",
-       "BEGIN\r\n  FORALL i IN INDICES OF a SAVE EXCEPTIONS\r\n    DELETE FROM t\r\n    WHERE       id = A(i);\r\nEND;\r\n",
-       "BEGIN\r\n    FORALL i IN INDICES OF a SAVE EXCEPTIONS\r\n      DELETE FROM t\r\n      WHERE  id = A(i);\r\nEND;\r\n"},
+       "BEGIN\r\n  FORALL i IN INDICES OF a SAVE EXCEPTIONS\r\n    DELETE FROM t\r\n    WHERE   "
+       "    id = A(i);\r\nEND;\r\n",
+       "BEGIN\r\n    FORALL i IN INDICES OF a SAVE EXCEPTIONS\r\n      DELETE FROM t\r\n      WHERE "
+       " id = A(i);\r\nEND;\r\n"},
       {"BEGIN FORALL i IN INDICES OF a BETWEEN 2 AND 5 UPDATE t SET x = 1; END;",
-       "TPlsqlStatement(TLzPlsql_Block(TLzPlsql_Decl() BEGIN TlzPlsql_ProcSect(TLzPlsql_ForallStmt(FORALL i IN TLzPlSql_bounds_clause(INDICES OF a BETWEEN TLzCustomExpression{2} AND TLzCustomExpression{5}) TLzPlsql_SqlStmt(TUpdateSqlStatement(UPDATE TLzTable(TLz_Attr{t}) SET TLzFieldList(TLzField(TLzCustomExpression{x = 1})) ;)))) END ;))",
+       "TPlsqlStatement(TLzPlsql_Block(TLzPlsql_Decl() BEGIN TlzPlsql_ProcSect(TLzPlsql_ForallStmt(FORALL i "
+       "IN TLzPlSql_bounds_clause(INDICES OF a BETWEEN TLzCustomExpression{2} AND TLzCustomExpression{5}) "
+       "TLzPlsql_SqlStmt(TUpda"
+       "teSqlStatement(UPDATE TLzTable(TLz_Attr{t}) SET TLzFieldList(TLzField(TLzCustomExpression{x = 1})) ;)))) "
+       "END ;))",
        "BEGIN\r\n  FORALL i IN INDICES OF a BETWEEN 2 AND 5\r\n    update t set x = 1;\r\nEND;",
        "BEGIN\r\n  FORALL i IN INDICES OF a BETWEEN 2 AND 5\r\n    UPDATE t\r\n    SET    x = 1;\r\nEND;\r\n",
        "BEGIN\r\n    FORALL i IN INDICES OF a BETWEEN 2 AND 5\r\n      UPDATE t\r\n      SET    x = 1;\r\nEND;\r\n"},
       {"BEGIN FORALL i IN VALUES OF idx DELETE FROM t; END;",
-       "TPlsqlStatement(TLzPlsql_Block(TLzPlsql_Decl() BEGIN TlzPlsql_ProcSect(TLzPlsql_ForallStmt(FORALL i IN TLzPlSql_bounds_clause(VALUES OF idx) TLzPlsql_SqlStmt(TDeleteSqlStatement(DELETE FROM TLzTable(TLz_Attr{t}) ;)))) END ;))",
+       "TPlsqlStatement(TLzPlsql_Block(TLzPlsql_Decl() BEGIN TlzPlsql_ProcSect(TLzPlsql_ForallStmt(FORALL i "
+       "IN TLzPlSql_bounds_clause(VALUES OF idx) TLzPlsql_SqlStmt(TDeleteSqlStatement(DELETE FROM "
+       "TLzTable(TLz_Attr{t}) "
+       ";)))) END ;))",
        "BEGIN\r\n  FORALL i IN VALUES OF idx\r\n    Delete from t;\r\nEND;",
        "BEGIN\r\n  FORALL i IN VALUES OF idx\r\n    DELETE FROM t;\r\nEND;\r\n",
        "BEGIN\r\n    FORALL i IN VALUES OF idx\r\n      DELETE FROM t;\r\nEND;\r\n"},
       // The types of plain variables line up; a constant's stays.
       {"DECLARE a NUMBER; bbbbb NUMBER := 1; c CONSTANT NUMBER := 2; ccc DATE; BEGIN NULL; END;",
-       "TPlsqlStatement(TLzPlsql_Block(TLzPlsql_Decl(DECLARE TLzPlsql_VarDeclStmt(a TLz_TypeName(NUMBER) ;) TLzPlsql_VarDeclStmt(bbbbb TLz_TypeName(NUMBER) TLzPlsql_opt_declaration_expr(:= TLzCustomExpression{1}) ;) TLzPlsql_VarDeclStmt(c CONSTANT TLz_TypeName(NUMBER) TLzPlsql_opt_declaration_expr(:= TLzCustomExpression{2}) ;) TLzPlsql_VarDeclStmt(ccc TLz_TypeName(DATE) ;)) BEGIN TlzPlsql_ProcSect(TLzPlsql_ProcBasicStmt(TLzCustomExpression{NULL} ;)) END ;))",
-       "DECLARE\r\n  a  NUMBER;\r\n  bbbbb  NUMBER := 1;\r\n  c  CONSTANT NUMBER := 2;\r\n  ccc  DATE;\r\nBEGIN\r\n  NULL;\r\nEND;",
-       "DECLARE\r\n  a      NUMBER;\r\n  bbbbb  NUMBER := 1;\r\n  c  CONSTANT NUMBER := 2;\r\n  ccc    DATE;\r\nBEGIN\r\n  NULL;\r\nEND;\r\n",
-       "DECLARE\r\n    a     NUMBER;\r\n    bbbbb NUMBER := 1;\r\n    c CONSTANT NUMBER := 2;\r\n    ccc   DATE;\r\nBEGIN\r\n    NULL;\r\nEND;\r\n"},
+       "TPlsqlStatement(TLzPlsql_Block(TLzPlsql_Decl(DECLARE TLzPlsql_VarDeclStmt(a TLz_TypeName(NUMBER) ;) "
+       "TLzPlsql_VarDeclStmt(bbbbb TLz_TypeName(NUMBER) TLzPlsql_opt_declaration_expr(:= TLzCustomExpression{1}) "
+       ";) TLzPlsql_VarDeclStmt(c CONSTANT TLz_TypeName(NUMBER) TLzPlsql_opt_declaration_expr(:= "
+       "TLzCustomExpression{2}) "
+       ";) TLzPlsql_VarDeclStmt(ccc TLz_TypeName(DATE) ;)) BEGIN TlzPlsql_ProcSect(TLzPlsql_ProcBasicStmt(TLzCu"
+       "stomExpression{NU"
+       "LL} ;)) END ;))",
+       "DECLARE\r\n  a  NUMBER;\r\n  bbbbb  NUMBER := 1;\r\n  c  CONSTANT NUMBER := 2;\r\n  ccc  DATE;\r\nBEGIN\r\n "
+       " NULL;\r\nEND;",
+       "DECLARE\r\n  a      NUMBER;\r\n  bbbbb  NUMBER := 1;\r\n  c  CONSTANT NUMBER := 2;\r\n  "
+       "ccc    DATE;\r\nBEGIN\r\n "
+       " NULL;\r\nEND;\r\n",
+       "DECLARE\r\n    a     NUMBER;\r\n    bbbbb NUMBER := 1;\r\n    c CONSTANT NUMBER := 2;\r\n "
+       "   ccc   DATE;\r\nBEGIN\r\n "
+       "   NULL;\r\nEND;\r\n"},
       // IN, or the type without it, lines up across the parameters.
       {"DECLARE CURSOR c(p NUMBER, qqq IN VARCHAR2, r DATE) IS SELECT 1 FROM dual; BEGIN NULL; END;",
-       "TPlsqlStatement(TLzPlsql_Block(TLzPlsql_Decl(DECLARE TLzPlsql_CursorDeclStmt(CURSOR c ( TLzPlsql_CursorParamDecl(p TLz_TypeName(NUMBER)) , TLzPlsql_CursorParamDecl(qqq IN TLz_TypeName(VARCHAR2)) , TLzPlsql_CursorParamDecl(r TLz_TypeName(DATE)) ) IS TSelectSqlStatement(SELECT 1 FROM dual ;))) BEGIN TlzPlsql_ProcSect(TLzPlsql_ProcBasicStmt(TLzCustomExpression{NULL} ;)) END ;))",
-       "DECLARE\r\n  CURSOR c(p NUMBER,\r\n            qqq IN VARCHAR2,\r\n            r DATE) IS \r\n    Select 1\r\n    From dual;\r\nBEGIN\r\n  NULL;\r\nEND;",
-       "DECLARE\r\n  CURSOR c(p NUMBER,\r\n            qqq IN VARCHAR2,\r\n            r DATE) IS \r\n    SELECT 1\r\n    FROM   dual;\r\nBEGIN\r\n  NULL;\r\nEND;\r\n",
-       "DECLARE\r\n    CURSOR c(\r\n      p   NUMBER,\r\n      qqq IN VARCHAR2,\r\n      r   DATE) IS\r\n      SELECT 1\r\n      FROM   dual;\r\nBEGIN\r\n    NULL;\r\nEND;\r\n"},
+       "TPlsqlStatement(TLzPlsql_Block(TLzPlsql_Decl(DECLARE TLzPlsql_CursorDeclStmt(CURSOR c ( "
+       "TLzPlsql_CursorParamDecl(p "
+       "TLz_TypeName(NUMBER)) , TLzPlsql_CursorParamDecl(qqq IN TLz_TypeName(VARCHAR2)) , TLzPlsql_CursorParamDecl(r "
+       "TLz_TypeName(DATE)) ) IS TSelectSqlStatement(SELECT 1 FROM dual ;))) BEGIN TlzPlsql_ProcSect(TLzPlsql_P"
+       "rocBasicStmt(TLzC"
+       "ustomExpression{NULL} ;)) END ;))",
+       "DECLARE\r\n  CURSOR c(p NUMBER,\r\n            qqq IN VARCHAR2,\r\n            r DATE) IS \r\n    Select "
+       "1\r\n    From dual;\r\nBEGIN\r\n  NULL;\r\nEND;",
+       "DECLARE\r\n  CURSOR c(p NUMBER,\r\n            qqq IN VARCHAR2,\r\n            r DATE) IS \r\n    SELECT "
+       "1\r\n    FROM   dual;\r\nBEGIN\r\n  NULL;\r\nEND;\r\n",
+       "DECLARE\r\n    CURSOR c(\r\n      p   NUMBER,\r\n      qqq IN VARCHAR2,\r\n      r   DATE) IS\r\n   "
+       "   SELECT 1\r\n      FROM   dual;\r\nBEGIN\r\n    NULL;\r\nEND;\r\n"},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.Sql);
@@ -426,6 +572,37 @@ TEST_F(PlsqlDecls, ClearReferencesDropsTheParseReferences) {
   EXPECT_EQ(loop->Arguments, nullptr);
   EXPECT_EQ(loop->StatementSection->Statements, nullptr);
   EXPECT_EQ(loop->ArgumentExpression->lexpr.Peek(), nullptr);
+}
+
+// After ClearReferences every statement of every form still gives its texts
+// and its walk (from what it kept), without a fault.
+TEST_F(PlsqlDecls, TextsAfterClearReferences) {
+  std::ifstream in(std::filesystem::path(TESSARO_TEST_DATA_DIR) / "oracle" / "plsql_declarations_and_loops.sql");
+  std::stringstream script;
+  script << in.rdbuf();
+  const std::string text = script.str();
+  const size_t start = text.find("DECLARE"), end = text.find("\n/");
+  ASSERT_NE(start, std::string::npos);
+  ASSERT_NE(end, std::string::npos);
+  TOracleStmt s(text.substr(start, end - start), true);
+  ASSERT_EQ(Unit(s)->ErrorCount, 0);
+  int cleared = 0;
+  for (bool declarations : {true, false}) {
+    TLzStatementList* list = BlockStatements(s, declarations);
+    ASSERT_NE(list, nullptr);
+    for (int i = 0; i < list->Count(); ++i) {
+      auto* st = dynamic_cast<TLzPlsql_Stmt*>(list->GetStatements(i));
+      ASSERT_NE(st, nullptr);
+      st->ClearReferences();
+      ++cleared;
+      EXPECT_NO_THROW({
+        st->GetAsText();
+        st->GetAsPrettyText();
+        Dump(st);
+      }) << WideToUtf8(st->ClassName());
+    }
+  }
+  EXPECT_GT(cleared, 30);
 }
 
 // The cursor arguments of a FOR loop become one comma chain; none without
