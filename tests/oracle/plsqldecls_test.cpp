@@ -516,6 +516,22 @@ TEST_F(PlsqlDecls, PackagePragmasAndCursorSpecification) {
   }
 }
 
+// A cursor's query and a FOR loop's are parsed with their statement as parent.
+TEST_F(PlsqlDecls, QueriesParseUnderTheirStatement) {
+  TOracleStmt d("DECLARE CURSOR c IS SELECT a FROM t; BEGIN NULL; END;", true);
+  auto* c = First<TLzPlsql_CursorDeclStmt>(d, true);
+  ASSERT_NE(c, nullptr);
+  ASSERT_NE(c->Query, nullptr);
+  EXPECT_TRUE(c->Query->IsParsed);
+  EXPECT_EQ(c->Query->Statement, c);
+  TOracleStmt l("BEGIN FOR r IN (SELECT a FROM t) LOOP NULL; END LOOP; END;", true);
+  auto* loop = First<TLzPlsql_LoopStmt>(l, false);
+  ASSERT_NE(loop, nullptr);
+  ASSERT_NE(loop->Query, nullptr);
+  EXPECT_TRUE(loop->Query->IsParsed);
+  EXPECT_EQ(loop->Query->Statement, loop);
+}
+
 // A cursor's query that does not parse fails the cursor's analysis and its
 // errors reach the unit; so does a loop's.
 TEST_F(PlsqlDecls, QueryErrorsReachTheUnit) {
