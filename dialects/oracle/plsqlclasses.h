@@ -5,3 +5,5 @@
 #include "dialects/oracle/plsqlstmts.h"
 #include "dialects/oracle/plsqlblocks.h"
 #include "dialects/oracle/plsqlsimple.h"
+#include "dialects/oracle/plsqldecls.h"
+#include "dialects/oracle/plsqlloops.h"

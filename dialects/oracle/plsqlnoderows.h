@@ -25,8 +25,8 @@
   NODE(_TLzPlsql_AssignStmt,           _TLzPlsql_Stmt,  LZ_CTOR, nullptr, LZ_PLSQL_WALK, ntPlsqlAssignStmt, 233) \
   NODE(_TLzPlsql_SqlStmt,              _TLzPlsql_Stmt,  LZ_CTOR, nullptr, LZ_PLSQL_WALK, ntPlsqlSqlStmt, 234) \
   NODE(_TLzPlsql_CursorDeclStmt,       _TLzPlsql_Stmt,  LZ_CTOR, nullptr, LZ_PLSQL_WALK, ntPlsqlCursorDeclStmt, 235) \
-  NODE(TLzPlsql_CursorParamDecl,      TLzPlsql_Node, LZ_CTOR, nullptr, LZ_FIELD_WALK, ntPlsqlCursorParamDecl, 236) \
-  NODE(TLzPlsql_opt_declaration_expr, TLzPlsql_Node, LZ_CTOR, nullptr, LZ_FIELD_WALK, ntPlsqlOptDeclarationExpr, 237) \
+  NODE(TLzPlsql_CursorParamDecl,      TLzPlsql_Node, LZ_CTOR, LZ_PP(TLzPlsql_CursorParamDeclPP), LZ_OWN_WALK, ntPlsqlCursorParamDecl, 236) \
+  NODE(TLzPlsql_opt_declaration_expr, TLzPlsql_Node, LZ_CTOR, LZ_PP(TLzPlsql_opt_declaration_exprPP), LZ_OWN_WALK, ntPlsqlOptDeclarationExpr, 237) \
   NODE(TLzPlsql_AttributeDatatype,    TLzPlsql_Node, LZ_CTOR, nullptr, LZ_FIELD_WALK, ntPlsqlAttributeDatatype, 238) \
   NODE(TLzPlsql_ElementSpec,          TLzPlsql_Node, LZ_CTOR, nullptr, LZ_FIELD_WALK, ntPlsqlElementSpec, 239) \
   NODE(_TLzPlsql_ExitStmt,             _TLzPlsql_Stmt,  LZ_CTOR, nullptr, LZ_PLSQL_WALK, ntPlsqlExitStmt, 240) \
@@ -51,7 +51,7 @@
   NODE(_TLzPlsql_TableTypeDefStmt,     _TLzPlsql_Stmt,  LZ_CTOR, nullptr, LZ_PLSQL_WALK, ntPlsqlTableTypeDefStmt, 257) \
   NODE(_TLzPlsql_VarrayTypeDefStmt,    _TLzPlsql_Stmt,  LZ_CTOR, nullptr, LZ_PLSQL_WALK, ntPlsqlVarrayTypeDefStmt, 258) \
   NODE(_TLzPlsql_RecordTypeDefStmt,    _TLzPlsql_Stmt,  LZ_CTOR, nullptr, LZ_PLSQL_WALK, ntPlsqlRecordTypeDefStmt, 259) \
-  NODE(TLzPlsql_FieldDecl,            TLzPlsql_Node, LZ_CTOR, nullptr, LZ_FIELD_WALK, ntPlsqlFieldDecl, 260) \
+  NODE(TLzPlsql_FieldDecl,            TLzPlsql_Node, LZ_CTOR, LZ_PP(TLzPlsql_FieldDeclPP), LZ_OWN_WALK, ntPlsqlFieldDecl, 260) \
   NODE(TLzPlSql_bounds_clause,        TLzPlsql_Node, LZ_CTOR, nullptr, LZ_FIELD_WALK, ntPlsqlBoundsClause, 261) \
   NODE(TLzPlSql_TableTypeDef_IndexBy, TLzPlsql_Node, LZ_CTOR, nullptr, LZ_FIELD_WALK, ntPlsqlTableTypeDefIndexBy, 262) \
   NODE(_TLzPlsql_SubProgram,           _TLzPlsql_Stmt,  LZ_CTOR, nullptr, LZ_PLSQL_WALK, ntPlsqlSubProgram, 263) \

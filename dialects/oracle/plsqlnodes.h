@@ -219,22 +219,36 @@ class _TLzPlsql_CursorDeclStmt : public _TLzPlsql_Stmt {
   LZ_NODE_FIELDS(_TLzPlsql_CursorDeclStmt)
 };
 
-// One cursor parameter.
+// One cursor parameter: name [IN] type [default].
 #define TLzPlsql_CursorParamDecl_FIELDS(T, N, P, V) T(ParamName) T(InToken) N(DataType) N(DefaultValue)
 class TLzPlsql_CursorParamDecl : public TLzPlsql_Node {
   LZ_NODE_CLASS(TLzPlsql_CursorParamDecl, TLzPlsql_Node)
   LZ_NO_DESTRUCTOR(TLzPlsql_CursorParamDecl)
+  LZ_PLSQL_NODE_TEXT_FORM
 
-  LZ_NODE_FIELDS(TLzPlsql_CursorParamDecl)
+  int32_t ClearReferences() override;
+  void LayoutChildren() override;
+  // IN, or the type without it, lines up with the other parameters'.
+  void MarkAlignTokens() override;
+
+  TLzPlsql_CursorParamDecl_FIELDS(LZ_DECLARE_TOKEN, LZ_DECLARE_NODE, LZ_DECLARE_PART, LZ_DECLARE_VALUE)
 };
 
-// The value of a declaration: := (AssignKind 1) or DEFAULT (2) and the value.
+// The value of a declaration: := (AssignKind 1) or DEFAULT (2) and the value;
+// the word in its own token list.
 #define TLzPlsql_opt_declaration_expr_FIELDS(T, N, P, V) N(ValueExpr) V(int32_t, AssignKind, 0)
 class TLzPlsql_opt_declaration_expr : public TLzPlsql_Node {
   LZ_NODE_CLASS(TLzPlsql_opt_declaration_expr, TLzPlsql_Node)
   LZ_NO_DESTRUCTOR(TLzPlsql_opt_declaration_expr)
+  LZ_PLSQL_NODE_TEXT_FORM
 
-  LZ_NODE_FIELDS(TLzPlsql_opt_declaration_expr)
+  // The value as a PL/SQL operand of Statement.
+  int32_t AnalyzeInStatement(TCustomSqlStatement* Statement) override;
+  int32_t ClearReferences() override;
+  void ApplyWSPadding() override;
+  void LayoutChildren() override;
+
+  TLzPlsql_opt_declaration_expr_FIELDS(LZ_DECLARE_TOKEN, LZ_DECLARE_NODE, LZ_DECLARE_PART, LZ_DECLARE_VALUE)
 };
 
 // One attribute of an object type.
@@ -446,13 +460,19 @@ class _TLzPlsql_RecordTypeDefStmt : public _TLzPlsql_Stmt {
   LZ_NODE_FIELDS(_TLzPlsql_RecordTypeDefStmt)
 };
 
-// One field of a record type.
+// One field of a record type: name type [NOT NULL] [default].
 #define TLzPlsql_FieldDecl_FIELDS(T, N, P, V) T(FieldName) N(DataType) N(NotNullNode) N(DefaultValue) V(uint8_t, IsNotNull, 0)
 class TLzPlsql_FieldDecl : public TLzPlsql_Node {
   LZ_NODE_CLASS(TLzPlsql_FieldDecl, TLzPlsql_Node)
   LZ_NO_DESTRUCTOR(TLzPlsql_FieldDecl)
+  LZ_PLSQL_NODE_TEXT_FORM
 
-  LZ_NODE_FIELDS(TLzPlsql_FieldDecl)
+  // The default value within Statement.
+  int32_t AnalyzeInStatement(TCustomSqlStatement* Statement) override;
+  int32_t ClearReferences() override;
+  void LayoutChildren() override;
+
+  TLzPlsql_FieldDecl_FIELDS(LZ_DECLARE_TOKEN, LZ_DECLARE_NODE, LZ_DECLARE_PART, LZ_DECLARE_VALUE)
 };
 
 // The bounds of FORALL: lower .. upper, INDICES OF c [BETWEEN a AND b], VALUES OF c.
@@ -460,6 +480,14 @@ class TLzPlsql_FieldDecl : public TLzPlsql_Node {
 class TLzPlSql_bounds_clause : public TLzPlsql_Node {
   LZ_NODE_CLASS(TLzPlSql_bounds_clause, TLzPlsql_Node)
   LZ_NO_DESTRUCTOR(TLzPlSql_bounds_clause)
+
+  // Its walk is its fields; it prints itself.
+  WideString GetAsText() override;
+  WideString GetAsPrettyText() override;
+  // The bounds within Statement.
+  int32_t AnalyzeInStatement(TCustomSqlStatement* Statement) override;
+  int32_t ClearReferences() override;
+  void LayoutChildren() override;
 
   LZ_NODE_FIELDS(TLzPlSql_bounds_clause)
 };
@@ -469,6 +497,10 @@ class TLzPlSql_bounds_clause : public TLzPlsql_Node {
 class TLzPlSql_TableTypeDef_IndexBy : public TLzPlsql_Node {
   LZ_NODE_CLASS(TLzPlSql_TableTypeDef_IndexBy, TLzPlsql_Node)
   LZ_NO_DESTRUCTOR(TLzPlSql_TableTypeDef_IndexBy)
+
+  // Its walk is its fields; it prints itself.
+  WideString GetAsText() override;
+  WideString GetAsPrettyText() override;
 
   LZ_NODE_FIELDS(TLzPlSql_TableTypeDef_IndexBy)
 };
@@ -568,6 +600,9 @@ class TLz_OracleReferencingClause : public _TOracleElement {
 TESSARO_PLSQL_PRINTER(TLzPlsql_Decl)
 TESSARO_PLSQL_PRINTER(TlzPlsql_ProcSect)
 TESSARO_PLSQL_PRINTER(TLzPlsql_ExprLeftSide)
+TESSARO_PLSQL_PRINTER(TLzPlsql_opt_declaration_expr)
+TESSARO_PLSQL_PRINTER(TLzPlsql_CursorParamDecl)
+TESSARO_PLSQL_PRINTER(TLzPlsql_FieldDecl)
 
 class TLzCustomParser;
 class TLz_Attr;

@@ -36,9 +36,12 @@ TEST(PlsqlUnit, TypeTreeAndText) {
        "TlzPlsql_ProcSect(TLzPlsql_ProcBasicStmt(TLzCustomExpression{NULL} ;)) END ;))",
        "BEGIN\r\n  NULL;\r\nEND;"},
       {"create type t as table of number;", 618,
-       "TPlsqlStatement(TLzPlsql_Stmt(create type t as table of number ;))", "create type t as table of number;"},
+       "TPlsqlStatement(TLzPlsql_TableTypeDefStmt(TLzCreateOrReplace(create) type TLz_Attr{t} as table of "
+       "TLz_TypeName(number) ;))",
+       "create type t as table of number;"},
       {"create type v as varray(10) of number;", 620,
-       "TPlsqlStatement(TLzPlsql_Stmt(create type v as varray ( 10 ) of number ;))",
+       "TPlsqlStatement(TLzPlsql_VarrayTypeDefStmt(TLzCreateOrReplace(create) type TLz_Attr{v} as varray ( 10 ) of "
+       "TLz_TypeName(number) ;))",
        "create type v as varray(10) of number;"},
   };
   for (const Row& r : rows) {
