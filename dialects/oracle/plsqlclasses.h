@@ -5,3 +5,6 @@
 #include "dialects/oracle/plsqlstmts.h"
 #include "dialects/oracle/plsqlblocks.h"
 #include "dialects/oracle/plsqlsimple.h"
+#include "dialects/oracle/plsqlsubprograms.h"
+#include "dialects/oracle/plsqlpackages.h"
+#include "dialects/oracle/plsqlflow.h"
