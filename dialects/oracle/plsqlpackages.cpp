@@ -187,6 +187,9 @@ void TLzPlsql_Package::ApplyLinebreaks() {
   if (AuthidClause != nullptr)
     if (TSourceToken* authid = Tok(AuthidClause->Item1)) authid->SetLinebreaksBefore(1);
   if (IsAsToken != nullptr) IsAsToken->SetLinebreaksBefore(1);
+  // BEGIN at the margin, as the printer writes it.
+  if (InitStatements != nullptr)
+    if (TSourceToken* begin = plsqlstmt::OwnToken(Root, 3)) begin->SetLinebreaksBefore(1);
   if (ExceptionToken != nullptr && ExceptionHandlers != nullptr) ExceptionToken->SetLinebreaksBefore(1);
   if (TSourceToken* end = plsqlstmt::OwnToken(Root, 1)) end->SetLinebreaksBefore(1);
 }
