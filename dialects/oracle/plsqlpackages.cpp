@@ -229,7 +229,7 @@ int32_t TLzPlsql_Trigger::ReadRoot() {
       if (TableNameToken != nullptr) TableNameToken->ClauseKind = ckTriggerTable;
       table->Analyze(this, table, ckTriggerTable);
     }
-  TriggerBody = dynamic_cast<TLzPlsql_Stmt*>(plsqlstmt::Build(n->Body, this));
+  TriggerBody = dynamic_cast<TLzPlsql_Block*>(plsqlstmt::Build(n->Body, this));
   if (WhenClause != nullptr && WhenClause->Node1 != nullptr) {
     if (auto* part = dynamic_cast<TLzPlsql_Node*>(WhenClause->Node1)) part->AnalyzeInStatement(this);
     else AnalyzeExpression(WhenClause->Node1, ckPlsqlOperand);

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "dialects/oracle/plsqlblocks.h"
 #include "dialects/oracle/plsqlstmts.h"
 
 class TLz_TypeName;
@@ -58,7 +59,7 @@ class TLzPlsql_Trigger : public TLzPlsql_Stmt {
   TLzCreateOrReplace* CreatePrefix = nullptr;
   TLz_Attr* Name = nullptr;
   TSourceToken* TriggerToken = nullptr;
-  TLzPlsql_Stmt* TriggerBody = nullptr;  // the block's statement
+  TLzPlsql_Block* TriggerBody = nullptr;
   TLz_DummyNode* TimingClause = nullptr;
   TLz_DummyNode* EventClause = nullptr;
   TLz_DummyNode* WhenClause = nullptr;
