@@ -213,6 +213,13 @@ TEST(PlsqlUnits, TreesTextsAndPrinters) {
        "BEGIN\r\n  <<l>>\r\n  GOTO l;\r\n  \r\n  EXIT;\r\n  \r\n  EXIT outer WHEN i > 10;\r\n  \r\n "
        " RAISE;\r\n  \r\n  RAISE e.x;\r\n  \r\n  RETURN;\r\n  \r\n  RETURN x\r\n           + "
        "1;\r\nEND;\r\n"},
+      // A condition and a value of two lines: the second under the first's start.
+      {"BEGIN EXIT outer WHEN a > 1 AND b > 2; RETURN a > 1 AND b > 2; END;",
+       "TPlsqlStatement(TLzPlsql_Block(TLzPlsql_Decl() BEGIN TlzPlsql_ProcSect(TLzPlsql_ExitStmt(EXIT outer "
+       "WHEN TLzCustomExpression{a > 1 and b > 2} ;) TLzPlsql_ReturnStmt(RETURN TLzCustomExpression{a > 1 "
+       "and b > 2} ;)) END ;))",
+       "BEGIN\r\n  EXIT outer WHEN a > 1 and b > 2;\r\n  \r\n  RETURN a > 1 and b > 2;\r\nEND;",
+       "BEGIN\r\n  EXIT outer WHEN a > 1\r\n                  AND b > 2;\r\n  \r\n  RETURN a > 1\r\n         AND b > 2;\r\nEND;\r\n"},
   };
   for (const Row& r : rows) {
     TOracleStmt s(r.Sql, true);
