@@ -220,7 +220,7 @@ int32_t TLzPlsql_Trigger::ReadRoot() {
   TimingClause = Holder(n->Timing);
   EventClause = Holder(n->EventClause);
   WhenClause = Holder(n->WhenClause);
-  CallStatement = dynamic_cast<TCustomSqlStatement*>(n->CallBody);
+  CallStatement = dynamic_cast<TOracleCallSqlStatement*>(n->CallBody);
   if (Name != nullptr) Name->Analyze(this, Name, ckTriggerName);
   // The table first: the body's :new and :old columns link to it.
   if (EventKind() == kDml)

@@ -4,11 +4,11 @@
 
 #include <memory>
 
+#include "dialects/oracle/oraclecall.h"
 #include "dialects/oracle/plsqlblocks.h"
 #include "dialects/oracle/plsqlstmts.h"
 
 class TLz_TypeName;
-class TOracleCallSqlStatement;
 
 // [CREATE [OR REPLACE]] PACKAGE [BODY] name [AUTHID id] IS | AS items
 // [BEGIN statements [EXCEPTION handlers]] END [name].
@@ -63,7 +63,7 @@ class TLzPlsql_Trigger : public TLzPlsql_Stmt {
   TLz_DummyNode* TimingClause = nullptr;
   TLz_DummyNode* EventClause = nullptr;
   TLz_DummyNode* WhenClause = nullptr;
-  TCustomSqlStatement* CallStatement = nullptr;
+  TOracleCallSqlStatement* CallStatement = nullptr;
 
  protected:
   int32_t ReadRoot() override;
