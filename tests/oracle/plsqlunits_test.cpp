@@ -213,6 +213,35 @@ TEST(PlsqlUnits, TreesTextsAndPrinters) {
        "BEGIN\r\n  <<l>>\r\n  GOTO l;\r\n  \r\n  EXIT;\r\n  \r\n  EXIT outer WHEN i > 10;\r\n  \r\n "
        " RAISE;\r\n  \r\n  RAISE e.x;\r\n  \r\n  RETURN;\r\n  \r\n  RETURN x\r\n           + "
        "1;\r\nEND;\r\n"},
+      {"FUNCTION f(a OUT NOCOPY NUMBER, b IN NOCOPY DATE, c NUMBER) RETURN t PARALLEL_ENABLE IS "
+       "BEGIN NULL; END;",
+       "TPlsqlStatement(TLzPlsql_SubProgram(FUNCTION TLz_Attr{f} ( TLzPlsql_ParameterDecl(a OUT "
+       "NOCOPY TLz_TypeName(NUMBER)) , TLzPlsql_ParameterDecl(b IN NOCOPY TLz_TypeName(DATE)) , "
+       "TLzPlsql_ParameterDecl(c TLz_TypeName(NUMBER)) ) RETURN TLz_TypeName(t) PARALLEL_ENABLE IS "
+       "BEGIN TlzPlsql_ProcSect(TLzPlsql_ProcBasicStmt(TLzCustomExpression{NULL} ;)) END ;))",
+       "FUNCTION f\r\n     (a  OUT NOCOPY NUMBER,b  IN NOCOPY DATE,c  NUMBER)\r\nRETURN t "
+       "PARALLEL_ENABLE\r\nIS\r\nBEGIN\r\n  NULL;\r\nEND;",
+       "FUNCTION F\r\n     (a  OUT NOCOPY NUMBER,\r\n      b  IN NOCOPY DATE,\r\n      c  "
+       "NUMBER)\r\nRETURN T PARALLEL_ENABLE\r\nIS\r\nBEGIN\r\n  NULL;\r\nEND;\r\n"},
+      {"CREATE PACKAGE BODY pk IS FUNCTION f RETURN NUMBER PIPELINED IS BEGIN NULL; END f; "
+       "PROCEDURE q; END;",
+       "TPlsqlStatement(TLzPlsql_Package(TLzCreateOrReplace(CREATE) PACKAGE BODY TLz_Attr{pk} IS "
+       "TLzPlsql_SubProgram(FUNCTION TLz_Attr{f} RETURN TLz_TypeName(NUMBER) PIPELINED IS BEGIN "
+       "TlzPlsql_ProcSect(TLzPlsql_ProcBasicStmt(TLzCustomExpression{NULL} ;)) END f ;) "
+       "TLzPlsql_ProcedureSpecStmt(PROCEDURE TLz_Attr{q} ;) END ;))",
+       "CREATE PACKAGE BODY pk\r\nIS\r\n  FUNCTION f\r\n  RETURN NUMBER PIPELINED\r\n  IS\r\n  "
+       "BEGIN\r\n    NULL;\r\n  END f;\r\n  \r\n  PROCEDURE q;\r\nEND;",
+       "CREATE PACKAGE BODY pk\r\nIS\r\n  FUNCTION F\r\n  RETURN NUMBER PIPELINED\r\n  IS\r\n  "
+       "BEGIN\r\n    NULL;\r\n  END f;\r\n  \r\n  PROCEDURE q;\r\nEND;\r\n"},
+      {"CREATE TRIGGER t AFTER UPDATE OR DELETE ON s.x REFERENCING PARENT p BEGIN NULL; END;",
+       "TPlsqlStatement(TLzPlsql_Trigger(TLzCreateOrReplace(CREATE) TRIGGER TLz_Attr{t} AFTER "
+       "UPDATE OR DELETE ON TLz_Attr{s.x} TLz_OracleReferencingClause(REFERENCING PARENT "
+       "TLzCustomExpression{p}) TLzPlsql_Block(TLzPlsql_Decl() BEGIN "
+       "TlzPlsql_ProcSect(TLzPlsql_ProcBasicStmt(TLzCustomExpression{NULL} ;)) END) ;))",
+       "CREATE TRIGGER t\r\n  AFTER UPDATE OR DELETE ON s.x\r\n  REFERENCING PARENT p\r\nBEGIN\r\n  "
+       "NULL;\r\nEND;",
+       "CREATE TRIGGER t\r\n  AFTER UPDATE OR DELETE ON s.x\r\n  REFERENCING PARENT p\r\nBEGIN\r\n  "
+       "NULL;\r\nEND;\r\n"},
       // A condition and a value of two lines: the second under the first's start.
       {"BEGIN EXIT outer WHEN a > 1 AND b > 2; RETURN a > 1 AND b > 2; END;",
        "TPlsqlStatement(TLzPlsql_Block(TLzPlsql_Decl() BEGIN TlzPlsql_ProcSect(TLzPlsql_ExitStmt(EXIT outer "
