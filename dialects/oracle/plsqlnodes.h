@@ -266,7 +266,7 @@ class TCustomSqlStatement;
 // OVERRIDING, FINAL, INSTANTIABLE or NOT, Item2 the word after NOT) and the
 // heading of a MEMBER subprogram (MemberSpec) or of a MAP or ORDER MEMBER
 // function (MapOrderSpec). The object type makes the heading's statement
-// (Heading), whose texts the spec's are.
+// (Heading), whose texts are the method's.
 #define TLzPlsql_ElementSpec_FIELDS(T, N, P, V) P(TLz_List*, Modifiers, LzWalkNodes) N(MemberSpec) N(MapOrderSpec)
 class TLzPlsql_ElementSpec : public TLzPlsql_Node {
   LZ_NODE_CLASS(TLzPlsql_ElementSpec, TLzPlsql_Node)
