@@ -397,6 +397,28 @@ TEST(PlsqlUnits, NamesInsideUnits) {
   }
 }
 
+// A unit analysed again makes its statements again: the same tree and texts.
+TEST(PlsqlUnits, AnalysedAgainGivesTheSameTexts) {
+  const char* sqls[] = {
+      "CREATE PACKAGE BODY pk AS PROCEDURE q(a NUMBER) IS BEGIN NULL; END; BEGIN q(1); END pk;",
+      "CREATE TRIGGER t BEFORE UPDATE ON emp FOR EACH ROW WHEN (new.a > 0) BEGIN :new.a := 1; END;",
+      "CREATE TYPE t AS OBJECT (a NUMBER, MEMBER FUNCTION f RETURN NUMBER);",
+      "CREATE TYPE BODY t AS MEMBER FUNCTION f RETURN NUMBER IS BEGIN RETURN a; END; END;",
+  };
+  for (const char* sql : sqls) {
+    TOracleStmt s(sql, true);
+    TPlsqlStatement* u = UnitOf(s);
+    ASSERT_NE(u, nullptr) << sql;
+    const std::string tree = Dump(u), text = WideToUtf8(u->GetAsText());
+    EXPECT_EQ(u->ParseStatement(nullptr, true), 0) << sql;
+    EXPECT_EQ(Dump(u), tree) << sql;
+    EXPECT_EQ(WideToUtf8(u->GetAsText()), text) << sql;
+    const std::string pretty = WideToUtf8(u->GetAsPrettyText());
+    EXPECT_EQ(u->ParseStatement(nullptr, true), 0) << sql;
+    EXPECT_EQ(WideToUtf8(u->GetAsPrettyText()), pretty) << sql;
+  }
+}
+
 // Dropping the parse references leaves a trigger and an object type (with its
 // attributes and methods) without any: nothing reads the parse tree after it.
 TEST(PlsqlUnits, ClearReferencesDropsEveryParseReference) {
