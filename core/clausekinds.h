@@ -47,6 +47,7 @@ enum TLzClauseKind : uint8_t {
   ckConstraint = 49,               // constraint expression and index name
   ckPlsqlOperand = 51,             // PL/SQL operands, targets, conditions, names
   ckPlsqlAssignedValue = 52,       // the value of a PL/SQL assignment
+  ckPlsqlReturnValue = 54,         // the value of a PL/SQL RETURN
   ckPlsqlSubprogramName = 56,
   ckCreateDatabaseName = 59,
   ckMysqlCondition = 59,           // the condition of MySQL IF, WHILE and REPEAT

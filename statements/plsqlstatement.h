@@ -36,6 +36,12 @@ class TPlsqlStatement : public TCustomSqlStatement {
   bool HasRootClass() const;
   // Drops the root statement's references and the statement itself.
   void ResetModel() override;
+  // A unit whose root statement is a trigger is the trigger for the names
+  // inside it (the statements of its body have the unit as their root).
+  bool IsPlsqlTrigger() const override { return RootStatement != nullptr && RootStatement->IsPlsqlTrigger(); }
+  TSourceToken* GetTriggerTableToken() override {
+    return RootStatement != nullptr ? RootStatement->GetTriggerTableToken() : nullptr;
+  }
 
   // A unit is a trigger when its root statement is one (the outermost
   // statement answers for the statements inside it).
@@ -51,7 +57,8 @@ class TPlsqlStatement : public TCustomSqlStatement {
   bool IsUnitType() const;
 
   // The statement made of the root node when the unit is analysed (kept with
-  // the parse's nodes, like every statement made inside the unit).
+  // the parse's nodes, like every statement made inside the unit); set as
+  // soon as it is made, before its analysis.
   TCustomSqlStatement* RootStatement = nullptr;
 
  protected:

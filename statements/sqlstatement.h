@@ -346,9 +346,9 @@ class TCustomSqlStatement : public TLz_Node, public TLzStatementLink, public TLz
   TLz_Node* ExpressionName(TLz_Node* Expression) override;
   int ExpressionKind(TLz_Node* Expression) override;
   TLz_List* ExpressionItems(TLz_Node* Expression) override;
-  // The token naming a PL/SQL unit (the Oracle dialect's block and subprogram
-  // classes answer it: a block's label, the name token of a subprogram's name);
-  // nil for other statements.
+  // The token naming a PL/SQL unit whose items a name qualified by it means
+  // (the Oracle dialect's subprogram answers the name token of its name; a
+  // block, though a unit, names none); nil for other statements.
   virtual TSourceToken* PlsqlUnitName() { return nullptr; }
   // A PL/SQL trigger (the root of its body's statements: :new.c and :old.c
   // link to its table) and a PL/SQL block or subprogram (the enclosing unit

@@ -117,25 +117,25 @@ parameter_decl_list
 parameter_decl
     : parameter_name datatype opt_declaration_expr
         { $$.node = Build<TLzPlsql_ParameterDecl>({.NameToken = $1.token, .DataType = $2.typeName,
-            .DefaultValue = $3.node, .Mode = 1}); }
+            .DefaultClause = $3.node, .Mode = 1}); }
     | parameter_name IN datatype opt_declaration_expr
         { $$.node = Build<TLzPlsql_ParameterDecl>({.NameToken = $1.token, .DataType = $3.typeName,
-            .DefaultValue = $4.node, .Mode = 2}, {$2.token}); }
+            .DefaultClause = $4.node, .Mode = 2}, {$2.token}); }
     | parameter_name OUT datatype opt_declaration_expr
         { $$.node = Build<TLzPlsql_ParameterDecl>({.NameToken = $1.token, .DataType = $3.typeName,
-            .DefaultValue = $4.node, .Mode = 3}, {$2.token}); }
+            .DefaultClause = $4.node, .Mode = 3}, {$2.token}); }
     | parameter_name IN OUT datatype opt_declaration_expr
         { $$.node = Build<TLzPlsql_ParameterDecl>({.NameToken = $1.token, .DataType = $4.typeName,
-            .DefaultValue = $5.node, .Mode = 4}, {$2.token, $3.token}); }
+            .DefaultClause = $5.node, .Mode = 4}, {$2.token, $3.token}); }
     | parameter_name IN NOCOPY datatype opt_declaration_expr
-        { $$.node = Build<TLzPlsql_ParameterDecl>({.NameToken = $1.token, .NocopyToken = $3.token,
-            .DataType = $4.typeName, .DefaultValue = $5.node, .Mode = 2}, {$2.token}); }
+        { $$.node = Build<TLzPlsql_ParameterDecl>({.NameToken = $1.token, .NoCopyToken = $3.token,
+            .DataType = $4.typeName, .DefaultClause = $5.node, .Mode = 2}, {$2.token}); }
     | parameter_name OUT NOCOPY datatype opt_declaration_expr
-        { $$.node = Build<TLzPlsql_ParameterDecl>({.NameToken = $1.token, .NocopyToken = $3.token,
-            .DataType = $4.typeName, .DefaultValue = $5.node, .Mode = 3}, {$2.token}); }
+        { $$.node = Build<TLzPlsql_ParameterDecl>({.NameToken = $1.token, .NoCopyToken = $3.token,
+            .DataType = $4.typeName, .DefaultClause = $5.node, .Mode = 3}, {$2.token}); }
     | parameter_name IN OUT NOCOPY datatype opt_declaration_expr
-        { $$.node = Build<TLzPlsql_ParameterDecl>({.NameToken = $1.token, .NocopyToken = $4.token,
-            .DataType = $5.typeName, .DefaultValue = $6.node, .Mode = 4}, {$2.token, $3.token}); }
+        { $$.node = Build<TLzPlsql_ParameterDecl>({.NameToken = $1.token, .NoCopyToken = $4.token,
+            .DataType = $5.typeName, .DefaultClause = $6.node, .Mode = 4}, {$2.token, $3.token}); }
     | %empty                            { $$.node = NewNode<TLzPlsql_ParameterDecl>(); }
     ;
 opt_function_properties
@@ -434,7 +434,7 @@ element_spec_list
     ;
 element_spec
     : opt_inheritance_clauses subprogram_spec
-        { auto* e = NewNode<TLzPlsql_ElementSpec>(); e->Modifiers = $1.list; e->SubprogramSpec = $2.node; $$.node = e; }
+        { auto* e = NewNode<TLzPlsql_ElementSpec>(); e->Modifiers = $1.list; e->MemberSpec = $2.node; $$.node = e; }
     | opt_inheritance_clauses map_order_function_spec
         { auto* e = NewNode<TLzPlsql_ElementSpec>(); e->Modifiers = $1.list; e->MapOrderSpec = $2.node; $$.node = e; }
     ;

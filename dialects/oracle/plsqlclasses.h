@@ -7,3 +7,6 @@
 #include "dialects/oracle/plsqlsimple.h"
 #include "dialects/oracle/plsqldecls.h"
 #include "dialects/oracle/plsqlloops.h"
+#include "dialects/oracle/plsqlsubprograms.h"
+#include "dialects/oracle/plsqlpackages.h"
+#include "dialects/oracle/plsqlflow.h"

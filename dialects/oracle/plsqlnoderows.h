@@ -27,8 +27,8 @@
   NODE(_TLzPlsql_CursorDeclStmt,       _TLzPlsql_Stmt,  LZ_CTOR, nullptr, LZ_PLSQL_WALK, ntPlsqlCursorDeclStmt, 235) \
   NODE(TLzPlsql_CursorParamDecl,      TLzPlsql_Node, LZ_CTOR, LZ_PP(TLzPlsql_CursorParamDeclPP), LZ_OWN_WALK, ntPlsqlCursorParamDecl, 236) \
   NODE(TLzPlsql_opt_declaration_expr, TLzPlsql_Node, LZ_CTOR, LZ_PP(TLzPlsql_opt_declaration_exprPP), LZ_OWN_WALK, ntPlsqlOptDeclarationExpr, 237) \
-  NODE(TLzPlsql_AttributeDatatype,    TLzPlsql_Node, LZ_CTOR, nullptr, LZ_FIELD_WALK, ntPlsqlAttributeDatatype, 238) \
-  NODE(TLzPlsql_ElementSpec,          TLzPlsql_Node, LZ_CTOR, nullptr, LZ_FIELD_WALK, ntPlsqlElementSpec, 239) \
+  NODE(TLzPlsql_AttributeDatatype,    TLzPlsql_Node, LZ_CTOR, nullptr, LZ_OWN_WALK, ntPlsqlAttributeDatatype, 238) \
+  NODE(TLzPlsql_ElementSpec,          TLzPlsql_Node, LZ_CTOR, nullptr, LZ_OWN_WALK, ntPlsqlElementSpec, 239) \
   NODE(_TLzPlsql_ExitStmt,             _TLzPlsql_Stmt,  LZ_CTOR, nullptr, LZ_PLSQL_WALK, ntPlsqlExitStmt, 240) \
   NODE(_TLzPlsql_GotoStmt,             _TLzPlsql_Stmt,  LZ_CTOR, nullptr, LZ_PLSQL_WALK, ntPlsqlGotoStmt, 241) \
   NODE(_TLzPlsql_RaiseStmt,            _TLzPlsql_Stmt,  LZ_CTOR, nullptr, LZ_PLSQL_WALK, ntPlsqlRaiseStmt, 242) \
@@ -55,7 +55,7 @@
   NODE(TLzPlSql_bounds_clause,        TLzPlsql_Node, LZ_CTOR, nullptr, LZ_FIELD_WALK, ntPlsqlBoundsClause, 261) \
   NODE(TLzPlSql_TableTypeDef_IndexBy, TLzPlsql_Node, LZ_CTOR, nullptr, LZ_FIELD_WALK, ntPlsqlTableTypeDefIndexBy, 262) \
   NODE(_TLzPlsql_SubProgram,           _TLzPlsql_Stmt,  LZ_CTOR, nullptr, LZ_PLSQL_WALK, ntPlsqlSubProgram, 263) \
-  NODE(TLzPlsql_ParameterDecl,        TLzPlsql_Node, LZ_CTOR, nullptr, LZ_FIELD_WALK, ntPlsqlParameterDecl, 264) \
+  NODE(TLzPlsql_ParameterDecl,        TLzPlsql_Node, LZ_CTOR, LZ_PP(TLzPlsql_ParameterDeclPP), LZ_OWN_WALK, ntPlsqlParameterDecl, 264) \
   NODE(_TLzPlsql_ProcedureSpecStmt,    _TLzPlsql_Stmt,  LZ_CTOR, nullptr, LZ_PLSQL_WALK, ntPlsqlProcedureSpecStmt, 265) \
   NODE(_TLzPlsql_Trigger,              _TLzPlsql_Stmt,  LZ_CTOR, nullptr, LZ_PLSQL_WALK, ntPlsqlTrigger, 266) \
   NODE(_TLzPlsql_NullStmt,             _TLzPlsql_Stmt,  LZ_CTOR, nullptr, LZ_PLSQL_WALK, ntPlsqlNullStmt, 267) \

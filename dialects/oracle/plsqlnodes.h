@@ -251,22 +251,47 @@ class TLzPlsql_opt_declaration_expr : public TLzPlsql_Node {
   TLzPlsql_opt_declaration_expr_FIELDS(LZ_DECLARE_TOKEN, LZ_DECLARE_NODE, LZ_DECLARE_PART, LZ_DECLARE_VALUE)
 };
 
-// One attribute of an object type.
+// The fields of a node part whose texts and walk are its own (TextForm),
+// with the aggregate of its parts that the grammar's Build names them in.
+#define LZ_PLSQL_NODE_PARTS(Cls)                                                       \
+  Cls##_FIELDS(LZ_DECLARE_TOKEN, LZ_DECLARE_NODE, LZ_DECLARE_PART, LZ_DECLARE_VALUE) \
+  struct TParts {                                                                      \
+    Cls##_FIELDS(LZ_DECLARE_TOKEN, LZ_DECLARE_NODE, LZ_DECLARE_PART, LZ_DECLARE_VALUE) \
+  };                                                                                   \
+  void SetParts(const TParts& Parts) { Cls##_FIELDS(LZ_SET_TOKEN, LZ_SET_NODE, LZ_SET_PART, LZ_SET_VALUE) }
+
+// One attribute of an object type: its name and type.
 #define TLzPlsql_AttributeDatatype_FIELDS(T, N, P, V) T(NameToken) N(DataType)
 class TLzPlsql_AttributeDatatype : public TLzPlsql_Node {
   LZ_NODE_CLASS(TLzPlsql_AttributeDatatype, TLzPlsql_Node)
   LZ_NO_DESTRUCTOR(TLzPlsql_AttributeDatatype)
+  LZ_NODE_TEXT_FORM
 
-  LZ_NODE_FIELDS(TLzPlsql_AttributeDatatype)
+  int32_t ClearReferences() override;
+  // Its type lines up with the other attributes' types.
+  void MarkAlignTokens() override;
+
+  LZ_PLSQL_NODE_PARTS(TLzPlsql_AttributeDatatype)
 };
 
-// One method specification of an object type with its inheritance clauses.
-#define TLzPlsql_ElementSpec_FIELDS(T, N, P, V) P(TLz_List*, Modifiers, LzWalkNodes) N(SubprogramSpec) N(MapOrderSpec)
+class TCustomSqlStatement;
+
+// One method specification of an object type: its modifiers (holders: Item1
+// OVERRIDING, FINAL, INSTANTIABLE or NOT, Item2 the word after NOT) and the
+// heading of a MEMBER subprogram (MemberSpec) or of a MAP or ORDER MEMBER
+// function (MapOrderSpec). The object type makes the heading's statement
+// (Heading), whose texts are the method's.
+#define TLzPlsql_ElementSpec_FIELDS(T, N, P, V) P(TLz_List*, Modifiers, LzWalkNodes) N(MemberSpec) N(MapOrderSpec)
 class TLzPlsql_ElementSpec : public TLzPlsql_Node {
   LZ_NODE_CLASS(TLzPlsql_ElementSpec, TLzPlsql_Node)
   LZ_NO_DESTRUCTOR(TLzPlsql_ElementSpec)
+  LZ_NODE_TEXT_FORM
 
-  LZ_NODE_FIELDS(TLzPlsql_ElementSpec)
+  int32_t ClearReferences() override;
+  void LayoutChildren() override;
+
+  LZ_PLSQL_NODE_PARTS(TLzPlsql_ElementSpec)
+  TCustomSqlStatement* Heading = nullptr;  // the unit keeps it
 };
 
 // EXIT [label] [WHEN condition].
@@ -517,13 +542,22 @@ class _TLzPlsql_SubProgram : public _TLzPlsql_Stmt {
 };
 
 // One formal parameter (Mode 1 none, 2 IN, 3 OUT, 4 IN OUT; the mode words in
-// its own token list); NameToken nil for an empty one.
-#define TLzPlsql_ParameterDecl_FIELDS(T, N, P, V) T(NameToken) T(NocopyToken) N(DataType) N(DefaultValue) V(int32_t, Mode, 1)
+// its own token list); NameToken nil for the one of empty parentheses.
+#define TLzPlsql_ParameterDecl_FIELDS(T, N, P, V) T(NameToken) T(NoCopyToken) N(DataType) N(DefaultClause) V(int32_t, Mode, 1)
 class TLzPlsql_ParameterDecl : public TLzPlsql_Node {
   LZ_NODE_CLASS(TLzPlsql_ParameterDecl, TLzPlsql_Node)
   LZ_NO_DESTRUCTOR(TLzPlsql_ParameterDecl)
+  LZ_PLSQL_NODE_TEXT_FORM
 
-  LZ_NODE_FIELDS(TLzPlsql_ParameterDecl)
+  // A nameless parameter gets an empty name token of its own.
+  int32_t AnalyzeInStatement(TCustomSqlStatement* Statement) override;
+  int32_t ClearReferences() override;
+  void LayoutChildren() override;
+  void MarkAlignTokens() override;
+  // Its name, empty when it has none.
+  WideString NameText() const;
+
+  LZ_PLSQL_NODE_PARTS(TLzPlsql_ParameterDecl)
 };
 
 // A procedure or function specification; PROCEDURE or FUNCTION in its own
@@ -603,6 +637,7 @@ TESSARO_PLSQL_PRINTER(TLzPlsql_ExprLeftSide)
 TESSARO_PLSQL_PRINTER(TLzPlsql_opt_declaration_expr)
 TESSARO_PLSQL_PRINTER(TLzPlsql_CursorParamDecl)
 TESSARO_PLSQL_PRINTER(TLzPlsql_FieldDecl)
+TESSARO_PLSQL_PRINTER(TLzPlsql_ParameterDecl)
 
 class TLzCustomParser;
 class TLz_Attr;

@@ -14,6 +14,7 @@
 #include "dialects/oracle/oracledialect.h"
 #include "platform/wstr.h"
 #include "statements/nestedbody.h"
+#include "statements/plsqlstatement.h"
 #include "statements/stmtclasses.h"
 
 LZ_DEFINE_NODE_CTOR(TLzPlsql_Node)
@@ -222,6 +223,10 @@ TCustomSqlStatement* Build(TLzVisitedAbs* Item, TCustomSqlStatement* Enclosing, 
   if (made == nullptr) made = new TLzPlsql_Stmt(DbVOracle);
   if (Enclosing != nullptr) Enclosing->GetRootStatement()->KeepAnalysisPart(made);
   made->Root = node;
+  // The unit's root statement is its own from the start: the names inside it
+  // ask the unit what it is (a trigger) while it is analysed.
+  if (auto* unit = dynamic_cast<TPlsqlStatement*>(Enclosing); unit != nullptr && unit->Root == node)
+    unit->RootStatement = made;
   if (Enclosing != nullptr) {
     const TCustomSqlStatement::TExtras& from = Enclosing->Extras();
     made->SetOnField(from.OnField.Get());

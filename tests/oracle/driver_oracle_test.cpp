@@ -294,8 +294,8 @@ TEST(DriverOracle, CommandTerminatorOnItsOwnLineStaysThere) {
 // A PL/SQL unit after a SQL*Plus line or a "/" line starts a line of its own:
 // the laid-out command leaves out the line break after it, so the unit's first
 // token carries it. A block is laid out (its "/" after an empty line, as after
-// any laid-out statement); a unit of a kind without its class keeps its
-// source layout.
+// any laid-out statement), so is a procedure; a unit of a kind without its
+// class keeps its source layout.
 TEST(DriverOracle, UnitAfterCommandLineStartsItsOwnLine) {
   const struct {
     const char16_t* Sql;
@@ -309,7 +309,9 @@ TEST(DriverOracle, UnitAfterCommandLineStartsItsOwnLine) {
       {u"BEGIN NULL; END;\n/\nBEGIN NULL; END;\n/",
        "BEGIN\r\n    NULL;\r\nEND;\r\n\r\n/\r\nBEGIN\r\n    NULL;\r\nEND;\r\n\r\n/"},
       {u"BEGIN NULL; END;\n/\nCREATE PROCEDURE p IS BEGIN NULL; END;\n/",
-       "BEGIN\r\n    NULL;\r\nEND;\r\n\r\n/\r\nCREATE PROCEDURE p IS BEGIN NULL; END;\r\n/"},
+       "BEGIN\r\n    NULL;\r\nEND;\r\n\r\n/\r\nCREATE PROCEDURE P\r\nIS\r\nBEGIN\r\n    NULL;\r\nEND;\r\n\r\n/"},
+      {u"BEGIN NULL; END;\n/\nCREATE TYPE t AS TABLE OF NUMBER;\n/",
+       "BEGIN\r\n    NULL;\r\nEND;\r\n\r\n/\r\nCREATE TYPE t AS TABLE OF NUMBER;\r\n/"},
       // A command after a unit, and a query after a command, kept as they were.
       {u"BEGIN NULL; END;\n/\nSET ECHO ON\nSELECT 1 FROM dual;",
        "BEGIN\r\n    NULL;\r\nEND;\r\n\r\n/\r\nSET ECHO ON\r\nSELECT 1\r\nFROM   dual;"},

@@ -544,9 +544,9 @@ TEST(PlsqlParser, ParameterForms) {
     EXPECT_EQ(Text(d->NameToken), "x");
     EXPECT_EQ(d->Mode, c.Mode);
     EXPECT_EQ(Words(d), c.ModeWords);
-    EXPECT_EQ(Text(d->NocopyToken), c.Nocopy);
+    EXPECT_EQ(Text(d->NoCopyToken), c.Nocopy);
     EXPECT_EQ(Text(d->DataType), c.Type);
-    EXPECT_EQ(d->DefaultValue != nullptr, c.HasDefault);
+    EXPECT_EQ(d->DefaultClause != nullptr, c.HasDefault);
   }
 }
 
@@ -727,10 +727,10 @@ TEST(PlsqlParser, SubprogramFieldsAndParameters) {
   ASSERT_TRUE(a != nullptr && b != nullptr);
   EXPECT_EQ(a->Mode, 2);
   EXPECT_EQ(b->Mode, 3);
-  EXPECT_EQ(Text(b->NocopyToken), "NOCOPY");
+  EXPECT_EQ(Text(b->NoCopyToken), "NOCOPY");
   EXPECT_EQ(Text(b->SeparatorToken), ",");
-  ASSERT_NE(b->DefaultValue, nullptr);
-  EXPECT_EQ(static_cast<TLzPlsql_opt_declaration_expr*>(b->DefaultValue)->AssignKind, 1);
+  ASSERT_NE(b->DefaultClause, nullptr);
+  EXPECT_EQ(static_cast<TLzPlsql_opt_declaration_expr*>(b->DefaultClause)->AssignKind, 1);
 
   // No parentheses: a holder without a list; empty ones: one empty parameter.
   run = ParseUnit("PROCEDURE q IS BEGIN NULL; END;");
