@@ -43,13 +43,6 @@ class TPlsqlStatement : public TCustomSqlStatement {
     return RootStatement != nullptr ? RootStatement->GetTriggerTableToken() : nullptr;
   }
 
-  // A unit is a trigger when its root statement is one (the outermost
-  // statement answers for the statements inside it).
-  bool IsPlsqlTrigger() const override { return RootStatement != nullptr && RootStatement->IsPlsqlTrigger(); }
-  TSourceToken* GetTriggerTableToken() override {
-    return RootStatement != nullptr ? RootStatement->GetTriggerTableToken() : nullptr;
-  }
-
   // Whether Tag is that of a node a unit's root may be: a block, subprogram,
   // package, trigger, object type, table or varray type, EXECUTE IMMEDIATE.
   static bool IsUnitRootTag(uint16_t Tag);
