@@ -5,3 +5,6 @@
 #include "dialects/oracle/plsqlstmts.h"
 #include "dialects/oracle/plsqlblocks.h"
 #include "dialects/oracle/plsqlsimple.h"
+#include "dialects/oracle/plsqldynamic.h"
+#include "dialects/oracle/plsqlcursors.h"
+#include "dialects/oracle/plsqlcontrol.h"
