@@ -244,6 +244,47 @@ TEST(PlsqlCase, ThenOnItsOwnLine) {
   GlobalFmtOpt->CaseWhenThenInSameLine = saved;
 }
 
+// The formatted units: branches under their keywords, a block alone in a
+// branch, blank lines between the statements of a branch, the handlers, the
+// clauses of EXECUTE IMMEDIATE and the query of OPEN FOR on lines of their own.
+TEST(PlsqlStatementsInBlocks, Layout) {
+  TLzFmtOpt& o = *GlobalFmtOpt;
+  const bool savedBlank = o.InsertBlankLineInBatchSqls;
+  const bool savedBegin = o.BEStyle_Block_leftBEOnNewline;
+  const struct {
+    const char* Sql;
+    bool BlankLines;
+    bool BeginOnNewline;
+    const char* Formatted;
+  } cases[] = {
+      {"BEGIN IF a THEN x := 1; y := 2; ELSE BEGIN NULL; END; END IF; END;", true, true,
+       "BEGIN\r\n    IF a THEN\r\n      x := 1;\r\n\r\n      y := 2;\r\n    ELSE\r\n      BEGIN\r\n          NULL;\r\n"
+       "      END;\r\n    END IF;\r\nEND;\r\n"},
+      {"BEGIN IF a THEN x := 1; y := 2; ELSE BEGIN NULL; END; END IF; END;", false, false,
+       "BEGIN\r\n    IF a THEN\r\n      x := 1;\r\n      y := 2;\r\n    ELSE BEGIN\r\n          NULL;\r\n"
+       "      END;\r\n    END IF;\r\nEND;\r\n"},
+      {"BEGIN IF a THEN NULL; ELSIF b THEN x := 1; END IF; END;", true, true,
+       "BEGIN\r\n    IF a THEN\r\n      NULL;\r\n    ELSIF b THEN\r\n      x := 1;\r\n    END IF;\r\nEND;\r\n"},
+      {"BEGIN NULL; EXCEPTION WHEN e THEN x := 1; y := 2; WHEN OTHERS THEN NULL; END;", true, true,
+       "BEGIN\r\n    NULL;\r\nEXCEPTION\r\n    WHEN e THEN\r\n      x := 1;\r\n\r\n      y := 2;\r\n"
+       "    WHEN OTHERS THEN\r\n      NULL;\r\nEND;\r\n"},
+      {"BEGIN EXECUTE IMMEDIATE s INTO a USING b RETURNING INTO c; OPEN rc FOR SELECT a FROM t; END;", true, true,
+       "BEGIN\r\n    EXECUTE IMMEDIATE s INTO a\r\n    USING b\r\n    RETURNING INTO c;\r\n\r\n"
+       "    OPEN rc FOR\r\n      SELECT a\r\n      FROM   t;\r\nEND;\r\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Sql);
+    o.InsertBlankLineInBatchSqls = c.BlankLines;
+    o.BEStyle_Block_leftBEOnNewline = c.BeginOnNewline;
+    TTessaro d(DbVOracle);
+    d.SetSqlText(Utf8ToWide(c.Sql));
+    d.PrettyPrint();
+    EXPECT_EQ(WideToUtf8(d.FormattedSqlText().GetText()), c.Formatted);
+  }
+  o.InsertBlankLineInBatchSqls = savedBlank;
+  o.BEStyle_Block_leftBEOnNewline = savedBegin;
+}
+
 // Where the parts are analysed, as the clause kinds the tokens record: IF and
 // ELSIF conditions, FETCH and EXECUTE IMMEDIATE targets, USING of OPEN FOR and
 // handler names as PL/SQL operands; OPEN arguments as cursor arguments; the
