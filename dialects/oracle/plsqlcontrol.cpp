@@ -61,10 +61,6 @@ TLzStatementList* StatementsOf(const std::unique_ptr<TlzPlsql_ProcSect>& Section
   return Section ? Section->Stmts : nullptr;
 }
 
-bool HasStatements(const std::unique_ptr<TlzPlsql_ProcSect>& Section) {
-  return Section && Section->Stmts != nullptr && Section->Stmts->Count() > 0;
-}
-
 // A condition or operand: a CASE part analyses itself, an expression is
 // analysed as a PL/SQL operand of Statement.
 void AnalyzeCondition(TLz_Node* Condition, TCustomSqlStatement* Statement) {
