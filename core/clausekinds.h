@@ -47,7 +47,9 @@ enum TLzClauseKind : uint8_t {
   ckConstraint = 49,               // constraint expression and index name
   ckPlsqlOperand = 51,             // PL/SQL operands, targets, conditions, names
   ckPlsqlAssignedValue = 52,       // the value of a PL/SQL assignment
+  ckPlsqlCursorArgument = 53,      // an argument of OPEN cursor(...)
   ckPlsqlReturnValue = 54,         // the value of a PL/SQL RETURN
+  ckPlsqlPipeRowValue = 55,        // the value of PIPE ROW
   ckPlsqlSubprogramName = 56,
   ckCreateDatabaseName = 59,
   ckMysqlCondition = 59,           // the condition of MySQL IF, WHILE and REPEAT

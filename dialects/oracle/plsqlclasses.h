@@ -10,3 +10,6 @@
 #include "dialects/oracle/plsqlsubprograms.h"
 #include "dialects/oracle/plsqlpackages.h"
 #include "dialects/oracle/plsqlflow.h"
+#include "dialects/oracle/plsqldynamic.h"
+#include "dialects/oracle/plsqlcursors.h"
+#include "dialects/oracle/plsqlcontrol.h"

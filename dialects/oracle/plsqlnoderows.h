@@ -44,10 +44,10 @@
   NODE(_TLzPlsql_LoopStmt,             _TLzPlsql_Stmt,  LZ_CTOR, nullptr, LZ_PLSQL_WALK, ntPlsqlLoopStmt, 250) \
   NODE(_TLzPlsql_ForallStmt,           _TLzPlsql_Stmt,  LZ_CTOR, nullptr, LZ_PLSQL_WALK, ntPlsqlForallStmt, 251) \
   NODE(_TLzPlsql_CaseStmt,             _TLzPlsql_Stmt,  LZ_CTOR, nullptr, LZ_PLSQL_WALK, ntPlsqlCaseStmt, 252) \
-  NODE(TLzPlsql_CaseExpr,             TLzPlsql_Node, LZ_CTOR, nullptr, LZ_FIELD_WALK, ntPlsqlCaseExpr, 253) \
-  NODE(TLzPlsql_CaseExprWhenClause,   TLzPlsql_Node, LZ_CTOR, nullptr, LZ_FIELD_WALK, ntPlsqlCaseExprWhenClause, 254) \
+  NODE(TLzPlsql_CaseExpr,             TLzPlsql_Node, LZ_CTOR, LZ_PP(TLzPlsql_CaseExprPP), LZ_OWN_WALK, ntPlsqlCaseExpr, 253) \
+  NODE(TLzPlsql_CaseExprWhenClause,   TLzPlsql_Node, LZ_CTOR, LZ_PP(TLzPlsql_CaseExprWhenClausePP), LZ_OWN_WALK, ntPlsqlCaseExprWhenClause, 254) \
   NODE(_TLzPlsql_ExecImmeStmt,         _TLzPlsql_Stmt,  LZ_CTOR, nullptr, LZ_PLSQL_WALK, ntPlsqlExecImmeStmt, 255) \
-  NODE(TLzPlsql_Exceptionhandler,     TLzPlsql_Node, LZ_CTOR, nullptr, LZ_FIELD_WALK, ntPlsqlExceptionhandler, 256) \
+  NODE(TLzPlsql_Exceptionhandler,     TLzPlsql_Node, LZ_CTOR, LZ_PP(TLzPlsql_ExceptionhandlerPP), LZ_OWN_WALK, ntPlsqlExceptionhandler, 256) \
   NODE(_TLzPlsql_TableTypeDefStmt,     _TLzPlsql_Stmt,  LZ_CTOR, nullptr, LZ_PLSQL_WALK, ntPlsqlTableTypeDefStmt, 257) \
   NODE(_TLzPlsql_VarrayTypeDefStmt,    _TLzPlsql_Stmt,  LZ_CTOR, nullptr, LZ_PLSQL_WALK, ntPlsqlVarrayTypeDefStmt, 258) \
   NODE(_TLzPlsql_RecordTypeDefStmt,    _TLzPlsql_Stmt,  LZ_CTOR, nullptr, LZ_PLSQL_WALK, ntPlsqlRecordTypeDefStmt, 259) \

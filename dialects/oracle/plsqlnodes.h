@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <memory>
 
 #include "core/basepp.h"
 #include "core/u_nodes.h"
@@ -424,20 +425,38 @@ class _TLzPlsql_CaseStmt : public _TLzPlsql_Stmt {
 // branches; CASE and END in its own token list. The ELSE holder walks the
 // ELSE part; ElseStatements and ElseExpr name what it holds.
 #define TLzPlsql_CaseExpr_FIELDS(T, N, P, V) N(ConditionExpr) P(TLz_List*, WhenClauses, LzWalkNodes) N(ElseClause) V(TLz_List*, ElseStatements, nullptr) V(TLz_Node*, ElseExpr, nullptr)
+// Analysed, the statements of an ELSE part are listed by its section.
 class TLzPlsql_CaseExpr : public TLzPlsql_Node {
   LZ_NODE_CLASS(TLzPlsql_CaseExpr, TLzPlsql_Node)
-  LZ_NO_DESTRUCTOR(TLzPlsql_CaseExpr)
+  LZ_PLSQL_NODE_TEXT_FORM
+  ~TLzPlsql_CaseExpr() override;
 
-  LZ_NODE_FIELDS(TLzPlsql_CaseExpr)
+  // The statements of the branches that hold statements, through their
+  // sections; no expression of the CASE is analysed.
+  int32_t AnalyzeInStatement(TCustomSqlStatement* Statement) override;
+  int32_t ClearReferences() override;
+  void ApplyLinebreaks() override;
+  void LayoutChildren() override;
+
+  TLzPlsql_CaseExpr_FIELDS(LZ_DECLARE_TOKEN, LZ_DECLARE_NODE, LZ_DECLARE_PART, LZ_DECLARE_VALUE)
+  std::unique_ptr<TlzPlsql_ProcSect> ElseSection;  // made at the first analysis
 };
 
 // WHEN value THEN value or statements; WHEN and THEN in its own token list.
 #define TLzPlsql_CaseExprWhenClause_FIELDS(T, N, P, V) N(WhenExpr) N(ThenExpr) P(TLz_List*, ThenStatements, LzWalkNodes)
+// Analysed, its statements are listed by its section.
 class TLzPlsql_CaseExprWhenClause : public TLzPlsql_Node {
   LZ_NODE_CLASS(TLzPlsql_CaseExprWhenClause, TLzPlsql_Node)
-  LZ_NO_DESTRUCTOR(TLzPlsql_CaseExprWhenClause)
+  LZ_PLSQL_NODE_TEXT_FORM
+  ~TLzPlsql_CaseExprWhenClause() override;
 
-  LZ_NODE_FIELDS(TLzPlsql_CaseExprWhenClause)
+  int32_t AnalyzeInStatement(TCustomSqlStatement* Statement) override;
+  int32_t ClearReferences() override;
+  void ApplyLinebreaks() override;
+  void LayoutChildren() override;
+
+  TLzPlsql_CaseExprWhenClause_FIELDS(LZ_DECLARE_TOKEN, LZ_DECLARE_NODE, LZ_DECLARE_PART, LZ_DECLARE_VALUE)
+  std::unique_ptr<TlzPlsql_ProcSect> StatementSection;  // made at the first analysis
 };
 
 // EXECUTE IMMEDIATE text [INTO ...] [USING ...] [RETURN[ING] INTO ...].
@@ -451,11 +470,21 @@ class _TLzPlsql_ExecImmeStmt : public _TLzPlsql_Stmt {
 
 // WHEN OTHERS (HandlerKind 1) or WHEN names (2) THEN statements.
 #define TLzPlsql_Exceptionhandler_FIELDS(T, N, P, V) N(ExceptionNames) P(TLz_List*, Statements, LzWalkNodes) V(int32_t, HandlerKind, 1)
+// WHEN, OTHERS and THEN, or WHEN and THEN, in its own token list. Analysed,
+// its statements are listed by its section.
 class TLzPlsql_Exceptionhandler : public TLzPlsql_Node {
   LZ_NODE_CLASS(TLzPlsql_Exceptionhandler, TLzPlsql_Node)
-  LZ_NO_DESTRUCTOR(TLzPlsql_Exceptionhandler)
+  LZ_PLSQL_NODE_TEXT_FORM
+  ~TLzPlsql_Exceptionhandler() override;
 
-  LZ_NODE_FIELDS(TLzPlsql_Exceptionhandler)
+  // Its statements through its section, then the exception names as
+  // PL/SQL operands of Statement.
+  int32_t AnalyzeInStatement(TCustomSqlStatement* Statement) override;
+  int32_t ClearReferences() override;
+  void LayoutChildren() override;
+
+  TLzPlsql_Exceptionhandler_FIELDS(LZ_DECLARE_TOKEN, LZ_DECLARE_NODE, LZ_DECLARE_PART, LZ_DECLARE_VALUE)
+  std::unique_ptr<TlzPlsql_ProcSect> Section;  // made at the first analysis
 };
 
 // TYPE t IS TABLE OF type [NOT NULL] [INDEX BY key].
@@ -638,6 +667,9 @@ TESSARO_PLSQL_PRINTER(TLzPlsql_opt_declaration_expr)
 TESSARO_PLSQL_PRINTER(TLzPlsql_CursorParamDecl)
 TESSARO_PLSQL_PRINTER(TLzPlsql_FieldDecl)
 TESSARO_PLSQL_PRINTER(TLzPlsql_ParameterDecl)
+TESSARO_PLSQL_PRINTER(TLzPlsql_CaseExpr)
+TESSARO_PLSQL_PRINTER(TLzPlsql_CaseExprWhenClause)
+TESSARO_PLSQL_PRINTER(TLzPlsql_Exceptionhandler)
 
 class TLzCustomParser;
 class TLz_Attr;
