@@ -5,6 +5,7 @@
 
 #include "dialects/oracle/plsqlstmts.h"
 
+class TLzCustomExpression;
 class TLzExpressionList;
 class TLzNameList;
 
