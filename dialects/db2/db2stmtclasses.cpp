@@ -1,6 +1,7 @@
 // Made from the DB2 statement-class list (db2stmtclasses.inc): the
 // definitions of its classes, each with its test of a root. A family of kinds
 // adds its header here.
+#include "dialects/db2/db2controlstmts.h"
 #include "dialects/db2/db2cursorstmts.h"
 #include "dialects/db2/db2noderows.h"
 #include "dialects/db2/db2rawstmts.h"
