@@ -60,7 +60,7 @@ void TLzDelimitedSplitter::Step(TSourceToken* T, int I) {
       if (FTraits.UnitEndsAtSlashLine)
         InPlsqlUnit(T, I);
       else
-        InRoutine(T);
+        InRoutine(T, I);
       break;
     default: PlainAdd(T); break;
   }
@@ -202,9 +202,9 @@ int32_t TLzDelimitedSplitter::UnitWordCode(const WideString& Word) {
   return known->second.Found ? known->second.Code : cIdentifier;
 }
 
-void TLzDelimitedSplitter::InRoutine(TSourceToken* T) {
+void TLzDelimitedSplitter::InRoutine(TSourceToken* T, int I) {
   WideChar& delimiter = Model.BlockDelimiter;
-  if (delimiter != FDriverDelimiter && T->TokenCode == kwBegin) delimiter = FDriverDelimiter;
+  if (delimiter != FDriverDelimiter && (T->TokenCode == kwBegin || OpensBlock(T, I))) delimiter = FDriverDelimiter;
   if (delimiter == u';') {
     Add(T);
     if (IsSemicolon(T)) {
@@ -246,6 +246,13 @@ void TLzDelimitedSplitter::InRoutine(TSourceToken* T) {
 }
 
 // ---------------------------------------------------------------- steps
+
+bool TLzDelimitedSplitter::OpensBlock(const TSourceToken* T, int I) const {
+  if (FTraits.OpensBlock == nullptr || Current == nullptr || !T->IsSolid()) return false;
+  for (int32_t code : FTraits.BlockWords)
+    if (code == T->TokenCode) return FTraits.OpensBlock(Current->SqlStatementType, T, NextSignificant(I));
+  return false;
+}
 
 bool TLzDelimitedSplitter::IsOneOf(int Type, std::span<const uint16_t> Types) {
   for (uint16_t t : Types)

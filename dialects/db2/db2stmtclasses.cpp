@@ -5,6 +5,7 @@
 #include "dialects/db2/db2cursorstmts.h"
 #include "dialects/db2/db2noderows.h"
 #include "dialects/db2/db2rawstmts.h"
+#include "dialects/db2/db2routinestmts.h"
 #include "dialects/db2/db2simplestmts.h"
 #include "dialects/db2/db2stmttypes.h"
 #include "nodes/parsenoderows.h"

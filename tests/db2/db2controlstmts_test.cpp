@@ -96,3 +96,30 @@ TEST(Db2ControlStatements, Scratch) {
 }
 
 }  // namespace db2controlstmtstest
+namespace db2controlstmtstest {
+TEST(Db2Routines, Scratch) {
+  const char* cases[] = {
+      "CREATE FUNCTION f (a INTEGER, bb VARCHAR(10)) RETURNS INTEGER LANGUAGE SQL DETERMINISTIC RETURN a + 1@",
+      "CREATE FUNCTION f () RETURNS TABLE (a INTEGER, bbb VARCHAR(10)) LANGUAGE SQL BEGIN ATOMIC RETURN SELECT a, b FROM t; END@",
+      "CREATE FUNCTION f (a INTEGER) RETURNS ROW (a INTEGER, bbb VARCHAR(10)) EXTERNAL NAME 'x' LANGUAGE C@",
+      "CREATE FUNCTION f (a INTEGER) RETURNS VARCHAR(10) CAST FROM INTEGER AS LOCATOR EXTERNAL NAME 'x' LANGUAGE C@",
+      "CREATE TRIGGER t1 AFTER INSERT ON tab FOR EACH ROW INSERT INTO log VALUES (1);",
+      "CREATE TRIGGER t1 NO CASCADE BEFORE UPDATE OF a, b ON tab REFERENCING OLD AS o NEW AS n FOR EACH ROW MODE DB2SQL WHEN (n.x > 0) BEGIN ATOMIC SET n.y = 1; END@",
+      "CREATE TRIGGER t1 AFTER DELETE ON tab FOR EACH STATEMENT@",
+      "CREATE TRIGGER t1 AFTER INSERT ON tab REFERENCING NEW AS n FOR EACH ROW IF n.a > 0 THEN INSERT INTO log VALUES (1); END IF@",
+  };
+  for (const char* sql : cases) {
+    TTessaro driver(DbVDB2);
+    driver.SetSqlText(Utf8ToWide(sql));
+    driver.Parse();
+    TCustomSqlStatement* s = driver.SqlStatements()->GetStatements(0);
+    std::printf("== %s\n%s n=%d err=%d %s\nTEXT[%s]\nPRETTY[%s]\nDUMP[%s]\n", sql, U8(s->ClassName()).c_str(),
+                driver.SqlStatements()->Count(), s->ErrorCount, U8(s->GetErrorMessages()).c_str(),
+                U8(s->GetAsText()).c_str(), U8(s->GetAsPrettyText()).c_str(), grammartest::Dump(s).c_str());
+    TCustomTessaro printer(DbVDB2);
+    printer.SetSqlText(Utf8ToWide(sql));
+    printer.PrettyPrint();
+    std::printf("FORMATTED[%s]\n", U8(printer.FormattedSqlText().GetText()).c_str());
+  }
+}
+}  // namespace db2controlstmtstest
