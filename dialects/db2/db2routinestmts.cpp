@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <new>
+#include <utility>
 #include <vector>
 
 #include "core/layoutengine.h"
@@ -36,10 +37,37 @@ WideString ItemsText(TLz_DummyNode* H, int Last, bool Pretty) {
   return t;
 }
 
-// An option item's words joined by blanks, its nodes by their own texts.
+// PREDICATES ( then the WHEN line two columns in, the filter and the index
+// exploitation in the order written as blocks, and ).
+WideString PredicatesText(_TDb2PredicateSpecification* P, bool Pretty) {
+  WideString t = PieceText(P->PredicatesKeyword, Pretty);
+  AppendPiece(t, P->LeftParen, Pretty);
+  WideString w = PieceText(P->WhenKeyword, Pretty);
+  AppendPiece(w, P->Operator, Pretty);
+  AppendPiece(w, P->ComparisonValue, Pretty);
+  if (P->ExpressionKeyword != nullptr) {
+    WideString e = PieceText(P->ExpressionKeyword, Pretty);
+    AppendPiece(e, P->AsKeyword, Pretty);
+    e += u" " + IndentSubsequentLines(PieceText(P->ExpressionName, Pretty), LastLineLength(e) + 1);
+    w += u" " + IndentSubsequentLines(e, LastLineLength(w) + 1);
+  }
+  t = EnsureTrailingLineBreak(t) + u"  " + IndentSubsequentLines(w, 2);
+  TLz_Node* parts[2] = {P->DataFilter, P->IndexExploitation};
+  if (P->Form == 2) std::swap(parts[0], parts[1]);
+  for (TLz_Node* part : parts)
+    if (part != nullptr) t = TCustomDb2Stmt::AppendBlock(t, PieceText(part, Pretty));
+  AppendPiece(t, P->RightParen, Pretty);
+  return t;
+}
+
+// An option item's words joined by blanks, its nodes by their own texts; the
+// PREDICATES clause by its own layout.
 WideString OptionText(TLz_Node* Option, bool Pretty) {
   WideString t;
   if (Option == nullptr) return t;
+  if (auto* item = dynamic_cast<_TDb2CreateProcedureOptionItem*>(Option))
+    if (auto* predicates = dynamic_cast<_TDb2PredicateSpecification*>(item->Option))
+      return PredicatesText(predicates, Pretty);
   Option->ForEachChild([&t, Pretty](TLzVisitedAbs* Part) { AppendPiece(t, Part, Pretty); });
   return t;
 }

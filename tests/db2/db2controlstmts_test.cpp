@@ -312,6 +312,39 @@ TEST(Db2ControlStatements, LineBreaks) {
   GlobalFmtOpt->CaseWhenThenInSameLine = sameLine;
 }
 
+// With InsertBlankLineInBatchSqls on, WHILE, LOOP and FOR bodies get an empty
+// line after every statement but the last; IF, REPEAT and CASE bodies do not.
+TEST(Db2ControlStatements, BlankLinesInBodies) {
+  const bool blank = GlobalFmtOpt->InsertBlankLineInBatchSqls;
+  GlobalFmtOpt->InsertBlankLineInBatchSqls = true;
+  const struct {
+    const char* Sql;
+    int Breaks;  // line breaks after the first body statement's ';'
+  } cases[] = {
+      {"WHILE a > 1 DO ITERATE x; ITERATE y; END WHILE;", 2},
+      {"LOOP ITERATE x; ITERATE y; END LOOP;", 2},
+      {"FOR r AS SELECT a FROM t DO ITERATE x; ITERATE y; END FOR;", 2},
+      {"IF a > 1 THEN ITERATE x; ITERATE y; END IF;", 0},
+      {"REPEAT ITERATE x; ITERATE y; UNTIL a > 1 END REPEAT;", 0},
+      {"CASE WHEN a = 1 THEN ITERATE x; ITERATE y; END CASE;", 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Sql);
+    TBody body(c.Sql);
+    TCustomSqlStatement* s = body.Build(0);
+    ASSERT_NE(s, nullptr);
+    TLz_Node::Layout(s, nullptr, false, 0, 0, nullptr, 0);
+    TSourceToken* semicolon = nullptr;
+    s->ForEachChild([&semicolon](TLzVisitedAbs* Part) {
+      if (auto* t = dynamic_cast<TSourceToken*>(Part); t != nullptr && semicolon == nullptr && U8(t->SourceCode) == ";")
+        semicolon = t;
+    });
+    ASSERT_NE(semicolon, nullptr);
+    EXPECT_EQ(semicolon->Layout().LinebreaksAfter, c.Breaks);
+  }
+  GlobalFmtOpt->InsertBlankLineInBatchSqls = blank;
+}
+
 TEST(Db2ControlStatements, PrinterOfAnotherClass) {
   TDb2GotoStmt other(DbVDB2);
   const struct {
@@ -425,6 +458,32 @@ TEST(Db2Routines, TextsAndWalks) {
     // The pretty text starts as the plain one.
     const std::string pretty = U8(s->GetAsPrettyText());
     EXPECT_EQ(pretty.substr(0, 15), std::string(c.Text).substr(0, 15));
+  }
+}
+
+// PREDICATES in the options block: the WHEN line two columns in, the index
+// exploitation first in the form that writes it first.
+TEST(Db2Routines, Predicates) {
+  const struct {
+    const char* Clause;
+    const char* Text;  // the options block's text
+  } cases[] = {
+      {"PREDICATES (WHEN = 1 FILTER USING g(a))",
+       "  PREDICATES (\r\n    WHEN = 1\r\n    FILTER USING g(a) )\r\n  LANGUAGE C@"},
+      {"PREDICATES (WHEN > 0 SEARCH BY INDEX EXTENSION ix WHEN KEY (k) USE m (a, b) FILTER USING g(a))",
+       "  PREDICATES (\r\n    WHEN > 0\r\n    SEARCH BY INDEX EXTENSION ix WHEN KEY (k) USE m (a, b)\r\n"
+       "    FILTER USING g(a) )\r\n  LANGUAGE C@"},
+      {"PREDICATES (WHEN = EXPRESSION AS e FILTER USING g(e))",
+       "  PREDICATES (\r\n    WHEN = EXPRESSION AS e\r\n    FILTER USING g(e) )\r\n  LANGUAGE C@"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Clause);
+    TTessaro driver(DbVDB2);
+    TCustomSqlStatement* s =
+        First(driver, std::string("CREATE FUNCTION f (a INTEGER) RETURNS INTEGER ") + c.Clause + " LANGUAGE C@");
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->ErrorCount, 0) << U8(s->GetErrorMessages());
+    EXPECT_EQ(U8(s->GetAsText()), std::string("CREATE FUNCTION f (\r\n  a INTEGER )\r\n  RETURNS INTEGER\r\n") + c.Text);
   }
 }
 
