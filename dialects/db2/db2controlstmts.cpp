@@ -511,6 +511,10 @@ void TDb2ForStmt::TextForm(TLzTextForm& L) {
 void TDb2ForStmt::ApplyLinebreaks() {
   auto* n = RootAs<_TDb2ForStmt>();
   if (n == nullptr) return;
+  // The query starts a line (its node knows no tokens of its own: the first
+  // word after AS or after the cursor clause).
+  TSourceToken* before = n->CursorForKeyword != nullptr ? n->CursorForKeyword : n->AsKeyword;
+  if (n->Query != nullptr && before != nullptr) BreakBefore(before->NextSolidToken());
   BreakBefore(n->DoKeyword);
   BreakBefore(n->EndKeyword);
 }

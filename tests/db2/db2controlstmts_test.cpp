@@ -288,7 +288,8 @@ TEST(Db2ControlStatements, LineBreaks) {
       {"w1: WHILE a > 1 DO ITERATE w1; END WHILE;", false, {{"WHILE", 0}, {"END", 1}}},
       {"r1: REPEAT ITERATE r1; UNTIL a > 1 END REPEAT;", false, {{"REPEAT", 0}, {"UNTIL", 1}, {"END", 1}}},
       {"IF a > 1 THEN ITERATE x; ELSE ITERATE y; END IF;", false, {{"ELSE", 1}, {"END", 1}}},
-      {"FOR r AS SELECT a FROM t DO ITERATE x; END FOR;", false, {{"DO", 1}, {"END", 1}}},
+      {"FOR r AS SELECT a FROM t DO ITERATE x; END FOR;", false, {{"SELECT", 1}, {"DO", 1}, {"END", 1}}},
+      {"FOR r AS c CURSOR FOR SELECT a FROM t DO ITERATE x; END FOR;", false, {{"CURSOR", 0}, {"SELECT", 1}}},
       {"CASE WHEN a = 1 THEN ITERATE x; END CASE;", false, {{"THEN", 1}, {"END", 1}}},
       {"CASE WHEN a = 1 THEN ITERATE x; END CASE;", true, {{"THEN", 0}, {"END", 1}}},
   };
@@ -299,12 +300,15 @@ TEST(Db2ControlStatements, LineBreaks) {
     TCustomSqlStatement* s = body.Build(0);
     ASSERT_NE(s, nullptr);
     s->ApplyLinebreaks();
+    TSourceToken* first = nullptr;
+    s->ForEachChild([&first](TLzVisitedAbs* Part) {
+      if (first == nullptr) first = dynamic_cast<TSourceToken*>(Part);
+    });
+    ASSERT_NE(first, nullptr);
     for (const auto& [word, breaks] : c.Breaks) {
-      TSourceToken* found = nullptr;
-      s->ForEachChild([&found, &word](TLzVisitedAbs* Part) {
-        if (auto* t = dynamic_cast<TSourceToken*>(Part); t != nullptr && found == nullptr && U8(t->SourceCode) == word)
-          found = t;
-      });
+      // The statement's words in source order (a query's too).
+      TSourceToken* found = first;
+      while (found != nullptr && U8(found->SourceCode) != word) found = found->NextSolidToken();
       ASSERT_NE(found, nullptr) << word;
       EXPECT_EQ(found->Layout().LinebreaksBefore, breaks) << word;
     }
