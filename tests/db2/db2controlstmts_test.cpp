@@ -4,6 +4,7 @@
 // tests/data/db2 that uses them all.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -18,6 +19,7 @@
 #include "dialects/db2/db2routinestmts.h"
 #include "dialects/db2/db2simplestmts.h"
 #include "grammartestutil.h"
+#include "sharedtestutil.h"
 #include "statements/selectstmt.h"
 #include "statements/simplestmts.h"
 
@@ -541,6 +543,45 @@ TEST(Db2Routines, TriggerActionWithoutBegin) {
     EXPECT_EQ(s->ErrorCount, 0) << U8(s->GetErrorMessages());
     ASSERT_NE(s->ActionStmt, nullptr);
     EXPECT_EQ(U8(s->ActionStmt->ClassName()), c.Action);
+  }
+}
+
+// ---- The corpus ----
+
+// The functions and triggers of the DB2 corpus are the routine classes,
+// parsed without error, their body or action built.
+TEST(Corpus, Db2FunctionsAndTriggers) {
+  const std::filesystem::path dir = std::filesystem::path(TESSARO_SHARED_DIR) / "corpus" / "db2";
+  if (!std::filesystem::is_directory(dir)) TESSARO_SKIP_WITHOUT_SHARED("no corpus at " << dir);
+  const struct {
+    const char* Script;
+    int Functions, Triggers;
+  } cases[] = {{"tbfn.db2", 3, 0}, {"stock.db2", 0, 2}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Script);
+    std::ifstream in(dir / c.Script, std::ios::binary);
+    ASSERT_TRUE(in);
+    const std::string sql((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    TTessaro driver(DbVDB2);
+    driver.SetSqlText(Utf8ToWide(sql));
+    driver.Parse();
+    int functions = 0, triggers = 0;
+    for (int i = 0; i < driver.SqlStatements()->Count(); ++i) {
+      TCustomSqlStatement* s = driver.SqlStatements()->GetStatements(i);
+      if (auto* f = dynamic_cast<TDb2CreateFunction*>(s)) {
+        ++functions;
+        EXPECT_NE(f->BodyStatement, nullptr);
+      } else if (auto* t = dynamic_cast<TDb2CreateTrigger*>(s)) {
+        ++triggers;
+        EXPECT_NE(t->ActionStmt, nullptr);
+      } else {
+        continue;
+      }
+      EXPECT_EQ(s->ErrorCount, 0) << U8(s->GetErrorMessages());
+      EXPECT_TRUE(s->IsParsed);
+    }
+    EXPECT_EQ(functions, c.Functions);
+    EXPECT_EQ(triggers, c.Triggers);
   }
 }
 
