@@ -177,6 +177,31 @@ TEST(Db2ControlStatements, InBodies) {
   }
 }
 
+// The bodies are indented by IndentLen; inside a CASE the THEN lines and
+// the ELSE statements keep their fixed two columns.
+TEST(Db2ControlStatements, IndentLen) {
+  const int indent = GlobalFmtOpt->IndentLen;
+  const struct {
+    int Indent;
+    const char* Sql;
+    const char* Text;
+  } cases[] = {
+      {4, "CASE WHEN a = 1 THEN SET b = 1; SET c = 1; ELSE SET b = 2; END CASE;",
+       "CASE\r\n    WHEN a = 1\r\n      THEN SET b = 1;\r\n           SET c = 1;\r\n    ELSE\r\n      SET b = 2;\r\nEND CASE"},
+      {0, "IF a > 1 THEN SET b = 1; ELSE SET b = 2; END IF;", "IF a > 1 THEN\r\nSET b = 1;\r\nELSE\r\nSET b = 2;\r\nEND IF"},
+      {4, "l1: LOOP SET b = 1; END LOOP l1;", "l1: LOOP\r\n    SET b = 1;\r\nEND LOOP l1"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Sql);
+    GlobalFmtOpt->IndentLen = c.Indent;
+    TBody body(c.Sql);
+    TCustomSqlStatement* s = body.Build(0);
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(U8(s->GetAsText()), c.Text);
+  }
+  GlobalFmtOpt->IndentLen = indent;
+}
+
 // With its end token the statement ends with it, no blank before it.
 TEST(Db2ControlStatements, EndToken) {
   TBody body("ITERATE l1; LEAVE l1;");
