@@ -229,8 +229,9 @@ TEST(Db2ControlStatements, BodiesBuiltOnce) {
   for (size_t i = 0; i < body.Nodes.size(); ++i) made.push_back(body.Build(i));
   for (int pass = 0; pass < 2; ++pass) {
     SCOPED_TRACE(pass);
-    if (pass == 1)
+    if (pass == 1) {
       for (TCustomSqlStatement* s : made) EXPECT_EQ(s->DoParseStatement(body.Owner.get()), 0);
+    }
     auto* conditional = dynamic_cast<TDb2IfStmt*>(made[0]);
     ASSERT_NE(conditional, nullptr);
     EXPECT_EQ(Count(conditional->ThenBody.get()), 1);
