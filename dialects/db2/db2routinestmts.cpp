@@ -60,18 +60,6 @@ WideString PredicatesText(_TDb2PredicateSpecification* P, bool Pretty) {
   return t;
 }
 
-// An option item's words joined by blanks, its nodes by their own texts; the
-// PREDICATES clause by its own layout.
-WideString OptionText(TLz_Node* Option, bool Pretty) {
-  WideString t;
-  if (Option == nullptr) return t;
-  if (auto* item = dynamic_cast<_TDb2CreateProcedureOptionItem*>(Option))
-    if (auto* predicates = dynamic_cast<_TDb2PredicateSpecification*>(item->Option))
-      return PredicatesText(predicates, Pretty);
-  Option->ForEachChild([&t, Pretty](TLzVisitedAbs* Part) { AppendPiece(t, Part, Pretty); });
-  return t;
-}
-
 // A body statement the dialect has no class for keeps its node: it walks and
 // is laid out as that node.
 bool SubKeptAsNode(TCustomSqlStatement* S) {
@@ -103,6 +91,11 @@ std::unique_ptr<TCustomSqlStatement> SubStatement(TCustomDb2Stmt* Owner, TLz_Nod
 }  // namespace db2routinestmts_cpp
 
 using namespace db2routinestmts_cpp;
+
+WideString Db2PredicatesText(TLz_Node* Predicates, bool Pretty) {
+  auto* p = dynamic_cast<_TDb2PredicateSpecification*>(Predicates);
+  return p != nullptr ? PredicatesText(p, Pretty) : WideString();
+}
 
 // ---------------------------------------------------------------------------
 // RETURNS
@@ -200,7 +193,7 @@ void TDb2CreateFunction::TextForm(TLzTextForm& L) {
     if (n->Options != nullptr)
       for (TLzVisitedAbs* option : n->Options->Items) {
         if (!options.empty()) options = EnsureTrailingLineBreak(options);
-        options += OptionText(AsNode(option), pretty);
+        options += PieceText(option, pretty);
       }
     if (!options.empty()) L.Text = AppendBlock(L.Text, options);
   }

@@ -43,6 +43,10 @@ class TDb2CreateTrigger : public TCustomDb2Stmt {
   void ClearModelFields() override;
 };
 
+// The text of a PREDICATES clause (an option item's option): the WHEN line
+// two columns in, the filter and the index exploitation as blocks in the order
+// written.
+WideString Db2PredicatesText(TLz_Node* Predicates, bool Pretty);
 // The text of a RETURNS clause (plain or pretty): RETURNS type [CAST FROM
 // type] [AS LOCATOR], RETURNS ROW ( columns on one line ), or RETURNS TABLE
 // ( columns one a line, their types in one column ).
