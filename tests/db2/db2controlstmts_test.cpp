@@ -32,13 +32,16 @@ std::string U8(const WideString& Text) { return WideToUtf8(Text); }
 struct TBody {
   explicit TBody(const std::string& Statements) : Driver(DbVDB2), Owner(std::make_unique<TDb2GotoStmt>(DbVDB2)) {
     Driver.SetSqlText(Utf8ToWide("CREATE PROCEDURE p () LANGUAGE SQL BEGIN " + Statements + " END@"));
-    Driver.Parse();
+    // Split and parsed only: the procedure's own analysis would analyse the
+    // body first, leaving its names linked before Owner builds them.
+    Driver.GetRawSqlStatements();
     TLzStatementList* list = Driver.SqlStatements();
     if (list == nullptr || list->Count() == 0) {
       ADD_FAILURE() << "no statement in " << Statements;
       return;
     }
     TCustomSqlStatement* s = list->GetStatements(0);
+    s->CheckSyntax();
     EXPECT_EQ(s->ErrorCount, 0) << Statements << ": " << U8(s->GetErrorMessages());
     auto* procedure = dynamic_cast<_TDb2CreateProcedure*>(s->Root);
     auto* body = procedure != nullptr ? dynamic_cast<_TDb2ProcedureCompoundStatement*>(procedure->ProcedureBody)
@@ -80,7 +83,7 @@ TCustomSqlStatement* First(TTessaro& Driver, const std::string& Sql) {
 
 // A body statement as the procedure statement that wraps it walks: its node
 // until that wrapper has a class of its own.
-constexpr const char* kSetB1 = "_TDb2SqlProcedureStatement(_TDb2SetVariableStatement(SET TLzCustomExpression{b = 1})) ;";
+constexpr const char* kSetB1 = "TDb2SqlProcedureStatement(TDb2SetVariableStatement(SET TLzCustomExpression{b = 1}) ;)";
 
 // ---- Each kind in a body: class, type, plain and pretty text, walk ----
 
@@ -96,7 +99,7 @@ TEST(Db2ControlStatements, InBodies) {
       {"IF a > 1 THEN SET b = 1; SET c = 2; END IF;", "TDb2IfStmt", 577,
        "IF a > 1 THEN\r\n  SET b = 1;\r\n  SET c = 2;\r\nEND IF", "",
        std::string("TDb2IfStmt(IF TLzCustomExpression{a > 1} THEN ") + kSetB1 +
-           " _TDb2SqlProcedureStatement(_TDb2SetVariableStatement(SET TLzCustomExpression{c = 2})) ; END IF)"},
+           " TDb2SqlProcedureStatement(TDb2SetVariableStatement(SET TLzCustomExpression{c = 2}) ;) END IF)"},
       // The plain text of an ELSEIF branch is its node's source text; the
       // pretty one puts its statements in a block.
       {"IF a > 1 THEN SET b = 1; ELSEIF a > 2 THEN SET b = 2; ELSEIF a > 3 THEN SET b = 3; SET c = 3; ELSE SET b = 4; END IF;",
@@ -106,11 +109,11 @@ TEST(Db2ControlStatements, InBodies) {
        "IF a > 1 THEN\r\n  SET b = 1;\r\nELSEIF a > 2 THEN\r\n  SET b = 2;\r\nELSEIF a > 3 THEN\r\n  SET b = 3;\r\n"
        "  SET c = 3;\r\nELSE\r\n  SET b = 4;\r\nEND IF",
        std::string("TDb2IfStmt(IF TLzCustomExpression{a > 1} THEN ") + kSetB1 +
-           " ELSEIF TLzCustomExpression{a > 2} THEN _TDb2SqlProcedureStatement(_TDb2SetVariableStatement(SET "
-           "TLzCustomExpression{b = 2})) ; ELSEIF TLzCustomExpression{a > 3} THEN "
-           "_TDb2SqlProcedureStatement(_TDb2SetVariableStatement(SET TLzCustomExpression{b = 3})) ; "
-           "_TDb2SqlProcedureStatement(_TDb2SetVariableStatement(SET TLzCustomExpression{c = 3})) ; ELSE "
-           "_TDb2SqlProcedureStatement(_TDb2SetVariableStatement(SET TLzCustomExpression{b = 4})) ; END IF)"},
+           " ELSEIF TLzCustomExpression{a > 2} THEN TDb2SqlProcedureStatement(TDb2SetVariableStatement(SET "
+           "TLzCustomExpression{b = 2}) ;) ELSEIF TLzCustomExpression{a > 3} THEN "
+           "TDb2SqlProcedureStatement(TDb2SetVariableStatement(SET TLzCustomExpression{b = 3}) ;) "
+           "TDb2SqlProcedureStatement(TDb2SetVariableStatement(SET TLzCustomExpression{c = 3}) ;) ELSE "
+           "TDb2SqlProcedureStatement(TDb2SetVariableStatement(SET TLzCustomExpression{b = 4}) ;) END IF)"},
       // The WHILE condition's later lines stand under its first character.
       {"WHILE a > 1\r\n AND b < 2 DO SET b = 1; END WHILE;", "TDb2WhileStmt", 581,
        "WHILE a > 1 and b < 2 DO\r\n  SET b = 1;\r\nEND WHILE", "WHILE a > 1\r\n      AND b < 2 DO\r\n  SET b = 1;\r\nEND WHILE",
@@ -126,21 +129,21 @@ TEST(Db2ControlStatements, InBodies) {
        "r1: REPEAT\r\n  SET b = 1;\r\nUNTIL a < 1\r\nEND REPEAT r2", "",
        std::string("TDb2RepeatStmt(r1: REPEAT ") + kSetB1 + " UNTIL TLzCustomExpression{a < 1} END REPEAT r2)"},
       {"LOOP SET b = 1; LEAVE l1; END LOOP;", "TDb2LoopStmt", 587, "LOOP\r\n  SET b = 1;\r\n  LEAVE l1;\r\nEND LOOP", "",
-       std::string("TDb2LoopStmt(LOOP ") + kSetB1 + " _TDb2SqlProcedureStatement(_TDb2LeaveStmt(LEAVE l1)) ; END LOOP)"},
+       std::string("TDb2LoopStmt(LOOP ") + kSetB1 + " TDb2SqlProcedureStatement(TDb2LeaveStmt(LEAVE l1) ;) END LOOP)"},
       {"l1: LOOP SET b = 1; ITERATE l1; END LOOP l1;", "TDb2LoopStmt", 587,
        "l1: LOOP\r\n  SET b = 1;\r\n  ITERATE l1;\r\nEND LOOP l1", "",
        std::string("TDb2LoopStmt(l1: LOOP ") + kSetB1 +
-           " _TDb2SqlProcedureStatement(_TDb2IterateStmt(ITERATE l1)) ; END LOOP l1)"},
+           " TDb2SqlProcedureStatement(TDb2IterateStmt(ITERATE l1) ;) END LOOP l1)"},
       // WHEN two columns in, THEN two further with the first statement after it.
       {"CASE v WHEN 1 THEN SET b = 1; SET c = 1; WHEN 2 THEN SET a = 2; ELSE SET a = 3; END CASE;", "TDb2CaseStmt", 588,
        "CASE v\r\n  WHEN 1\r\n    THEN SET b = 1;\r\n         SET c = 1;\r\n  WHEN 2\r\n    THEN SET a = 2;\r\n  ELSE\r\n"
        "    SET a = 3;\r\nEND CASE",
        "",
        std::string("TDb2CaseStmt(CASE TLzCustomExpression{v} WHEN TLzCustomExpression{1} THEN ") + kSetB1 +
-           " _TDb2SqlProcedureStatement(_TDb2SetVariableStatement(SET TLzCustomExpression{c = 1})) ; WHEN "
-           "TLzCustomExpression{2} THEN _TDb2SqlProcedureStatement(_TDb2SetVariableStatement(SET "
-           "TLzCustomExpression{a = 2})) ; ELSE _TDb2SqlProcedureStatement(_TDb2SetVariableStatement(SET "
-           "TLzCustomExpression{a = 3})) ; END CASE)"},
+           " TDb2SqlProcedureStatement(TDb2SetVariableStatement(SET TLzCustomExpression{c = 1}) ;) WHEN "
+           "TLzCustomExpression{2} THEN TDb2SqlProcedureStatement(TDb2SetVariableStatement(SET "
+           "TLzCustomExpression{a = 2}) ;) ELSE TDb2SqlProcedureStatement(TDb2SetVariableStatement(SET "
+           "TLzCustomExpression{a = 3}) ;) END CASE)"},
       {"CASE WHEN v = 1 THEN SET b = 1; END CASE;", "TDb2CaseStmt", 588,
        "CASE\r\n  WHEN v = 1\r\n    THEN SET b = 1;\r\nEND CASE", "",
        std::string("TDb2CaseStmt(CASE WHEN TLzCustomExpression{v = 1} THEN ") + kSetB1 + " END CASE)"},
@@ -366,12 +369,15 @@ TEST(Db2ControlStatements, BlankLinesInBodies) {
     TCustomSqlStatement* s = body.Build(0);
     ASSERT_NE(s, nullptr);
     TLz_Node::Layout(s, nullptr, false, 0, 0, nullptr, 0);
-    TSourceToken* semicolon = nullptr;
-    s->ForEachChild([&semicolon](TLzVisitedAbs* Part) {
-      if (auto* t = dynamic_cast<TSourceToken*>(Part); t != nullptr && semicolon == nullptr && U8(t->SourceCode) == ";")
-        semicolon = t;
+    // The first body statement ends with its ';'.
+    TCustomSqlStatement* first = nullptr;
+    s->ForEachChild([&first](TLzVisitedAbs* Part) {
+      if (auto* st = dynamic_cast<TCustomSqlStatement*>(Part); st != nullptr && first == nullptr) first = st;
     });
+    ASSERT_NE(first, nullptr);
+    TSourceToken* semicolon = first->GetEndToken();
     ASSERT_NE(semicolon, nullptr);
+    EXPECT_EQ(U8(semicolon->SourceCode), ";");
     EXPECT_EQ(semicolon->Layout().LinebreaksAfter, c.Breaks);
   }
   GlobalFmtOpt->InsertBlankLineInBatchSqls = blank;
@@ -424,8 +430,11 @@ TEST(Db2Routines, TextsAndWalks) {
       {"CREATE FUNCTION f () RETURNS TABLE (a INTEGER, bbb VARCHAR(10)) LANGUAGE SQL BEGIN ATOMIC SET x = 1; END@",
        "TDb2CreateFunction",
        "CREATE FUNCTION f ( )\r\n  RETURNS TABLE ( a   INTEGER ,\r\n                  bbb VARCHAR(10) )\r\n"
-       "  LANGUAGE SQL\r\n  BEGIN ATOMIC SET x = 1; END@",
-       "", nullptr},
+       "  LANGUAGE SQL\r\n  BEGIN ATOMIC\r\n    SET x = 1;\r\n  END@",
+       "TDb2DynamicCompoundStatement",
+       "TDb2CreateFunction(CREATE FUNCTION TLz_Attr{f} ( ) _TDb2FunctionReturns(RETURNS TABLE ( a "
+       "TLz_TypeName(INTEGER) , bbb TLz_TypeName(VARCHAR ( 10 )) )) _TDb2CreateProcedureOptionItem(LANGUAGE SQL) "
+       "TDb2DynamicCompoundStatement(BEGIN ATOMIC TDb2SetVariableStatement(SET TLzCustomExpression{x = 1} ;) END) @)"},
       // ROW: the columns on one line; no body.
       {"CREATE FUNCTION f (a INTEGER) RETURNS ROW (a INTEGER, bbb VARCHAR(10)) EXTERNAL NAME 'x' LANGUAGE C@",
        "TDb2CreateFunction",
@@ -452,12 +461,13 @@ TEST(Db2Routines, TextsAndWalks) {
        "DB2SQL WHEN (n.x > 0) BEGIN ATOMIC SET n.y = 1; END@",
        "TDb2CreateTrigger",
        "CREATE TRIGGER t1\r\n  NO CASCADE BEFORE\r\n  UPDATE OF a,b ON tab\r\n  REFERENCING OLD AS o \r\n"
-       "              NEW AS n\r\n  FOR EACH ROW MODE DB2SQL\r\n  WHEN (n.x > 0)\r\n  BEGIN ATOMIC SET n.y = 1; END@",
-       "",
+       "              NEW AS n\r\n  FOR EACH ROW MODE DB2SQL\r\n  WHEN (n.x > 0)\r\n  BEGIN ATOMIC\r\n    SET n.y = 1;\r\n"
+       "  END@",
+       "TDb2DynamicCompoundStatement",
        "TDb2CreateTrigger(CREATE TRIGGER TLz_Attr{t1} NO CASCADE BEFORE UPDATE OF a , b ON TLz_Attr{tab} "
        "REFERENCING OLD TLz_AliasClause(AS o) NEW TLz_AliasClause(AS n) FOR EACH ROW MODE DB2SQL "
-       "_TDb2TriggerWhen(WHEN ( TLzCustomExpression{n.x > 0} )) _TDb2DynamicCompoundStatement(BEGIN ATOMIC "
-       "_TDb2SetVariableStatement(SET TLzCustomExpression{n.y = 1}) ; END) @)"},
+       "_TDb2TriggerWhen(WHEN ( TLzCustomExpression{n.x > 0} )) TDb2DynamicCompoundStatement(BEGIN ATOMIC "
+       "TDb2SetVariableStatement(SET TLzCustomExpression{n.y = 1} ;) END) @)"},
       // Nothing after the granularity: no action.
       {"CREATE TRIGGER t1 INSTEAD OF DELETE ON tab FOR EACH STATEMENT@", "TDb2CreateTrigger",
        "CREATE TRIGGER t1\r\n  INSTEAD OF\r\n  DELETE ON tab\r\n  FOR EACH STATEMENT@", "",
