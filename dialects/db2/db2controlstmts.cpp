@@ -3,6 +3,7 @@
 #include <exception>
 #include <new>
 
+#include "core/gettextvisitor.h"
 #include "core/layoutengine.h"
 #include "core/lzfmtopt.h"
 #include "core/sourcetoken.h"
@@ -78,6 +79,23 @@ WideString PartText(TLzVisitedAbs* Part, bool Pretty) {
   return Pretty ? ItemAsPrettyText(Part) : ItemAsText(Part);
 }
 
+// An ELSEIF branch's plain text: the source text (tokens with the white space
+// after them) of ELSEIF, its condition, THEN and the statements built from its
+// body, as the IF's walk reaches them.
+WideString BranchPlainText(_TDb2ElseIf* Branch, TLzStatementList* Body) {
+  TLzAsTextVisitor visitor;
+  visitor.Root = Branch;
+  visitor.PreVisit(Branch);
+  auto visit = [&visitor](TLzVisitedAbs* Part) { Part->Accept(&visitor); };
+  TLzChildFn accept(visit);
+  TLzTextForm walk(accept);
+  walk.Cat(Branch->ElseIfKeyword).Cat(Branch->Condition).Cat(Branch->ThenKeyword);
+  TCustomDb2Stmt::StatementListForm(walk, Body);
+  visitor.PostVisit(Branch);
+  if (visitor.DepthExceeded) TLzNestingGuard::Raise();
+  return visitor.Text;
+}
+
 // A label and the statement's first keyword after it.
 void Labelled(TLzTextForm& L, TSourceToken* Label, TSourceToken* Keyword) { L.Cat(Label).Next(Keyword); }
 
@@ -142,11 +160,12 @@ void TDb2IfStmt::TextForm(TLzTextForm& L) {
         StatementListForm(L, body);
         continue;
       }
-      // The plain text of a branch is its node's; the pretty one is composed:
-      // ELSEIF condition THEN, then its statements as a block.
+      // The plain text of a branch is the source text of what its walk
+      // reaches (its statements as built, not their nodes); the pretty one is
+      // composed: ELSEIF condition THEN, then its statements as a block.
       WideString t;
       if (L.Plain()) {
-        t = branch->GetAsText();
+        t = BranchPlainText(branch, body);
       } else {
         t = PartText(branch->ElseIfKeyword, true) + u" " + PartText(branch->Condition, true) + u" " +
             PartText(branch->ThenKeyword, true);

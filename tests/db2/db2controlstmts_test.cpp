@@ -114,6 +114,13 @@ TEST(Db2ControlStatements, InBodies) {
            "TDb2SqlProcedureStatement(TDb2SetVariableStatement(SET TLzCustomExpression{b = 3}) ;) "
            "TDb2SqlProcedureStatement(TDb2SetVariableStatement(SET TLzCustomExpression{c = 3}) ;) ELSE "
            "TDb2SqlProcedureStatement(TDb2SetVariableStatement(SET TLzCustomExpression{b = 4}) ;) END IF)"},
+      // A branch's plain text reaches the words of a shared statement too.
+      {"IF a > 1 THEN SET b = 1; ELSEIF a > 2 THEN UPDATE t SET x = 1; END IF;", "TDb2IfStmt", 577,
+       "IF a > 1 THEN\r\n  SET b = 1;\r\nELSEIF a > 2 THEN UPDATE  t SET  x = 1 ; \r\nEND IF",
+       "IF a > 1 THEN\r\n  SET b = 1;\r\nELSEIF a > 2 THEN\r\n  UPDATE t\r\n  SET    x = 1;\r\nEND IF",
+       std::string("TDb2IfStmt(IF TLzCustomExpression{a > 1} THEN ") + kSetB1 +
+           " ELSEIF TLzCustomExpression{a > 2} THEN TDb2SqlProcedureStatement(TUpdateSqlStatement(UPDATE "
+           "TLzTable(TLz_Attr{t}) SET TLzFieldList(TLzField(TLzCustomExpression{x = 1}))) ;) END IF)"},
       // The WHILE condition's later lines stand under its first character.
       {"WHILE a > 1\r\n AND b < 2 DO SET b = 1; END WHILE;", "TDb2WhileStmt", 581,
        "WHILE a > 1 and b < 2 DO\r\n  SET b = 1;\r\nEND WHILE", "WHILE a > 1\r\n      AND b < 2 DO\r\n  SET b = 1;\r\nEND WHILE",
