@@ -22,6 +22,7 @@
 #include "sharedtestutil.h"
 #include "statements/selectstmt.h"
 #include "statements/simplestmts.h"
+#include "treedump.h"
 
 namespace db2controlstmtstest {
 
@@ -625,6 +626,65 @@ TEST(Corpus, Db2FunctionsAndTriggers) {
     }
     EXPECT_EQ(functions, c.Functions);
     EXPECT_EQ(triggers, c.Triggers);
+  }
+}
+
+// Every CREATE PROCEDURE, FUNCTION and TRIGGER of the DB2 corpus: how many
+// parse without error, and of those how many hold every nested statement as
+// its class (no SQL PL statement node left unbuilt) and print their own
+// words, in their order, in their text and in their printer's text.
+TEST(Corpus, Db2RoutinesPrintTheirOwnWords) {
+  const std::filesystem::path dir = std::filesystem::path(TESSARO_SHARED_DIR) / "corpus" / "db2";
+  if (!std::filesystem::is_directory(dir)) TESSARO_SKIP_WITHOUT_SHARED("no corpus at " << dir);
+  // Clause nodes of the family that are no statement.
+  static const char* const kClauseNodes[] = {
+      "_TDb2CreateProcedureOptionItem", "_TDb2FunctionReturns", "_TDb2PredicateSpecification", "_TDb2DataFilter",
+      "_TDb2IndexExploitation", "_TDb2ExploitationRuleItem", "_TDb2TriggerWhen", "_TDb2TriggerAction", "_TDb2ElseIf",
+      "_TDb2SimpleCaseStatementWhenClause", "_TDb2SearchedCaseStatementWhenClause", "_TDb2CaseStmtWhenClause"};
+  struct TKind {
+    int Type;
+    const char* Name;
+    int Found = 0, Clean = 0, Printed = 0;
+  } kinds[] = {{495, "procedures"}, {489, "functions"}, {501, "triggers"}};
+  for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+    std::ifstream in(entry.path(), std::ios::binary);
+    const std::string sql((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    TTessaro driver(DbVDB2);
+    driver.SetSqlText(Utf8ToWide(sql));
+    driver.Parse();
+    TLzStatementList* list = driver.SqlStatements();
+    for (int i = 0; list != nullptr && i < list->Count(); ++i) {
+      TCustomSqlStatement* s = list->GetStatements(i);
+      for (TKind& k : kinds) {
+        if (s->SqlStatementType != k.Type) continue;
+        ++k.Found;
+        if (s->ErrorCount > 0) break;
+        ++k.Clean;
+        SCOPED_TRACE(entry.path().filename().string() + ": " + U8(s->GetAsText()).substr(0, 60));
+        std::string tree = treedump::TreeDump(s);
+        for (const char* clause : kClauseNodes)
+          for (size_t at; (at = tree.find(std::string("(") + clause)) != std::string::npos;) tree.erase(at, 2);
+        EXPECT_EQ(tree.find("(_TDb2"), std::string::npos) << tree;
+        const std::vector<WideString> own = grammartest::SignificantTexts(s->SourceTokenList);
+        const bool plain = grammartest::ScannedTexts(DbVDB2, s->GetAsText()) == own;
+        const bool pretty = grammartest::ScannedTexts(DbVDB2, s->GetAsPrettyText()) == own;
+        if (plain && pretty)
+          ++k.Printed;
+        else
+          std::printf("db2 routine not printing its own words: %s\n", entry.path().filename().string().c_str());
+        break;
+      }
+    }
+  }
+  for (const TKind& k : kinds)
+    std::printf("db2 %s: %d, parsed %d, printing their own words %d\n", k.Name, k.Found, k.Clean, k.Printed);
+  // Floors: what parses and prints today. One function of tbfn.db2 reads
+  // FROM FINAL TABLE (UPDATE ...), whose SELECT prints without FINAL TABLE
+  // and its parentheses (at the top of a script too).
+  const int clean[] = {26, 3, 2}, printed[] = {26, 2, 2};
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_GE(kinds[i].Clean, clean[i]) << kinds[i].Name;
+    EXPECT_GE(kinds[i].Printed, printed[i]) << kinds[i].Name;
   }
 }
 

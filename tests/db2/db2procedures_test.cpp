@@ -685,7 +685,8 @@ TEST(Corpus, Db2ProceduresPrintTheirOwnWords) {
       for (int k = 0; k < p->Body->Count(); ++k) EXPECT_TRUE(p->Body->GetStatements(k)->IsParsed);
     }
   }
-  EXPECT_GE(procedures, 8) << keptNodes;
+  EXPECT_GE(procedures, 26) << keptNodes;
+  EXPECT_EQ(keptNodes, 0);
   std::printf("db2 procedures printing their own words: %d, holding statements kept as nodes: %d\n", procedures,
               keptNodes);
 }
