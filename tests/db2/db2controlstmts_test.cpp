@@ -592,6 +592,21 @@ TEST(Db2Routines, TriggerActionWithoutBegin) {
 
 // ---- The corpus ----
 
+// The first SQL PL statement node in S's tree that was not built as its
+// statement class (the clause nodes of the family are no statements); empty
+// when there is none.
+std::string KeptStatementNode(TCustomSqlStatement* S) {
+  static const char* const kClauseNodes[] = {
+      "_TDb2CreateProcedureOptionItem", "_TDb2FunctionReturns", "_TDb2PredicateSpecification", "_TDb2DataFilter",
+      "_TDb2IndexExploitation", "_TDb2ExploitationRuleItem", "_TDb2TriggerWhen", "_TDb2TriggerAction", "_TDb2ElseIf",
+      "_TDb2SimpleCaseStatementWhenClause", "_TDb2SearchedCaseStatementWhenClause", "_TDb2CaseStmtWhenClause"};
+  std::string tree = treedump::TreeDump(S);
+  for (const char* clause : kClauseNodes)
+    for (size_t at; (at = tree.find(std::string("(") + clause)) != std::string::npos;) tree.erase(at, 2);
+  const size_t at = tree.find("(_TDb2");
+  return at == std::string::npos ? "" : tree.substr(at, tree.find(' ', at) - at);
+}
+
 // The functions and triggers of the DB2 corpus are the routine classes,
 // parsed without error, their body or action built.
 TEST(Corpus, Db2FunctionsAndTriggers) {
@@ -636,11 +651,6 @@ TEST(Corpus, Db2FunctionsAndTriggers) {
 TEST(Corpus, Db2RoutinesPrintTheirOwnWords) {
   const std::filesystem::path dir = std::filesystem::path(TESSARO_SHARED_DIR) / "corpus" / "db2";
   if (!std::filesystem::is_directory(dir)) TESSARO_SKIP_WITHOUT_SHARED("no corpus at " << dir);
-  // Clause nodes of the family that are no statement.
-  static const char* const kClauseNodes[] = {
-      "_TDb2CreateProcedureOptionItem", "_TDb2FunctionReturns", "_TDb2PredicateSpecification", "_TDb2DataFilter",
-      "_TDb2IndexExploitation", "_TDb2ExploitationRuleItem", "_TDb2TriggerWhen", "_TDb2TriggerAction", "_TDb2ElseIf",
-      "_TDb2SimpleCaseStatementWhenClause", "_TDb2SearchedCaseStatementWhenClause", "_TDb2CaseStmtWhenClause"};
   struct TKind {
     int Type;
     const char* Name;
@@ -661,10 +671,7 @@ TEST(Corpus, Db2RoutinesPrintTheirOwnWords) {
         if (s->ErrorCount > 0) break;
         ++k.Clean;
         SCOPED_TRACE(entry.path().filename().string() + ": " + U8(s->GetAsText()).substr(0, 60));
-        std::string tree = treedump::TreeDump(s);
-        for (const char* clause : kClauseNodes)
-          for (size_t at; (at = tree.find(std::string("(") + clause)) != std::string::npos;) tree.erase(at, 2);
-        EXPECT_EQ(tree.find("(_TDb2"), std::string::npos) << tree;
+        EXPECT_EQ(KeptStatementNode(s), "");
         const std::vector<WideString> own = grammartest::SignificantTexts(s->SourceTokenList);
         const bool plain = grammartest::ScannedTexts(DbVDB2, s->GetAsText()) == own;
         const bool pretty = grammartest::ScannedTexts(DbVDB2, s->GetAsPrettyText()) == own;
@@ -689,6 +696,25 @@ TEST(Corpus, Db2RoutinesPrintTheirOwnWords) {
 }
 
 // ---- The script of tests/data/db2 ----
+
+// The SQL PL scripts of tests/data/db2: every nested statement of every kind
+// is built as its class.
+TEST(Db2ControlStatements, ScriptsBuildEveryKindAsItsClass) {
+  for (const char* script : {"sqlpl_control.db2", "sqlpl_statements.db2", "sqlpl_b.sql"}) {
+    SCOPED_TRACE(script);
+    std::ifstream in(std::filesystem::path(TESSARO_TEST_DATA_DIR) / "db2" / script, std::ios::binary);
+    ASSERT_TRUE(in);
+    const std::string sql((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    TTessaro driver(DbVDB2);
+    driver.SetSqlText(Utf8ToWide(sql));
+    driver.Parse();
+    for (int i = 0; i < driver.SqlStatements()->Count(); ++i) {
+      TCustomSqlStatement* s = driver.SqlStatements()->GetStatements(i);
+      EXPECT_EQ(s->ErrorCount, 0) << U8(s->GetErrorMessages());
+      EXPECT_EQ(KeptStatementNode(s), "") << U8(s->GetAsText()).substr(0, 60);
+    }
+  }
+}
 
 // Every statement parses without error, the script formats and its formatted
 // text scans back to its tokens.
