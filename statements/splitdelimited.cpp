@@ -75,7 +75,7 @@ void TLzDelimitedSplitter::Step(TSourceToken* T, int I) {
       if (FTraits.UnitEndsAtSlashLine)
         InPlsqlUnit(T, I);
       else
-        InRoutine(T);
+        InRoutine(T, I);
       break;
     default: PlainAdd(T); break;
   }
@@ -249,7 +249,7 @@ void TLzDelimitedSplitter::CountOpenBlocks(const TSourceToken* T) {
   }
 }
 
-void TLzDelimitedSplitter::InRoutine(TSourceToken* T) {
+void TLzDelimitedSplitter::InRoutine(TSourceToken* T, int I) {
   WideChar& delimiter = Model.BlockDelimiter;
   TSourceToken* const beforePrev = FBeforePrevSignificant;
   if (T->IsSolid()) {
@@ -263,7 +263,7 @@ void TLzDelimitedSplitter::InRoutine(TSourceToken* T) {
       FBlockLabel = TrimTrailingBlanks(
           WideStringView(PrevSignificant->SourceCode).substr(0, PrevSignificant->SourceCode.size() - 1));
   }
-  if (delimiter != FDriverDelimiter && T->TokenCode == kwBegin) delimiter = FDriverDelimiter;
+  if (delimiter != FDriverDelimiter && (T->TokenCode == kwBegin || OpensBlock(T, I))) delimiter = FDriverDelimiter;
   if (delimiter == u';') {
     Add(T);
     if (IsSemicolon(T)) {
@@ -309,6 +309,13 @@ void TLzDelimitedSplitter::InRoutine(TSourceToken* T) {
 }
 
 // ---------------------------------------------------------------- steps
+
+bool TLzDelimitedSplitter::OpensBlock(const TSourceToken* T, int I) const {
+  if (FTraits.OpensBlock == nullptr || Current == nullptr || !T->IsSolid()) return false;
+  for (int32_t code : FTraits.BlockWords)
+    if (code == T->TokenCode) return FTraits.OpensBlock(Current->SqlStatementType, T, NextSignificant(I));
+  return false;
+}
 
 bool TLzDelimitedSplitter::IsOneOf(int Type, std::span<const uint16_t> Types) {
   for (uint16_t t : Types)

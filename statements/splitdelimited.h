@@ -32,6 +32,12 @@ class TLzDelimitedSplitter : public TLzSplitter {
     bool DelimiterAsComment = false;
     // A semicolon after END ends a routine whatever the block delimiter.
     bool EndSemicolonEndsRoutine = false;
+    // Besides BEGIN, the codes of the words that may open a routine's block
+    // (whose body then ends at the block delimiter), and whether such a word
+    // T does in a unit of UnitType, Next being the significant token after it
+    // (nil at the end).
+    std::span<const int32_t> BlockWords = {};
+    bool (*OpensBlock)(int UnitType, const TSourceToken* T, const TSourceToken* Next) = nullptr;
   };
 
   // AUnitTypes: the statement types that open a unit. AKeepDelimiterTypes:
@@ -61,11 +67,13 @@ class TLzDelimitedSplitter : public TLzSplitter {
   // A PL/SQL unit, up to its "/" or "." line.
   void InPlsqlUnit(TSourceToken* T, int I);
   // A routine, up to its block delimiter.
-  void InRoutine(TSourceToken* T);
+  void InRoutine(TSourceToken* T, int I);
 
   // ---- Steps
   // Type is one of Types.
   static bool IsOneOf(int Type, std::span<const uint16_t> Types);
+  // T (at index I) opens a routine's block by the dialect's traits.
+  bool OpensBlock(const TSourceToken* T, int I) const;
   // A word glued to the delimiter (END@) takes the code of the word.
   void RecodeGlued(TSourceToken* T) const;
 

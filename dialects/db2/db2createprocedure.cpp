@@ -6,6 +6,7 @@
 #include "core/texthelpers.h"
 #include "dialects/db2/db2compoundstmts.h"
 #include "dialects/db2/db2declstmts.h"
+#include "dialects/db2/db2routinestmts.h"
 #include "statements/sqlstatement.h"
 
 // ---------------------------------------------------------------------------
@@ -18,6 +19,7 @@ namespace db2createprocedure_cpp {
 // word and its types, joined by their commas without blanks, as one word
 // between its parentheses; the PREDICATES clause as its own text.
 WideString OptionText(TLz_Node* Option, bool Pretty) {
+  if (dynamic_cast<_TDb2PredicateSpecification*>(Option) != nullptr) return Db2PredicatesText(Option, Pretty);
   auto* h = dynamic_cast<TLz_DummyNode*>(Option);
   if (h == nullptr) {
     if (Option == nullptr) return WideString();

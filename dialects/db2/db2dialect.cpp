@@ -44,8 +44,27 @@ constexpr uint16_t kUnitTypes[] = {stDb2CreateFunction, stDb2CreateProcedure, st
 // A cursor declaration keeps the block delimiter the last routine left.
 constexpr uint16_t kKeepDelimiterTypes[] = {stDb2DeclareCursorStart};
 
+// A trigger's action written without BEGIN may still be a block of
+// statements: IF, WHILE or REPEAT, or FOR name AS (not the FOR EACH of its
+// granularity); REPEAT ( is the function.
+constexpr int32_t kTriggerBlockWords[] = {kwIF, kwWHILE, kwREPEAT, kwFOR};
+
+bool TriggerActionOpensBlock(int UnitType, const TSourceToken* T, const TSourceToken* Next) {
+  if (UnitType != stDb2CreateTrigger) return false;
+  switch (T->TokenCode) {
+    case kwFOR:
+      return Next != nullptr && Next->TokenCode != kwEACH &&
+             (Next->TokenType == ttIdentifier || Next->TokenType == ttDoubleQuotedName);
+    case kwREPEAT:
+      return Next == nullptr || Next->TokenType != ttLeftParenthesis;
+    default:
+      return true;
+  }
+}
+
 // Echo command lines; a routine ends at the block delimiter, its terminator.
-constexpr TLzDelimitedSplitter::TTraits kSplitTraits{.CommandLines = true};
+constexpr TLzDelimitedSplitter::TTraits kSplitTraits{
+    .CommandLines = true, .BlockWords = kTriggerBlockWords, .OpensBlock = &TriggerActionOpensBlock};
 
 }  // namespace
 

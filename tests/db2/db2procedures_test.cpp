@@ -275,7 +275,7 @@ TEST_F(Db2Procedures, CreateProcedureTextsAndBodies) {
        "(TDb2CreateProcedure CREATE PROCEDURE (TLz_Attr p) () (_TDb2CreateProcedureOptionItem LANGUAGE SQL))"},
       {"CREATE PROCEDURE s.p (IN a INT, OUT b CHAR(10), INOUT c DECIMAL(5, 2)) SPECIFIC p1 DYNAMIC RESULT SETS 1 "
        "MODIFIES SQL DATA NOT DETERMINISTIC",
-       "CREATE PROCEDURE s.p (\r\n  IN a INT,\r\n  OUT b CHAR(10),\r\n  INOUT c DECIMAL(5, 2) )\r\n  SPECIFIC "
+       "CREATE PROCEDURE s.p (\r\n  IN a INT,\r\n  OUT b CHAR(10),\r\n  INOUT c DECIMAL(5,2) )\r\n  SPECIFIC "
        "p1\r\n  DYNAMIC RESULT SETS 1\r\n  MODIFIES SQL DATA\r\n  NOT DETERMINISTIC",
        "",
        "(TDb2CreateProcedure CREATE PROCEDURE (TLz_Attr s . p) ((TLz_Db2FuncParam IN a (TLz_TypeName INT)) , "
@@ -479,9 +479,10 @@ TEST_F(Db2Procedures, DynamicCompoundStatement) {
   EXPECT_EQ(d.Body->Count(), 3);
 }
 
-// The formatted script: parameters under the first one, options and the body
-// indented, a blank line between body statements (none with the option off),
-// a label on a line of its own above its statement.
+// The formatted script: parameters under the first one, their types in one
+// column, options and the body indented, a blank line between body statements
+// (none with the option off), a label on a line of its own above its
+// statement.
 TEST_F(Db2Procedures, FormattedProcedure) {
   const std::string sql =
       "CREATE PROCEDURE p (IN a INT, OUT b INT) LANGUAGE SQL BEGIN DECLARE x INT DEFAULT 0; "
@@ -491,12 +492,12 @@ TEST_F(Db2Procedures, FormattedProcedure) {
     const char* Formatted;
   } rows[] = {
       {true,
-       "CREATE PROCEDURE p (IN a INT,\r\n                    OUT b INT)\r\n  LANGUAGE SQL\r\n  BEGIN\r\n"
+       "CREATE PROCEDURE p (IN a  INT,\r\n                    OUT b INT)\r\n  LANGUAGE SQL\r\n  BEGIN\r\n"
        "    DECLARE x INT DEFAULT 0;\r\n\r\n    DECLARE EXIT HANDLER FOR\r\n    SQLSTATE '02000'\r\n      SET "
        "x = 1;\r\n\r\n"
        "    L1:\r\n    SET a = 1;\r\n\r\n    SET b = 2;\r\n  END@\r\n"},
       {false,
-       "CREATE PROCEDURE p (IN a INT,\r\n                    OUT b INT)\r\n  LANGUAGE SQL\r\n  BEGIN\r\n"
+       "CREATE PROCEDURE p (IN a  INT,\r\n                    OUT b INT)\r\n  LANGUAGE SQL\r\n  BEGIN\r\n"
        "    DECLARE x INT DEFAULT 0;\r\n    DECLARE EXIT HANDLER FOR\r\n    SQLSTATE '02000'\r\n      SET x = 1;\r\n"
        "    L1:\r\n    SET a = 1;\r\n    SET b = 2;\r\n  END@\r\n"},
   };
@@ -684,7 +685,8 @@ TEST(Corpus, Db2ProceduresPrintTheirOwnWords) {
       for (int k = 0; k < p->Body->Count(); ++k) EXPECT_TRUE(p->Body->GetStatements(k)->IsParsed);
     }
   }
-  EXPECT_GE(procedures, 8) << keptNodes;
+  EXPECT_GE(procedures, 26) << keptNodes;
+  EXPECT_EQ(keptNodes, 0);
   std::printf("db2 procedures printing their own words: %d, holding statements kept as nodes: %d\n", procedures,
               keptNodes);
 }

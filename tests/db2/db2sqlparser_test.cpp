@@ -1068,9 +1068,11 @@ TEST(Db2SqlRoutines, PredicatesClause) {
   auto* filter = dynamic_cast<_TDb2DataFilter*>(p->DataFilter);
   ASSERT_NE(filter, nullptr);
   EXPECT_NE(dynamic_cast<TLz_FuncCall*>(filter->FilterExpression), nullptr);
-  // The walk keeps the order written: the exploitation before the filter.
+  // The text keeps the order written: the exploitation before the filter,
+  // each a block after the WHEN line.
   EXPECT_EQ(WideToUtf8(item->GetAsText()),
-            "PREDICATES (WHEN = 1 SEARCH BY EXACT INDEX EXTENSION ix WHEN KEY (k) USE m (a, b) FILTER USING f(x))");
+            "PREDICATES (\r\n  WHEN = 1\r\n  SEARCH BY EXACT INDEX EXTENSION ix WHEN KEY (k) USE m (a, b)\r\n"
+            "  FILTER USING f(x) )");
 
   auto expr = Parse("CREATE FUNCTION f (x INT) RETURNS INT LANGUAGE SQL "
                     "PREDICATES (WHEN > EXPRESSION AS e FILTER USING CASE WHEN e > 1 THEN 1 ELSE 0 END)");

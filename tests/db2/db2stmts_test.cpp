@@ -33,13 +33,16 @@ struct TBody {
   explicit TBody(const std::string& Statements, uint8_t OwnerVendor = DbVDB2)
       : Driver(DbVDB2), Owner(std::make_unique<TDb2GotoStmt>(OwnerVendor)) {
     Driver.SetSqlText(Utf8ToWide("CREATE PROCEDURE p () LANGUAGE SQL BEGIN " + Statements + " END@"));
-    Driver.Parse();
+    // Split and parsed only: the procedure's own analysis would analyse the
+    // body first, leaving its names linked before Owner builds them.
+    Driver.GetRawSqlStatements();
     TLzStatementList* list = Driver.SqlStatements();
     if (list == nullptr || list->Count() == 0) {
       ADD_FAILURE() << "no statement in " << Statements;
       return;
     }
     TCustomSqlStatement* s = list->GetStatements(0);
+    s->CheckSyntax();
     EXPECT_EQ(s->ErrorCount, 0) << Statements << ": " << U8(s->GetErrorMessages());
     auto* procedure = dynamic_cast<_TDb2CreateProcedure*>(s->Root);
     auto* body = procedure != nullptr ? dynamic_cast<_TDb2ProcedureCompoundStatement*>(procedure->ProcedureBody)

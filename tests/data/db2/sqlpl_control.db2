@@ -1,0 +1,141 @@
+-- SQL PL control statements in procedure, function and trigger bodies:
+-- IF with ELSEIF and ELSE, WHILE, REPEAT, LOOP, CASE in both forms, FOR with
+-- and without a cursor, ITERATE and LEAVE; functions with each RETURNS form;
+-- triggers whose action is a statement, a block or a control statement.
+CREATE PROCEDURE branches (IN p1 INTEGER, OUT p2 VARCHAR(10))
+LANGUAGE SQL
+BEGIN
+  DECLARE v INTEGER DEFAULT 0;
+  IF p1 < 0 THEN
+    SET p2 = 'negative';
+  ELSEIF p1 = 0 THEN
+    SET p2 = 'zero';
+  ELSEIF p1 < 10 THEN
+    SET p2 = 'small';
+    SET v = 1;
+  ELSE
+    SET p2 = 'large';
+  END IF;
+  IF v = 1 THEN
+    SET v = 2;
+  END IF;
+  CASE p1
+    WHEN 1 THEN SET v = 10;
+    WHEN 2 THEN SET v = 20;
+                SET p2 = 'two';
+    ELSE SET v = 0;
+  END CASE;
+  CASE
+    WHEN p1 > 100 THEN SET v = 100;
+  END CASE;
+END@
+
+CREATE PROCEDURE loops (IN p1 INTEGER)
+LANGUAGE SQL
+BEGIN
+  DECLARE v INTEGER DEFAULT 0;
+  WHILE v < p1
+    AND v < 100 DO
+    SET v = v + 1;
+  END WHILE;
+  w1: WHILE v > 0 DO
+    SET v = v - 1;
+  END WHILE w1;
+  REPEAT
+    SET v = v + 2;
+  UNTIL v > p1 END REPEAT;
+  r1: REPEAT
+    SET v = v - 1;
+  UNTIL v < 0 END REPEAT r1;
+  l1: LOOP
+    SET v = v + 1;
+    IF v > 10 THEN
+      LEAVE l1;
+    END IF;
+    ITERATE l1;
+  END LOOP l1;
+  LOOP
+    LEAVE loops;
+  END LOOP;
+  FOR r AS SELECT a, b FROM t1 WHERE a > p1 DO
+    SET v = v + r.a;
+  END FOR;
+  f1: FOR r AS c1 CURSOR WITH HOLD FOR SELECT a FROM t1 DO
+    SET v = r.a;
+    ITERATE f1;
+  END FOR f1;
+  FOR r AS c2 CURSOR FOR SELECT a FROM t1 DO
+    SET v = r.a;
+  END FOR;
+END@
+
+CREATE FUNCTION add_one (p1 INTEGER)
+RETURNS INTEGER
+LANGUAGE SQL
+DETERMINISTIC
+NO EXTERNAL ACTION
+RETURN p1 + 1@
+
+CREATE FUNCTION names_of (dept CHAR(3))
+RETURNS TABLE (lastname VARCHAR(10), id INTEGER)
+LANGUAGE SQL
+READS SQL DATA
+BEGIN ATOMIC
+  RETURN SELECT lastname, id FROM employees WHERE workdept = dept;
+END@
+
+CREATE FUNCTION pair_of (p1 INTEGER)
+RETURNS ROW (a INTEGER, b INTEGER)
+LANGUAGE C
+EXTERNAL NAME 'lib!pair'@
+
+CREATE FUNCTION as_text (p1 INTEGER)
+RETURNS VARCHAR(10) CAST FROM INTEGER
+LANGUAGE C
+EXTERNAL NAME 'lib!text'@
+
+CREATE TRIGGER log_insert
+AFTER INSERT ON t1
+FOR EACH ROW
+INSERT INTO log VALUES (1)@
+
+CREATE TRIGGER check_update
+NO CASCADE BEFORE UPDATE OF a, b ON t1
+REFERENCING OLD AS o NEW AS n
+FOR EACH ROW MODE DB2SQL
+WHEN (n.a > o.a)
+BEGIN ATOMIC
+  SET n.b = o.b;
+END@
+
+CREATE TRIGGER guard_insert
+AFTER INSERT ON t1
+REFERENCING NEW AS n
+FOR EACH ROW
+IF n.a < 0 THEN
+  SIGNAL SQLSTATE '75001' SET MESSAGE_TEXT = 'negative';
+ELSE
+  UPDATE t2 SET c = c + 1;
+END IF@
+
+CREATE TRIGGER count_rows
+AFTER INSERT ON t1
+REFERENCING NEW AS n
+FOR EACH ROW
+WHILE n.a > 0 DO
+  UPDATE t2 SET c = c + 1;
+END WHILE@
+
+CREATE TRIGGER copy_rows
+AFTER INSERT ON t1
+FOR EACH STATEMENT
+FOR r AS SELECT a FROM t1 DO
+  INSERT INTO log VALUES (r.a);
+END FOR@
+
+CREATE TRIGGER repeat_rows
+AFTER DELETE ON t1
+FOR EACH STATEMENT
+REPEAT
+  DELETE FROM t2 WHERE c > 0;
+UNTIL 1 = 1 END REPEAT@
