@@ -97,6 +97,41 @@ TEST(Db2Alternatives, TailClauses) {
   }
 }
 
+// Each FOR clause of a query: UPDATE OF with one and two columns and with
+// WAIT n, READ ONLY and FETCH ONLY: the clause model's type, wait and columns
+// (what a client reads), the statement's text of the clause and the parse
+// node's own tokens.
+TEST(Db2Alternatives, ForClauses) {
+  const struct {
+    const char* Tail;
+    const char* Facts;    // the clause model's "ForUpdateType WaitType WaitTime"
+    const char* Columns;  // the clause model's UpdateList text, "-" without
+    const char* Text;     // the statement's FOR clause text
+    const char* Tokens;   // the parse node's own tokens
+  } rows[] = {
+      {"FOR UPDATE OF c", "0 0 0", "c", "FOR UPDATE OF c\r\n", "FOR UPDATE OF"},
+      {"FOR UPDATE OF c, d", "0 0 0", "c,d", "FOR UPDATE OF c,d\r\n", "FOR UPDATE OF"},
+      {"FOR UPDATE OF c WAIT 30", "0 2 30", "c", "FOR UPDATE OF c WAIT 30\r\n", "FOR UPDATE OF"},
+      {"FOR READ ONLY", "1 0 0", "-", "FOR READ ONLY\r\n", "FOR READ ONLY"},
+      {"FOR FETCH ONLY", "1 0 0", "-", "FOR FETCH ONLY\r\n", "FOR FETCH ONLY"},
+  };
+  for (const auto& row : rows) {
+    const std::string sql = std::string("SELECT a FROM t ") + row.Tail;
+    SCOPED_TRACE(sql);
+    TAnalysed a(sql);
+    TSelectSqlStatement* s = a.Select();
+    ASSERT_NE(s, nullptr);
+    TLzForUpdate* clause = s->ForUpdateClause();
+    ASSERT_NE(clause, nullptr);
+    EXPECT_EQ(std::to_string(clause->ForUpdateType) + " " + std::to_string(clause->WaitType) + " " +
+                  std::to_string(clause->WaitTime),
+              row.Facts);
+    EXPECT_EQ(clause->UpdateList != nullptr ? U8(clause->UpdateList->GetAsText()) : "-", row.Columns);
+    EXPECT_EQ(U8(s->GetForUpdateClauseText()), row.Text);
+    EXPECT_EQ(grammartest::OwnTokens(clause->GetParseTreeNode()), row.Tokens);
+  }
+}
+
 // ---------------------------------------------------------------- joins
 
 // Each join form: the parse node's join kind, the join type of the clause

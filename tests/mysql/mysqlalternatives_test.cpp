@@ -89,6 +89,51 @@ TEST(MysqlAlternatives, TableOptions) {
   }
 }
 
+// ---------------------------------------------------------------- character types
+
+// Each character type, with and without its length, VARYING and NATIONAL
+// words, and each character set form after it: the column's type code, the
+// type's text and walk.
+TEST(MysqlAlternatives, CharacterTypes) {
+  const struct {
+    const char* Type;
+    int Code;          // the type's ft
+    const char* Text;  // the type's text
+    const char* Dump;  // the type's walk
+  } rows[] = {
+      {"CHAR", 46, "CHAR", "(TLz_TypeName CHAR)"},
+      {"CHAR(3) BINARY", 46, "CHAR(3) BINARY", "(TLz_TypeName CHAR (3 ) BINARY)"},
+      {"NATIONAL CHAR(3)", 46, "NATIONAL CHAR(3)", "(TLz_TypeName NATIONAL CHAR (3 ))"},
+      {"NATIONAL CHAR ASCII", 46, "NATIONAL CHAR ASCII", "(TLz_TypeName NATIONAL CHAR ASCII)"},
+      {"NCHAR(5) UNICODE", 46, "NCHAR(5) UNICODE", "(TLz_TypeName NCHAR (5 ) UNICODE)"},
+      {"NCHAR VARYING(5)", 46, "NCHAR VARYING(5)", "(TLz_TypeName NCHAR VARYING (5 ))"},
+      {"CHAR VARYING(10)", 46, "CHAR VARYING(10)", "(TLz_TypeName CHAR VARYING (10 ))"},
+      {"NATIONAL CHAR VARYING(20)", 46, "NATIONAL CHAR VARYING(20)", "(TLz_TypeName NATIONAL CHAR VARYING (20 ))"},
+      {"VARCHAR(20) CHARACTER SET utf8", 47, "VARCHAR(20) CHARACTER SET utf8", "(TLz_TypeName VARCHAR (20 ) CHARACTER SET utf8)"},
+      // The text writes the character set and not the collation; the walk has both.
+      {"VARCHAR(20) CHARACTER SET utf8 COLLATE utf8_bin", 47, "VARCHAR(20) CHARACTER SET utf8", "(TLz_TypeName VARCHAR (20 ) CHARACTER SET utf8 COLLATE utf8_bin)"},
+      {"LONG VARCHAR", 55, "LONG VARCHAR", "(TLz_TypeName LONG VARCHAR)"},
+      {"LONG VARBINARY", 56, "LONG VARBINARY", "(TLz_TypeName LONG VARBINARY)"},
+      {"TINYTEXT", 83, "TINYTEXT", "(TLz_TypeName TINYTEXT)"},
+      {"TEXT(100) ASCII", 84, "TEXT(100) ASCII", "(TLz_TypeName TEXT (100 ) ASCII)"},
+      {"MEDIUMTEXT CHARACTER SET latin1", 87, "MEDIUMTEXT CHARACTER SET latin1", "(TLz_TypeName MEDIUMTEXT CHARACTER SET latin1)"},
+      {"LONGTEXT", 88, "LONGTEXT", "(TLz_TypeName LONGTEXT)"},
+  };
+  for (const auto& row : rows) {
+    const std::string sql = std::string("CREATE TABLE t (c ") + row.Type + ")";
+    SCOPED_TRACE(sql);
+    auto run = grammartest::ParseWithGrammar(DbVMysql, sql);
+    ASSERT_TRUE(run->Clean()) << run->FirstError();
+    auto* create = dynamic_cast<TLz_CreateTableStmt*>(run->Statement());
+    ASSERT_TRUE(create != nullptr && create->TableElements != nullptr && create->TableElements->Items.size() == 1);
+    auto* column = dynamic_cast<TLzColumnDef*>(AsNode(create->TableElements->Items[0]));
+    ASSERT_TRUE(column != nullptr && column->ColumnType != nullptr);
+    EXPECT_EQ(static_cast<int>(column->ColumnType->ft), row.Code);
+    EXPECT_EQ(U8(column->ColumnType->GetAsText()), row.Text);
+    EXPECT_EQ(TreeDump(column->ColumnType), row.Dump);
+  }
+}
+
 // ---------------------------------------------------------------- constraints
 
 // Each column and table constraint form, a column's later constraints, each
