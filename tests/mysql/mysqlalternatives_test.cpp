@@ -230,7 +230,8 @@ std::string Tree(TLz_Node* Node) {
 }
 
 // Each form of the pattern comparisons, with both operands of ESCAPE, and
-// the words the NOT forms keep in the expression's own tokens.
+// the words the NOT forms keep in the expression's own tokens; each row as a
+// condition and as a select-list item, whose expression rules are apart.
 TEST(MysqlAlternatives, PatternComparisons) {
   const struct {
     const char* Condition;
@@ -254,6 +255,12 @@ TEST(MysqlAlternatives, PatternComparisons) {
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(Tree(s->WhereCond), row.Tree);
     EXPECT_EQ(grammartest::OwnTokens(s->WhereCond), row.Tokens);
+
+    auto item = grammartest::ParseWithGrammar(DbVMysql, std::string("SELECT ") + row.Condition + " FROM t");
+    ASSERT_TRUE(item->Clean()) << item->FirstError();
+    TLz_Node* e = grammartest::trees::TargetExpr(*item);
+    EXPECT_EQ(Tree(e), row.Tree);
+    EXPECT_EQ(grammartest::OwnTokens(e), row.Tokens);
   }
 }
 
