@@ -304,4 +304,92 @@ TEST(MysqlAlternatives, AlterTableColumnPositions) {
   }
 }
 
+// Each ALTER TABLE option other than a column position (for those:
+// AlterTableColumnPositions): each ADD, RENAME, ALTER and DROP form with and
+// without its optional words, a key's name and second column, options after
+// the first, IGNORE, and table options in place of the list: each option's
+// kind and text, and the statement's dump.
+TEST(MysqlAlternatives, AlterTableOptions) {
+  const struct {
+    const char* Sql;
+    const char* Kinds;  // each option's OptionKind, " " between
+    const char* Texts;  // each option's text, "|" between
+    const char* Dump;   // the statement's dump
+  } rows[] = {
+      {"ALTER TABLE t ADD (c INT, d CHAR(2))", "0", "ADD( c INT,d CHAR(2))",
+       "TAlterTableStatement(ALTER TABLE TLz_Attr{t} TLzAlterTableOption(ADD ( TLzField(c TLz_TypeName(INT)) , TLzField(d TLz_TypeName(CHAR ( 2 ))) )))"},
+      {"ALTER TABLE t ADD COLUMN (c INT)", "0", "ADD COLUMN( c INT)",
+       "TAlterTableStatement(ALTER TABLE TLz_Attr{t} TLzAlterTableOption(ADD COLUMN ( TLzField(c TLz_TypeName(INT)) )))"},
+      {"ALTER TABLE t ADD INDEX (a)", "11", "ADD INDEX( a)",
+       "TAlterTableStatement(ALTER TABLE TLz_Attr{t} TLzAlterTableOption(ADD INDEX ( TLz_AttrList(TLz_Attr{a}) )))"},
+      {"ALTER TABLE t ADD INDEX ix (a, b)", "11", "ADD INDEX ix( a,b)",
+       "TAlterTableStatement(ALTER TABLE TLz_Attr{t} TLzAlterTableOption(ADD INDEX ix ( TLz_AttrList(TLz_Attr{a} , TLz_Attr{b}) )))"},
+      {"ALTER TABLE t ADD PRIMARY KEY (a)", "12", "ADD PRIMARY KEY(a)",
+       "TAlterTableStatement(ALTER TABLE TLz_Attr{t} TLzAlterTableOption(ADD PRIMARY KEY ( TLz_AttrList(TLz_Attr{a}) )))"},
+      {"ALTER TABLE t ADD CONSTRAINT pk PRIMARY KEY (a)", "12", "ADD CONSTRAINT pk PRIMARY KEY(a)",
+       "TAlterTableStatement(ALTER TABLE TLz_Attr{t} TLzAlterTableOption(ADD CONSTRAINT pk PRIMARY KEY ( TLz_AttrList(TLz_Attr{a}) )))"},
+      {"ALTER TABLE t ADD UNIQUE (a)", "13", "ADD UNIQUE(a)",
+       "TAlterTableStatement(ALTER TABLE TLz_Attr{t} TLzAlterTableOption(ADD UNIQUE ( TLz_AttrList(TLz_Attr{a}) )))"},
+      {"ALTER TABLE t ADD UNIQUE u (a)", "13", "ADD UNIQUE u(a)",
+       "TAlterTableStatement(ALTER TABLE TLz_Attr{t} TLzAlterTableOption(ADD UNIQUE u ( TLz_AttrList(TLz_Attr{a}) )))"},
+      {"ALTER TABLE t ADD CONSTRAINT c UNIQUE u (a, b)", "13", "ADD CONSTRAINT c UNIQUE u(a,b)",
+       "TAlterTableStatement(ALTER TABLE TLz_Attr{t} TLzAlterTableOption(ADD CONSTRAINT c UNIQUE u ( TLz_AttrList(TLz_Attr{a} , TLz_Attr{b}) )))"},
+      {"ALTER TABLE t ADD FOREIGN KEY (a)", "14", "ADD FOREIGN KEY( a)",
+       "TAlterTableStatement(ALTER TABLE TLz_Attr{t} TLzAlterTableOption(ADD FOREIGN KEY ( TLz_AttrList(TLz_Attr{a}) )))"},
+      {"ALTER TABLE t ADD CONSTRAINT fk FOREIGN KEY (a) REFERENCES u (b) ON DELETE CASCADE", "14", "ADD CONSTRAINT fk FOREIGN KEY( a) REFERENCES u(b) ON DELETE CASCADE",
+       "TAlterTableStatement(ALTER TABLE TLz_Attr{t} TLzAlterTableOption(ADD CONSTRAINT fk FOREIGN KEY ( TLz_AttrList(TLz_Attr{a}) ) TLzConstraintRefClause(REFERENCES TLz_Attr{u} ( TLzConstraintColumnList(TLzConstraintColumn(TLz_Attr{b})) ) ON DELETE CASCADE)))"},
+      {"ALTER TABLE t ADD FOREIGN KEY (a, b) REFERENCES u MATCH FULL", "14", "ADD FOREIGN KEY( a,b) REFERENCES u MATCH FULL",
+       "TAlterTableStatement(ALTER TABLE TLz_Attr{t} TLzAlterTableOption(ADD FOREIGN KEY ( TLz_AttrList(TLz_Attr{a} , TLz_Attr{b}) ) TLzConstraintRefClause(REFERENCES TLz_Attr{u} MATCH FULL)))"},
+      {"ALTER TABLE t RENAME u", "9", "RENAME u",
+       "TAlterTableStatement(ALTER TABLE TLz_Attr{t} TLzAlterTableOption(RENAME TLz_Attr{u}))"},
+      {"ALTER TABLE t RENAME TO u", "9", "RENAME TO u",
+       "TAlterTableStatement(ALTER TABLE TLz_Attr{t} TLzAlterTableOption(RENAME TO TLz_Attr{u}))"},
+      {"ALTER TABLE t RENAME AS u", "9", "RENAME AS u",
+       "TAlterTableStatement(ALTER TABLE TLz_Attr{t} TLzAlterTableOption(RENAME AS TLz_Attr{u}))"},
+      {"ALTER TABLE t ALTER c SET DEFAULT 'x'", "2", "ALTER c  set default 'x'",
+       "TAlterTableStatement(ALTER TABLE TLz_Attr{t} TLzAlterTableOption(ALTER TLz_Attr{c} SET DEFAULT 'x'))"},
+      {"ALTER TABLE t ALTER COLUMN c SET DEFAULT 'x'", "2", "ALTER column c  set default 'x'",
+       "TAlterTableStatement(ALTER TABLE TLz_Attr{t} TLzAlterTableOption(ALTER COLUMN TLz_Attr{c} SET DEFAULT 'x'))"},
+      {"ALTER TABLE t ALTER c DROP DEFAULT", "2", "ALTER c  drop default",
+       "TAlterTableStatement(ALTER TABLE TLz_Attr{t} TLzAlterTableOption(ALTER TLz_Attr{c} DROP DEFAULT))"},
+      {"ALTER TABLE t ALTER COLUMN c DROP DEFAULT", "2", "ALTER column c  drop default",
+       "TAlterTableStatement(ALTER TABLE TLz_Attr{t} TLzAlterTableOption(ALTER COLUMN TLz_Attr{c} DROP DEFAULT))"},
+      {"ALTER TABLE t DROP c", "3", "DROP c",
+       "TAlterTableStatement(ALTER TABLE TLz_Attr{t} TLzAlterTableOption(DROP TLz_Attr{c}))"},
+      {"ALTER TABLE t DROP COLUMN c", "3", "DROP COLUMN c",
+       "TAlterTableStatement(ALTER TABLE TLz_Attr{t} TLzAlterTableOption(DROP COLUMN TLz_Attr{c}))"},
+      {"ALTER TABLE t DROP PRIMARY KEY", "18", "DROP PRIMARY KEY",
+       "TAlterTableStatement(ALTER TABLE TLz_Attr{t} TLzAlterTableOption(DROP PRIMARY KEY))"},
+      {"ALTER TABLE t DROP INDEX ix", "24", "DROP INDEX ix",
+       "TAlterTableStatement(ALTER TABLE TLz_Attr{t} TLzAlterTableOption(DROP INDEX ix))"},
+      {"ALTER TABLE t DROP KEY k", "25", "DROP KEY k",
+       "TAlterTableStatement(ALTER TABLE TLz_Attr{t} TLzAlterTableOption(DROP KEY k))"},
+      {"ALTER TABLE t DROP FOREIGN KEY fk", "19", "DROP FOREIGN KEY fk",
+       "TAlterTableStatement(ALTER TABLE TLz_Attr{t} TLzAlterTableOption(DROP FOREIGN KEY fk))"},
+      {"ALTER IGNORE TABLE t DROP c, ADD d INT FIRST, MODIFY e INT", "3 0 1", "DROP c|ADD d INT FIRST|MODIFY e INT",
+       "TAlterTableStatement(ALTER IGNORE TABLE TLz_Attr{t} TLzAlterTableOption(DROP TLz_Attr{c}) , TLzAlterTableOption(ADD TLzField(d TLz_TypeName(INT)) FIRST) , TLzAlterTableOption(MODIFY TLzField(e TLz_TypeName(INT))))"},
+      {"ALTER TABLE t ENGINE = InnoDB, COMMENT 'x'", "", "",
+       "TAlterTableStatement(ALTER TABLE TLz_Attr{t} TLz_MySQLCreateTableOption(ENGINE = InnoDB) , TLz_MySQLCreateTableOption(COMMENT 'x'))"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.Sql);
+    auto run = grammartest::Parse(DbVMysql, row.Sql);
+    ASSERT_EQ(run->Statements.size(), 1u);
+    ASSERT_EQ(run->Statements[0]->ParseStatement(nullptr, true), 0) << run->ErrorText();
+    auto* root = dynamic_cast<TLz_alterTableStmt*>(run->Statements[0]->Root);
+    ASSERT_NE(root, nullptr);
+    std::string kinds, texts;
+    if (root->AlterOptions != nullptr)
+      for (TLzVisitedAbs* item : root->AlterOptions->Items) {
+        auto* option = dynamic_cast<TLzAlterTableOption*>(AsNode(item));
+        ASSERT_NE(option, nullptr);
+        kinds += (kinds.empty() ? "" : " ") + std::to_string(option->OptionKind);
+        texts += (texts.empty() ? "" : "|") + U8(option->GetAsText());
+      }
+    EXPECT_EQ(kinds, row.Kinds);
+    EXPECT_EQ(texts, row.Texts);
+    EXPECT_EQ(grammartest::Dump(run->Statements[0]), row.Dump);
+  }
+}
+
 }  // namespace mysqlalternativestest
