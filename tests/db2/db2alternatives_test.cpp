@@ -97,6 +97,41 @@ TEST(Db2Alternatives, TailClauses) {
   }
 }
 
+// Each FOR clause of a query: UPDATE OF with one and two columns and with
+// WAIT n, READ ONLY and FETCH ONLY: the clause model's type, wait and columns
+// (what a client reads), the statement's text of the clause and the parse
+// node's own tokens.
+TEST(Db2Alternatives, ForClauses) {
+  const struct {
+    const char* Tail;
+    const char* Facts;    // the clause model's "ForUpdateType WaitType WaitTime"
+    const char* Columns;  // the clause model's UpdateList text, "-" without
+    const char* Text;     // the statement's FOR clause text
+    const char* Tokens;   // the parse node's own tokens
+  } rows[] = {
+      {"FOR UPDATE OF c", "0 0 0", "c", "FOR UPDATE OF c\r\n", "FOR UPDATE OF"},
+      {"FOR UPDATE OF c, d", "0 0 0", "c,d", "FOR UPDATE OF c,d\r\n", "FOR UPDATE OF"},
+      {"FOR UPDATE OF c WAIT 30", "0 2 30", "c", "FOR UPDATE OF c WAIT 30\r\n", "FOR UPDATE OF"},
+      {"FOR READ ONLY", "1 0 0", "-", "FOR READ ONLY\r\n", "FOR READ ONLY"},
+      {"FOR FETCH ONLY", "1 0 0", "-", "FOR FETCH ONLY\r\n", "FOR FETCH ONLY"},
+  };
+  for (const auto& row : rows) {
+    const std::string sql = std::string("SELECT a FROM t ") + row.Tail;
+    SCOPED_TRACE(sql);
+    TAnalysed a(sql);
+    TSelectSqlStatement* s = a.Select();
+    ASSERT_NE(s, nullptr);
+    TLzForUpdate* clause = s->ForUpdateClause();
+    ASSERT_NE(clause, nullptr);
+    EXPECT_EQ(std::to_string(clause->ForUpdateType) + " " + std::to_string(clause->WaitType) + " " +
+                  std::to_string(clause->WaitTime),
+              row.Facts);
+    EXPECT_EQ(clause->UpdateList != nullptr ? U8(clause->UpdateList->GetAsText()) : "-", row.Columns);
+    EXPECT_EQ(U8(s->GetForUpdateClauseText()), row.Text);
+    EXPECT_EQ(grammartest::OwnTokens(clause->GetParseTreeNode()), row.Tokens);
+  }
+}
+
 // ---------------------------------------------------------------- joins
 
 // Each join form: the parse node's join kind, the join type of the clause
@@ -139,6 +174,72 @@ TEST(Db2Alternatives, JoinTypes) {
     ASSERT_EQ(items.size(), 1u);
     EXPECT_EQ(items[0]->JoinType, row.ItemType);
     EXPECT_EQ(U8(items[0]->GetAsText()), row.Item);
+  }
+}
+
+// ---------------------------------------------------------------- table references
+
+// Each table reference form: FINAL / NEW / OLD TABLE of each data-changing
+// statement, TABLESAMPLE with each method, with and without REPEATABLE, ONLY
+// and OUTER, a table function, with and without an alias: the kind-valued
+// fields the tree's dump does not show, the statement's text and its dump.
+TEST(Db2Alternatives, TableReferences) {
+  const struct {
+    const char* From;
+    const char* Facts;  // "change=<kind>" of a data change, "sample=<method words> <text>" of a sample
+    const char* Text;   // the statement's text
+    const char* Tree;   // the statement's dump
+  } rows[] = {
+      {"FINAL TABLE (INSERT INTO t VALUES (1))", "change=1", "Select *\r\nFrom   insert into t values (1) ",
+       "TSelectSqlStatement(SELECT * FROM FINAL TABLE ( INSERT INTO t VALUES ( 1 ) ))"},
+      {"NEW TABLE (INSERT INTO t (a) VALUES (1)) x", "change=1", "Select *\r\nFrom   insert into t(a) values (1)  x",
+       "TSelectSqlStatement(SELECT * FROM NEW TABLE ( INSERT INTO t ( a ) VALUES ( 1 ) ) x)"},
+      {"FINAL TABLE (UPDATE t SET a = 1)", "change=2", "Select *\r\nFrom   update t set a = 1 ",
+       "TSelectSqlStatement(SELECT * FROM FINAL TABLE ( UPDATE t SET a = 1 ))"},
+      {"NEW TABLE (UPDATE t SET a = 1)", "change=2", "Select *\r\nFrom   update t set a = 1 ",
+       "TSelectSqlStatement(SELECT * FROM NEW TABLE ( UPDATE t SET a = 1 ))"},
+      {"OLD TABLE (UPDATE t SET a = 1) x", "change=2", "Select *\r\nFrom   update t set a = 1  x",
+       "TSelectSqlStatement(SELECT * FROM OLD TABLE ( UPDATE t SET a = 1 ) x)"},
+      {"OLD TABLE (DELETE FROM t WHERE a = 1)", "change=3", "Select *\r\nFrom   Delete from t\r\nWhere a = 1 ",
+       "TSelectSqlStatement(SELECT * FROM OLD TABLE ( DELETE FROM t WHERE a = 1 ))"},
+      {"t TABLESAMPLE BERNOULLI (10)", "sample=BERNOULLI/- TABLESAMPLE BERNOULLI ( 10 )", "Select *\r\nFrom t TABLESAMPLE BERNOULLI ( 10 )",
+       "TSelectSqlStatement(SELECT * FROM t TABLESAMPLE BERNOULLI ( 10 ))"},
+      {"t TABLESAMPLE SYSTEM (10)", "sample=-/SYSTEM TABLESAMPLE SYSTEM ( 10 )", "Select *\r\nFrom t TABLESAMPLE SYSTEM ( 10 )",
+       "TSelectSqlStatement(SELECT * FROM t TABLESAMPLE SYSTEM ( 10 ))"},
+      {"t TABLESAMPLE BERNOULLI (10) REPEATABLE (5)", "sample=BERNOULLI/- TABLESAMPLE BERNOULLI ( 10 ) REPEATABLE ( 5 )", "Select *\r\nFrom t TABLESAMPLE BERNOULLI ( 10 ) REPEATABLE ( 5 )",
+       "TSelectSqlStatement(SELECT * FROM t TABLESAMPLE BERNOULLI ( 10 ) REPEATABLE ( 5 ))"},
+      {"t x TABLESAMPLE SYSTEM (2.5) REPEATABLE (5)", "sample=-/SYSTEM TABLESAMPLE SYSTEM ( 2.5 ) REPEATABLE ( 5 )", "Select *\r\nFrom t x TABLESAMPLE SYSTEM ( 2.5 ) REPEATABLE ( 5 )",
+       "TSelectSqlStatement(SELECT * FROM t x TABLESAMPLE SYSTEM ( 2.5 ) REPEATABLE ( 5 ))"},
+      {"ONLY (t)", "", "Select *\r\nFrom ( ONLY(t) )",
+       "TSelectSqlStatement(SELECT * FROM ONLY ( t ))"},
+      {"ONLY (s.t) x", "", "Select *\r\nFrom ( ONLY(s.t) x )",
+       "TSelectSqlStatement(SELECT * FROM ONLY ( s . t ) x)"},
+      {"OUTER (t) x", "", "Select *\r\nFrom ( OUTER(t) x )",
+       "TSelectSqlStatement(SELECT * FROM OUTER ( t ) x)"},
+      {"TABLE (f(1)) x", "", "Select *\r\nFrom ( Table (f(1)) x )",
+       "TSelectSqlStatement(SELECT * FROM TABLE ( f ( 1 ) ) x)"},
+  };
+  for (const auto& row : rows) {
+    const std::string sql = std::string("SELECT * FROM ") + row.From;
+    SCOPED_TRACE(sql);
+    auto run = grammartest::ParseWithGrammar(DbVDB2, sql);
+    TLz_SelectStmt* q = grammartest::trees::Query(*run);
+    ASSERT_TRUE(q != nullptr && q->FromList != nullptr && q->FromList->Items.size() == 1);
+    auto* ref = dynamic_cast<TLz_TableRef*>(AsNode(q->FromList->Items[0]));
+    ASSERT_NE(ref, nullptr);
+    std::string facts;
+    if (auto* change = dynamic_cast<TLz_DataChangeTableRef*>(ref->TableSource))
+      facts = "change=" + std::to_string(change->ChangeKind);
+    if (auto* sample = dynamic_cast<TLz_TableSample*>(ref->Rare().SampleClause))
+      facts = "sample=" + (sample->SampleMethod1 != nullptr ? U8(sample->SampleMethod1->SourceCode) : "-") + "/" +
+              (sample->SampleMethod2 != nullptr ? U8(sample->SampleMethod2->SourceCode) : "-") + " " +
+              U8(sample->GetAsText());
+    EXPECT_EQ(facts, row.Facts);
+
+    TAnalysed a(sql);
+    ASSERT_NE(a.Statement, nullptr);
+    EXPECT_EQ(U8(a.Statement->GetAsText()), row.Text);
+    EXPECT_EQ(grammartest::Dump(a.Statement), row.Tree);
   }
 }
 

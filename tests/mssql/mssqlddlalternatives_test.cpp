@@ -84,6 +84,8 @@ TEST(MssqlDdlAlternatives, CreateTableConstraints) {
       {"a int, CONSTRAINT pk PRIMARY KEY (a)", "4:CONSTRAINT pk PRIMARY KEY ( a )", "create table t(a int,\r\nCONSTRAINT pk PRIMARY KEY ( a ))"},
       {"a int, b int, PRIMARY KEY NONCLUSTERED (a, b)", "4:  PRIMARY KEY NONCLUSTERED ( a,b )", "create table t(a int,\r\nb int,\r\n  PRIMARY KEY NONCLUSTERED ( a,b ))"},
       {"a int, UNIQUE (a)", "3:  UNIQUE (a )", "create table t(a int,\r\n  UNIQUE (a ))"},
+      {"a int, b int, PRIMARY KEY (a DESC, b ASC)", "4:  PRIMARY KEY ( a DESC,b ASC )", "create table t(a int,\r\nb int,\r\n  PRIMARY KEY ( a DESC,b ASC ))"},
+      {"a int, b int, UNIQUE (a ASC, b DESC)", "3:  UNIQUE (a ASC,b DESC )", "create table t(a int,\r\nb int,\r\n  UNIQUE (a ASC,b DESC ))"},
       {"a int, CHECK (a > 0)", "6:  CHECK ( a > 0 )", "create table t(a int,\r\n  CHECK ( a > 0 ))"},
       {"a int, FOREIGN KEY (a) REFERENCES p (id)", "5:  FOREIGN KEY ( a ) REFERENCES p(id)", "create table t(a int,\r\n  FOREIGN KEY ( a ) REFERENCES p(id))"},
       {"a int, CONSTRAINT f FOREIGN KEY (a) REFERENCES p (id) ON DELETE NO ACTION", "5:CONSTRAINT f FOREIGN KEY ( a ) REFERENCES p(id) ON DELETE NO ACTION", "create table t(a int,\r\nCONSTRAINT f FOREIGN KEY ( a ) REFERENCES p(id) ON DELETE NO ACTION)"},

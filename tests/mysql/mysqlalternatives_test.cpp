@@ -89,6 +89,51 @@ TEST(MysqlAlternatives, TableOptions) {
   }
 }
 
+// ---------------------------------------------------------------- character types
+
+// Each character type, with and without its length, VARYING and NATIONAL
+// words, and each character set form after it: the column's type code, the
+// type's text and walk.
+TEST(MysqlAlternatives, CharacterTypes) {
+  const struct {
+    const char* Type;
+    int Code;          // the type's ft
+    const char* Text;  // the type's text
+    const char* Dump;  // the type's walk
+  } rows[] = {
+      {"CHAR", 46, "CHAR", "(TLz_TypeName CHAR)"},
+      {"CHAR(3) BINARY", 46, "CHAR(3) BINARY", "(TLz_TypeName CHAR (3 ) BINARY)"},
+      {"NATIONAL CHAR(3)", 46, "NATIONAL CHAR(3)", "(TLz_TypeName NATIONAL CHAR (3 ))"},
+      {"NATIONAL CHAR ASCII", 46, "NATIONAL CHAR ASCII", "(TLz_TypeName NATIONAL CHAR ASCII)"},
+      {"NCHAR(5) UNICODE", 46, "NCHAR(5) UNICODE", "(TLz_TypeName NCHAR (5 ) UNICODE)"},
+      {"NCHAR VARYING(5)", 46, "NCHAR VARYING(5)", "(TLz_TypeName NCHAR VARYING (5 ))"},
+      {"CHAR VARYING(10)", 46, "CHAR VARYING(10)", "(TLz_TypeName CHAR VARYING (10 ))"},
+      {"NATIONAL CHAR VARYING(20)", 46, "NATIONAL CHAR VARYING(20)", "(TLz_TypeName NATIONAL CHAR VARYING (20 ))"},
+      {"VARCHAR(20) CHARACTER SET utf8", 47, "VARCHAR(20) CHARACTER SET utf8", "(TLz_TypeName VARCHAR (20 ) CHARACTER SET utf8)"},
+      // The text writes the character set and not the collation; the walk has both.
+      {"VARCHAR(20) CHARACTER SET utf8 COLLATE utf8_bin", 47, "VARCHAR(20) CHARACTER SET utf8", "(TLz_TypeName VARCHAR (20 ) CHARACTER SET utf8 COLLATE utf8_bin)"},
+      {"LONG VARCHAR", 55, "LONG VARCHAR", "(TLz_TypeName LONG VARCHAR)"},
+      {"LONG VARBINARY", 56, "LONG VARBINARY", "(TLz_TypeName LONG VARBINARY)"},
+      {"TINYTEXT", 83, "TINYTEXT", "(TLz_TypeName TINYTEXT)"},
+      {"TEXT(100) ASCII", 84, "TEXT(100) ASCII", "(TLz_TypeName TEXT (100 ) ASCII)"},
+      {"MEDIUMTEXT CHARACTER SET latin1", 87, "MEDIUMTEXT CHARACTER SET latin1", "(TLz_TypeName MEDIUMTEXT CHARACTER SET latin1)"},
+      {"LONGTEXT", 88, "LONGTEXT", "(TLz_TypeName LONGTEXT)"},
+  };
+  for (const auto& row : rows) {
+    const std::string sql = std::string("CREATE TABLE t (c ") + row.Type + ")";
+    SCOPED_TRACE(sql);
+    auto run = grammartest::ParseWithGrammar(DbVMysql, sql);
+    ASSERT_TRUE(run->Clean()) << run->FirstError();
+    auto* create = dynamic_cast<TLz_CreateTableStmt*>(run->Statement());
+    ASSERT_TRUE(create != nullptr && create->TableElements != nullptr && create->TableElements->Items.size() == 1);
+    auto* column = dynamic_cast<TLzColumnDef*>(AsNode(create->TableElements->Items[0]));
+    ASSERT_TRUE(column != nullptr && column->ColumnType != nullptr);
+    EXPECT_EQ(static_cast<int>(column->ColumnType->ft), row.Code);
+    EXPECT_EQ(U8(column->ColumnType->GetAsText()), row.Text);
+    EXPECT_EQ(TreeDump(column->ColumnType), row.Dump);
+  }
+}
+
 // ---------------------------------------------------------------- constraints
 
 // Each column and table constraint form, a column's later constraints, each
@@ -185,7 +230,8 @@ std::string Tree(TLz_Node* Node) {
 }
 
 // Each form of the pattern comparisons, with both operands of ESCAPE, and
-// the words the NOT forms keep in the expression's own tokens.
+// the words the NOT forms keep in the expression's own tokens; each row as a
+// condition and as a select-list item, whose expression rules are apart.
 TEST(MysqlAlternatives, PatternComparisons) {
   const struct {
     const char* Condition;
@@ -209,6 +255,12 @@ TEST(MysqlAlternatives, PatternComparisons) {
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(Tree(s->WhereCond), row.Tree);
     EXPECT_EQ(grammartest::OwnTokens(s->WhereCond), row.Tokens);
+
+    auto item = grammartest::ParseWithGrammar(DbVMysql, std::string("SELECT ") + row.Condition + " FROM t");
+    ASSERT_TRUE(item->Clean()) << item->FirstError();
+    TLz_Node* e = grammartest::trees::TargetExpr(*item);
+    EXPECT_EQ(Tree(e), row.Tree);
+    EXPECT_EQ(grammartest::OwnTokens(e), row.Tokens);
   }
 }
 
@@ -249,6 +301,94 @@ TEST(MysqlAlternatives, AlterTableColumnPositions) {
     EXPECT_EQ(option->OptionKind, row.Kind);
     EXPECT_EQ(U8(option->GetAsText()), row.Text);
     EXPECT_EQ(TreeDump(option), row.Dump);
+  }
+}
+
+// Each ALTER TABLE option other than a column position (for those:
+// AlterTableColumnPositions): each ADD, RENAME, ALTER and DROP form with and
+// without its optional words, a key's name and second column, options after
+// the first, IGNORE, and table options in place of the list: each option's
+// kind and text, and the statement's dump.
+TEST(MysqlAlternatives, AlterTableOptions) {
+  const struct {
+    const char* Sql;
+    const char* Kinds;  // each option's OptionKind, " " between
+    const char* Texts;  // each option's text, "|" between
+    const char* Dump;   // the statement's dump
+  } rows[] = {
+      {"ALTER TABLE t ADD (c INT, d CHAR(2))", "0", "ADD( c INT,d CHAR(2))",
+       "TAlterTableStatement(ALTER TABLE TLz_Attr{t} TLzAlterTableOption(ADD ( TLzField(c TLz_TypeName(INT)) , TLzField(d TLz_TypeName(CHAR ( 2 ))) )))"},
+      {"ALTER TABLE t ADD COLUMN (c INT)", "0", "ADD COLUMN( c INT)",
+       "TAlterTableStatement(ALTER TABLE TLz_Attr{t} TLzAlterTableOption(ADD COLUMN ( TLzField(c TLz_TypeName(INT)) )))"},
+      {"ALTER TABLE t ADD INDEX (a)", "11", "ADD INDEX( a)",
+       "TAlterTableStatement(ALTER TABLE TLz_Attr{t} TLzAlterTableOption(ADD INDEX ( TLz_AttrList(TLz_Attr{a}) )))"},
+      {"ALTER TABLE t ADD INDEX ix (a, b)", "11", "ADD INDEX ix( a,b)",
+       "TAlterTableStatement(ALTER TABLE TLz_Attr{t} TLzAlterTableOption(ADD INDEX ix ( TLz_AttrList(TLz_Attr{a} , TLz_Attr{b}) )))"},
+      {"ALTER TABLE t ADD PRIMARY KEY (a)", "12", "ADD PRIMARY KEY(a)",
+       "TAlterTableStatement(ALTER TABLE TLz_Attr{t} TLzAlterTableOption(ADD PRIMARY KEY ( TLz_AttrList(TLz_Attr{a}) )))"},
+      {"ALTER TABLE t ADD CONSTRAINT pk PRIMARY KEY (a)", "12", "ADD CONSTRAINT pk PRIMARY KEY(a)",
+       "TAlterTableStatement(ALTER TABLE TLz_Attr{t} TLzAlterTableOption(ADD CONSTRAINT pk PRIMARY KEY ( TLz_AttrList(TLz_Attr{a}) )))"},
+      {"ALTER TABLE t ADD UNIQUE (a)", "13", "ADD UNIQUE(a)",
+       "TAlterTableStatement(ALTER TABLE TLz_Attr{t} TLzAlterTableOption(ADD UNIQUE ( TLz_AttrList(TLz_Attr{a}) )))"},
+      {"ALTER TABLE t ADD UNIQUE u (a)", "13", "ADD UNIQUE u(a)",
+       "TAlterTableStatement(ALTER TABLE TLz_Attr{t} TLzAlterTableOption(ADD UNIQUE u ( TLz_AttrList(TLz_Attr{a}) )))"},
+      {"ALTER TABLE t ADD CONSTRAINT c UNIQUE u (a, b)", "13", "ADD CONSTRAINT c UNIQUE u(a,b)",
+       "TAlterTableStatement(ALTER TABLE TLz_Attr{t} TLzAlterTableOption(ADD CONSTRAINT c UNIQUE u ( TLz_AttrList(TLz_Attr{a} , TLz_Attr{b}) )))"},
+      {"ALTER TABLE t ADD FOREIGN KEY (a)", "14", "ADD FOREIGN KEY( a)",
+       "TAlterTableStatement(ALTER TABLE TLz_Attr{t} TLzAlterTableOption(ADD FOREIGN KEY ( TLz_AttrList(TLz_Attr{a}) )))"},
+      {"ALTER TABLE t ADD CONSTRAINT fk FOREIGN KEY (a) REFERENCES u (b) ON DELETE CASCADE", "14", "ADD CONSTRAINT fk FOREIGN KEY( a) REFERENCES u(b) ON DELETE CASCADE",
+       "TAlterTableStatement(ALTER TABLE TLz_Attr{t} TLzAlterTableOption(ADD CONSTRAINT fk FOREIGN KEY ( TLz_AttrList(TLz_Attr{a}) ) TLzConstraintRefClause(REFERENCES TLz_Attr{u} ( TLzConstraintColumnList(TLzConstraintColumn(TLz_Attr{b})) ) ON DELETE CASCADE)))"},
+      {"ALTER TABLE t ADD FOREIGN KEY (a, b) REFERENCES u MATCH FULL", "14", "ADD FOREIGN KEY( a,b) REFERENCES u MATCH FULL",
+       "TAlterTableStatement(ALTER TABLE TLz_Attr{t} TLzAlterTableOption(ADD FOREIGN KEY ( TLz_AttrList(TLz_Attr{a} , TLz_Attr{b}) ) TLzConstraintRefClause(REFERENCES TLz_Attr{u} MATCH FULL)))"},
+      {"ALTER TABLE t RENAME u", "9", "RENAME u",
+       "TAlterTableStatement(ALTER TABLE TLz_Attr{t} TLzAlterTableOption(RENAME TLz_Attr{u}))"},
+      {"ALTER TABLE t RENAME TO u", "9", "RENAME TO u",
+       "TAlterTableStatement(ALTER TABLE TLz_Attr{t} TLzAlterTableOption(RENAME TO TLz_Attr{u}))"},
+      {"ALTER TABLE t RENAME AS u", "9", "RENAME AS u",
+       "TAlterTableStatement(ALTER TABLE TLz_Attr{t} TLzAlterTableOption(RENAME AS TLz_Attr{u}))"},
+      {"ALTER TABLE t ALTER c SET DEFAULT 'x'", "2", "ALTER c  set default 'x'",
+       "TAlterTableStatement(ALTER TABLE TLz_Attr{t} TLzAlterTableOption(ALTER TLz_Attr{c} SET DEFAULT 'x'))"},
+      {"ALTER TABLE t ALTER COLUMN c SET DEFAULT 'x'", "2", "ALTER column c  set default 'x'",
+       "TAlterTableStatement(ALTER TABLE TLz_Attr{t} TLzAlterTableOption(ALTER COLUMN TLz_Attr{c} SET DEFAULT 'x'))"},
+      {"ALTER TABLE t ALTER c DROP DEFAULT", "2", "ALTER c  drop default",
+       "TAlterTableStatement(ALTER TABLE TLz_Attr{t} TLzAlterTableOption(ALTER TLz_Attr{c} DROP DEFAULT))"},
+      {"ALTER TABLE t ALTER COLUMN c DROP DEFAULT", "2", "ALTER column c  drop default",
+       "TAlterTableStatement(ALTER TABLE TLz_Attr{t} TLzAlterTableOption(ALTER COLUMN TLz_Attr{c} DROP DEFAULT))"},
+      {"ALTER TABLE t DROP c", "3", "DROP c",
+       "TAlterTableStatement(ALTER TABLE TLz_Attr{t} TLzAlterTableOption(DROP TLz_Attr{c}))"},
+      {"ALTER TABLE t DROP COLUMN c", "3", "DROP COLUMN c",
+       "TAlterTableStatement(ALTER TABLE TLz_Attr{t} TLzAlterTableOption(DROP COLUMN TLz_Attr{c}))"},
+      {"ALTER TABLE t DROP PRIMARY KEY", "18", "DROP PRIMARY KEY",
+       "TAlterTableStatement(ALTER TABLE TLz_Attr{t} TLzAlterTableOption(DROP PRIMARY KEY))"},
+      {"ALTER TABLE t DROP INDEX ix", "24", "DROP INDEX ix",
+       "TAlterTableStatement(ALTER TABLE TLz_Attr{t} TLzAlterTableOption(DROP INDEX ix))"},
+      {"ALTER TABLE t DROP KEY k", "25", "DROP KEY k",
+       "TAlterTableStatement(ALTER TABLE TLz_Attr{t} TLzAlterTableOption(DROP KEY k))"},
+      {"ALTER TABLE t DROP FOREIGN KEY fk", "19", "DROP FOREIGN KEY fk",
+       "TAlterTableStatement(ALTER TABLE TLz_Attr{t} TLzAlterTableOption(DROP FOREIGN KEY fk))"},
+      {"ALTER IGNORE TABLE t DROP c, ADD d INT FIRST, MODIFY e INT", "3 0 1", "DROP c|ADD d INT FIRST|MODIFY e INT",
+       "TAlterTableStatement(ALTER IGNORE TABLE TLz_Attr{t} TLzAlterTableOption(DROP TLz_Attr{c}) , TLzAlterTableOption(ADD TLzField(d TLz_TypeName(INT)) FIRST) , TLzAlterTableOption(MODIFY TLzField(e TLz_TypeName(INT))))"},
+      {"ALTER TABLE t ENGINE = InnoDB, COMMENT 'x'", "", "",
+       "TAlterTableStatement(ALTER TABLE TLz_Attr{t} TLz_MySQLCreateTableOption(ENGINE = InnoDB) , TLz_MySQLCreateTableOption(COMMENT 'x'))"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.Sql);
+    auto run = grammartest::Parse(DbVMysql, row.Sql);
+    ASSERT_EQ(run->Statements.size(), 1u);
+    ASSERT_EQ(run->Statements[0]->ParseStatement(nullptr, true), 0) << run->ErrorText();
+    auto* root = dynamic_cast<TLz_alterTableStmt*>(run->Statements[0]->Root);
+    ASSERT_NE(root, nullptr);
+    std::string kinds, texts;
+    if (root->AlterOptions != nullptr)
+      for (TLzVisitedAbs* item : root->AlterOptions->Items) {
+        auto* option = dynamic_cast<TLzAlterTableOption*>(AsNode(item));
+        ASSERT_NE(option, nullptr);
+        kinds += (kinds.empty() ? "" : " ") + std::to_string(option->OptionKind);
+        texts += (texts.empty() ? "" : "|") + U8(option->GetAsText());
+      }
+    EXPECT_EQ(kinds, row.Kinds);
+    EXPECT_EQ(texts, row.Texts);
+    EXPECT_EQ(grammartest::Dump(run->Statements[0]), row.Dump);
   }
 }
 
