@@ -63,6 +63,16 @@ TSourceToken* OwnTokenOf(TLz_Node* Node, int Index) {
   return Node != nullptr ? Node->TokenList.At(Index) : nullptr;
 }
 
+// The Index-th of the four tokens written around a data-change table's
+// statement (FINAL TABLE ( ... )).
+TSourceToken* DataChangeToken(TLz_Node* Node, int Index) {
+  auto* change = LzNodeAs<TLz_DataChangeTableRef>(Node);
+  if (change == nullptr) return nullptr;
+  TSourceToken* const tokens[] = {change->ChangeToken1, change->ChangeToken2, change->ChangeToken3,
+                                  change->ChangeToken4};
+  return Index >= 0 && Index < 4 ? tokens[Index] : nullptr;
+}
+
 int IndexByUpperText(int Count, const WideString& Text, const std::function<WideString(int)>& Get) {
   const WideString want = WideUpperCaseText(Text);
   for (int i = 0; i < Count; ++i)
@@ -226,9 +236,9 @@ WideString TLzTable::GetTableName() {
     case 4: return Text(subquery);
     case 6: {
       if (Rare().DataChangeNode == nullptr) return {};
-      return Text(OwnTokenOf(Rare().DataChangeNode, 0)) + u" " + Text(OwnTokenOf(Rare().DataChangeNode, 1)) +
-             Text(OwnTokenOf(Rare().DataChangeNode, 2)) + u" " + Text(Rare().DataChangeStatement) + u" " +
-             Text(OwnTokenOf(Rare().DataChangeNode, 3));
+      return Text(DataChangeToken(Rare().DataChangeNode, 0)) + u" " + Text(DataChangeToken(Rare().DataChangeNode, 1)) +
+             Text(DataChangeToken(Rare().DataChangeNode, 2)) + u" " + Text(Rare().DataChangeStatement) + u" " +
+             Text(DataChangeToken(Rare().DataChangeNode, 3));
     }
     case 7: case 8: case 9: case 10: return Text(TypeNode());
     default: return {};
@@ -342,10 +352,10 @@ WideString TLzTable::GetAsPrettyText() {
     case 3: s += prettyNode(Rare().FuncCall); break;
     case 4: indented(subquery, 0); break;
     case 6:
-      s += pretty(OwnTokenOf(Rare().DataChangeNode, 0)) + u" " + pretty(OwnTokenOf(Rare().DataChangeNode, 1)) +
-           pretty(OwnTokenOf(Rare().DataChangeNode, 2)) + u" ";
+      s += pretty(DataChangeToken(Rare().DataChangeNode, 0)) + u" " + pretty(DataChangeToken(Rare().DataChangeNode, 1)) +
+           pretty(DataChangeToken(Rare().DataChangeNode, 2)) + u" ";
       indented(Rare().DataChangeStatement, 1);
-      s += u" " + pretty(OwnTokenOf(Rare().DataChangeNode, 3));
+      s += u" " + pretty(DataChangeToken(Rare().DataChangeNode, 3));
       break;
     case 7:
       if (auto* search = dynamic_cast<TLz_MsSQLContainFreeTableRef*>(TypeNode())) {
@@ -413,8 +423,8 @@ void TLzTable::WriteXml(WideString& Out) {
       break;
     case 6:
       w.Str(u"<datachangetable>");
-      for (int i = 0; i < 3; ++i) w.Str(Text(OwnTokenOf(Rare().DataChangeNode, i)));
-      w.Put(Rare().DataChangeStatement).Str(Text(OwnTokenOf(Rare().DataChangeNode, 3)));
+      for (int i = 0; i < 3; ++i) w.Str(Text(DataChangeToken(Rare().DataChangeNode, i)));
+      w.Put(Rare().DataChangeStatement).Str(Text(DataChangeToken(Rare().DataChangeNode, 3)));
       w.Str(u"</datachangetable>").Put(AliasClause);
       break;
     case 7: w.Str(u"<containfreetable>").Put(Rare().ContainFreeNode).Str(u"</containfreetable>"); break;
@@ -449,9 +459,9 @@ bool TLzTable::ForEachChild(TLzChildFn Fn) {
     case 3: Fn(Rare().FuncCall); break;
     case 4: Fn(subquery); break;
     case 6:
-      for (int i = 0; i < 3; ++i) Fn(OwnTokenOf(Rare().DataChangeNode, i));
+      for (int i = 0; i < 3; ++i) Fn(DataChangeToken(Rare().DataChangeNode, i));
       Fn(Rare().DataChangeStatement);
-      Fn(OwnTokenOf(Rare().DataChangeNode, 3));
+      Fn(DataChangeToken(Rare().DataChangeNode, 3));
       break;
     default: Fn(TypeNode()); break;
   }

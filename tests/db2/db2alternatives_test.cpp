@@ -190,17 +190,17 @@ TEST(Db2Alternatives, TableReferences) {
     const char* Text;   // the statement's text
     const char* Tree;   // the statement's dump
   } rows[] = {
-      {"FINAL TABLE (INSERT INTO t VALUES (1))", "change=1", "Select *\r\nFrom   insert into t values (1) ",
+      {"FINAL TABLE (INSERT INTO t VALUES (1))", "change=1", "Select *\r\nFrom FINAL TABLE( insert into t values (1) )",
        "TSelectSqlStatement(SELECT * FROM FINAL TABLE ( INSERT INTO t VALUES ( 1 ) ))"},
-      {"NEW TABLE (INSERT INTO t (a) VALUES (1)) x", "change=1", "Select *\r\nFrom   insert into t(a) values (1)  x",
+      {"NEW TABLE (INSERT INTO t (a) VALUES (1)) x", "change=1", "Select *\r\nFrom NEW TABLE( insert into t(a) values (1) ) x",
        "TSelectSqlStatement(SELECT * FROM NEW TABLE ( INSERT INTO t ( a ) VALUES ( 1 ) ) x)"},
-      {"FINAL TABLE (UPDATE t SET a = 1)", "change=2", "Select *\r\nFrom   update t set a = 1 ",
+      {"FINAL TABLE (UPDATE t SET a = 1)", "change=2", "Select *\r\nFrom FINAL TABLE( update t set a = 1 )",
        "TSelectSqlStatement(SELECT * FROM FINAL TABLE ( UPDATE t SET a = 1 ))"},
-      {"NEW TABLE (UPDATE t SET a = 1)", "change=2", "Select *\r\nFrom   update t set a = 1 ",
+      {"NEW TABLE (UPDATE t SET a = 1)", "change=2", "Select *\r\nFrom NEW TABLE( update t set a = 1 )",
        "TSelectSqlStatement(SELECT * FROM NEW TABLE ( UPDATE t SET a = 1 ))"},
-      {"OLD TABLE (UPDATE t SET a = 1) x", "change=2", "Select *\r\nFrom   update t set a = 1  x",
+      {"OLD TABLE (UPDATE t SET a = 1) x", "change=2", "Select *\r\nFrom OLD TABLE( update t set a = 1 ) x",
        "TSelectSqlStatement(SELECT * FROM OLD TABLE ( UPDATE t SET a = 1 ) x)"},
-      {"OLD TABLE (DELETE FROM t WHERE a = 1)", "change=3", "Select *\r\nFrom   Delete from t\r\nWhere a = 1 ",
+      {"OLD TABLE (DELETE FROM t WHERE a = 1)", "change=3", "Select *\r\nFrom OLD TABLE( Delete from t\r\nWhere a = 1 )",
        "TSelectSqlStatement(SELECT * FROM OLD TABLE ( DELETE FROM t WHERE a = 1 ))"},
       {"t TABLESAMPLE BERNOULLI (10)", "sample=BERNOULLI/- TABLESAMPLE BERNOULLI ( 10 )", "Select *\r\nFrom t TABLESAMPLE BERNOULLI ( 10 )",
        "TSelectSqlStatement(SELECT * FROM t TABLESAMPLE BERNOULLI ( 10 ))"},

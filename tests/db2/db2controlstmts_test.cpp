@@ -685,10 +685,8 @@ TEST(Corpus, Db2RoutinesPrintTheirOwnWords) {
   }
   for (const TKind& k : kinds)
     std::printf("db2 %s: %d, parsed %d, printing their own words %d\n", k.Name, k.Found, k.Clean, k.Printed);
-  // Floors: what parses and prints today. One function of tbfn.db2 reads
-  // FROM FINAL TABLE (UPDATE ...), whose SELECT prints without FINAL TABLE
-  // and its parentheses (at the top of a script too).
-  const int clean[] = {26, 3, 2}, printed[] = {26, 2, 2};
+  // Floors: what parses and prints today.
+  const int clean[] = {26, 3, 2}, printed[] = {26, 3, 2};
   for (int i = 0; i < 3; ++i) {
     EXPECT_GE(kinds[i].Clean, clean[i]) << kinds[i].Name;
     EXPECT_GE(kinds[i].Printed, printed[i]) << kinds[i].Name;
