@@ -124,4 +124,34 @@ TEST(CommentRunTokens, EachDialectReadsTheRunAsItsRulesDo) {
   }
 }
 
+// A "*/" that a longer run of operator characters holds closes every nested
+// level (MS Access: one); a lone "*/" closes one. A comment that ended so keeps
+// the token after it against it when printed, or its text would scan as a
+// comment still open. A comment that ends alone keeps the usual blank.
+TEST(CommentRunTokens, PrettyPrintKeepsTheRunThatClosedAComment) {
+  const struct {
+    uint8_t Vendor;
+    const char16_t* Sql;
+    const char16_t* Formatted;
+  } cases[] = {
+      {DbVMysql, u"select 1 from t;\n/*/**//*", u"SELECT 1\r\nFROM   t;\r\n/*/**//*\r\n"},
+      {DbVDB2, u"select 1 from t;\n/*/**//*", u"SELECT 1\r\nFROM   t;\r\n/*/**//*\r\n"},
+      {DbVMysql, u"select 1 /*/*x*/+ 2 from t;", u"SELECT 1/*/*x*/+ 2\r\nFROM   t;\r\n"},
+      {DbVDB2, u"select 1 /*/*x**/+ 2 from t;", u"SELECT 1/*/*x**/+ 2\r\nFROM   t;\r\n"},
+      {DbVOracle, u"select 1 /*/*+ x*/+ 2 from dual;", u"SELECT 1/*/*+ x*/+ 2\r\nFROM   dual;\r\n"},
+      {DbVMysql, u"select 1 from t;\n/*/**/-- x\nselect 2 from t;",
+       u"SELECT 1\r\nFROM   t;\r\n\r\n/*/**/-- x\r\nSELECT 2\r\nFROM   t;\r\n"},
+      {DbVMysql, u"select 1 /* a */+ 2 from t;", u"SELECT 1/* a */ + 2\r\nFROM   t;\r\n"},
+      {DbVMysql, u"select 1 /*/* a */ */+ 2 from t;", u"SELECT 1/*/* a */ */ + 2\r\nFROM   t;\r\n"},
+  };
+  for (const auto& c : cases) {
+    TCustomTessaro driver(c.Vendor);
+    driver.SetSqlText(c.Sql);
+    EXPECT_EQ(driver.PrettyPrint(), 0) << "vendor " << int(c.Vendor) << ": " << WideToUtf8(c.Sql) << ": "
+                                       << WideToUtf8(driver.ErrorMessages());
+    EXPECT_EQ(WideToUtf8(driver.FormattedSqlText().GetText()), WideToUtf8(c.Formatted))
+        << "vendor " << int(c.Vendor);
+  }
+}
+
 }  // namespace commentruntest
