@@ -45,7 +45,9 @@ constexpr uint16_t kUnitTypes[] = {stDb2CreateFunction, stDb2CreateProcedure, st
 constexpr uint16_t kKeepDelimiterTypes[] = {stDb2DeclareCursorStart};
 
 // Echo command lines; a routine ends at the block delimiter, its terminator.
-constexpr TLzDelimitedSplitter::TTraits kSplitTraits{.CommandLines = true};
+// The grammar takes one terminator after a statement: a semicolon right after
+// another (an empty statement) is kept as a comment, as Oracle keeps it.
+constexpr TLzDelimitedSplitter::TTraits kSplitTraits{.CommandLines = true, .EmptyStatementAsComment = true};
 
 }  // namespace
 
