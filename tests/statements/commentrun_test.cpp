@@ -24,8 +24,8 @@ struct RunShape {
 };
 
 const RunShape kShapes[] = {
-    {"slash_star_run", "", "/*", "", {DbVMysql, DbVDB2, DbVAccess}, 3},
-    {"star_slash_run", "", "*/", "", {DbVMysql, DbVDB2, DbVAccess}, 3},
+    {"slash_star_run", "", "/*", "", {DbVOracle, DbVMysql, DbVDB2, DbVAccess}, 4},
+    {"star_slash_run", "", "*/", "", {DbVOracle, DbVMysql, DbVDB2, DbVAccess}, 4},
     {"stars_in_a_comment", "/* ", "*", " */", {DbVOracle, DbVMysql, DbVDB2, DbVAccess}, 4},
     {"slashes_in_a_comment", "/* ", "/", " */", {DbVOracle, DbVMysql, DbVDB2, DbVAccess}, 4},
     {"dash_slash_in_a_comment", "/* ", "-/", " */", {DbVOracle, DbVMysql, DbVDB2, DbVAccess}, 4},
@@ -111,6 +111,12 @@ TEST(CommentRunTokens, EachDialectReadsTheRunAsItsRulesDo) {
       {DbVOracle, u"/* a /*+*/ b */ c", u"/* a /*+*/| |b| |*/| |c|\r\n|"},
       {DbVAccess, u"/* a /*+*/ b */ c", u"/* a /*+*/ b */| |c|\r\n|"},
       {DbVDB2, u"/* a /*+*/ b */ c", u"/* a /*+*/| |b| |*/| |c|\r\n|"},
+      // Oracle closes a comment at the first "*/" of its run; the rest of the
+      // run is scanned again, as operators and further comments.
+      {DbVOracle, u"/*/*/*/*/*x", u"/*/*/|*|/*/*x\r\n|"},
+      {DbVOracle, u"*/*/*/*/ x", u"*|/*/*/|*/| |x|\r\n|"},
+      {DbVOracle, u"a/*/*/*/*--x", u"a|/*/*/|*|/*--x\r\n|"},
+      {DbVOracle, u"/*/*/*/--*/+x", u"/*/*/|*/|--*/+x|\r\n|"},
   };
   for (const auto& c : cases) {
     TCustomTessaro driver(c.Vendor);
