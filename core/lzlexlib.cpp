@@ -331,6 +331,7 @@ bool TLzCustomLexer::SkipUnmatchedChar() {
 
 void TLzCustomLexer::CutMatch(size_t N) {
   const size_t back = MatchText.size() - N;
+  if (back > static_cast<size_t>(kShortLoop)) LongMatchCut = true;
   bool same = PushBack.empty() && InputPos - LineStart >= back;
   // A span of the input that ends at the read position is those characters.
   if (same && MatchText.SpanEndsAt(InputText.data() + InputPos)) {
@@ -373,6 +374,7 @@ const WideChar* TLzCustomLexer::LongLoopEnd(const int32_t* Next, const uint16_t*
 
 void TLzCustomLexer::ForgetLoops() {
   for (TLoopRun& run : LoopRuns) run = TLoopRun();
+  LongMatchCut = false;
 }
 
 void TLzCustomLexer::RegisterKeywords() {

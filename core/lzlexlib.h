@@ -939,13 +939,16 @@ class TLzCustomLexer {
   // Takes the match text, push-back and match stack buffers (spare ones first).
   void TakeBuffers();
   void CutMatch(size_t N);
-  // The walks take the characters that lead a state back to itself in a
-  // tight loop. Past kShortLoop of them, LongLoopEnd goes on from P to where
+  // The table walk takes the characters that lead a state back to itself in
+  // a tight loop. Past kShortLoop of them, LongLoopEnd goes on from P to where
   // they end (at most End): a run of them remembered from an earlier walk in
   // the same state that holds P ends where it ended, so a long run that many
   // matches start in (a run of operator characters the comment rules cut
   // into many tokens) is walked once, not once per match. The runs are
-  // remembered while the input stays the same.
+  // remembered while the input stays the same. The match in place does not
+  // look them up (its loop stays as short as it is): after a match cut by
+  // more than kShortLoop characters it leaves the next token to the table
+  // walk.
   static constexpr ptrdiff_t kShortLoop = 64;
   const WideChar* LongLoopEnd(const int32_t* Next, const uint16_t* UnitBase, const WideChar* P,
                               const WideChar* End, int32_t Entry, uint32_t At);
@@ -958,6 +961,9 @@ class TLzCustomLexer {
   static constexpr size_t kLoopRuns = 4;
   TLoopRun LoopRuns[kLoopRuns];
   size_t NextLoopRun = 0;
+  // A match was cut by more than kShortLoop characters since the last match
+  // in place.
+  bool LongMatchCut = false;
   // After tokens matched in place: when the read position has left the line the
   // reader last started, starts the line that holds it (its start, end and
   // number from the token position), as reading up to it would have.
@@ -1018,6 +1024,8 @@ int32_t TLzCustomLexer::RunAutomaton(TDialect& Self, const TLzLexTables& T) {
         const WideChar* acceptEnd = nullptr;
         int32_t acceptState = -1;
         int32_t entry = 0;
+        // Past Limit a loop goes on through LongLoopEnd.
+        const WideChar* limit = end - begin > kShortLoop ? begin + kShortLoop : end;
         // Unsigned state index: the step from one entry to the next is short.
         uint32_t at = static_cast<uint32_t>(state);
         do {
@@ -1028,9 +1036,11 @@ int32_t TLzCustomLexer::RunAutomaton(TDialect& Self, const TLzLexTables& T) {
           // The characters that lead back to the same state, without waiting
           // for one lookup before the next.
           if (entry & StateHasTransitions) {
-            const WideChar* const stop = end - p > kShortLoop ? p + kShortLoop : end;
-            while (p != stop && next[unitBase[*p] + at] == entry) ++p;
-            if (p == stop && p != end) p = LongLoopEnd(next, unitBase, p, end, entry, at);
+            while (p < limit && next[unitBase[*p] + at] == entry) ++p;
+            if (p >= limit) [[unlikely]] {
+              if (p != end) p = LongLoopEnd(next, unitBase, p, end, entry, at);
+              limit = end;
+            }
           }
           if (entry & StateEndsRule) {
             acceptState = static_cast<int32_t>(at);
@@ -1130,6 +1140,13 @@ inline int TLzCustomLexer::LookupKeywordIndex(const WideChar* Word, size_t Lengt
 template <class TDialect, class TTake>
 size_t TLzCustomLexer::MatchPlainRun(TDialect& Self, const TLzLexTables& T, TTake&& Take) {
   if (!PushBack.empty()) return 0;
+  // The rest of a long walk the last match was cut from: the table walk
+  // remembers where its long runs end, this one does not.
+  if (LongMatchCut) {
+    LongMatchCut = false;
+    SyncReaderLine();
+    return 0;
+  }
   const size_t size = InputText.size();
   if (!MatchInPlace || StartCondition >= scComment || InputPos >= size) {
     SyncReaderLine();
@@ -1187,12 +1204,7 @@ size_t TLzCustomLexer::MatchPlainRun(TDialect& Self, const TLzLexTables& T, TTak
         ++p;
         entry = -1;
         if (entered & StateHasTransitions) {
-          const WideChar* const stop = end - p > kShortLoop ? p + kShortLoop : end;
-          while (p != stop && (entry = entryFor(at)) == entered) ++p;
-          if (p == stop && p != end) [[unlikely]] {
-            p = LongLoopEnd(next, unitBase, p, end, entered, at);
-            if (p != end) entry = entryFor(at);
-          }
+          while (p != end && (entry = entryFor(at)) == entered) ++p;
           if (p == end) entry = -1;
         }
         if (entered & StateEndsRule) {
