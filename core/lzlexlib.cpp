@@ -137,7 +137,7 @@ TLzCustomLexer::~TLzCustomLexer() { ReleaseBuffers(); }
 
 void TLzCustomLexer::TakeBuffers() {
   PushBack = lzlexlib::TSpareTexts::Of().Take(lzlexlib::kBufferCapacity);
-  MatchText = lzlexlib::TSpareTexts::Of().Take(lzlexlib::kBufferCapacity);
+  MatchText.TakeBuffer(lzlexlib::TSpareTexts::Of().Take(lzlexlib::kBufferCapacity));
   MatchStack = lzlexlib::TSpareStacks::Of().Take(lzlexlib::kMatchStackCapacity);
 }
 
@@ -149,6 +149,8 @@ void TLzCustomLexer::SetInput(WideStringView Text) {
 void TLzCustomLexer::TakeInput(WideString&& Text) {
   if (Text.size() > lzlexlib::kMaxInputLength) throw ETessaroError(u"input buffer overflow");
   OpenAtEnd = TOpenLiteral();
+  MatchText.clear();
+  ForgetLoops();
   OwnInput = std::move(Text);
   InputText = OwnInput;
   InputKept = false;
@@ -160,6 +162,8 @@ void TLzCustomLexer::TakeInput(WideString&& Text) {
 void TLzCustomLexer::UseKeptInput(WideStringView Text) {
   if (Text.size() > lzlexlib::kMaxInputLength) throw ETessaroError(u"input buffer overflow");
   OpenAtEnd = TOpenLiteral();
+  MatchText.clear();
+  ForgetLoops();
   OwnInput.clear();
   OwnInput.shrink_to_fit();
   InputText = Text;
@@ -171,10 +175,10 @@ void TLzCustomLexer::UseKeptInput(WideStringView Text) {
 
 void TLzCustomLexer::ReleaseBuffers() {
   lzlexlib::TSpareTexts::Of().Give(PushBack);
-  lzlexlib::TSpareTexts::Of().Give(MatchText);
+  lzlexlib::TSpareTexts::Of().Give(MatchText.Buffer());
   lzlexlib::TSpareStacks::Of().Give(MatchStack);
   PushBack = WideString();
-  MatchText = WideString();
+  MatchText.TakeBuffer(WideString());
   MatchStack = std::vector<int32_t>();
 }
 
@@ -187,6 +191,7 @@ void TLzCustomLexer::Reset() {
   LastChar = 0;
   MatchText.clear();
   MatchStack.clear();
+  ForgetLoops();
   LineCount = 0;
   Column = 0;
   Offset = -1;
@@ -275,8 +280,9 @@ WideStringView TLzCustomLexer::GetCurrentLine() const {
 
 void TLzCustomLexer::GrowPushBack() { lzlexlib::GrowBuffer(PushBack, u"input buffer overflow"); }
 
-void TLzCustomLexer::GrowMatchText(size_t Extra) {
-  lzlexlib::GrowBuffer(MatchText, u"input buffer overflow", Extra);
+void TLzMatchText::Grow(size_t Extra) {
+  lzlexlib::GrowBuffer(Buf, u"input buffer overflow", Extra);
+  Data = Buf.data();
 }
 
 void TLzCustomLexer::GrowMatchStack() { lzlexlib::GrowBuffer(MatchStack, u"match stack overflow"); }
@@ -325,7 +331,16 @@ bool TLzCustomLexer::SkipUnmatchedChar() {
 
 void TLzCustomLexer::CutMatch(size_t N) {
   const size_t back = MatchText.size() - N;
+  if (back > static_cast<size_t>(kShortLoop)) LongMatchCut = true;
   bool same = PushBack.empty() && InputPos - LineStart >= back;
+  // A span of the input that ends at the read position is those characters.
+  if (same && MatchText.SpanEndsAt(InputText.data() + InputPos)) {
+    InputPos -= back;
+    Column -= static_cast<int32_t>(back);
+    Offset -= static_cast<int32_t>(back);
+    MatchText.resize(N);
+    return;
+  }
   for (size_t i = 0; same && i < back; ++i)
     same = MatchText[N + i] == InputText[InputPos - back + i];
   if (same) {
@@ -341,6 +356,25 @@ void TLzCustomLexer::CutMatch(size_t N) {
     UnreadChar(MatchText.back());
     MatchText.pop_back();
   }
+}
+
+const WideChar* TLzCustomLexer::LongLoopEnd(const int32_t* Next, const uint16_t* UnitBase, const WideChar* P,
+                                            const WideChar* End, int32_t Entry, uint32_t At) {
+  for (const TLoopRun& run : LoopRuns)
+    if (run.Entry == Entry && run.From <= P && P < run.To && run.To < End) return run.To;
+  const WideChar* const from = P;
+  while (P != End && Next[UnitBase[*P] + At] == Entry) ++P;
+  // Kept only where a character that leaves the state ends it.
+  if (P != End) {
+    LoopRuns[NextLoopRun] = TLoopRun{Entry, from, P};
+    NextLoopRun = (NextLoopRun + 1) % kLoopRuns;
+  }
+  return P;
+}
+
+void TLzCustomLexer::ForgetLoops() {
+  for (TLoopRun& run : LoopRuns) run = TLoopRun();
+  LongMatchCut = false;
 }
 
 void TLzCustomLexer::RegisterKeywords() {
@@ -835,7 +869,10 @@ void TLzCustomLexer::OperatorRunInComment() {
 }
 
 size_t TLzCustomLexer::CommentOpenerCut(WideStringView Run) {
-  return std::min({Run.size(), Run.find(u"/*"), Run.find(u"--")});
+  // "--" is looked for only before the first "/*" (the rest of a long run may
+  // be read by many matches).
+  const size_t slashStar = std::min(Run.size(), Run.find(u"/*"));
+  return std::min(slashStar, Run.substr(0, slashStar).find(u"--"));
 }
 
 size_t TLzCustomLexer::WithoutTrailingSigns(WideStringView Run, size_t N) {

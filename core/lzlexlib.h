@@ -310,6 +310,89 @@ enum TLzRuleKind : uint8_t {
   RuleReturnsWholeQuoted = 32,
 };
 
+// The text of the current match: a span of the input while the match is what
+// the table walk read straight from it, else a buffer of its own (characters
+// that came back from the push-back stack). A match cut short leaves the rest
+// in the input, where the next match's walk finds it: a long run that several
+// matches start in is then never copied once per match.
+class TLzMatchText {
+ public:
+  TLzMatchText() = default;
+  TLzMatchText(const TLzMatchText&) = delete;
+  TLzMatchText& operator=(const TLzMatchText&) = delete;
+  size_t size() const { return Size; }
+  bool empty() const { return Size == 0; }
+  const WideChar* data() const { return Data; }
+  WideChar operator[](size_t I) const { return Data[I]; }
+  WideChar back() const { return Data[Size - 1]; }
+  operator WideStringView() const { return WideStringView(Data, Size); }
+  friend bool operator==(const TLzMatchText& A, WideStringView B) { return WideStringView(A) == B; }
+  // The buffer's room (the span needs none).
+  size_t capacity() const { return Buf.capacity(); }
+  // The match is the span of the input that ends at End.
+  bool SpanEndsAt(const WideChar* End) const { return !InBuf && Data + Size == End; }
+  void clear() {
+    Buf.clear();
+    Data = Buf.data();
+    Size = 0;
+    InBuf = true;
+  }
+  void push_back(WideChar C) {
+    Own(1);
+    if (Buf.size() == Buf.capacity()) Grow(1);
+    Buf.push_back(C);
+    Sync();
+  }
+  // Appends the N input characters at P: the match stays a span of the input
+  // while it is one and P follows it.
+  void AppendInput(const WideChar* P, size_t N) {
+    if (Size == 0 || SpanEndsAt(P)) {
+      if (Size == 0) Data = P;
+      Size += N;
+      InBuf = false;
+      return;
+    }
+    Own(N);
+    if (Buf.size() + N > Buf.capacity()) Grow(N);
+    Buf.append(P, N);
+    Sync();
+  }
+  // Keeps the first N characters (N at most the size).
+  void resize(size_t N) {
+    if (InBuf) Buf.resize(N);
+    Size = N;
+  }
+  void pop_back() { resize(Size - 1); }
+  // The buffer, for the spare-buffer pool.
+  WideString& Buffer() { return Buf; }
+  void TakeBuffer(WideString&& B) {
+    Buf = std::move(B);
+    clear();
+  }
+
+ private:
+  // The span copied into the buffer, with room for Extra more.
+  void Own(size_t Extra) {
+    if (InBuf) return;
+    const WideStringView span(Data, Size);
+    Buf.clear();
+    if (Size + Extra > Buf.capacity()) Grow(Size + Extra);
+    Buf.assign(span);
+    InBuf = true;
+    Sync();
+  }
+  void Sync() {
+    Data = Buf.data();
+    Size = Buf.size();
+  }
+  void Grow(size_t Extra);
+
+  WideString Buf;
+  const WideChar* Data = Buf.data();
+  size_t Size = 0;
+  bool InBuf = true;
+};
+
 class TLzCustomLexer {
  public:
   // Highest rule number the rule marks can hold.
@@ -443,7 +526,6 @@ class TLzCustomLexer {
     const int32_t ch = NextChar();
     if (ch < 0) return false;
     ScanCh = static_cast<WideChar>(ch);
-    if (MatchText.size() == MatchText.capacity()) GrowMatchText(1);
     MatchText.push_back(ScanCh);
     MapScanChar();
     return true;
@@ -825,7 +907,7 @@ class TLzCustomLexer {
   int32_t TokenOffset = 0;
   // Character offset (from 0) of the token NextToken filled last.
   int32_t LastTokenOffset = 0;
-  WideString MatchText;
+  TLzMatchText MatchText;
   WideChar DelimiterChar = u';';
   uint8_t KeywordClass = 0;
   TLzKeywordList Keywords;
@@ -857,6 +939,31 @@ class TLzCustomLexer {
   // Takes the match text, push-back and match stack buffers (spare ones first).
   void TakeBuffers();
   void CutMatch(size_t N);
+  // The table walk takes the characters that lead a state back to itself in
+  // a tight loop. Past kShortLoop of them, LongLoopEnd goes on from P to where
+  // they end (at most End): a run of them remembered from an earlier walk in
+  // the same state that holds P ends where it ended, so a long run that many
+  // matches start in (a run of operator characters the comment rules cut
+  // into many tokens) is walked once, not once per match. The runs are
+  // remembered while the input stays the same. The match in place does not
+  // look them up (its loop stays as short as it is): after a match cut by
+  // more than kShortLoop characters it leaves the next token to the table
+  // walk.
+  static constexpr ptrdiff_t kShortLoop = 64;
+  const WideChar* LongLoopEnd(const int32_t* Next, const uint16_t* UnitBase, const WideChar* P,
+                              const WideChar* End, int32_t Entry, uint32_t At);
+  void ForgetLoops();
+  struct TLoopRun {
+    int32_t Entry = 0;
+    const WideChar* From = nullptr;
+    const WideChar* To = nullptr;
+  };
+  static constexpr size_t kLoopRuns = 4;
+  TLoopRun LoopRuns[kLoopRuns];
+  size_t NextLoopRun = 0;
+  // A match was cut by more than kShortLoop characters since the last match
+  // in place.
+  bool LongMatchCut = false;
   // After tokens matched in place: when the read position has left the line the
   // reader last started, starts the line that holds it (its start, end and
   // number from the token position), as reading up to it would have.
@@ -874,7 +981,6 @@ class TLzCustomLexer {
   void LocateOffset(int32_t TokenOffsetValue, int32_t& Line, int32_t& Col);
   void StartLine();
   void GrowPushBack();
-  void GrowMatchText(size_t Extra);
   void GrowMatchStack();
   [[noreturn]] static void RaiseTooManyRules();
   // Room for the mark of Rule (the marks grow with the highest rule met, so a
@@ -918,6 +1024,8 @@ int32_t TLzCustomLexer::RunAutomaton(TDialect& Self, const TLzLexTables& T) {
         const WideChar* acceptEnd = nullptr;
         int32_t acceptState = -1;
         int32_t entry = 0;
+        // Past Limit a loop goes on through LongLoopEnd.
+        const WideChar* limit = end - begin > kShortLoop ? begin + kShortLoop : end;
         // Unsigned state index: the step from one entry to the next is short.
         uint32_t at = static_cast<uint32_t>(state);
         do {
@@ -927,8 +1035,13 @@ int32_t TLzCustomLexer::RunAutomaton(TDialect& Self, const TLzLexTables& T) {
           at = static_cast<uint32_t>(entry) >> 2;
           // The characters that lead back to the same state, without waiting
           // for one lookup before the next.
-          if (entry & StateHasTransitions)
-            while (p != end && next[unitBase[*p] + at] == entry) ++p;
+          if (entry & StateHasTransitions) {
+            while (p < limit && next[unitBase[*p] + at] == entry) ++p;
+            if (p >= limit) [[unlikely]] {
+              if (p != end) p = LongLoopEnd(next, unitBase, p, end, entry, at);
+              limit = end;
+            }
+          }
           if (entry & StateEndsRule) {
             acceptState = static_cast<int32_t>(at);
             acceptEnd = p;
@@ -941,8 +1054,7 @@ int32_t TLzCustomLexer::RunAutomaton(TDialect& Self, const TLzLexTables& T) {
           acceptedLength = MatchText.size() + static_cast<size_t>(acceptEnd - begin);
         }
         if (taken > 0) {
-          if (MatchText.size() + taken > MatchText.capacity()) GrowMatchText(taken);
-          MatchText.append(begin, taken);
+          MatchText.AppendInput(begin, taken);
           InputPos += taken;
           Column += static_cast<int32_t>(taken);
           Offset += static_cast<int32_t>(taken);
@@ -1028,6 +1140,13 @@ inline int TLzCustomLexer::LookupKeywordIndex(const WideChar* Word, size_t Lengt
 template <class TDialect, class TTake>
 size_t TLzCustomLexer::MatchPlainRun(TDialect& Self, const TLzLexTables& T, TTake&& Take) {
   if (!PushBack.empty()) return 0;
+  // The rest of a long walk the last match was cut from: the table walk
+  // remembers where its long runs end, this one does not.
+  if (LongMatchCut) {
+    LongMatchCut = false;
+    SyncReaderLine();
+    return 0;
+  }
   const size_t size = InputText.size();
   if (!MatchInPlace || StartCondition >= scComment || InputPos >= size) {
     SyncReaderLine();

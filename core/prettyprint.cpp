@@ -313,6 +313,7 @@ void TCustomTessaro::FormatStatements(int32_t Format) {
   KeepCommasApart();
   JoinSetDeclareRuns();
   SeparateStatements(Format);
+  KeepCommentsWithTheirRuns();
   TLineEndPass(true, true, true).Run(FSourceTokenList);
   // Without a region no token is marked: the pass would change nothing.
   if (regions) RestoreNoFormatRegions();
@@ -443,6 +444,37 @@ void TCustomTessaro::KeepCommasApart() {
         t->Layout().SpacesBefore == 0 && t->Layout().LinebreaksBefore == 0)
       t->EditLayout().SpacesBefore = 1;
     last = t;
+  }
+}
+
+void TCustomTessaro::KeepCommentsWithTheirRuns() {
+  std::unique_ptr<TLzCustomLexer> lexer;
+  const size_t count = FSourceTokenList.Items.size();
+  for (size_t i = 0; i + 1 < count; ++i) {
+    TSourceToken* t = FSourceTokenList.Items.TokenUnlessUnmadeBlank(i);
+    if (t == nullptr || t->TokenType != ttSlashStarComment) continue;
+    const WideStringView text = t->SourceCode.View();
+    // Only a comment with a nested opener can close more than one level.
+    if (text.size() < 6 || !text.ends_with(u"*/") || text.find(u"/*", 1) == WideStringView::npos) continue;
+    TSourceToken* next = FSourceTokenList.Items.TokenUnlessUnmadeBlank(i + 1);
+    if (next == nullptr || next->TokenCode == 0 || IsBreakOrBlank(next) || next->SourceCode.empty()) continue;
+    // Scanned alone (with a blank after it), does the comment end where it did?
+    if (!lexer) {
+      try {
+        lexer = FFactory->CreateLexer();
+      } catch (...) {
+        return;
+      }
+    }
+    const WideString alone = WideString(text) + u" ";
+    lexer->SetInput(alone);
+    lexer->Reset();
+    TSourceToken scanned;
+    if (lexer->NextToken(scanned) != 0 && scanned.SourceCode.size() == text.size()) continue;
+    if (t->Layout().SpacesAfter != 0) t->EditLayout().SpacesAfter = 0;
+    if (t->Layout().LinebreaksAfter != 0) t->EditLayout().LinebreaksAfter = 0;
+    if (next->Layout().SpacesBefore != 0) next->EditLayout().SpacesBefore = 0;
+    if (next->Layout().LinebreaksBefore != 0) next->EditLayout().LinebreaksBefore = 0;
   }
 }
 

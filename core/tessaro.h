@@ -335,6 +335,10 @@ class TCustomTessaro : public TLzComponent {
   // A comma laid out right after a token that ends in an operator character
   // the dialect's scanner would join it to gets a blank before it.
   void KeepCommasApart();
+  // A block comment that ends only because the operator characters right
+  // after its "*/" belong to the same run (a run holding "*/" closes every
+  // nested level, a lone "*/" one) keeps the token after it against it.
+  void KeepCommentsWithTheirRuns();
   void JoinSetDeclareRuns();
   void SeparateStatements(int32_t Format);
   void KeepEmptyLinesPass();

@@ -63,8 +63,12 @@ bool TriggerActionOpensBlock(int UnitType, const TSourceToken* T, const TSourceT
 }
 
 // Echo command lines; a routine ends at the block delimiter, its terminator.
-constexpr TLzDelimitedSplitter::TTraits kSplitTraits{
-    .CommandLines = true, .BlockWords = kTriggerBlockWords, .OpensBlock = &TriggerActionOpensBlock};
+// The grammar takes one terminator after a statement: a semicolon right after
+// another (an empty statement) is kept as a comment, as Oracle keeps it.
+constexpr TLzDelimitedSplitter::TTraits kSplitTraits{.CommandLines = true,
+                                                     .EmptyStatementAsComment = true,
+                                                     .BlockWords = kTriggerBlockWords,
+                                                     .OpensBlock = &TriggerActionOpensBlock};
 
 }  // namespace
 

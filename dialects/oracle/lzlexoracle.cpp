@@ -1,5 +1,7 @@
 #include "dialects/oracle/lzlexoracle.h"
 
+#include <algorithm>
+
 #include "core/sourcetoken.h"
 #include "lzlexoracle_tables.h"
 #include "platform/textcompare.h"
@@ -63,11 +65,14 @@ void TLzLexerOracle::LiteralRun() {
 void TLzLexerOracle::ScanOperatorRun() {
   if (OperatorRunInCommentOrString()) return;
   const WideStringView run = MatchText;
+  // The run is cut at the first comment opener: "--" is looked for only
+  // before the first "/*" (the rest of a long run may be read by many
+  // matches).
   const size_t slashStar = run.find(u"/*");
-  const size_t dashes = run.find(u"--");
+  const size_t dashes = run.substr(0, std::min(slashStar, run.size())).find(u"--");
   SlashStarPos = slashStar == WideStringView::npos ? 0 : static_cast<int32_t>(slashStar) + 1;
   DashDashPos = dashes == WideStringView::npos ? 0 : static_cast<int32_t>(dashes) + 1;
-  const size_t n = WithoutTrailingSigns(run, CommentOpenerCut(run));
+  const size_t n = WithoutTrailingSigns(run, std::min({run.size(), slashStar, dashes}));
   OperatorLength = static_cast<int32_t>(n);
   ReturnOperatorRun(n, lzlexoracle::kPunctuation, u".:&", cConcat);
 }

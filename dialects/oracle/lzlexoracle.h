@@ -37,6 +37,8 @@ class TLzLexerOracle final : public TLzDialectLexer<TLzLexerOracle> {
   // One of , ( ) [ ] . ; $ : + - * / % ^ < > = !
   static bool IsPunctuationChar(WideChar Ch);
 
+  // The last operator run: its length once cut, and the 1-based positions of
+  // its first "/*" and of a "--" before it (0: none).
   int32_t OperatorLength = 0;
   int32_t SlashStarPos = 0;
   int32_t DashDashPos = 0;

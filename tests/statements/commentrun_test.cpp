@@ -24,8 +24,8 @@ struct RunShape {
 };
 
 const RunShape kShapes[] = {
-    {"slash_star_run", "", "/*", "", {DbVMysql, DbVDB2, DbVAccess}, 3},
-    {"star_slash_run", "", "*/", "", {DbVMysql, DbVDB2, DbVAccess}, 3},
+    {"slash_star_run", "", "/*", "", {DbVOracle, DbVMysql, DbVDB2, DbVAccess}, 4},
+    {"star_slash_run", "", "*/", "", {DbVOracle, DbVMysql, DbVDB2, DbVAccess}, 4},
     {"stars_in_a_comment", "/* ", "*", " */", {DbVOracle, DbVMysql, DbVDB2, DbVAccess}, 4},
     {"slashes_in_a_comment", "/* ", "/", " */", {DbVOracle, DbVMysql, DbVDB2, DbVAccess}, 4},
     {"dash_slash_in_a_comment", "/* ", "-/", " */", {DbVOracle, DbVMysql, DbVDB2, DbVAccess}, 4},
@@ -111,6 +111,12 @@ TEST(CommentRunTokens, EachDialectReadsTheRunAsItsRulesDo) {
       {DbVOracle, u"/* a /*+*/ b */ c", u"/* a /*+*/| |b| |*/| |c|\r\n|"},
       {DbVAccess, u"/* a /*+*/ b */ c", u"/* a /*+*/ b */| |c|\r\n|"},
       {DbVDB2, u"/* a /*+*/ b */ c", u"/* a /*+*/| |b| |*/| |c|\r\n|"},
+      // Oracle closes a comment at the first "*/" of its run; the rest of the
+      // run is scanned again, as operators and further comments.
+      {DbVOracle, u"/*/*/*/*/*x", u"/*/*/|*|/*/*x\r\n|"},
+      {DbVOracle, u"*/*/*/*/ x", u"*|/*/*/|*/| |x|\r\n|"},
+      {DbVOracle, u"a/*/*/*/*--x", u"a|/*/*/|*|/*--x\r\n|"},
+      {DbVOracle, u"/*/*/*/--*/+x", u"/*/*/|*/|--*/+x|\r\n|"},
   };
   for (const auto& c : cases) {
     TCustomTessaro driver(c.Vendor);
@@ -121,6 +127,36 @@ TEST(CommentRunTokens, EachDialectReadsTheRunAsItsRulesDo) {
     TSourceTokenList* list = driver.SourceTokenList();
     for (int k = 0; k < list->GetCount(); ++k) tokens += WideString(list->GetSourceTokens(k)->SourceCode) + u"|";
     EXPECT_EQ(WideToUtf8(tokens), WideToUtf8(c.Tokens)) << "vendor " << int(c.Vendor) << ": " << WideToUtf8(c.Sql);
+  }
+}
+
+// A "*/" that a longer run of operator characters holds closes every nested
+// level (MS Access: one); a lone "*/" closes one. A comment that ended so keeps
+// the token after it against it when printed, or its text would scan as a
+// comment still open. A comment that ends alone keeps the usual blank.
+TEST(CommentRunTokens, PrettyPrintKeepsTheRunThatClosedAComment) {
+  const struct {
+    uint8_t Vendor;
+    const char16_t* Sql;
+    const char16_t* Formatted;
+  } cases[] = {
+      {DbVMysql, u"select 1 from t;\n/*/**//*", u"SELECT 1\r\nFROM   t;\r\n/*/**//*\r\n"},
+      {DbVDB2, u"select 1 from t;\n/*/**//*", u"SELECT 1\r\nFROM   t;\r\n/*/**//*\r\n"},
+      {DbVMysql, u"select 1 /*/*x*/+ 2 from t;", u"SELECT 1/*/*x*/+ 2\r\nFROM   t;\r\n"},
+      {DbVDB2, u"select 1 /*/*x**/+ 2 from t;", u"SELECT 1/*/*x**/+ 2\r\nFROM   t;\r\n"},
+      {DbVOracle, u"select 1 /*/*+ x*/+ 2 from dual;", u"SELECT 1/*/*+ x*/+ 2\r\nFROM   dual;\r\n"},
+      {DbVMysql, u"select 1 from t;\n/*/**/-- x\nselect 2 from t;",
+       u"SELECT 1\r\nFROM   t;\r\n\r\n/*/**/-- x\r\nSELECT 2\r\nFROM   t;\r\n"},
+      {DbVMysql, u"select 1 /* a */+ 2 from t;", u"SELECT 1/* a */ + 2\r\nFROM   t;\r\n"},
+      {DbVMysql, u"select 1 /*/* a */ */+ 2 from t;", u"SELECT 1/*/* a */ */ + 2\r\nFROM   t;\r\n"},
+  };
+  for (const auto& c : cases) {
+    TCustomTessaro driver(c.Vendor);
+    driver.SetSqlText(c.Sql);
+    EXPECT_EQ(driver.PrettyPrint(), 0) << "vendor " << int(c.Vendor) << ": " << WideToUtf8(c.Sql) << ": "
+                                       << WideToUtf8(driver.ErrorMessages());
+    EXPECT_EQ(WideToUtf8(driver.FormattedSqlText().GetText()), WideToUtf8(c.Formatted))
+        << "vendor " << int(c.Vendor);
   }
 }
 

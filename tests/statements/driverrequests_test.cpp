@@ -1,6 +1,7 @@
 // Requests of a driver in every dialect: a request started from an event of
 // a running request is refused, PrettyPrint answers unreadable input as Parse
-// does, and empty statements keep their semicolons in the formatted text.
+// does, and empty statements keep their semicolons in the formatted text and
+// record no error.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -170,6 +171,34 @@ TEST_P(DriverRequests, EmptyStatementsKeepTheirSemicolons) {
     // No error: the formatted text scans to the script's tokens.
     EXPECT_EQ(d.PrettyPrint(), 0) << WideToUtf8(d.ErrorMessages());
     EXPECT_EQ(d.FormattedSqlText().GetText(), c.Formatted);
+  }
+}
+
+// Empty statements after a statement are quiet in every dialect (DB2 recorded
+// a syntax error at the second semicolon): the semicolons stay with the
+// statement before them, and the formatted text scans to the script's tokens.
+TEST_P(DriverRequests, EmptyStatementsAfterAStatementRecordNoError) {
+  const struct {
+    const char16_t* Sql;
+    std::vector<std::u16string> Statements;
+  } cases[] = {
+      {u"select 1 from t;;;select 2 from t;", {u"select 1 from t;;;", u"select 2 from t;"}},
+      {u"select 1 from t;\r\n;\r\nselect 2 from t;", {u"select 1 from t;\r\n;", u"select 2 from t;"}},
+      {u"select 1 from t ;; select 2 from t", {u"select 1 from t ;; ", u"select 2 from t"}},
+      {u"select 1 from t;;", {u"select 1 from t;;"}},
+      {u"insert into t values (1);;;update t set a = 1;", {u"insert into t values (1);;;", u"update t set a = 1;"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(WideToUtf8(c.Sql));
+    TCustomTessaro parsed(Vendor());
+    parsed.SetSqlText(c.Sql);
+    EXPECT_EQ(parsed.Parse(), 0) << WideToUtf8(parsed.ErrorMessages());
+    std::vector<std::u16string> texts;
+    for (const WideString& text : StatementTexts(parsed)) texts.push_back(text.substr(0, text.find_last_not_of(u"\r\n") + 1));
+    EXPECT_EQ(texts, c.Statements);
+    TCustomTessaro pretty(Vendor());
+    pretty.SetSqlText(c.Sql);
+    EXPECT_EQ(pretty.PrettyPrint(), 0) << WideToUtf8(pretty.ErrorMessages());
   }
 }
 
