@@ -115,12 +115,19 @@ bool TPlsqlStatement::IsUnitType() const {
 
 void TPlsqlStatement::DropRootStatement() {
   // The statements the last analysis made go with its parts; a captured SQL
-  // statement they parsed is linked back to the unit first.
+  // statement they parsed is linked back to the unit first, and the parse's
+  // nodes list them no more (the next analysis may stop before it reaches a
+  // node and lists its statements anew).
   RootStatement = nullptr;
-  for (const auto& node : OwnedNodes)
-    if (node != nullptr && (node->ComponentState & AnalysisPart) == 0)
-      if (auto* s = dynamic_cast<TCustomSqlStatement*>(node.get()); s != nullptr && s->Statement != nullptr)
-        s->Statement = this;
+  const TLzStatementDialect* dialect = TLzStatementDialect::Of(DbVendor);
+  for (const auto& node : OwnedNodes) {
+    if (node == nullptr || (node->ComponentState & AnalysisPart) != 0) continue;
+    if (auto* s = dynamic_cast<TCustomSqlStatement*>(node.get())) {
+      if (s->Statement != nullptr) s->Statement = this;
+    } else if (dialect != nullptr) {
+      dialect->ForgetBodyStatements(node.get());
+    }
+  }
 }
 
 void TPlsqlStatement::ResetModel() {

@@ -89,6 +89,10 @@ class TLzStatementDialect : public TLzDialect {
   virtual TCustomSqlStatement* BuildBodyStatement(TLzVisitedAbs* /*Item*/, TCustomSqlStatement* /*Enclosing*/) const {
     return nullptr;
   }
+  // A node of a unit's parse lets go of the statements an analysis built and
+  // listed in it (they are freed before the next analysis, which may not reach
+  // the node again).
+  virtual void ForgetBodyStatements(TLz_Node* /*Node*/) const {}
   // The statement holds its terminator among its own tokens (its text and its
   // walk have it).
   virtual bool BodyStatementHoldsTerminator(TCustomSqlStatement* /*S*/) const { return false; }

@@ -152,6 +152,10 @@ TCustomSqlStatement* TOracleDialect::BuildBodyStatement(TLzVisitedAbs* Item, TCu
   return plsqlstmt::Build(Item, Enclosing);
 }
 
+void TOracleDialect::ForgetBodyStatements(TLz_Node* Node) const {
+  if (auto* part = dynamic_cast<TLzPlsql_Node*>(Node)) part->ForgetStatements();
+}
+
 void TOracleDialect::AnalyzeClause(TLz_Node* Clause, TCustomSqlStatement* Statement) const {
   if (auto* element = dynamic_cast<_TOracleElement*>(Clause)) element->AnalyzeInStatement(Statement);
 }

@@ -27,6 +27,9 @@ class TOracleDialect : public TLzStatementDialect {
   bool HasPlsqlUnits() const override { return true; }
   // The PL/SQL statement of a PL/SQL statement node (plsqlstmt::Build).
   TCustomSqlStatement* BuildBodyStatement(TLzVisitedAbs* Item, TCustomSqlStatement* Enclosing) const override;
+  // A PL/SQL node part empties the lists of the statements it was analysed
+  // into (TLzPlsql_Node::ForgetStatements).
+  void ForgetBodyStatements(TLz_Node* Node) const override;
   // An Oracle clause node analyses itself within the statement (a USING INDEX
   // with an embedded CREATE INDEX, a view alias clause's constraints).
   void AnalyzeClause(TLz_Node* Clause, TCustomSqlStatement* Statement) const override;

@@ -81,6 +81,10 @@ int32_t TLzPlsql_Decl::ClearReferences() {
   return inherited::ClearReferences();
 }
 
+void TLzPlsql_Decl::ForgetStatements() {
+  if (Stmts != nullptr) Stmts->Clear();
+}
+
 void TLzPlsql_Decl::TextForm(TLzTextForm& L) {
   const int count = Stmts != nullptr ? Stmts->Count() : 0;
   if (L.Walk()) {

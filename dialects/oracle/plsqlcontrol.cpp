@@ -297,6 +297,8 @@ int32_t TLzPlsql_CaseExpr::ClearReferences() {
   return inherited::ClearReferences();
 }
 
+void TLzPlsql_CaseExpr::ForgetStatements() { ctl::ResetBranch(ElseSection); }
+
 namespace plsqlcontrol_cpp {
 
 TSourceToken* ElseToken(TLz_Node* ElseClause) {
@@ -386,6 +388,8 @@ int32_t TLzPlsql_CaseExprWhenClause::ClearReferences() {
   return inherited::ClearReferences();
 }
 
+void TLzPlsql_CaseExprWhenClause::ForgetStatements() { ctl::ResetBranch(StatementSection); }
+
 void TLzPlsql_CaseExprWhenClause::TextForm(TLzTextForm& L) {
   TSourceToken* when = plsqlstmt::OwnToken(this, 0);
   TSourceToken* then = plsqlstmt::OwnToken(this, 1);
@@ -439,6 +443,8 @@ int32_t TLzPlsql_Exceptionhandler::ClearReferences() {
   ctl::ForgetBranch(Section);
   return inherited::ClearReferences();
 }
+
+void TLzPlsql_Exceptionhandler::ForgetStatements() { ctl::ResetBranch(Section); }
 
 void TLzPlsql_Exceptionhandler::TextForm(TLzTextForm& L) {
   // WHEN OTHERS THEN, or WHEN names THEN.

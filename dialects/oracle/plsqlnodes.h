@@ -84,6 +84,9 @@ class TLzPlsql_Node : public TLz_Node {
   virtual int32_t AnalyzeInStatement(TCustomSqlStatement* Statement);
   // Drops the references into the parse tree; frees nothing.
   virtual int32_t ClearReferences() { return 0; }
+  // Empties the lists of the statements the last analysis made for the node
+  // (those statements are about to be freed); keeps the parse references.
+  virtual void ForgetStatements() {}
 };
 
 // The base of the PL/SQL statements: the statement label (<< name >>), the
@@ -113,6 +116,7 @@ class TLzPlsql_Decl : public TLzPlsql_Node {
 
   int32_t AnalyzeInStatement(TCustomSqlStatement* Statement) override;
   int32_t ClearReferences() override;
+  void ForgetStatements() override;
   void ApplyLinebreaks() override;
   void LayoutChildren() override;
 
@@ -435,6 +439,7 @@ class TLzPlsql_CaseExpr : public TLzPlsql_Node {
   // sections; no expression of the CASE is analysed.
   int32_t AnalyzeInStatement(TCustomSqlStatement* Statement) override;
   int32_t ClearReferences() override;
+  void ForgetStatements() override;
   void ApplyLinebreaks() override;
   void LayoutChildren() override;
 
@@ -452,6 +457,7 @@ class TLzPlsql_CaseExprWhenClause : public TLzPlsql_Node {
 
   int32_t AnalyzeInStatement(TCustomSqlStatement* Statement) override;
   int32_t ClearReferences() override;
+  void ForgetStatements() override;
   void ApplyLinebreaks() override;
   void LayoutChildren() override;
 
@@ -481,6 +487,7 @@ class TLzPlsql_Exceptionhandler : public TLzPlsql_Node {
   // PL/SQL operands of Statement.
   int32_t AnalyzeInStatement(TCustomSqlStatement* Statement) override;
   int32_t ClearReferences() override;
+  void ForgetStatements() override;
   void LayoutChildren() override;
 
   TLzPlsql_Exceptionhandler_FIELDS(LZ_DECLARE_TOKEN, LZ_DECLARE_NODE, LZ_DECLARE_PART, LZ_DECLARE_VALUE)

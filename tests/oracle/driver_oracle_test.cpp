@@ -311,7 +311,7 @@ TEST(DriverOracle, UnitAfterCommandLineStartsItsOwnLine) {
       {u"BEGIN NULL; END;\n/\nCREATE PROCEDURE p IS BEGIN NULL; END;\n/",
        "BEGIN\r\n    NULL;\r\nEND;\r\n\r\n/\r\nCREATE PROCEDURE P\r\nIS\r\nBEGIN\r\n    NULL;\r\nEND;\r\n\r\n/"},
       {u"BEGIN NULL; END;\n/\nCREATE TYPE t AS TABLE OF NUMBER;\n/",
-       "BEGIN\r\n    NULL;\r\nEND;\r\n\r\n/\r\nCREATE TYPE t AS TABLE OF NUMBER;\r\n/"},
+       "BEGIN\r\n    NULL;\r\nEND;\r\n\r\n/\r\nCREATE TYPE t\r\n  AS TABLE OF NUMBER;\r\n\r\n/"},
       // A command after a unit, and a query after a command, kept as they were.
       {u"BEGIN NULL; END;\n/\nSET ECHO ON\nSELECT 1 FROM dual;",
        "BEGIN\r\n    NULL;\r\nEND;\r\n\r\n/\r\nSET ECHO ON\r\nSELECT 1\r\nFROM   dual;"},

@@ -8,7 +8,9 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "core/lzfmtopt.h"
 #include "core/tessaro.h"
@@ -478,6 +480,74 @@ TEST(PlsqlStatementsInBlocks, ScriptFormats) {
   for (TCustomSqlStatement* s : run->Statements)
     if (dynamic_cast<TPlsqlStatement*>(s) != nullptr) ++units;
   EXPECT_EQ(units, 4);
+}
+
+// A declaration section whose analysis fails: the analysis of the block that
+// holds it stops there (the fault is reported on the unit).
+class TFaultyDecl : public TLzPlsql_Decl {
+ public:
+  int32_t AnalyzeInStatement(TCustomSqlStatement* /*Statement*/) override {
+    throw std::runtime_error("analysis fault");
+  }
+};
+
+// The statements an analysis listed in a node part (a declaration section,
+// a CASE part or WHEN clause, a handler); nil when it lists none.
+TLzStatementList* ListedIn(TLzVisitedAbs* Part) {
+  if (auto* d = dynamic_cast<TLzPlsql_Decl*>(Part)) return d->Stmts;
+  if (auto* h = dynamic_cast<TLzPlsql_Exceptionhandler*>(Part)) return h->Section ? h->Section->Stmts : nullptr;
+  if (auto* w = dynamic_cast<TLzPlsql_CaseExprWhenClause*>(Part))
+    return w->StatementSection ? w->StatementSection->Stmts : nullptr;
+  if (auto* c = dynamic_cast<TLzPlsql_CaseExpr*>(Part)) return c->ElseSection ? c->ElseSection->Stmts : nullptr;
+  return nullptr;
+}
+
+void CollectParts(TLzVisitedAbs* Item, std::vector<TLzPlsql_Node*>& Parts) {
+  auto* node = dynamic_cast<TLz_Node*>(Item);
+  if (node == nullptr || dynamic_cast<TCustomSqlStatement*>(node) != nullptr) return;
+  if (auto* part = dynamic_cast<TLzPlsql_Node*>(node)) Parts.push_back(part);
+  node->ForEachChild([&Parts](TLzVisitedAbs* Child) { CollectParts(Child, Parts); });
+}
+
+// A unit analysed again whose analysis stops before it reaches the inner
+// block: no node part of the parse lists a statement of the first analysis
+// (those are freed), and a full analysis afterwards gives the first text.
+TEST(PlsqlStatementsInBlocks, AnalysisStoppedPartwayListsNoFreedStatement) {
+  TOracleStmt s("BEGIN NULL; DECLARE y NUMBER; BEGIN CASE y WHEN 1 THEN y := 2; ELSE NULL; END CASE; "
+                "EXCEPTION WHEN OTHERS THEN NULL; END; END;",
+                true);
+  TPlsqlStatement* u = Unit(s);
+  ASSERT_NE(u, nullptr);
+  ASSERT_EQ(u->ErrorCount, 0);
+  const std::string text = WideToUtf8(u->GetAsText());
+  std::vector<TLzPlsql_Node*> parts;
+  CollectParts(u->Root, parts);
+  std::string listed;
+  for (TLzPlsql_Node* part : parts)
+    if (TLzStatementList* list = ListedIn(part); list != nullptr && list->Count() > 0)
+      listed += WideToUtf8(part->ClassName()) + " ";
+  // The outer block's declaration section lists nothing.
+  EXPECT_EQ(listed, "TLzPlsql_Decl TLzPlsql_CaseExpr TLzPlsql_CaseExprWhenClause TLzPlsql_Exceptionhandler ");
+
+  auto* outer = dynamic_cast<_TLzPlsql_Block*>(u->Root);
+  ASSERT_NE(outer, nullptr);
+  TFaultyDecl faulty;
+  TLz_Node* decl = outer->DeclSection;
+  outer->DeclSection = &faulty;
+  EXPECT_NE(u->ParseStatement(nullptr, true), 0);
+  EXPECT_FALSE(u->IsParsed);
+  EXPECT_GT(u->ErrorCount, 0);
+  for (TLzPlsql_Node* part : parts) {
+    SCOPED_TRACE(WideToUtf8(part->ClassName()));
+    TLzStatementList* list = ListedIn(part);
+    EXPECT_TRUE(list == nullptr || list->Count() == 0);
+    ItemAsText(part);
+    ItemAsPrettyText(part);
+  }
+
+  outer->DeclSection = decl;
+  EXPECT_EQ(u->ParseStatement(nullptr, true), 0);
+  EXPECT_EQ(WideToUtf8(u->GetAsText()), text);
 }
 
 }  // namespace plsqlcontroltest

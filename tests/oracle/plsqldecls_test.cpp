@@ -259,10 +259,8 @@ TEST_F(PlsqlDecls, TreeTextPrettyTextAndLayout) {
        "CREATE OR REPLACE TYPE w OID 'CD34' AS VARYING ARRAY(3) OF DATE;\r\n"},
       {"BEGIN LOOP x := x + 1; EXIT WHEN x > 10; END LOOP; END;",
        "TPlsqlStatement(TLzPlsql_Block(TLzPlsql_Decl() BEGIN TlzPlsql_ProcSect(TLzPlsql_LoopStmt(LOOP "
-       "TlzPlsql_ProcSect(TLzPlsql"
-       "_AssignStmt(TLzPlsql_ExprLeftSide(TLzCustomExpression{x}) := TLzCustomExpression{x + 1} "
-       ";) TLzPlsql_Stmt(EXIT "
-       "WHEN x > 10 ;)) END LOOP ;)) END ;))",
+       "TlzPlsql_ProcSect(TLzPlsql_AssignStmt(TLzPlsql_ExprLeftSide(TLzCustomExpression{x}) := "
+       "TLzCustomExpression{x + 1} ;) TLzPlsql_ExitStmt(EXIT WHEN TLzCustomExpression{x > 10} ;)) END LOOP ;)) END ;))",
        "BEGIN\r\n  LOOP\r\n    x := x + 1;\r\n    \r\n    EXIT WHEN x > 10;\r\n  END LOOP;\r\nEND;",
        "BEGIN\r\n  LOOP\r\n    x := x\r\n           + 1;\r\n    \r\n    EXIT WHEN x > 10;\r\n  END LOOP;\r\nEND;\r\n",
        "BEGIN\r\n    LOOP\r\n        x := x + 1;\r\n\r\n        EXIT WHEN x > 10;\r\n    END LOOP;\r\nEND;\r\n"},
@@ -670,13 +668,13 @@ TEST_F(PlsqlDecls, PrinterOwnerChecks) {
   }
 }
 
-// A script of blocks with every declaration and loop form: each unit parses
-// without error, formats, scans back to its tokens, and formats again to the
-// same text.
+// The PL/SQL scripts of tests/data/oracle together (declarations and loops,
+// control statements, stored units): each unit parses without error, formats,
+// scans back to its tokens, and formats again to the same text.
 TEST_F(PlsqlDecls, ScriptOfEveryFormFormats) {
   grammartest::TCorpusCounts counts;
   grammartest::CheckCorpusAt(DbVOracle, std::filesystem::path(TESSARO_TEST_DATA_DIR) / "oracle", counts);
-  EXPECT_EQ(counts.Scripts, 1);
+  EXPECT_EQ(counts.Scripts, 3);
   EXPECT_GT(counts.Statements, 0);
   EXPECT_EQ(counts.NeverParsed, 0);
   EXPECT_EQ(counts.Clean, counts.Statements);

@@ -940,6 +940,16 @@ TEST(PlsqlReferencingClause, TextsWithSingleBlanks) {
   EXPECT_EQ(WideToUtf8(r->GetAsText()), "REFERENCING OLD o NEW AS n PARENT p");
 }
 
+// The statements of the base PL/SQL class (a node of no class of its own)
+// under Item.
+int BaseStatementsUnder(TLzVisitedAbs* Item, int Depth) {
+  auto* node = dynamic_cast<TLz_Node*>(Item);
+  if (node == nullptr || Depth > 200) return 0;
+  int count = node->ClassName() == u"TLzPlsql_Stmt" ? 1 : 0;
+  node->ForEachChild([&count, Depth](TLzVisitedAbs* Child) { count += BaseStatementsUnder(Child, Depth + 1); });
+  return count;
+}
+
 // What of the corpus's PL/SQL units the parser takes. Every unit parses
 // without error except those written with forms no grammar rule covers; each
 // of these keeps its first error where the form begins.
@@ -997,11 +1007,16 @@ TEST(PlsqlCorpus, UnitsParse) {
         EXPECT_EQ(s->SyntaxErrors[1].XPosition, known->Line) << name;
         EXPECT_EQ(s->SyntaxErrors[1].YPosition, known->Column) << name;
       }
-      // With the SQL inside the units parsed by the SQL grammar.
-      if (s->ParseStatement(nullptr, false) == 0 && s->ErrorCount == 0)
+      // With the SQL inside the units parsed by the SQL grammar. A unit that
+      // parses is laid out by its classes: its root and every statement under
+      // it are of a class of their own, not the base of the PL/SQL statements.
+      if (s->ParseStatement(nullptr, false) == 0 && s->ErrorCount == 0) {
         ++cleanWithSql;
-      else
+        EXPECT_TRUE(s->HasRootClass()) << name;
+        EXPECT_EQ(BaseStatementsUnder(s->RootStatement, 0), 0) << name;
+      } else {
         failingWithSql += name + " ";
+      }
     }
   }
   std::printf("PL/SQL units %d, clean %d (with their SQL %d); failing: %s; with their SQL: %s\n", units, clean,

@@ -113,18 +113,18 @@ TEST(PlsqlBlocks, TreesAndTexts) {
   };
   const Row rows[] = {
       {"<<outer>> DECLARE x NUMBER; BEGIN NULL; END outer;",
-       "TLzPlsql_Block(TLzPlsql_Decl(<< outer >> DECLARE TLzPlsql_Stmt(x NUMBER ;)) BEGIN "
+       "TLzPlsql_Block(TLzPlsql_Decl(<< outer >> DECLARE TLzPlsql_VarDeclStmt(x TLz_TypeName(NUMBER) ;)) BEGIN "
        "TlzPlsql_ProcSect(TLzPlsql_ProcBasicStmt(TLzCustomExpression{NULL} ;)) END outer ;)",
-       "<<outer>>\r\nDECLARE\r\n  x NUMBER;\r\nBEGIN\r\n  NULL;\r\nEND outer;",
-       "<<outer>>\r\nDECLARE\r\n  x NUMBER;\r\nBEGIN\r\n  NULL;\r\nEND outer;\r\n"},
+       "<<outer>>\r\nDECLARE\r\n  x  NUMBER;\r\nBEGIN\r\n  NULL;\r\nEND outer;",
+       "<<outer>>\r\nDECLARE\r\n  x  NUMBER;\r\nBEGIN\r\n  NULL;\r\nEND outer;\r\n"},
       // A DECLARE between two declarations: the plain text starts the next
       // line with it, the pretty text ends the line with it.
       {"DECLARE a NUMBER; DECLARE b NUMBER; BEGIN x := 1; p(2); END;",
-       "TLzPlsql_Block(TLzPlsql_Decl(DECLARE TLzPlsql_Stmt(a NUMBER ;) DECLARE TLzPlsql_Stmt(b NUMBER ;)) BEGIN "
+       "TLzPlsql_Block(TLzPlsql_Decl(DECLARE TLzPlsql_VarDeclStmt(a TLz_TypeName(NUMBER) ;) DECLARE TLzPlsql_VarDeclStmt(b TLz_TypeName(NUMBER) ;)) BEGIN "
        "TlzPlsql_ProcSect(TLzPlsql_AssignStmt(TLzPlsql_ExprLeftSide(TLzCustomExpression{x}) := "
        "TLzCustomExpression{1} ;) TLzPlsql_ProcBasicStmt(TLzCustomExpression{p(2)} ;)) END ;)",
-       "DECLARE\r\n  a NUMBER;\r\n  DECLARE b NUMBER;\r\nBEGIN\r\n  x := 1;\r\n  \r\n  p(2);\r\nEND;",
-       "DECLARE\r\n  a NUMBER; DECLARE\r\n  b NUMBER;\r\nBEGIN\r\n  x := 1;\r\n  \r\n  P(2);\r\nEND;\r\n"},
+       "DECLARE\r\n  a  NUMBER;\r\n  DECLARE b  NUMBER;\r\nBEGIN\r\n  x := 1;\r\n  \r\n  p(2);\r\nEND;",
+       "DECLARE\r\n  a  NUMBER; DECLARE\r\n  b  NUMBER;\r\nBEGIN\r\n  x := 1;\r\n  \r\n  P(2);\r\nEND;\r\n"},
       // Labels of an assignment, a call, NULL and an SQL statement stand on a
       // line of their own.
       {"BEGIN <<a>> x := 1; <<c>> NULL; <<d>> commit; END;",
@@ -137,9 +137,10 @@ TEST(PlsqlBlocks, TreesAndTexts) {
       // EXCEPTION part are indented under it.
       {"BEGIN select a into v from t; EXCEPTION WHEN OTHERS THEN NULL; END;",
        "TLzPlsql_Block(TLzPlsql_Decl() BEGIN TlzPlsql_ProcSect(TLzPlsql_SqlStmt(TSelectSqlStatement(select a "
-       "into v from t ;))) EXCEPTION TLzPlsql_Exceptionhandler(_TLzPlsql_ProcBasicStmt(TLzCustomExpression{NULL} ;)) END ;)",
-       "BEGIN\r\n  Select a\r\n  into v\r\n  From t;\r\nEXCEPTION\r\n  NULL;\r\nEND;",
-       "BEGIN\r\n  SELECT a\r\n  INTO   v\r\n  FROM   t;\r\nEXCEPTION\r\n  NULL;\r\nEND;\r\n"},
+       "into v from t ;))) EXCEPTION TLzPlsql_Exceptionhandler(WHEN OTHERS THEN "
+       "TlzPlsql_ProcSect(TLzPlsql_ProcBasicStmt(TLzCustomExpression{NULL} ;))) END ;)",
+       "BEGIN\r\n  Select a\r\n  into v\r\n  From t;\r\nEXCEPTION\r\n  WHEN OTHERS THEN\r\n    NULL;\r\nEND;",
+       "BEGIN\r\n  SELECT a\r\n  INTO   v\r\n  FROM   t;\r\nEXCEPTION\r\n  WHEN OTHERS THEN\r\n    NULL;\r\nEND;\r\n"},
   };
   for (const Row& r : rows) {
     TOracleStmt s(r.Sql, true);
