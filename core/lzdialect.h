@@ -79,6 +79,13 @@ class TLzDialect {
   // the printer keeps a blank between such a character and a comma. Empty
   // (the default) where a comma is never part of a run.
   virtual WideStringView OperatorCharsBeforeComma() const { return {}; }
+  // A blank written between a token of text Before and the next one, of text
+  // After, makes them scan to other tokens (MySQL reads "#" and a blank as a
+  // line comment's start): where the source has a line break between them, the
+  // printer keeps one. False (the default) where a blank never joins tokens so.
+  virtual bool BlankBetweenChangesScan(WideStringView /*Before*/, WideStringView /*After*/) const {
+    return false;
+  }
 
   // ---- Statements
   // The statement part of a driver of this dialect (statement list, splitter,

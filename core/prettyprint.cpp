@@ -182,18 +182,22 @@ bool JoinsOperatorRun(const TSourceToken& Last, const TSourceToken& Terminator) 
 // The passes over the whole token list after the statements' layouts, in one
 // walk: the empty lines kept (KeepEmpty), a comment on lines of its own
 // indented as the line after it (AlignComments), and no blanks at a line end
-// (Trim). The empty-line step writes the breaks after the last solid token
-// before a line-break token and before the next one: a solid token's marks
-// are final once the walk reaches the next solid token, and the other two
-// steps take it up then, in order.
+// (Trim); with a dialect (Scan), a source line break between two solid tokens
+// kept where that dialect scans them otherwise with a blank between. The
+// empty-line step writes the breaks after the last solid token before a
+// line-break token and before the next one: a solid token's marks are final
+// once the walk reaches the next solid token, and the other steps take it up
+// then, in order.
 class TLineEndPass {
  public:
-  TLineEndPass(bool KeepEmpty, bool AlignComments, bool Trim)
-      : KeepEmpty(KeepEmpty), AlignComments(AlignComments), Trim(Trim), Option(GlobalFmtOpt->EmptyLines) {}
+  TLineEndPass(bool KeepEmpty, bool AlignComments, bool Trim, const TLzDialect* Scan = nullptr)
+      : KeepEmpty(KeepEmpty), AlignComments(AlignComments), Trim(Trim), Option(GlobalFmtOpt->EmptyLines),
+        Scan(Scan) {}
 
   void Run(TSourceTokenList& List) {
     const int count = List.GetCount();
     TSourceToken* last = nullptr;  // the last solid token, taken up at the next one
+    bool broken = false;           // a line break stands after it in the source
     for (int i = 0; i < count; ++i) {
       TSourceToken* t = List.Items.Entry(static_cast<size_t>(i));
       if (t == nullptr) {
@@ -202,6 +206,7 @@ class TLineEndPass {
         if (blank.Type == ttWhiteSpace) continue;
         if (blank.Type == ttReturn) {
           if (KeepEmpty) KeepEmptyLines(List, i, blank.CountLinebreaks(), last);
+          broken = true;
           continue;
         }
         t = List.Items[static_cast<size_t>(i)];
@@ -209,10 +214,15 @@ class TLineEndPass {
       if (t->TokenType == ttWhiteSpace) continue;
       if (t->TokenType == ttReturn) {
         if (KeepEmpty) KeepEmptyLines(List, i, t->CountLinebreaks(), last);
+        broken = true;
         continue;
       }
-      if (last != nullptr) Settled(last);
+      if (last != nullptr) {
+        if (broken && Scan != nullptr) KeepLineBreak(last, t);
+        Settled(last);
+      }
       last = t;
+      broken = false;
     }
     if (last != nullptr) Settled(last);
     // The last token ends the last line.
@@ -221,6 +231,15 @@ class TLineEndPass {
   }
 
  private:
+  // Last and Next, solid tokens with a line break between them in the source,
+  // that the layout writes on one line: they get a line break where a blank
+  // between them would scan otherwise.
+  void KeepLineBreak(TSourceToken* Last, const TSourceToken* Next) const {
+    if (Last->Layout().LinebreaksAfter > 0 || Next->Layout().LinebreaksBefore > 0) return;
+    if (Scan->BlankBetweenChangesScan(Last->SourceCode.View(), Next->SourceCode.View()))
+      Last->EditLayout().LinebreaksAfter = 1;
+  }
+
   // The line breaks the line-break token at Index holds (Held) beyond one,
   // after Last (the solid token before it), as the option says.
   void KeepEmptyLines(const TSourceTokenList& List, int Index, int Held, TSourceToken* Last) {
@@ -278,6 +297,7 @@ class TLineEndPass {
 
   const bool KeepEmpty, AlignComments, Trim;
   const IEmptyLinesOption Option;
+  const TLzDialect* const Scan;
   std::vector<TSourceToken*> Pending;    // comments on lines of their own before the next token
   std::vector<TSourceToken*> MultiLine;  // block comments of more than one line
   TSourceToken* TrimPrev = nullptr;      // the solid token before the one taken up
@@ -314,7 +334,7 @@ void TCustomTessaro::FormatStatements(int32_t Format) {
   JoinSetDeclareRuns();
   SeparateStatements(Format);
   KeepCommentsWithTheirRuns();
-  TLineEndPass(true, true, true).Run(FSourceTokenList);
+  TLineEndPass(true, true, true, FDialect).Run(FSourceTokenList);
   // Without a region no token is marked: the pass would change nothing.
   if (regions) RestoreNoFormatRegions();
   // The passes after the layouts cleared the marks of some tokens that

@@ -28,6 +28,24 @@ int32_t TMsaccessDialect::SplitStatements(TLzDriverStatementModel& Model) const 
   return TMssqlSplitter(Model).Run();
 }
 
+namespace {
+
+// A character a date between "#" signs may hold.
+bool IsDateChar(WideChar c) {
+  return (c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') ||
+         c == u'_' || c == u'-' || c == u'/' || c == u':' || c == u' ' || c == u'\t' || c == u'\f';
+}
+
+}  // namespace
+
+// "#", date characters, a blank and the text after up to a "#" scan as one date.
+bool TMsaccessDialect::BlankBetweenChangesScan(WideStringView Before, WideStringView After) const {
+  if (Before.empty() || Before.front() != u'#' || After.empty()) return false;
+  for (size_t i = 1; i < Before.size(); ++i)
+    if (!IsDateChar(Before[i])) return false;
+  return After.front() == u'#' || IsDateChar(After.front());
+}
+
 // The built classes of the Access list, else those of SQL Server.
 TLzStatementCreator TMsaccessDialect::ClassCreator(TLzStmtClass Class) const {
 #define TESSARO_CLASS_LIST "dialects/access/accessstmtclasses.inc"

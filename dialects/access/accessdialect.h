@@ -11,6 +11,7 @@ class TMsaccessDialect : public TLzStatementDialect {
   std::unique_ptr<TLzCustomLexer> CreateLexer() const override;
   std::unique_ptr<TLzCustomParser> CreateParser() const override;
   int32_t SplitStatements(TLzDriverStatementModel& Model) const override;
+  bool BlankBetweenChangesScan(WideStringView Before, WideStringView After) const override;
   void BuildCmds(TLzSqlCmds& Cmds, TLzSqlCmds::TLzCmdTable Which) const override;
   TCustomSqlStatement* NewStatement(TLzSqlCmds& Cmds, TSourceToken* Token, uint8_t Vendor,
                                     uint8_t State, TCustomSqlStatement* Current) const override;

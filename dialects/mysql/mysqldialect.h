@@ -11,6 +11,8 @@ class TMysqlDialect : public TLzStatementDialect {
   std::unique_ptr<TLzCustomLexer> CreateLexer() const override;
   std::unique_ptr<TLzCustomParser> CreateParser() const override;
   WideChar DelimiterChar() const override { return u'$'; }
+  // "#" and a blank start a line comment.
+  bool BlankBetweenChangesScan(WideStringView Before, WideStringView) const override { return Before == u"#"; }
   int32_t SplitStatements(TLzDriverStatementModel& Model) const override;
   void BuildCmds(TLzSqlCmds& Cmds, TLzSqlCmds::TLzCmdTable Which) const override;
   TCustomSqlStatement* NewStatement(TLzSqlCmds& Cmds, TSourceToken* Token, uint8_t Vendor,

@@ -160,4 +160,33 @@ TEST(CommentRunTokens, PrettyPrintKeepsTheRunThatClosedAComment) {
   }
 }
 
+// A line break that a blank in its place would make scan otherwise stays a line
+// break when printed: MySQL reads "#" and a blank as a line comment's start, MS
+// Access "#", date characters, a blank and a name ending in "#" as one date. Where
+// a blank changes nothing, the statement's layout stands.
+TEST(CommentRunTokens, PrettyPrintKeepsALineBreakABlankWouldChange) {
+  const struct {
+    uint8_t Vendor;
+    const char16_t* Sql;
+    const char16_t* Formatted;
+  } cases[] = {
+      {DbVMysql, u"select 1 = #\n from t;", u"SELECT 1 = #\r\nfrom t;\r\n"},
+      {DbVMysql, u"select 1 = #\n/* c */ 2 from t;", u"SELECT 1 = #\r\n           /* c */ 2\r\nFROM   t;\r\n"},
+      {DbVMysql, u"select 1 =\n 2 from t;", u"SELECT 1 = 2\r\nFROM   t;\r\n"},
+      {DbVAccess, u"select #\nxxxx#", u"SELECT #\r\nxxxx#\r\n"},
+      {DbVAccess, u"select a from t where b = #\nxxxx#;", u"SELECT a\r\nFROM   t\r\nWHERE  b = #\r\nxxxx#;\r\n"},
+      {DbVAccess, u"select #abc\nxxxx# from t", u"SELECT #abc\r\nxxxx#\r\nFROM   t\r\n"},
+      {DbVAccess, u"select #\n(1) from t", u"SELECT # ( 1 )\r\nFROM   t\r\n"},
+      {DbVAccess, u"select a\n, #1/1/2000# from t", u"SELECT a,\r\n       #1/1/2000#\r\nFROM   t\r\n"},
+  };
+  for (const auto& c : cases) {
+    TCustomTessaro driver(c.Vendor);
+    driver.SetSqlText(c.Sql);
+    EXPECT_EQ(driver.PrettyPrint(), 0) << "vendor " << int(c.Vendor) << ": " << WideToUtf8(c.Sql) << ": "
+                                       << WideToUtf8(driver.ErrorMessages());
+    EXPECT_EQ(WideToUtf8(driver.FormattedSqlText().GetText()), WideToUtf8(c.Formatted))
+        << "vendor " << int(c.Vendor);
+  }
+}
+
 }  // namespace commentruntest
