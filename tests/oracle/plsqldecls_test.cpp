@@ -508,8 +508,9 @@ TEST_F(PlsqlDecls, PackagePragmasAndCursorSpecification) {
     EXPECT_EQ(WideToUtf8(made->GetAsPrettyText()), rows[i].Text);
     if (auto* p = dynamic_cast<TLzPlsql_PragmaDeclStmt*>(made)) {
       EXPECT_EQ(p->NamesExpression != nullptr ? WideToUtf8(p->NamesExpression->GetAsText()) : "", rows[i].Names);
-      if (p->NamesExpression != nullptr && p->Names->GetCount() > 1)
+      if (p->NamesExpression != nullptr && p->Names->GetCount() > 1) {
         EXPECT_EQ(p->NamesExpression->oper, Expr_Comma);
+      }
     }
   }
 }

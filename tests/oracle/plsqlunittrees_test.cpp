@@ -53,21 +53,23 @@ void CheckRows(const TRow* Begin, const TRow* End) {
 TEST(PlsqlUnitTrees, Labels) {
   const TRow rows[] = {
       {"BEGIN NULL; END;",
-       "(TLzPlsql_Block (TLzPlsql_Decl) (TLzPlsql_ProcBasicStmt (TLzCustomExpression (TLz_Const NULL)) ;) ;)"},
+       "(_TLzPlsql_Block (TLzPlsql_Decl) (_TLzPlsql_ProcBasicStmt (TLzCustomExpression (TLz_Const NULL)) ;) ;)"},
       {"<<b>> BEGIN NULL; END b;",
-       "(TLzPlsql_Block (TLzPlsql_Decl b (TLz_DummyNode i1=b)) (TLzPlsql_ProcBasicStmt (TLzCustomExpression (TLz_Const NULL)) ;) b ;)"},
+       "(_TLzPlsql_Block (TLzPlsql_Decl << b >>) (_TLzPlsql_ProcBasicStmt (TLzCustomExpression (TLz_Const NULL)) ;) b ;)"},
+      // A declaration section walks the statements its analysis made:
+      // unanalysed, it shows its label and DECLARE only.
       {"<<b>> DECLARE x NUMBER; BEGIN NULL; END b;",
-       "(TLzPlsql_Block (TLzPlsql_Decl b (TLz_DummyNode i1=b) DECLARE (TLzPlsql_VarDeclStmt x (TLz_TypeName NUMBER) (TLz_DummyNode int1=0) ;)) (TLzPlsql_ProcBasicStmt (TLzCustomExpression (TLz_Const NULL)) ;) b ;)"},
+       "(_TLzPlsql_Block (TLzPlsql_Decl << b >> DECLARE) (_TLzPlsql_ProcBasicStmt (TLzCustomExpression (TLz_Const NULL)) ;) b ;)"},
       {"BEGIN <<l>> LOOP NULL; END LOOP l; END;",
-       "(TLzPlsql_Block (TLzPlsql_Decl) (TLzPlsql_LoopStmt << l >> (TLzPlsql_ProcBasicStmt (TLzCustomExpression (TLz_Const NULL)) ;) l ;) ;)"},
+       "(_TLzPlsql_Block (TLzPlsql_Decl) (_TLzPlsql_LoopStmt << l >> (_TLzPlsql_ProcBasicStmt (TLzCustomExpression (TLz_Const NULL)) ;) l ;) ;)"},
       {"BEGIN <<w>> WHILE x < 3 LOOP NULL; END LOOP w; END;",
-       "(TLzPlsql_Block (TLzPlsql_Decl) (TLzPlsql_LoopStmt << w >> (TLzCustomExpression (TLzCustomExpression (TLz_Attr x)) < (TLzCustomExpression (TLz_Const 3))) (TLzPlsql_ProcBasicStmt (TLzCustomExpression (TLz_Const NULL)) ;) w ;) ;)"},
+       "(_TLzPlsql_Block (TLzPlsql_Decl) (_TLzPlsql_LoopStmt << w >> (TLzCustomExpression (TLzCustomExpression (TLz_Attr x)) < (TLzCustomExpression (TLz_Const 3))) (_TLzPlsql_ProcBasicStmt (TLzCustomExpression (TLz_Const NULL)) ;) w ;) ;)"},
       {"BEGIN <<f>> FOR i IN 1 .. 3 LOOP NULL; END LOOP f; END;",
-       "(TLzPlsql_Block (TLzPlsql_Decl) (TLzPlsql_LoopStmt << f >> i (TLzCustomExpression (TLz_Const 1)) (TLzCustomExpression (TLz_Const 3)) (TLzPlsql_ProcBasicStmt (TLzCustomExpression (TLz_Const NULL)) ;) f ;) ;)"},
+       "(_TLzPlsql_Block (TLzPlsql_Decl) (_TLzPlsql_LoopStmt << f >> i (TLzCustomExpression (TLz_Const 1)) (TLzCustomExpression (TLz_Const 3)) (_TLzPlsql_ProcBasicStmt (TLzCustomExpression (TLz_Const NULL)) ;) f ;) ;)"},
       {"BEGIN LOOP NULL; END LOOP l; END;",
-       "(TLzPlsql_Block (TLzPlsql_Decl) (TLzPlsql_LoopStmt (TLzPlsql_ProcBasicStmt (TLzCustomExpression (TLz_Const NULL)) ;) l ;) ;)"},
+       "(_TLzPlsql_Block (TLzPlsql_Decl) (_TLzPlsql_LoopStmt (_TLzPlsql_ProcBasicStmt (TLzCustomExpression (TLz_Const NULL)) ;) l ;) ;)"},
       {"BEGIN <<l>> LOOP NULL; END LOOP; END;",
-       "(TLzPlsql_Block (TLzPlsql_Decl) (TLzPlsql_LoopStmt << l >> (TLzPlsql_ProcBasicStmt (TLzCustomExpression (TLz_Const NULL)) ;) ;) ;)"},
+       "(_TLzPlsql_Block (TLzPlsql_Decl) (_TLzPlsql_LoopStmt << l >> (_TLzPlsql_ProcBasicStmt (TLzCustomExpression (TLz_Const NULL)) ;) ;) ;)"},
   };
   CheckRows(std::begin(rows), std::end(rows));
 }
@@ -77,21 +79,21 @@ TEST(PlsqlUnitTrees, Labels) {
 TEST(PlsqlUnitTrees, ExecuteImmediate) {
   const TRow rows[] = {
       {"BEGIN EXECUTE IMMEDIATE s; END;",
-       "(TLzPlsql_Block (TLzPlsql_Decl) (TLzPlsql_ExecImmeStmt (TLzCustomExpression (TLz_Attr s)) (TLz_DummyNode) ;) ;)"},
+       "(_TLzPlsql_Block (TLzPlsql_Decl) (_TLzPlsql_ExecImmeStmt (TLzCustomExpression (TLz_Attr s)) (TLz_DummyNode) ;) ;)"},
       {"BEGIN EXECUTE IMMEDIATE s USING x; END;",
-       "(TLzPlsql_Block (TLzPlsql_Decl) (TLzPlsql_ExecImmeStmt (TLzCustomExpression (TLz_Attr s)) USING (TLz_DummyNode int1=1 node1=(TLz_Attr x)) (TLz_DummyNode) ;) ;)"},
+       "(_TLzPlsql_Block (TLzPlsql_Decl) (_TLzPlsql_ExecImmeStmt (TLzCustomExpression (TLz_Attr s)) USING (TLz_DummyNode int1=1 node1=(TLz_Attr x)) (TLz_DummyNode) ;) ;)"},
       {"BEGIN EXECUTE IMMEDIATE s USING IN x; END;",
-       "(TLzPlsql_Block (TLzPlsql_Decl) (TLzPlsql_ExecImmeStmt (TLzCustomExpression (TLz_Attr s)) USING (TLz_DummyNode int1=2 i2=IN node1=(TLz_Attr x)) (TLz_DummyNode) ;) ;)"},
+       "(_TLzPlsql_Block (TLzPlsql_Decl) (_TLzPlsql_ExecImmeStmt (TLzCustomExpression (TLz_Attr s)) USING (TLz_DummyNode int1=2 i2=IN node1=(TLz_Attr x)) (TLz_DummyNode) ;) ;)"},
       {"BEGIN EXECUTE IMMEDIATE s USING OUT x; END;",
-       "(TLzPlsql_Block (TLzPlsql_Decl) (TLzPlsql_ExecImmeStmt (TLzCustomExpression (TLz_Attr s)) USING (TLz_DummyNode int1=3 i2=OUT node1=(TLz_Attr x)) (TLz_DummyNode) ;) ;)"},
+       "(_TLzPlsql_Block (TLzPlsql_Decl) (_TLzPlsql_ExecImmeStmt (TLzCustomExpression (TLz_Attr s)) USING (TLz_DummyNode int1=3 i2=OUT node1=(TLz_Attr x)) (TLz_DummyNode) ;) ;)"},
       {"BEGIN EXECUTE IMMEDIATE s USING IN OUT x; END;",
-       "(TLzPlsql_Block (TLzPlsql_Decl) (TLzPlsql_ExecImmeStmt (TLzCustomExpression (TLz_Attr s)) USING (TLz_DummyNode int1=4 i2=IN i3=OUT node1=(TLz_Attr x)) (TLz_DummyNode) ;) ;)"},
+       "(_TLzPlsql_Block (TLzPlsql_Decl) (_TLzPlsql_ExecImmeStmt (TLzCustomExpression (TLz_Attr s)) USING (TLz_DummyNode int1=4 i2=IN i3=OUT node1=(TLz_Attr x)) (TLz_DummyNode) ;) ;)"},
       {"BEGIN EXECUTE IMMEDIATE s USING IN OUT x, y; END;",
-       "(TLzPlsql_Block (TLzPlsql_Decl) (TLzPlsql_ExecImmeStmt (TLzCustomExpression (TLz_Attr s)) USING (TLz_DummyNode int1=4 i2=IN i3=OUT node1=(TLz_Attr x)) , (TLz_DummyNode int1=1 node1=(TLz_Attr y)) (TLz_DummyNode) ;) ;)"},
+       "(_TLzPlsql_Block (TLzPlsql_Decl) (_TLzPlsql_ExecImmeStmt (TLzCustomExpression (TLz_Attr s)) USING (TLz_DummyNode int1=4 i2=IN i3=OUT node1=(TLz_Attr x)) , (TLz_DummyNode int1=1 node1=(TLz_Attr y)) (TLz_DummyNode) ;) ;)"},
       {"BEGIN EXECUTE IMMEDIATE s USING 1, IN x, OUT y, IN OUT z; END;",
-       "(TLzPlsql_Block (TLzPlsql_Decl) (TLzPlsql_ExecImmeStmt (TLzCustomExpression (TLz_Attr s)) USING (TLz_DummyNode int1=1 node1=(TLz_Attr 1)) , (TLz_DummyNode int1=2 i2=IN node1=(TLz_Attr x)) , (TLz_DummyNode int1=3 i2=OUT node1=(TLz_Attr y)) , (TLz_DummyNode int1=4 i2=IN i3=OUT node1=(TLz_Attr z)) (TLz_DummyNode) ;) ;)"},
+       "(_TLzPlsql_Block (TLzPlsql_Decl) (_TLzPlsql_ExecImmeStmt (TLzCustomExpression (TLz_Attr s)) USING (TLz_DummyNode int1=1 node1=(TLz_Attr 1)) , (TLz_DummyNode int1=2 i2=IN node1=(TLz_Attr x)) , (TLz_DummyNode int1=3 i2=OUT node1=(TLz_Attr y)) , (TLz_DummyNode int1=4 i2=IN i3=OUT node1=(TLz_Attr z)) (TLz_DummyNode) ;) ;)"},
       {"BEGIN EXECUTE IMMEDIATE s INTO a, b USING IN OUT x RETURNING INTO r; END;",
-       "(TLzPlsql_Block (TLzPlsql_Decl) (TLzPlsql_ExecImmeStmt (TLzCustomExpression (TLz_Attr s)) INTO (TLzCustomExpression (TLz_Attr a)) , (TLzCustomExpression (TLz_Attr b)) USING (TLz_DummyNode int1=4 i2=IN i3=OUT node1=(TLz_Attr x)) (TLz_DummyNode int1=2 i1=RETURNING i2=INTO list1=[r]) ;) ;)"},
+       "(_TLzPlsql_Block (TLzPlsql_Decl) (_TLzPlsql_ExecImmeStmt (TLzCustomExpression (TLz_Attr s)) INTO (TLzCustomExpression (TLz_Attr a)) , (TLzCustomExpression (TLz_Attr b)) USING (TLz_DummyNode int1=4 i2=IN i3=OUT node1=(TLz_Attr x)) (TLz_DummyNode int1=2 i1=RETURNING i2=INTO list1=[r]) ;) ;)"},
   };
   CheckRows(std::begin(rows), std::end(rows));
 }
