@@ -204,44 +204,14 @@ void TDb2CreateFunction::TextForm(TLzTextForm& L) {
 void TDb2CreateFunction::ApplyLinebreaks() {
   auto* n = RootAs<_TDb2CreateFunction>();
   if (n == nullptr) return;
-  if (TSourceToken* open = n->LeftParen) {
-    if (GlobalFmtOpt->BEStyle_Function_leftBEOnNewline) {
-      open->SetLinebreaksBefore(1);
-      open->SetSpacesBefore(GlobalFmtOpt->GetBEStyle_Function_leftBEIndentSize());
-    }
-    open->SetSpacesAfter(GlobalFmtOpt->WSPadding_ParenthesesInFunction ? 1 : 0);
-  }
-  if (n->Parameters != nullptr)
-    for (size_t i = 1; i < n->Parameters->Items.size(); ++i)
-      SetCommaLinebreak(ItemSeparator(n->Parameters->Items[i]), GlobalFmtOpt->Parameters_Style == asWrapped,
-                        GlobalFmtOpt->Parameters_Comma, 0);
-  if (TSourceToken* close = n->RightParen) {
-    if (GlobalFmtOpt->BEStyle_Function_rightBEOnNewline) {
-      close->SetLinebreaksBefore(1);
-      close->SetSpacesBefore(GlobalFmtOpt->GetBEStyle_Function_rightBEIndentSize());
-    } else {
-      close->SetGapBefore(GlobalFmtOpt->WSPadding_ParenthesesInFunction ? 1 : 0);
-    }
-  }
+  ParameterListBreaks(n->LeftParen, n->Parameters, n->RightParen);
 }
 
 void TDb2CreateFunction::LayoutChildren() {
   auto* n = RootAs<_TDb2CreateFunction>();
   if (n == nullptr) return;
   const int indent = GlobalFmtOpt->GetIndentLen();
-  if (n->Parameters != nullptr && !n->Parameters->Items.empty()) {
-    const bool wrapped = GlobalFmtOpt->Parameters_Style == asWrapped;
-    for (TLzVisitedAbs* item : n->Parameters->Items)
-      if (TLz_Node* param = AsNode(item))
-        Layout(param, this, false, 0, CommaIndent(wrapped, GlobalFmtOpt->Parameters_Comma), nullptr, 0);
-    TLz_Node* first = AsNode(n->Parameters->Items.front());
-    TLz_Node* last = AsNode(n->Parameters->Items.back());
-    if (first != nullptr && last != nullptr) {
-      TSourceToken* start = first->GetStartToken();
-      IndentTokens(start, last->GetEndToken(), GlobalFmtOpt->BEStyle_Function_FirstParamInNewline, indent,
-                   GetTokenColumn(this, start, true), true);
-    }
-  }
+  LayoutParameterList(n->Parameters);
   // RETURNS, each option and the body start lines one level in.
   if (n->Returns != nullptr) Layout(n->Returns, this, true, indent, 0, nullptr, 0);
   if (n->Options != nullptr)

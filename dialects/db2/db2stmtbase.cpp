@@ -5,6 +5,7 @@
 #include <memory>
 #include <new>
 
+#include "core/layoutengine.h"
 #include "core/lzfmtopt.h"
 #include "core/sourcetoken.h"
 #include "core/texthelpers.h"
@@ -242,4 +243,40 @@ WideString TCustomDb2Stmt::GetAsPrettyText() {
 
 void Db2PrinterText(TLz_Node* Owner, WideString& Text) {
   Text = static_cast<TCustomDb2Stmt*>(Owner)->PrettyText();
+}
+
+void TCustomDb2Stmt::ParameterListBreaks(TSourceToken* Open, TLz_List* Parameters, TSourceToken* Close) {
+  if (Open != nullptr) {
+    if (GlobalFmtOpt->BEStyle_Function_leftBEOnNewline) {
+      Open->SetLinebreaksBefore(1);
+      Open->SetSpacesBefore(GlobalFmtOpt->GetBEStyle_Function_leftBEIndentSize());
+    }
+    Open->SetSpacesAfter(GlobalFmtOpt->WSPadding_ParenthesesInFunction ? 1 : 0);
+  }
+  if (Parameters != nullptr)
+    for (size_t i = 1; i < Parameters->Items.size(); ++i)
+      SetCommaLinebreak(ItemSeparator(Parameters->Items[i]), GlobalFmtOpt->Parameters_Style == asWrapped,
+                        GlobalFmtOpt->Parameters_Comma, 0);
+  if (Close != nullptr) {
+    if (GlobalFmtOpt->BEStyle_Function_rightBEOnNewline) {
+      Close->SetLinebreaksBefore(1);
+      Close->SetSpacesBefore(GlobalFmtOpt->GetBEStyle_Function_rightBEIndentSize());
+    } else {
+      Close->SetGapBefore(GlobalFmtOpt->WSPadding_ParenthesesInFunction ? 1 : 0);
+    }
+  }
+}
+
+void TCustomDb2Stmt::LayoutParameterList(TLz_List* Parameters) {
+  if (Parameters == nullptr || Parameters->Items.empty()) return;
+  const bool wrapped = GlobalFmtOpt->Parameters_Style == asWrapped;
+  for (TLzVisitedAbs* item : Parameters->Items)
+    if (TLz_Node* param = AsNode(item))
+      Layout(param, this, false, 0, CommaIndent(wrapped, GlobalFmtOpt->Parameters_Comma), nullptr, 0);
+  TLz_Node* first = AsNode(Parameters->Items.front());
+  TLz_Node* last = AsNode(Parameters->Items.back());
+  if (first == nullptr || last == nullptr) return;
+  TSourceToken* start = first->GetStartToken();
+  IndentTokens(start, last->GetEndToken(), GlobalFmtOpt->BEStyle_Function_FirstParamInNewline,
+               GlobalFmtOpt->GetIndentLen(), GetTokenColumn(this, start, true), true);
 }

@@ -52,6 +52,11 @@ class TCustomDb2Stmt : public TLzNodeStatement {
   // The statement's end: its terminator (";" or the script delimiter), no blank
   // before it.
   void EndForm(TLzTextForm& L) { L.Cat(TerminatorToken); }
+  // A routine's parameter list: the line breaks and blanks of its parentheses
+  // and commas by the function-parameter options.
+  static void ParameterListBreaks(TSourceToken* Open, TLz_List* Parameters, TSourceToken* Close);
+  // Its parameters laid out, indented under the first.
+  void LayoutParameterList(TLz_List* Parameters);
 
   // ---- Layout pieces
   // Each statement of Body on a new line, indented by IndentLen under this
