@@ -18,6 +18,7 @@
 #include "dialects/db2/db2controlstmts.h"
 #include "dialects/db2/db2routinestmts.h"
 #include "dialects/db2/db2simplestmts.h"
+#include "db2bodytestutil.h"
 #include "grammartestutil.h"
 #include "sharedtestutil.h"
 #include "statements/selectstmt.h"
@@ -28,49 +29,7 @@ namespace db2controlstmtstest {
 
 std::string U8(const WideString& Text) { return WideToUtf8(Text); }
 
-// The statement nodes of a procedure's body (inside each procedure
-// statement), parsed by a DB2 driver; Owner builds their statements.
-struct TBody {
-  explicit TBody(const std::string& Statements) : Driver(DbVDB2), Owner(std::make_unique<TDb2GotoStmt>(DbVDB2)) {
-    Driver.SetSqlText(Utf8ToWide("CREATE PROCEDURE p () LANGUAGE SQL BEGIN " + Statements + " END@"));
-    // Split and parsed only: the procedure's own analysis would analyse the
-    // body first, leaving its names linked before Owner builds them.
-    Driver.GetRawSqlStatements();
-    TLzStatementList* list = Driver.SqlStatements();
-    if (list == nullptr || list->Count() == 0) {
-      ADD_FAILURE() << "no statement in " << Statements;
-      return;
-    }
-    TCustomSqlStatement* s = list->GetStatements(0);
-    s->CheckSyntax();
-    EXPECT_EQ(s->ErrorCount, 0) << Statements << ": " << U8(s->GetErrorMessages());
-    auto* procedure = dynamic_cast<_TDb2CreateProcedure*>(s->Root);
-    auto* body = procedure != nullptr ? dynamic_cast<_TDb2ProcedureCompoundStatement*>(procedure->ProcedureBody)
-                                      : nullptr;
-    if (body == nullptr || body->Statements == nullptr) {
-      ADD_FAILURE() << "no body in " << Statements;
-      return;
-    }
-    for (TLzVisitedAbs* item : body->Statements->Items) {
-      auto* wrapper = dynamic_cast<_TDb2SqlProcedureStatement*>(item);
-      Nodes.push_back(wrapper != nullptr ? wrapper->StatementNode : nullptr);
-    }
-  }
-  // The statement of body node Index, built by the factory into Made.
-  TCustomSqlStatement* Build(size_t Index) {
-    if (Index >= Nodes.size()) {
-      ADD_FAILURE() << "no body statement " << Index;
-      return nullptr;
-    }
-    const int before = Made->Count();
-    TCustomDb2Stmt::AddSubStatement(Owner.get(), Nodes[Index], Made.get());
-    return Made->Count() > before ? Made->GetStatements(Made->Count() - 1) : nullptr;
-  }
-  TTessaro Driver;
-  std::unique_ptr<TCustomDb2Stmt> Owner;
-  std::unique_ptr<TLzStatementList> Made{TLzStatementList::Create(true)};
-  std::vector<TLz_Node*> Nodes;
-};
+using db2bodytest::TBody;
 
 int Count(TLzStatementList* L) { return L != nullptr ? L->Count() : -1; }
 
