@@ -45,7 +45,7 @@ class TLzPlsql_VarDeclStmt : public TLzPlsql_Stmt {
   void ClearModelFields() override;
 };
 
-// CURSOR name [(parameters)] [RETURN type] IS query, the specification
+// CURSOR name [(parameters)] [RETURN type] IS query, a cursor heading
 // CURSOR name [(parameters)] RETURN type, or TYPE name IS REF CURSOR
 // [RETURN type]; CURSOR or TYPE in its node's own token list. The query is
 // the captured statement, parsed when the declaration is analysed.
