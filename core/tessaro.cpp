@@ -295,7 +295,13 @@ int32_t TCustomTessaro::PrettyPrintAs(int32_t Format) {
     }
     return false;
   };
-  if (FRequestRunning) return RefuseNestedRequest();
+  // The answer is the error count, never negative: a refused request or input
+  // that could not be read leaves its record, and the record is counted.
+  auto errorCount = [this] { return std::max<int32_t>(FErrorCount, 1); };
+  if (FRequestRunning) {
+    RefuseNestedRequest();
+    return errorCount();
+  }
   TRequestScope request(*this);
   const int32_t parsed = RunParse();
   if (parsed == 0 && !guarded([&] {
@@ -310,8 +316,7 @@ int32_t TCustomTessaro::PrettyPrintAs(int32_t Format) {
       }))
     FFormattedSqlText.Clear();
   WriteFormattedFile();
-  // Input that could not be read or scanned answers as Parse does.
-  return parsed < 0 ? parsed : FErrorCount;
+  return parsed < 0 ? errorCount() : FErrorCount;
 }
 
 // ---------------------------------------------------------------- run

@@ -150,7 +150,8 @@ class TCustomTessaro : public TLzComponent {
   // ---- run steps
   // A request (DoParse, GetRawSqlStatements, PrettyPrintAs) started while
   // another one of this driver runs, from one of its events, would free the
-  // run the outer one is using: it records an error and returns -1.
+  // run the outer one is using: it records an error and returns -1
+  // (PrettyPrintAs answers the error count, never a negative number).
   int32_t DoParse();
   virtual int32_t PrettyPrintAs(int32_t Format);
   int32_t PrepareInput();

@@ -127,7 +127,8 @@ struct RawStatement {
 };
 
 // Checks of the driver after one request that returned Result. Counted: the request
-// answers a refused input with a negative code (else with the error count).
+// answers a refused input with a negative code (else, as PrettyPrint and the
+// renderings do, with the error count).
 std::string CheckDriver(TCustomTessaro& d, int32_t Result, bool Counted, bool Prepared,
                         const std::vector<RawStatement>& Raw) {
   std::string failure = CheckErrorTable(d);
@@ -138,6 +139,8 @@ std::string CheckDriver(TCustomTessaro& d, int32_t Result, bool Counted, bool Pr
     if (d.ErrorCount() < 1) return "a refused input left no error record";
     if (list->GetCount() != 0) return "tokens left after a refused input";
     if (Counted && Result >= 0) return "a refused input answered " + std::to_string(Result);
+    if (!Counted && Result != d.ErrorCount())
+      return "a refused input answered " + std::to_string(Result) + ", not the error count";
     return {};
   }
   // A fault while scanning or splitting is a fault of the library.
@@ -511,17 +514,22 @@ std::string RunDriverInput(const uint8_t* Data, size_t Size) {
     d.SetCheckSyntaxOnly((request & 8) != 0);
     std::vector<RawStatement> raw;
     int32_t tokenEvents = 0;
-    // A request made from an event of the running one: refused with -1.
+    // A request made from an event of the running one: refused with -1
+    // (PrettyPrint with the error count, the refusal counted).
     std::string nestedFailure;
     auto nested = [&d, &nestedFailure, param] {
       int32_t answer = 0;
+      bool refused = false;
       switch ((param >> 4) & 3) {
-        case 0: answer = d.Parse(); break;
-        case 1: answer = d.GetRawSqlStatements(); break;
-        case 2: answer = d.PrettyPrint(); break;
-        default: answer = d.XmlText().find(u"<SyntaxError>") != WideString::npos ? -1 : 0; break;
+        case 0: answer = d.Parse(); refused = answer == -1; break;
+        case 1: answer = d.GetRawSqlStatements(); refused = answer == -1; break;
+        case 2: answer = d.PrettyPrint(); refused = answer >= 1 && answer == d.ErrorCount(); break;
+        default:
+          answer = d.XmlText().find(u"<SyntaxError>") != WideString::npos ? -1 : 0;
+          refused = answer == -1;
+          break;
       }
-      if (answer != -1 && nestedFailure.empty())
+      if (!refused && nestedFailure.empty())
         nestedFailure = "a request inside a request answered " + std::to_string(answer);
     };
     if (request & 128) {
@@ -555,7 +563,7 @@ std::string RunDriverInput(const uint8_t* Data, size_t Size) {
       tokenEvents = 0;
       const int32_t result = RunRequest(d, request, param);
       // Whether the input could be prepared is known only after the request loaded it.
-      failure = CheckDriver(d, result, (request & 7) <= 4, WillPrepare(d, missingFile), raw);
+      failure = CheckDriver(d, result, (request & 7) <= 3, WillPrepare(d, missingFile), raw);
       if (failure.empty())
         failure = CheckFormattedOutput(d, request, param, WillPrepare(d, missingFile));
       if (failure.empty() && (request & 128) != 0 && result >= 0 &&

@@ -1,7 +1,7 @@
 // Requests of a driver in every dialect: a request started from an event of
-// a running request is refused, PrettyPrint answers unreadable input as Parse
-// does, and empty statements keep their semicolons in the formatted text and
-// record no error.
+// a running request is refused, PrettyPrint answers unreadable input with
+// its error count, and empty statements keep their semicolons in the
+// formatted text and record no error.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -37,22 +37,25 @@ std::vector<WideString> StatementTexts(TCustomTessaro& Driver) {
 
 // A request made from an event of a running request of the same driver
 // (which freed the run the outer request was still using) is refused: it
-// records one error in the outer run and answers -1, and the outer request
+// records one error in the outer run and answers -1 (PrettyPrint the error
+// count, which is never negative), and the outer request
 // ends as it would have, with that error counted. The next request runs.
 TEST_P(DriverRequests, ARequestFromAnEventOfARunningRequestIsRefused) {
   using TInner = std::function<int32_t(TCustomTessaro&)>;
   const struct {
     const char* Name;
     TInner Inner;
+    int32_t Answer;
   } inners[] = {
-      {"Parse", [](TCustomTessaro& D) { return D.Parse(); }},
-      {"GetRawSqlStatements", [](TCustomTessaro& D) { return D.GetRawSqlStatements(); }},
-      {"PrettyPrint", [](TCustomTessaro& D) { return D.PrettyPrint(); }},
+      {"Parse", [](TCustomTessaro& D) { return D.Parse(); }, -1},
+      {"GetRawSqlStatements", [](TCustomTessaro& D) { return D.GetRawSqlStatements(); }, -1},
+      // The refusal is the one error of the run so far.
+      {"PrettyPrint", [](TCustomTessaro& D) { return D.PrettyPrint(); }, 1},
       // Refused, it renders nothing.
-      {"ToHtml", [](TCustomTessaro& D) { return D.ToHtml(12).empty() ? -1 : 0; }},
+      {"ToHtml", [](TCustomTessaro& D) { return D.ToHtml(12).empty() ? -1 : 0; }, -1},
       {"XmlText", [](TCustomTessaro& D) {
          return D.XmlText().find(u"<SyntaxError>") != WideString::npos ? -1 : 0;
-       }},
+       }, -1},
   };
   // Each event hooks the inner request; the outer request is one that fires it.
   enum TEvent { AfterTokenize, RawStatement, ScannedToken, AfterFormat };
@@ -90,7 +93,7 @@ TEST_P(DriverRequests, ARequestFromAnEventOfARunningRequestIsRefused) {
         case AfterFormat: d.OnAfterFormat = [&](TLzComponent*) { once(); }; break;
       }
       const int32_t outer = event.Pretty ? d.PrettyPrint() : d.Parse();
-      ASSERT_EQ(answers, std::vector<int32_t>{-1});
+      ASSERT_EQ(answers, std::vector<int32_t>{inner.Answer});
       EXPECT_EQ(outer, 1);
       ASSERT_EQ(d.ErrorCount(), 1);
       EXPECT_EQ(d.SyntaxErrors(1).Hint, kRefused);
@@ -113,9 +116,9 @@ TEST_P(DriverRequests, ARequestFromAnEventOfARunningRequestIsRefused) {
   }
 }
 
-// Input that cannot be read or scanned: PrettyPrint answers what Parse
-// answers (-1), not the error count, and records the same error.
-TEST_P(DriverRequests, PrettyPrintAnswersUnreadableInputAsParseDoes) {
+// Input that cannot be read or scanned: Parse answers -1, PrettyPrint the
+// error count (never negative), and both record the same error.
+TEST_P(DriverRequests, PrettyPrintAnswersUnreadableInputWithItsErrorCount) {
   const std::filesystem::path folder =
       std::filesystem::temp_directory_path() / ("tessaro-requests-" + std::to_string(::getpid()));
   std::filesystem::create_directories(folder);
@@ -138,8 +141,10 @@ TEST_P(DriverRequests, PrettyPrintAnswersUnreadableInputAsParseDoes) {
     TCustomTessaro pretty(Vendor());
     pretty.Sqlfilename = c.File;
     pretty.SetSqlText(c.Text);
-    EXPECT_EQ(pretty.PrettyPrint(), parse);
+    EXPECT_EQ(pretty.PrettyPrint(), 1);
+    EXPECT_EQ(pretty.ErrorCount(), 1);
     EXPECT_EQ(pretty.ErrorMessages(), parsed.ErrorMessages());
+    EXPECT_TRUE(pretty.FormattedSqlText().GetText().empty());
   }
   std::filesystem::remove_all(folder);
 }
