@@ -202,8 +202,16 @@ void TLzDelimitedSplitter::InPlsqlUnit(TSourceToken* T, int I) {
     Add(T);
   }
   // Lines inside the unit that the lexing pass took for SQL*Plus commands are
-  // ordinary tokens again.
-  if (T->TokenCode == cCommandLine) T->TokenCode = UnitWordCode(T->SourceCode);
+  // ordinary tokens again: the word's code, and its type as the scanner gives
+  // it (a reserved keyword such as EXIT or SET takes the keyword case).
+  if (T->TokenCode == cCommandLine) {
+    T->TokenCode = UnitWordCode(T->SourceCode);
+    if (T->TokenType == ttCommandLine && FLexer != nullptr) {
+      uint8_t type = ttIdentifier;
+      FLexer->ClassifyToken(type, T->SourceCode.View(), T->TokenCode, {});
+      T->TokenType = type;
+    }
+  }
 }
 
 int32_t TLzDelimitedSplitter::UnitWordCode(const WideString& Word) {

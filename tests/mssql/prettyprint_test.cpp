@@ -22,6 +22,7 @@
 #include "core/texthelpers.h"
 #include "core/wordbuilder.h"
 #include "platform/codepage.h"
+#include "platform/textcompare.h"
 #include "statements/sqlstatement.h"
 #include "drivertestutil.h"
 #include "sharedtestutil.h"
@@ -879,6 +880,135 @@ TEST_F(PrettyPrintTest, TheOutputIsEachStatementsOwnRenderingInTurn) {
       } else {
         EXPECT_EQ(U8(out), U8(lines.GetText()));
       }
+    }
+  }
+}
+
+}  // namespace prettyprinttest
+
+namespace prettyprinttest {
+
+// The keyword class of a word in the scanner's keyword table; 0 for a word
+// that is no keyword.
+int KeywordClassOf(TLzCustomLexer* Lexer, WideStringView Word) {
+  int32_t code = 0;
+  return Lexer != nullptr && Lexer->FindKeyword(Word, code) ? Lexer->KeywordClass : 0;
+}
+
+// With keywords in lower case and the other case options keeping the text as
+// written, a reserved keyword (class 12 of the dialect's table, typed as a
+// keyword) comes out in lower case wherever it stands, and a non-reserved one
+// (class 11, typed as an identifier) keeps the case it was written in. The
+// scripts are written in upper case; each row also names words it must hold
+// in each form. Inside a PL/SQL unit, a line that starts with a SQL*Plus
+// command word (EXIT, SET) is an ordinary statement and its word a keyword.
+TEST_F(PrettyPrintTest, ReservedKeywordsTakeTheKeywordCaseNonReservedOnesTheirOwn) {
+  const struct {
+    uint8_t Vendor;
+    const char16_t* Sql;
+    std::vector<const char16_t*> Lowered;
+    std::vector<const char16_t*> Kept;
+  } rows[] = {
+      {DbVOracle,
+       u"SELECT a FROM t1 JOIN t2 ON t1.x = t2.x WHERE a IS NOT NULL ORDER BY a DESC;\r\n"
+       u"CREATE OR REPLACE VIEW v AS SELECT a FROM t;\r\n"
+       u"MERGE INTO t USING s ON (t.a = s.a) WHEN MATCHED THEN UPDATE SET t.b = s.b;\r\n",
+       {u"select", u"view", u"on", u"update"},
+       {u"REPLACE", u"JOIN", u"MERGE", u"MATCHED"}},
+      {DbVOracle,
+       u"CREATE OR REPLACE PROCEDURE p (x IN NUMBER) IS\r\n"
+       u"  i PLS_INTEGER := 0;\r\n"
+       u"BEGIN\r\n"
+       u"  LOOP\r\n"
+       u"    i := i + 1;\r\n"
+       u"    EXIT WHEN i > x;\r\n"
+       u"  END LOOP;\r\n"
+       u"  SET TRANSACTION READ ONLY;\r\n"
+       u"  UPDATE t SET a = 1 WHERE b = 2;\r\n"
+       u"END;\r\n/\r\n",
+       {u"procedure", u"begin", u"exit", u"set", u"end"},
+       {u"REPLACE", u"PLS_INTEGER"}},
+      {DbVMysql,
+       u"SELECT a FROM t1 JOIN t2 ON t1.x = t2.x WHERE a IS NOT NULL ORDER BY a DESC LIMIT 10;\r\n"
+       u"CREATE OR REPLACE VIEW v AS SELECT a FROM t;\r\n"
+       u"CREATE PROCEDURE p ()\r\n"
+       u"BEGIN\r\n"
+       u"  DECLARE done INT DEFAULT 0;\r\n"
+       u"  DECLARE CONTINUE HANDLER FOR NOT FOUND SET done = 1;\r\n"
+       u"  IF done = 1 THEN\r\n"
+       u"    SET done = 0;\r\n"
+       u"  END IF;\r\n"
+       u"END;\r\n",
+       {u"join", u"replace", u"declare", u"continue", u"if"},
+       {u"BEGIN", u"END", u"HANDLER", u"FOUND"}},
+      {DbVMssql,
+       u"SELECT a FROM t1 INNER JOIN t2 ON t1.x = t2.x WHERE a IS NOT NULL\r\n"
+       u"GO\r\n"
+       u"CREATE PROCEDURE p AS\r\n"
+       u"BEGIN\r\n"
+       u"  BEGIN TRY\r\n"
+       u"    UPDATE t SET a = 1\r\n"
+       u"  END TRY\r\n"
+       u"  BEGIN CATCH\r\n"
+       u"    ROLLBACK TRANSACTION\r\n"
+       u"  END CATCH\r\n"
+       u"END\r\n"
+       u"GO\r\n",
+       {u"join", u"begin", u"end", u"rollback", u"transaction"},
+       {u"TRY", u"CATCH"}},
+      {DbVDB2,
+       u"SELECT a FROM t WHERE a IS NOT NULL ORDER BY a FETCH FIRST 10 ROWS ONLY;\r\n"
+       u"CREATE PROCEDURE p ()\r\n"
+       u"LANGUAGE SQL\r\n"
+       u"BEGIN ATOMIC\r\n"
+       u"  DECLARE v INTEGER DEFAULT 0;\r\n"
+       u"  DECLARE CONTINUE HANDLER FOR NOT FOUND SET v = 1;\r\n"
+       u"  WHILE v > 0 DO\r\n"
+       u"    SET v = v - 1;\r\n"
+       u"  END WHILE;\r\n"
+       u"END;\r\n",
+       {u"fetch", u"begin", u"handler", u"while", u"end"},
+       {u"ATOMIC", u"FOUND"}},
+      {DbVAccess,
+       u"SELECT DISTINCTROW a FROM t1 INNER JOIN t2 ON t1.x = t2.x WHERE a IS NULL ORDER BY a DESC;\r\n",
+       {u"distinctrow", u"inner", u"join", u"desc"},
+       {}},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(U8(row.Sql));
+    GlobalFmtOpt->case_keywords = coLowercase;
+    GlobalFmtOpt->case_identifier = coNoChange;
+    GlobalFmtOpt->case_funcname = coNoChange;
+    GlobalFmtOpt->case_datatype = coNoChange;
+    TCustomTessaro d(row.Vendor);
+    d.SetSqlText(row.Sql);
+    ASSERT_EQ(d.PrettyPrint(), 0) << U8(d.ErrorMessages());
+    const WideString out = d.FormattedSqlText().GetText();
+    // Every word of the output by its class.
+    std::set<WideString> lowered, kept;
+    auto scanned = drivertest::Scanned(row.Vendor, out);
+    TLzCustomLexer* lexer = scanned->GetLexer();
+    TSourceTokenList* list = scanned->SourceTokenList();
+    for (int i = 0; i < list->GetCount(); ++i) {
+      const TSourceToken* t = list->GetSourceTokens(i);
+      if (t->TokenType != ttKeyword && t->TokenType != ttIdentifier && t->TokenType != ttCommandLine) continue;
+      const WideString text(t->SourceCode.View());
+      const int keywordClass = KeywordClassOf(lexer, text);
+      if (keywordClass == 12) {
+        EXPECT_EQ(U8(text), U8(WideLowerCaseText(text))) << "reserved keyword";
+        lowered.insert(text);
+      } else if (keywordClass == 11) {
+        EXPECT_EQ(U8(text), U8(WideUpperCaseText(text))) << "non-reserved keyword";
+        kept.insert(text);
+      }
+    }
+    for (const char16_t* word : row.Lowered) {
+      EXPECT_EQ(KeywordClassOf(lexer, word), 12) << U8(word);
+      EXPECT_TRUE(lowered.count(word)) << U8(word) << " in\n" << U8(out);
+    }
+    for (const char16_t* word : row.Kept) {
+      EXPECT_EQ(KeywordClassOf(lexer, word), 11) << U8(word);
+      EXPECT_TRUE(kept.count(word)) << U8(word) << " in\n" << U8(out);
     }
   }
 }

@@ -53,25 +53,31 @@ TEST(DriverOracle, SlashEndsAStatementOnlyInTheFirstColumnOrAfterAStatementEnd) 
 
 // Inside a PL/SQL unit, lines the lexing pass took for SQL*Plus commands are
 // ordinary tokens again after the split: a keyword gets its code (the same
-// word met again, in any case, too), any other word the identifier code.
+// word met again, in any case, too), any other word the identifier code; each
+// is typed as the scanner types the word (a reserved keyword as a keyword, a
+// non-reserved one and any other word as an identifier).
 TEST(DriverOracle, CommandWordsInsideAUnitAreOrdinaryTokens) {
   TCustomTessaro d(DbVOracle);
   d.SetSqlText(
       u"create or replace procedure p as\r\nbegin\r\na := 1;\r\nset b = 2;\r\nSET c = 3;\r\n"
-      u"set d = 4;\r\nl := 1;\r\nL := 2;\r\nend;\r\n/\r\n");
+      u"set d = 4;\r\nl := 1;\r\nL := 2;\r\nexit;\r\nsave := 3;\r\nend;\r\n/\r\n");
   ASSERT_GE(d.GetRawSqlStatements(), 0);
   const struct {
     const char16_t* Text;
     int N;
     int32_t Code;
+    uint8_t Type;
   } cases[] = {
-      {u"set", 0, kwSET}, {u"SET", 0, kwSET}, {u"set", 1, kwSET},
-      {u"l", 0, cIdentifier}, {u"L", 0, cIdentifier},
+      {u"set", 0, kwSET, ttKeyword},       {u"SET", 0, kwSET, ttKeyword},
+      {u"set", 1, kwSET, ttKeyword},       {u"l", 0, cIdentifier, ttIdentifier},
+      {u"L", 0, cIdentifier, ttIdentifier}, {u"exit", 0, kwEXIT, ttKeyword},
+      {u"save", 0, kwSAVE, ttIdentifier},
   };
   for (const auto& c : cases) {
     TSourceToken* t = Find(d, c.Text, c.N);
     ASSERT_NE(t, nullptr) << WideToUtf8(c.Text);
     EXPECT_EQ(t->TokenCode, c.Code) << WideToUtf8(c.Text) << " " << c.N;
+    EXPECT_EQ(t->TokenType, c.Type) << WideToUtf8(c.Text) << " " << c.N;
   }
 }
 
