@@ -304,6 +304,51 @@ TEST(PlsqlUnits, DriverLaysOutWholeUnits) {
   }
 }
 
+// The exception handlers of subprograms (standalone, in a package body, in a
+// declaration section, in a type body): each handler begins a line of its own
+// at the handlers' indent, its statements under it; formatting the result
+// again gives it back.
+TEST(PlsqlUnits, HandlersOfSubprogramsStartTheirOwnLines) {
+  struct Row {
+    const char* Sql;
+    const char* Formatted;
+  };
+  const Row rows[] = {
+      {"CREATE OR REPLACE PROCEDURE p IS\nBEGIN\n  NULL;\nEXCEPTION\n  WHEN no_data_found THEN\n    NULL;\n"
+       "  WHEN OTHERS THEN\n    RAISE;\nEND;\n/\n",
+       "CREATE OR REPLACE PROCEDURE P\r\nIS\r\nBEGIN\r\n    NULL;\r\nEXCEPTION\r\n  WHEN no_data_found THEN\r\n"
+       "    NULL;\r\n  WHEN OTHERS THEN\r\n    RAISE;\r\nEND;\r\n\r\n/\r\n"},
+      {"CREATE PACKAGE BODY pk AS PROCEDURE q IS BEGIN NULL; EXCEPTION WHEN no_data_found OR too_many_rows THEN "
+       "x := 1; y := 2; WHEN OTHERS THEN RAISE; END; END pk;",
+       "CREATE PACKAGE BODY pk\r\nAS\r\n  PROCEDURE Q\r\n  IS\r\n  BEGIN\r\n      NULL;\r\n  EXCEPTION\r\n"
+       "    WHEN no_data_found OR too_many_rows THEN\r\n      x := 1;\r\n\r\n      y := 2;\r\n    WHEN OTHERS THEN\r\n"
+       "      RAISE;\r\n  END;\r\nEND pk;\r\n"},
+      {"CREATE FUNCTION f RETURN NUMBER IS BEGIN RETURN 1; EXCEPTION WHEN e THEN RETURN 0; WHEN OTHERS THEN "
+       "RETURN -1; END;",
+       "CREATE FUNCTION F\r\nRETURN NUMBER\r\nIS\r\nBEGIN\r\n    RETURN 1;\r\nEXCEPTION\r\n  WHEN e THEN\r\n"
+       "    RETURN 0;\r\n  WHEN OTHERS THEN\r\n    RETURN -1;\r\nEND;\r\n"},
+      {"DECLARE PROCEDURE l IS BEGIN NULL; EXCEPTION WHEN e THEN NULL; WHEN OTHERS THEN NULL; END; BEGIN l; END;",
+       "DECLARE\r\n    PROCEDURE L\r\n    IS\r\n    BEGIN\r\n        NULL;\r\n    EXCEPTION\r\n      WHEN e THEN\r\n"
+       "        NULL;\r\n      WHEN OTHERS THEN\r\n        NULL;\r\n    END;\r\nBEGIN\r\n    l;\r\nEND;\r\n"},
+      {"CREATE TYPE BODY t AS MEMBER FUNCTION g RETURN NUMBER IS BEGIN RETURN 1; EXCEPTION WHEN e THEN RETURN 2; "
+       "WHEN OTHERS THEN RETURN 3; END; END;",
+       "CREATE TYPE BODY t AS\r\n  MEMBER FUNCTION G\r\n  RETURN NUMBER\r\n  IS\r\n  BEGIN\r\n      RETURN 1;\r\n"
+       "  EXCEPTION\r\n    WHEN e THEN\r\n      RETURN 2;\r\n    WHEN OTHERS THEN\r\n      RETURN 3;\r\n  END;\r\nEND;\r\n"},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.Sql);
+    TCustomTessaro d(DbVOracle);
+    d.SetSqlText(Utf8ToWide(r.Sql));
+    EXPECT_EQ(d.PrettyPrint(), 0) << WideToUtf8(d.ErrorMessages());
+    const WideString text = d.FormattedSqlText().GetText();
+    EXPECT_EQ(WideToUtf8(text), r.Formatted);
+    TCustomTessaro again(DbVOracle);
+    again.SetSqlText(text);
+    EXPECT_EQ(again.PrettyPrint(), 0) << WideToUtf8(again.ErrorMessages());
+    EXPECT_EQ(WideToUtf8(again.FormattedSqlText().GetText()), WideToUtf8(text));
+  }
+}
+
 // The stored units of tests/data/oracle: each analyses into the statement of
 // its kind, and the script formats and scans back to its tokens.
 TEST(PlsqlUnits, StoredUnitsScriptFormats) {
