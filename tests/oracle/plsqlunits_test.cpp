@@ -442,6 +442,60 @@ TEST(PlsqlUnits, NamesInsideUnits) {
   }
 }
 
+// The statements of a PL/SQL body get the handlers of the driver: a table
+// handler sees the tables of the SQL statements inside a procedure, a package
+// body, a block (its branches and handlers), a trigger, a function (under
+// FORALL), the query of OPEN FOR and of a FOR loop, as those statements report
+// them when parsed alone (a target table is reported twice: once built, once
+// as the target).
+TEST(PlsqlUnits, BodyStatementsReachTheDriverHandlers) {
+  struct Row {
+    const char* Sql;
+    std::vector<const char*> Alone;  // the SQL statements of the body
+    const char* Tables;
+  };
+  const Row rows[] = {
+      {"CREATE PROCEDURE p IS BEGIN INSERT INTO u VALUES (1); UPDATE w SET a = 1; END;",
+       {"INSERT INTO u VALUES (1)", "UPDATE w SET a = 1"},
+       "u u w w "},
+      {"CREATE PACKAGE BODY pk AS PROCEDURE q IS BEGIN DELETE FROM d WHERE a = 1; END; "
+       "BEGIN INSERT INTO u SELECT a FROM s; END;",
+       {"DELETE FROM d WHERE a = 1", "INSERT INTO u SELECT a FROM s"},
+       "d d u u "},
+      {"BEGIN IF a THEN UPDATE w SET a = 1; END IF; LOOP DELETE FROM d; END LOOP; "
+       "EXCEPTION WHEN OTHERS THEN INSERT INTO u VALUES (1); END;",
+       {"UPDATE w SET a = 1", "DELETE FROM d", "INSERT INTO u VALUES (1)"},
+       "w w d d u u "},
+      {"CREATE TRIGGER tr BEFORE INSERT ON t FOR EACH ROW BEGIN INSERT INTO u VALUES (1); END;",
+       {"INSERT INTO u VALUES (1)"},
+       "u u "},
+      {"CREATE FUNCTION f RETURN NUMBER IS v NUMBER; BEGIN FORALL i IN 1 .. 2 UPDATE w SET a = i; RETURN v; END;",
+       {"UPDATE w SET a = i"},
+       "w w "},
+      {"BEGIN SELECT a INTO v FROM s; OPEN c FOR SELECT b FROM t; FOR r IN (SELECT c FROM l) LOOP NULL; END LOOP; "
+       "END;",
+       {"SELECT a INTO v FROM s", "SELECT b FROM t", "SELECT c FROM l"},
+       "s t l "},
+  };
+  auto tablesOf = [](const std::string& Sql) {
+    std::string tables;
+    TCustomTessaro d(DbVOracle);
+    d.OnStatementTable = [&tables](TCustomSqlStatement*, TCustomSqlStatement*, TLzTable* Table) {
+      tables += WideToUtf8(Table->GetTableName()) + " ";
+    };
+    d.SetSqlText(Utf8ToWide(Sql));
+    EXPECT_EQ(d.Parse(), 0) << WideToUtf8(d.ErrorMessages());
+    return tables;
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.Sql);
+    std::string alone;
+    for (const char* sql : r.Alone) alone += tablesOf(sql);
+    EXPECT_EQ(alone, r.Tables);
+    EXPECT_EQ(tablesOf(r.Sql), r.Tables);
+  }
+}
+
 // A unit analysed again makes its statements again: the same tree and texts.
 TEST(PlsqlUnits, AnalysedAgainGivesTheSameTexts) {
   const char* sqls[] = {
