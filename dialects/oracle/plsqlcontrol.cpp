@@ -3,6 +3,7 @@
 #include "dialects/oracle/plsqlcontrol.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "core/clausekinds.h"
 #include "core/layoutengine.h"
@@ -70,6 +71,23 @@ void AnalyzeCondition(TLz_Node* Condition, TCustomSqlStatement* Statement) {
 }
 
 TSourceToken* Tok(TLzVisitedAbs* Item) { return dynamic_cast<TSourceToken*>(Item); }
+
+// The plain text of a handler's exception names: the names with each OR
+// token as written between them (an OR expression's own text spells the word
+// in lower case). The names are a left-deep chain, read without recursion.
+WideString NamesText(TLz_Node* Names, TLzTextForm& L) {
+  std::vector<TLzCustomExpression*> ors;
+  TLz_Node* first = Names;
+  for (auto* e = dynamic_cast<TLzCustomExpression*>(first); e != nullptr && e->oper == Expr_OR;
+       e = dynamic_cast<TLzCustomExpression*>(first)) {
+    ors.push_back(e);
+    first = e->lexpr.Get();
+  }
+  WideString t = L.TextOf(first);
+  for (auto it = ors.rbegin(); it != ors.rend(); ++it)
+    t += u" " + L.TextOf((*it)->opname) + u" " + L.TextOf((*it)->rexpr.Get());
+  return t;
+}
 
 }  // namespace plsqlcontrol_cpp
 
@@ -460,7 +478,8 @@ void TLzPlsql_Exceptionhandler::TextForm(TLzTextForm& L) {
     return;
   }
   WideString t = L.TextOf(when) + u" ";
-  t += HandlerKind == 1 ? L.TextOf(others) : L.TextOf(ExceptionNames);
+  if (HandlerKind == 1) t += L.TextOf(others);
+  else t += L.Pretty() ? L.TextOf(ExceptionNames) : ctl::NamesText(ExceptionNames, L);
   t += u" " + L.TextOf(then) + ctl::kCrLf + ctl::Nested(L.TextOf(Section.get()));
   L.Str(t);
 }

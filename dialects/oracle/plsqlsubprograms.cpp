@@ -435,8 +435,10 @@ void TLzPlsql_SubProgram::LayoutChildren() {
   }
   if (Statements != nullptr) Layout(StatementSection.get(), this, true, o.GetBEStyle_BlockIndentSize(), 0, nullptr, 0);
   if (ExceptionHandlers != nullptr && ExceptionHandlers->GetCount() > 0) {
+    // Each handler begins a line of its own, so its statements lie under its
+    // WHEN rather than shifted along the line of the statement before it.
     for (int i = 0; i < ExceptionHandlers->GetCount(); ++i)
-      if (auto* h = dynamic_cast<TLz_Node*>(ExceptionHandlers->GetItems(i))) Layout(h, this, false, 0, 9, nullptr, 0);
+      if (auto* h = dynamic_cast<TLz_Node*>(ExceptionHandlers->GetItems(i))) Layout(h, this, true, 0, 0, nullptr, 0);
     TLz_Node* first = plsqlstmt::FirstNode(ExceptionHandlers);
     TLz_Node* last = plsqlstmt::LastNode(ExceptionHandlers);
     if (first != nullptr && last != nullptr) IndentTokens(first->GetStartToken(), last->GetEndToken(), true, indent, 0, true);

@@ -209,7 +209,7 @@ TEST(PlsqlExceptionHandler, KindsTreesAndTexts) {
   EXPECT_EQ(WideToUtf8(others->GetAsText()), "WHEN OTHERS THEN\r\n  NULL;");
   EXPECT_EQ(WideToUtf8(others->GetAsPrettyText()), "WHEN OTHERS THEN\r\n  NULL;");
   EXPECT_EQ(WideToUtf8(named->GetAsText()),
-            "WHEN no_data_found or too_many_rows or dup_val_on_index THEN\r\n  x := 1;\r\n  \r\n  y := 2;");
+            "WHEN no_data_found OR too_many_rows OR dup_val_on_index THEN\r\n  x := 1;\r\n  \r\n  y := 2;");
   // Dropping the references leaves the handler of the first kind, empty.
   others->ClearReferences();
   named->ClearReferences();
@@ -218,6 +218,49 @@ TEST(PlsqlExceptionHandler, KindsTreesAndTexts) {
   EXPECT_EQ(named->Statements, nullptr);
   EXPECT_EQ(named->Section->Statements, nullptr);
   EXPECT_EQ(named->Section->Stmts->Count(), 0);
+}
+
+// The exception names of a handler keep each OR as written in the handler's
+// text and in the texts of the units that hold it.
+TEST(PlsqlExceptionHandler, OrOfTheNamesAsWritten) {
+  struct Row {
+    const char* Sql;
+    const char* Handler;  // the first line of the first handler's text
+  };
+  const Row rows[] = {
+      {"BEGIN NULL; EXCEPTION WHEN no_data_found OR too_many_rows THEN NULL; END;",
+       "WHEN no_data_found OR too_many_rows THEN"},
+      {"begin null; exception when no_data_found or too_many_rows then null; end;",
+       "when no_data_found or too_many_rows then"},
+      {"BEGIN NULL; EXCEPTION WHEN a Or b oR c THEN NULL; END;", "WHEN a Or b oR c THEN"},
+      {"BEGIN NULL; EXCEPTION WHEN pkg.e OR e THEN NULL; WHEN OTHERS THEN NULL; END;", "WHEN pkg.e OR e THEN"},
+      {"CREATE PROCEDURE p IS BEGIN NULL; EXCEPTION WHEN a OR b THEN NULL; END;", "WHEN a OR b THEN"},
+      {"CREATE PACKAGE BODY pk AS PROCEDURE q IS BEGIN NULL; EXCEPTION WHEN a Or b THEN NULL; END; END;",
+       "WHEN a Or b THEN"},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.Sql);
+    TOracleStmt s(r.Sql, true);
+    ASSERT_EQ(s.Statement->ErrorCount, 0);
+    TLzPlsql_Exceptionhandler* handler = nullptr;
+    std::vector<TLz_Node*> pending{s.Statement};
+    while (handler == nullptr && !pending.empty()) {
+      TLz_Node* n = pending.back();
+      pending.pop_back();
+      handler = dynamic_cast<TLzPlsql_Exceptionhandler*>(n);
+      std::vector<TLz_Node*> children;
+      n->ForEachChild([&children](TLzVisitedAbs* Part) {
+        if (auto* c = dynamic_cast<TLz_Node*>(Part)) children.push_back(c);
+      });
+      pending.insert(pending.end(), children.rbegin(), children.rend());
+    }
+    ASSERT_NE(handler, nullptr);
+    const std::string text = WideToUtf8(handler->GetAsText());
+    EXPECT_EQ(text.substr(0, text.find('\r')), r.Handler);
+    const std::string line = std::string(r.Handler) + "\r\n";
+    EXPECT_NE(WideToUtf8(s.Statement->GetSqlDesc()).find(line), std::string::npos) << WideToUtf8(s.Statement->GetSqlDesc());
+    EXPECT_NE(WideToUtf8(s.Statement->GetAsText()).find(line), std::string::npos) << WideToUtf8(s.Statement->GetAsText());
+  }
 }
 
 // The WHEN clause's printer puts THEN on a line of its own unless the option

@@ -3,6 +3,7 @@
 // names they resolve and the references they drop.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -304,6 +305,51 @@ TEST(PlsqlUnits, DriverLaysOutWholeUnits) {
   }
 }
 
+// The exception handlers of subprograms (standalone, in a package body, in a
+// declaration section, in a type body): each handler begins a line of its own
+// at the handlers' indent, its statements under it; formatting the result
+// again gives it back.
+TEST(PlsqlUnits, HandlersOfSubprogramsStartTheirOwnLines) {
+  struct Row {
+    const char* Sql;
+    const char* Formatted;
+  };
+  const Row rows[] = {
+      {"CREATE OR REPLACE PROCEDURE p IS\nBEGIN\n  NULL;\nEXCEPTION\n  WHEN no_data_found THEN\n    NULL;\n"
+       "  WHEN OTHERS THEN\n    RAISE;\nEND;\n/\n",
+       "CREATE OR REPLACE PROCEDURE P\r\nIS\r\nBEGIN\r\n    NULL;\r\nEXCEPTION\r\n  WHEN no_data_found THEN\r\n"
+       "    NULL;\r\n  WHEN OTHERS THEN\r\n    RAISE;\r\nEND;\r\n\r\n/\r\n"},
+      {"CREATE PACKAGE BODY pk AS PROCEDURE q IS BEGIN NULL; EXCEPTION WHEN no_data_found OR too_many_rows THEN "
+       "x := 1; y := 2; WHEN OTHERS THEN RAISE; END; END pk;",
+       "CREATE PACKAGE BODY pk\r\nAS\r\n  PROCEDURE Q\r\n  IS\r\n  BEGIN\r\n      NULL;\r\n  EXCEPTION\r\n"
+       "    WHEN no_data_found OR too_many_rows THEN\r\n      x := 1;\r\n\r\n      y := 2;\r\n    WHEN OTHERS THEN\r\n"
+       "      RAISE;\r\n  END;\r\nEND pk;\r\n"},
+      {"CREATE FUNCTION f RETURN NUMBER IS BEGIN RETURN 1; EXCEPTION WHEN e THEN RETURN 0; WHEN OTHERS THEN "
+       "RETURN -1; END;",
+       "CREATE FUNCTION F\r\nRETURN NUMBER\r\nIS\r\nBEGIN\r\n    RETURN 1;\r\nEXCEPTION\r\n  WHEN e THEN\r\n"
+       "    RETURN 0;\r\n  WHEN OTHERS THEN\r\n    RETURN -1;\r\nEND;\r\n"},
+      {"DECLARE PROCEDURE l IS BEGIN NULL; EXCEPTION WHEN e THEN NULL; WHEN OTHERS THEN NULL; END; BEGIN l; END;",
+       "DECLARE\r\n    PROCEDURE L\r\n    IS\r\n    BEGIN\r\n        NULL;\r\n    EXCEPTION\r\n      WHEN e THEN\r\n"
+       "        NULL;\r\n      WHEN OTHERS THEN\r\n        NULL;\r\n    END;\r\nBEGIN\r\n    l;\r\nEND;\r\n"},
+      {"CREATE TYPE BODY t AS MEMBER FUNCTION g RETURN NUMBER IS BEGIN RETURN 1; EXCEPTION WHEN e THEN RETURN 2; "
+       "WHEN OTHERS THEN RETURN 3; END; END;",
+       "CREATE TYPE BODY t AS\r\n  MEMBER FUNCTION G\r\n  RETURN NUMBER\r\n  IS\r\n  BEGIN\r\n      RETURN 1;\r\n"
+       "  EXCEPTION\r\n    WHEN e THEN\r\n      RETURN 2;\r\n    WHEN OTHERS THEN\r\n      RETURN 3;\r\n  END;\r\nEND;\r\n"},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.Sql);
+    TCustomTessaro d(DbVOracle);
+    d.SetSqlText(Utf8ToWide(r.Sql));
+    EXPECT_EQ(d.PrettyPrint(), 0) << WideToUtf8(d.ErrorMessages());
+    const WideString text = d.FormattedSqlText().GetText();
+    EXPECT_EQ(WideToUtf8(text), r.Formatted);
+    TCustomTessaro again(DbVOracle);
+    again.SetSqlText(text);
+    EXPECT_EQ(again.PrettyPrint(), 0) << WideToUtf8(again.ErrorMessages());
+    EXPECT_EQ(WideToUtf8(again.FormattedSqlText().GetText()), WideToUtf8(text));
+  }
+}
+
 // The stored units of tests/data/oracle: each analyses into the statement of
 // its kind, and the script formats and scans back to its tokens.
 TEST(PlsqlUnits, StoredUnitsScriptFormats) {
@@ -394,6 +440,154 @@ TEST(PlsqlUnits, NamesInsideUnits) {
     ASSERT_NE(nameless->NameToken, nullptr);
     EXPECT_EQ(nameless->NameToken->SourceCode, u"");
     EXPECT_EQ(nameless->GetAsText(), u"");
+  }
+}
+
+// The statements of a PL/SQL body get the handlers of the driver: a table
+// handler sees the tables of the SQL statements inside a procedure, a package
+// body, a block (its branches and handlers), a trigger, a function (under
+// FORALL), the query of OPEN FOR and of a FOR loop, as those statements report
+// them when parsed alone (a target table is reported twice: once built, once
+// as the target).
+TEST(PlsqlUnits, BodyStatementsReachTheDriverHandlers) {
+  struct Row {
+    const char* Sql;
+    std::vector<const char*> Alone;  // the SQL statements of the body
+    const char* Tables;
+  };
+  const Row rows[] = {
+      {"CREATE PROCEDURE p IS BEGIN INSERT INTO u VALUES (1); UPDATE w SET a = 1; END;",
+       {"INSERT INTO u VALUES (1)", "UPDATE w SET a = 1"},
+       "u u w w "},
+      {"CREATE PACKAGE BODY pk AS PROCEDURE q IS BEGIN DELETE FROM d WHERE a = 1; END; "
+       "BEGIN INSERT INTO u SELECT a FROM s; END;",
+       {"DELETE FROM d WHERE a = 1", "INSERT INTO u SELECT a FROM s"},
+       "d d u u "},
+      {"BEGIN IF a THEN UPDATE w SET a = 1; END IF; LOOP DELETE FROM d; END LOOP; "
+       "EXCEPTION WHEN OTHERS THEN INSERT INTO u VALUES (1); END;",
+       {"UPDATE w SET a = 1", "DELETE FROM d", "INSERT INTO u VALUES (1)"},
+       "w w d d u u "},
+      {"CREATE TRIGGER tr BEFORE INSERT ON t FOR EACH ROW BEGIN INSERT INTO u VALUES (1); END;",
+       {"INSERT INTO u VALUES (1)"},
+       "u u "},
+      {"CREATE FUNCTION f RETURN NUMBER IS v NUMBER; BEGIN FORALL i IN 1 .. 2 UPDATE w SET a = i; RETURN v; END;",
+       {"UPDATE w SET a = i"},
+       "w w "},
+      {"BEGIN SELECT a INTO v FROM s; OPEN c FOR SELECT b FROM t; FOR r IN (SELECT c FROM l) LOOP NULL; END LOOP; "
+       "END;",
+       {"SELECT a INTO v FROM s", "SELECT b FROM t", "SELECT c FROM l"},
+       "s t l "},
+  };
+  auto tablesOf = [](const std::string& Sql) {
+    std::string tables;
+    TCustomTessaro d(DbVOracle);
+    d.OnStatementTable = [&tables](TCustomSqlStatement*, TCustomSqlStatement*, TLzTable* Table) {
+      tables += WideToUtf8(Table->GetTableName()) + " ";
+    };
+    d.SetSqlText(Utf8ToWide(Sql));
+    EXPECT_EQ(d.Parse(), 0) << WideToUtf8(d.ErrorMessages());
+    return tables;
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.Sql);
+    std::string alone;
+    for (const char* sql : r.Alone) alone += tablesOf(sql);
+    EXPECT_EQ(alone, r.Tables);
+    EXPECT_EQ(tablesOf(r.Sql), r.Tables);
+  }
+}
+
+// The lines that end in a blank but hold more than blanks, in the SqlDesc,
+// plain and pretty texts of Item and of every statement and node under it,
+// without their indentation, each once. A line of blanks only is the indent
+// that a nested text's empty line takes.
+std::vector<std::string> LinesEndingInBlank(TLz_Node* Item) {
+  std::vector<std::string> found;
+  auto scan = [&found](const WideString& Text) {
+    const std::string t = WideToUtf8(Text);
+    size_t start = 0;
+    while (start < t.size()) {
+      size_t end = t.find('\n', start);
+      if (end == std::string::npos) end = t.size();
+      std::string line = t.substr(start, end - start);
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      const size_t first = line.find_first_not_of(" \t");
+      if (first != std::string::npos && (line.back() == ' ' || line.back() == '\t')) {
+        line = line.substr(first);
+        if (std::find(found.begin(), found.end(), line) == found.end()) found.push_back(line);
+      }
+      start = end + 1;
+    }
+  };
+  std::vector<TLz_Node*> pending{Item};
+  while (!pending.empty()) {
+    TLz_Node* n = pending.back();
+    pending.pop_back();
+    if (auto* st = dynamic_cast<TCustomSqlStatement*>(n)) scan(st->GetSqlDesc());
+    scan(n->GetAsText());
+    scan(n->GetAsPrettyText());
+    n->ForEachChild([&pending](TLzVisitedAbs* Part) {
+      if (auto* c = dynamic_cast<TLz_Node*>(Part)) pending.push_back(c);
+    });
+  }
+  std::sort(found.begin(), found.end());
+  return found;
+}
+
+// No line of the texts of a PL/SQL unit, its statements and their parts ends
+// in a blank, but the IS line of a cursor with a query, which its text ends
+// with a blank.
+TEST(PlsqlUnits, NoLineEndsInABlank) {
+  struct Row {
+    const char* Sql;
+    std::vector<std::string> Allowed;
+  };
+  const Row rows[] = {
+      {"DECLARE v NUMBER := 1; c CONSTANT VARCHAR2(10) DEFAULT 'x'; SUBTYPE s IS NUMBER(3) NOT NULL; e EXCEPTION; "
+       "PRAGMA EXCEPTION_INIT(e, -20001); TYPE rc IS REF CURSOR RETURN t%ROWTYPE; "
+       "TYPE tt IS TABLE OF NUMBER INDEX BY PLS_INTEGER; TYPE va IS VARRAY(10) OF DATE; "
+       "TYPE rec IS RECORD (a NUMBER NOT NULL := 0, b VARCHAR2(10), c DATE DEFAULT SYSDATE); "
+       "BEGIN <<l>> v := v + 1; p(1, 2); INSERT INTO t (a, b) VALUES (1, 2); NULL; "
+       "UPDATE w SET a = 1 WHERE b = 2 AND c = 3 OR d = 4; "
+       "EXECUTE IMMEDIATE 'select 1 from dual' INTO v USING IN v, OUT v RETURNING INTO v; "
+       "OPEN c1(1, 'b'); FETCH c1 BULK COLLECT INTO v LIMIT 10; CLOSE c1; OPEN rcv FOR SELECT a FROM t WHERE b = 1; "
+       "IF v > 1 AND v < 3 THEN NULL; v := 2; ELSIF v = 0 THEN v := 1; ELSE BEGIN NULL; END; END IF; "
+       "CASE v WHEN 1 THEN NULL; WHEN 2 THEN v := 1; v := 2; ELSE NULL; END CASE; "
+       "v := CASE v WHEN 1 THEN 'a' ELSE 'c' END; LOOP v := v + 1; EXIT WHEN v > 10; END LOOP; "
+       "WHILE v < 10 LOOP v := v + 1; END LOOP; FOR i IN REVERSE 1 .. 10 LOOP NULL; v := i; END LOOP; "
+       "FOR r IN (SELECT a FROM t) LOOP NULL; END LOOP; <<o>> LOOP EXIT o; END LOOP o; "
+       "FORALL i IN 1 .. 10 SAVE EXCEPTIONS UPDATE t SET a = 1 WHERE b = i; GOTO l; RAISE e; RETURN; "
+       "EXCEPTION WHEN e OR no_data_found THEN v := 1; v := 2; WHEN OTHERS THEN RAISE; END;",
+       {}},
+      {"DECLARE CURSOR c1 (p1 NUMBER, p2 IN VARCHAR2 := 'a') RETURN t%ROWTYPE IS SELECT * FROM t WHERE a = p1; "
+       "CURSOR c2 IS SELECT a FROM t; BEGIN NULL; END;",
+       {"CURSOR c2 IS ", "p2 IN VARCHAR2 := 'a') RETURN t%ROWTYPE IS "}},
+      {"CREATE OR REPLACE FUNCTION df (a IN NUMBER, bb IN OUT NOCOPY NUMBER := 1) RETURN NUMBER DETERMINISTIC "
+       "AUTHID definer AS x NUMBER; yy VARCHAR2(10); PROCEDURE lp IS BEGIN NULL; END; "
+       "BEGIN RETURN 1; EXCEPTION WHEN OTHERS THEN RETURN 0; END df;",
+       {}},
+      {"CREATE OR REPLACE PACKAGE pk AUTHID definer IS g NUMBER; FUNCTION f (a NUMBER, b NUMBER) RETURN NUMBER; "
+       "PROCEDURE q (a IN NUMBER DEFAULT 1); END pk;",
+       {}},
+      {"CREATE OR REPLACE PACKAGE BODY pk IS FUNCTION f (a NUMBER, b NUMBER) RETURN NUMBER IS BEGIN RETURN a; END; "
+       "PROCEDURE q (a IN NUMBER DEFAULT 1) IS BEGIN NULL; EXCEPTION WHEN no_data_found OR too_many_rows THEN NULL; "
+       "END q; BEGIN g := 1; EXCEPTION WHEN OTHERS THEN NULL; END pk;",
+       {}},
+      {"CREATE OR REPLACE TRIGGER tr BEFORE INSERT OR UPDATE OF a, b ON t REFERENCING OLD AS o NEW AS n "
+       "FOR EACH ROW WHEN (n.a > 0) DECLARE x NUMBER; BEGIN :n.a := 1; INSERT INTO u VALUES (1); END;",
+       {}},
+      {"CREATE OR REPLACE TYPE ot AS OBJECT (a NUMBER, b VARCHAR2(10), MEMBER FUNCTION f (x NUMBER) RETURN NUMBER, "
+       "MAP MEMBER FUNCTION m RETURN NUMBER) NOT FINAL;",
+       {}},
+      {"CREATE OR REPLACE TYPE BODY ot AS MEMBER FUNCTION f (x NUMBER) RETURN NUMBER IS BEGIN RETURN x; END; "
+       "MAP MEMBER FUNCTION m RETURN NUMBER IS BEGIN RETURN a; END; END;",
+       {}},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.Sql);
+    TOracleStmt s(r.Sql, true);
+    ASSERT_EQ(s.Statement->ErrorCount, 0);
+    EXPECT_EQ(LinesEndingInBlank(s.Statement), r.Allowed);
   }
 }
 
