@@ -12,6 +12,9 @@
 //   trees::TargetExpr               reading the trees a grammar built
 //   Dump(node), StatementDump(vendor, sql)
 //                                   a whole tree as one line: what a grammar case expects
+//   ReportedTables(vendor, sql)     the tables the statements report to their table handler
+//   BlankLineEnds(vendor, sql)      the lines of the statements' texts, pretty texts
+//                                   and formatted text that end in a blank
 //   CheckCorpus(vendor, folder, counts)
 //                                   every script of ../shared/corpus/<folder> through
 //                                   split, parse, pretty-print, re-scan and a second format
@@ -25,6 +28,7 @@
 #include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -39,6 +43,7 @@
 #include "nodes/u_parsenodes.h"
 #include "platform/textcompare.h"
 #include "sharedtestutil.h"
+#include "statements/lzclauses.h"
 #include "statements/lzexpression.h"
 #include "statements/sqlstatement.h"
 #include "statements/stmtdialect.h"
@@ -356,6 +361,60 @@ inline std::string StatementDump(uint8_t Vendor, const std::string& Sql) {
   return Dump(s);
 }
 
+// ---------------------------------------------------------------- line ends
+
+// The lines of Text (broken at "\r\n" or "\n") that end in a blank or a tab,
+// each as "What: [line]".
+inline std::vector<std::string> LinesEndingInBlank(const std::string& What, const WideString& Text) {
+  std::vector<std::string> found;
+  const std::string text = WideToUtf8(Text);
+  size_t start = 0;
+  while (start <= text.size()) {
+    const size_t end = std::min(text.find('\n', start), text.size());
+    std::string line = text.substr(start, end - start);
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (!line.empty() && (line.back() == ' ' || line.back() == '\t')) found.push_back(What + ": [" + line + "]");
+    start = end + 1;
+  }
+  return found;
+}
+
+// Every line ending in a blank in the texts of the statements a driver of the
+// vendor parses from Sql and of each statement their walks reach (plain text
+// and pretty text, "Class text" or "Class pretty"), and in the script's
+// formatted text ("formatted"); "error: hint" for a statement the parse
+// records an error on.
+inline std::vector<std::string> BlankLineEnds(uint8_t Vendor, const std::string& Sql) {
+  std::vector<std::string> found;
+  auto add = [&found](std::vector<std::string> More) { found.insert(found.end(), More.begin(), More.end()); };
+  std::function<void(TLzVisitedAbs*, int)> check = [&](TLzVisitedAbs* Item, int Depth) {
+    auto* node = dynamic_cast<TLz_Node*>(Item);
+    if (node == nullptr || Depth > 200) return;
+    if (auto* s = dynamic_cast<TCustomSqlStatement*>(node)) {
+      const std::string name = WideToUtf8(s->ClassName());
+      add(LinesEndingInBlank(name + " text", s->GetAsText()));
+      add(LinesEndingInBlank(name + " pretty", s->GetAsPrettyText()));
+    }
+    node->ForEachChild([&check, Depth](TLzVisitedAbs* Part) { check(Part, Depth + 1); });
+  };
+  TCustomTessaro driver(Vendor);
+  driver.SetSqlText(Utf8ToWide(Sql));
+  driver.Parse();
+  TLzStatementList* list = driver.SqlStatements();
+  for (int i = 0; list != nullptr && i < list->Count(); ++i) {
+    TCustomSqlStatement* s = list->GetStatements(i);
+    if (s->ErrorCount > 0)
+      found.push_back("error: " + WideToUtf8(s->SyntaxErrors[1].Hint));
+    else
+      check(s, 0);
+  }
+  TCustomTessaro printer(Vendor);
+  printer.SetSqlText(Utf8ToWide(Sql));
+  printer.PrettyPrint();
+  add(LinesEndingInBlank("formatted", printer.FormattedSqlText().GetText()));
+  return found;
+}
+
 // ---------------------------------------------------------------- through the driver
 
 struct TParsed {
@@ -395,6 +454,22 @@ inline std::unique_ptr<TParsed> Parse(uint8_t Vendor, const std::string& Sql) {
     r->Errors.push_back(s->ErrorCount);
   }
   return r;
+}
+
+// The tables the statements of Sql report to the table handler set on each of
+// them before its analysis, in the order reported, each as "Class name;" with
+// the class of the statement that reports it.
+inline std::string ReportedTables(uint8_t Vendor, const std::string& Sql) {
+  std::string seen;
+  auto run = Parse(Vendor, Sql);
+  EXPECT_TRUE(run->Clean()) << run->ErrorText();
+  for (TCustomSqlStatement* s : run->Statements) {
+    s->SetOnTable([&seen](TCustomSqlStatement*, TCustomSqlStatement* Reporter, TLzTable* Table) {
+      seen += WideToUtf8(Reporter->ClassName()) + " " + WideToUtf8(Table->GetTableName()) + ";";
+    });
+    s->Parse();
+  }
+  return seen;
 }
 
 // The vendors of the dialect list whose dialect has a grammar (sqlparser-rs's

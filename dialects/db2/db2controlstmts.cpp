@@ -161,11 +161,13 @@ void TDb2IfStmt::TextForm(TLzTextForm& L) {
         continue;
       }
       // The plain text of a branch is the source text of what its walk
-      // reaches (its statements as built, not their nodes); the pretty one is
-      // composed: ELSEIF condition THEN, then its statements as a block.
+      // reaches (its statements as built, not their nodes), without the
+      // blanks written after its last word, which would end its line; the
+      // pretty one is composed: ELSEIF condition THEN, then its statements as
+      // a block.
       WideString t;
       if (L.Plain()) {
-        t = BranchPlainText(branch, body);
+        t = TrimTrailingBlanks(BranchPlainText(branch, body));
       } else {
         t = PartText(branch->ElseIfKeyword, true) + u" " + PartText(branch->Condition, true) + u" " +
             PartText(branch->ThenKeyword, true);
@@ -505,8 +507,9 @@ void TDb2ForStmt::TextForm(TLzTextForm& L) {
       if (n->WithKeyword != nullptr) L.Cat(n->WithKeyword).Cat(n->HoldKeyword);
       L.Cat(n->CursorForKeyword);
     }
-    // The query's tokens are its node's (its statement has none of its own).
-    L.Cat(n->Query).Cat(n->DoKeyword);
+    // The query is walked through its statement, so its tables and fields
+    // are reached as a cursor's query's are.
+    L.Cat(query).Cat(n->DoKeyword);
     StatementListForm(L, Body.get());
   } else {
     const bool pretty = L.Pretty();
@@ -541,8 +544,10 @@ void TDb2ForStmt::ApplyLinebreaks() {
 void TDb2ForStmt::LayoutChildren() {
   auto* n = RootAs<_TDb2ForStmt>();
   if (n == nullptr) return;
-  // The query starts a line at the FOR's indentation.
-  if (n->Query != nullptr) Layout(n->Query, this, true, 0, 0, nullptr, 0);
+  // The query starts a line at the FOR's indentation and is laid out by its
+  // statement, as a select.
+  TLz_Node* query = QueryStatement != nullptr ? static_cast<TLz_Node*>(QueryStatement.get()) : n->Query;
+  if (query != nullptr) Layout(query, this, true, 0, 0, nullptr, 0);
   LayoutBody(Body.get());
 }
 

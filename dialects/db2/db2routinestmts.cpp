@@ -294,12 +294,15 @@ void TDb2CreateTrigger::TextForm(TLzTextForm& L) {
     e += u" " + PieceText(n->OnKeyword, pretty) + u" " + PieceText(n->TableName, pretty);
     L.Text = AppendBlock(L.Text, e);
     if (referencing != nullptr) {
-      // One correlation item a line, the later ones under the first.
+      // One correlation item a line, the later ones under the first. An
+      // alias clause's plain text keeps the blank written after its name,
+      // which would end the item's line.
       const WideString word = PieceText(referencing->Item1, pretty);
       WideString items;
       for (size_t i = 0; i < transitions.size(); ++i) {
         if (i > 0) items = EnsureTrailingLineBreak(items);
-        items += PieceText(transitions[i]->Item1, pretty) + u" " + PieceText(transitions[i]->Node1, pretty);
+        items += PieceText(transitions[i]->Item1, pretty) + u" " +
+                 TrimTrailingBlanks(PieceText(transitions[i]->Node1, pretty));
       }
       L.Text = AppendBlock(L.Text, word + u" " + IndentSubsequentLines(items, LastLineLength(word) + 1));
     }

@@ -21,6 +21,7 @@
 #include "db2bodytestutil.h"
 #include "grammartestutil.h"
 #include "sharedtestutil.h"
+#include "statements/lzclauses.h"
 #include "statements/selectstmt.h"
 #include "statements/simplestmts.h"
 #include "treedump.h"
@@ -64,7 +65,7 @@ TEST(Db2ControlStatements, InBodies) {
       // pretty one puts its statements in a block.
       {"IF a > 1 THEN SET b = 1; ELSEIF a > 2 THEN SET b = 2; ELSEIF a > 3 THEN SET b = 3; SET c = 3; ELSE SET b = 4; END IF;",
        "TDb2IfStmt", 577,
-       "IF a > 1 THEN\r\n  SET b = 1;\r\nELSEIF a > 2 THEN SET b = 2; \r\nELSEIF a > 3 THEN SET b = 3; SET c = 3; \r\n"
+       "IF a > 1 THEN\r\n  SET b = 1;\r\nELSEIF a > 2 THEN SET b = 2;\r\nELSEIF a > 3 THEN SET b = 3; SET c = 3;\r\n"
        "ELSE\r\n  SET b = 4;\r\nEND IF",
        "IF a > 1 THEN\r\n  SET b = 1;\r\nELSEIF a > 2 THEN\r\n  SET b = 2;\r\nELSEIF a > 3 THEN\r\n  SET b = 3;\r\n"
        "  SET c = 3;\r\nELSE\r\n  SET b = 4;\r\nEND IF",
@@ -76,11 +77,21 @@ TEST(Db2ControlStatements, InBodies) {
            "TDb2SqlProcedureStatement(TDb2SetVariableStatement(SET TLzCustomExpression{b = 4}) ;) END IF)"},
       // A branch's plain text reaches the words of a shared statement too.
       {"IF a > 1 THEN SET b = 1; ELSEIF a > 2 THEN UPDATE t SET x = 1; END IF;", "TDb2IfStmt", 577,
-       "IF a > 1 THEN\r\n  SET b = 1;\r\nELSEIF a > 2 THEN UPDATE  t SET  x = 1 ; \r\nEND IF",
+       "IF a > 1 THEN\r\n  SET b = 1;\r\nELSEIF a > 2 THEN UPDATE  t SET  x = 1 ;\r\nEND IF",
        "IF a > 1 THEN\r\n  SET b = 1;\r\nELSEIF a > 2 THEN\r\n  UPDATE t\r\n  SET    x = 1;\r\nEND IF",
        std::string("TDb2IfStmt(IF TLzCustomExpression{a > 1} THEN ") + kSetB1 +
            " ELSEIF TLzCustomExpression{a > 2} THEN TDb2SqlProcedureStatement(TUpdateSqlStatement(UPDATE "
            "TLzTable(TLz_Attr{t}) SET TLzFieldList(TLzField(TLzCustomExpression{x = 1}))) ;) END IF)"},
+      // A FOR query in a branch keeps its words in the branch's plain text.
+      {"IF a > 1 THEN SET b = 1; ELSEIF a > 2 THEN FOR r AS SELECT e FROM t DO SET x = 1; END FOR; END IF;",
+       "TDb2IfStmt", 577,
+       "IF a > 1 THEN\r\n  SET b = 1;\r\nELSEIF a > 2 THEN FOR r AS  Select e\r\nFrom t DO SET x = 1; END FOR;\r\nEND IF",
+       "IF a > 1 THEN\r\n  SET b = 1;\r\nELSEIF a > 2 THEN\r\n  FOR r AS\r\n    SELECT e\r\n    FROM   t\r\n      DO\r\n"
+       "      SET x = 1;\r\n  END FOR;\r\nEND IF",
+       std::string("TDb2IfStmt(IF TLzCustomExpression{a > 1} THEN ") + kSetB1 +
+           " ELSEIF TLzCustomExpression{a > 2} THEN TDb2SqlProcedureStatement(TDb2ForStmt(FOR r AS "
+           "TSelectSqlStatement() DO TDb2SqlProcedureStatement(TDb2SetVariableStatement(SET TLzCustomExpression{x = 1}) "
+           ";) END FOR) ;) END IF)"},
       // The WHILE condition's later lines stand under its first character.
       {"WHILE a > 1\r\n AND b < 2 DO SET b = 1; END WHILE;", "TDb2WhileStmt", 581,
        "WHILE a > 1 and b < 2 DO\r\n  SET b = 1;\r\nEND WHILE", "WHILE a > 1\r\n      AND b < 2 DO\r\n  SET b = 1;\r\nEND WHILE",
@@ -118,15 +129,15 @@ TEST(Db2ControlStatements, InBodies) {
       {"FOR r AS SELECT a FROM t DO SET b = 1; END FOR;", "TDb2ForStmt", 576,
        "FOR r AS\r\n  Select a\r\n  From t\r\n    DO\r\n    SET b = 1;\r\nEND FOR",
        "FOR r AS\r\n  SELECT a\r\n  FROM   t\r\n    DO\r\n    SET b = 1;\r\nEND FOR",
-       std::string("TDb2ForStmt(FOR r AS TLz_SelectStmt{} DO ") + kSetB1 + " END FOR)"},
+       std::string("TDb2ForStmt(FOR r AS TSelectSqlStatement() DO ") + kSetB1 + " END FOR)"},
       {"f1: FOR r AS c1 CURSOR WITH HOLD FOR SELECT a FROM t DO SET b = 1; END FOR f1;", "TDb2ForStmt", 576,
        "f1: FOR r AS\r\n  c1 CURSOR WITH HOLD FOR\r\n  Select a\r\n  From t\r\n    DO\r\n    SET b = 1;\r\nEND FOR f1",
        "f1: FOR r AS\r\n  c1 CURSOR WITH HOLD FOR\r\n  SELECT a\r\n  FROM   t\r\n    DO\r\n    SET b = 1;\r\nEND FOR f1",
-       std::string("TDb2ForStmt(f1: FOR r AS c1 CURSOR WITH HOLD FOR TLz_SelectStmt{} DO ") + kSetB1 + " END FOR f1)"},
+       std::string("TDb2ForStmt(f1: FOR r AS c1 CURSOR WITH HOLD FOR TSelectSqlStatement() DO ") + kSetB1 + " END FOR f1)"},
       {"FOR r AS c1 CURSOR FOR SELECT a FROM t DO SET b = 1; END FOR;", "TDb2ForStmt", 576,
        "FOR r AS\r\n  c1 CURSOR FOR\r\n  Select a\r\n  From t\r\n    DO\r\n    SET b = 1;\r\nEND FOR",
        "FOR r AS\r\n  c1 CURSOR FOR\r\n  SELECT a\r\n  FROM   t\r\n    DO\r\n    SET b = 1;\r\nEND FOR",
-       std::string("TDb2ForStmt(FOR r AS c1 CURSOR FOR TLz_SelectStmt{} DO ") + kSetB1 + " END FOR)"},
+       std::string("TDb2ForStmt(FOR r AS c1 CURSOR FOR TSelectSqlStatement() DO ") + kSetB1 + " END FOR)"},
       // A label no statement carries is accepted.
       {"ITERATE nowhere;", "TDb2IterateStmt", 578, "ITERATE nowhere", "", "TDb2IterateStmt(ITERATE nowhere)"},
       {"LEAVE nowhere;", "TDb2LeaveStmt", 579, "LEAVE nowhere", "", "TDb2LeaveStmt(LEAVE nowhere)"},
@@ -225,6 +236,73 @@ TEST(Db2ControlStatements, BodiesBuiltOnce) {
     EXPECT_EQ(Count(dynamic_cast<TDb2LoopStmt*>(made[5])->Body.get()), 1);
   }
   EXPECT_EQ(body.Owner->ErrorCount, 0);
+}
+
+// The walk of a procedure reaches the tables of a FOR query as it reaches a
+// cursor's: through the query's statement (its parent the FOR statement).
+TEST(Db2ControlStatements, WalkReachesForQueryTables) {
+  const struct {
+    const char* Body;
+    const char* Tables;  // the tables the walk meets, in its order
+  } cases[] = {
+      {"FOR r AS SELECT empno FROM employee DO SET x = r.empno; END FOR;", "employee "},
+      {"f1: FOR r AS c1 CURSOR WITH HOLD FOR SELECT e.empno FROM employee e JOIN dept d ON e.dno = d.dno DO "
+       "SET x = r.empno; END FOR f1;",
+       "employee dept "},
+      {"FOR r AS SELECT a FROM t1 DO UPDATE t2 SET b = r.a; END FOR;", "t1 t2 "},
+      {"IF x > 0 THEN FOR r AS SELECT a FROM t1 DO FOR s AS SELECT b FROM t2 DO SET y = s.b; END FOR; END FOR; END IF;",
+       "t1 t2 "},
+      // As a cursor's query is walked.
+      {"DECLARE c1 CURSOR FOR SELECT empno FROM employee; OPEN c1;", "employee "},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Body);
+    TTessaro driver(DbVDB2);
+    TCustomSqlStatement* s = First(driver, std::string("CREATE PROCEDURE p () BEGIN ") + c.Body + " END@");
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->ErrorCount, 0) << U8(s->GetErrorMessages());
+    treedump::TFindVisitor<TLzTable> walk;
+    s->Accept(&walk);
+    std::string tables;
+    for (TLzTable* t : walk.Found) tables += U8(t->GetTableName()) + " ";
+    EXPECT_EQ(tables, c.Tables);
+  }
+}
+
+// The formatted procedure: a FOR query is laid out as a select, as a cursor's
+// query is, starting a line at the FOR's indentation.
+TEST(Db2ControlStatements, FormattedForQuery) {
+  TCustomTessaro printer(DbVDB2);
+  printer.SetSqlText(
+      u"CREATE PROCEDURE p () BEGIN DECLARE c1 CURSOR FOR SELECT empno, name FROM employee WHERE dept = 'A'; "
+      u"FOR r AS SELECT empno, name FROM employee WHERE dept = 'A' DO SET x = r.empno; END FOR; "
+      u"FOR r AS c2 CURSOR FOR SELECT empno FROM employee DO SET x = 1; END FOR; END@");
+  EXPECT_EQ(printer.PrettyPrint(), 0) << U8(printer.ErrorMessages());
+  EXPECT_EQ(U8(printer.FormattedSqlText().GetText()),
+            "CREATE PROCEDURE p ()\r\n"
+            "  BEGIN\r\n"
+            "    DECLARE c1 CURSOR\r\n"
+            "    FOR SELECT empno,\r\n"
+            "               name\r\n"
+            "        FROM   employee\r\n"
+            "        WHERE  dept = 'A';\r\n"
+            "\r\n"
+            "    FOR r AS\r\n"
+            "    SELECT empno,\r\n"
+            "           name\r\n"
+            "    FROM   employee\r\n"
+            "    WHERE  dept = 'A'\r\n"
+            "    DO\r\n"
+            "      SET x = r.empno;\r\n"
+            "    END FOR;\r\n"
+            "\r\n"
+            "    FOR r AS c2 CURSOR FOR\r\n"
+            "    SELECT empno\r\n"
+            "    FROM   employee\r\n"
+            "    DO\r\n"
+            "      SET x = 1;\r\n"
+            "    END FOR;\r\n"
+            "  END@\r\n");
 }
 
 // The columns of the conditions reach the owner's handler: IF's, WHILE's,
@@ -336,10 +414,11 @@ TEST(Db2ControlStatements, BlankLinesInBodies) {
     TCustomSqlStatement* s = body.Build(0);
     ASSERT_NE(s, nullptr);
     TLz_Node::Layout(s, nullptr, false, 0, 0, nullptr, 0);
-    // The first body statement ends with its ';'.
+    // The first body statement (not FOR's query) ends with its ';'.
     TCustomSqlStatement* first = nullptr;
     s->ForEachChild([&first](TLzVisitedAbs* Part) {
-      if (auto* st = dynamic_cast<TCustomSqlStatement*>(Part); st != nullptr && first == nullptr) first = st;
+      auto* st = dynamic_cast<TCustomSqlStatement*>(Part);
+      if (st != nullptr && dynamic_cast<TSelectSqlStatement*>(st) == nullptr && first == nullptr) first = st;
     });
     ASSERT_NE(first, nullptr);
     TSourceToken* semicolon = first->GetEndToken();
@@ -427,7 +506,7 @@ TEST(Db2Routines, TextsAndWalks) {
       {"CREATE TRIGGER t1 NO CASCADE BEFORE UPDATE OF a, b ON tab REFERENCING OLD AS o NEW AS n FOR EACH ROW MODE "
        "DB2SQL WHEN (n.x > 0) BEGIN ATOMIC SET n.y = 1; END@",
        "TDb2CreateTrigger",
-       "CREATE TRIGGER t1\r\n  NO CASCADE BEFORE\r\n  UPDATE OF a,b ON tab\r\n  REFERENCING OLD AS o \r\n"
+       "CREATE TRIGGER t1\r\n  NO CASCADE BEFORE\r\n  UPDATE OF a,b ON tab\r\n  REFERENCING OLD AS o\r\n"
        "              NEW AS n\r\n  FOR EACH ROW MODE DB2SQL\r\n  WHEN (n.x > 0)\r\n  BEGIN ATOMIC\r\n    SET n.y = 1;\r\n"
        "  END@",
        "TDb2DynamicCompoundStatement",
@@ -546,6 +625,51 @@ TEST(Db2Routines, TriggerActionWithoutBegin) {
     EXPECT_EQ(s->ErrorCount, 0) << U8(s->GetErrorMessages());
     ASSERT_NE(s->ActionStmt, nullptr);
     EXPECT_EQ(U8(s->ActionStmt->ClassName()), c.Action);
+  }
+}
+
+// ---- Line ends ----
+
+// No line of a statement's text, pretty text or formatted text ends in a
+// blank, whatever blanks the input has after the words that end a line there
+// (each statement written on one line, a blank after every word).
+TEST(Db2Texts, NoLineEndsInABlank) {
+  const char* const cases[] = {
+      "CREATE TRIGGER t1 NO CASCADE BEFORE UPDATE OF a , b ON tab REFERENCING OLD AS o NEW AS n FOR EACH ROW MODE "
+      "DB2SQL WHEN ( n.x > 0 ) BEGIN ATOMIC SET n.y = 1 ; END @",
+      "CREATE TRIGGER t1 AFTER UPDATE ON tab REFERENCING NEW AS n FOR EACH ROW INSERT INTO log VALUES ( n.a ) ;",
+      "CREATE TRIGGER t1 AFTER UPDATE ON tab REFERENCING OLD_TABLE AS ot NEW_TABLE AS nt FOR EACH STATEMENT "
+      "BEGIN ATOMIC DELETE FROM log ; END @",
+      "CREATE TRIGGER t1 AFTER INSERT ON x REFERENCING NEW AS n FOR EACH ROW IF n.a > 0 THEN SET n.b = 1 ; "
+      "ELSEIF n.a < 0 THEN SET n.b = 2 ; END IF @",
+      "CREATE PROCEDURE p ( ) BEGIN IF a > 1 THEN SET b = 1 ; ELSEIF a > 2 THEN SET b = 2 ; "
+      "ELSEIF a > 3 THEN UPDATE t SET x = 1 ; SET c = 3 ; ELSE SET b = 4 ; END IF ; END @",
+      "CREATE PROCEDURE s.p ( IN a INT , OUT b CHAR ( 10 ) ) SPECIFIC p1 DYNAMIC RESULT SETS 1 LANGUAGE SQL "
+      "L1: BEGIN NOT ATOMIC DECLARE x , y INT DEFAULT 0 ; DECLARE c1 CONDITION FOR SQLSTATE '42704' ; "
+      "DECLARE SQLSTATE CHAR ( 5 ) DEFAULT '00000' ; DECLARE s1 STATEMENT ; "
+      "DECLARE cur CURSOR WITH HOLD WITH RETURN TO CALLER FOR SELECT a FROM t WHERE b = 1 ; "
+      "DECLARE CONTINUE HANDLER FOR SQLSTATE '02000' , SQLWARNING BEGIN SET x = 1 ; END ; "
+      "DECLARE EXIT HANDLER FOR NOT FOUND L2: SET y = 1 ; OPEN cur ; FETCH FROM cur INTO x , y ; CLOSE cur ; "
+      "END L1 @",
+      "CREATE PROCEDURE p ( ) BEGIN w1: WHILE a > 1 DO SET b = 1 ; END WHILE w1 ; "
+      "r1: REPEAT SET b = 1 ; UNTIL a < 1 END REPEAT r1 ; l1: LOOP ITERATE l1 ; LEAVE l1 ; END LOOP l1 ; END @",
+      "CREATE PROCEDURE p ( ) BEGIN CASE v WHEN 1 THEN SET b = 1 ; SET c = 1 ; ELSE SET a = 3 ; END CASE ; "
+      "CASE WHEN v = 1 THEN SET b = 1 ; END CASE ; END @",
+      "CREATE PROCEDURE p ( ) BEGIN f1: FOR r AS c1 CURSOR WITH HOLD FOR SELECT a FROM t WHERE b = 1 DO "
+      "SET x = r.a ; END FOR f1 ; FOR r AS SELECT a FROM t DO SET x = r.a ; END FOR ; END @",
+      "CREATE PROCEDURE p ( ) BEGIN SIGNAL SQLSTATE '75000' SET MESSAGE_TEXT = 'x' ; CALL q ( 1 , 2 ) ; "
+      "GOTO done ; done: RETURN 0 ; END @",
+      "CREATE FUNCTION f ( a INTEGER , bb VARCHAR ( 10 ) ) RETURNS INTEGER LANGUAGE SQL DETERMINISTIC RETURN a + 1 @",
+      "CREATE FUNCTION f ( ) RETURNS TABLE ( a INTEGER , bbb VARCHAR ( 10 ) ) LANGUAGE SQL "
+      "BEGIN ATOMIC SET x = 1 ; END @",
+      "CREATE FUNCTION f ( a INTEGER ) RETURNS ROW ( a INTEGER , bbb VARCHAR ( 10 ) ) EXTERNAL NAME 'x' LANGUAGE C @",
+      "CREATE FUNCTION f ( a INTEGER ) RETURNS INTEGER PREDICATES ( WHEN > 0 SEARCH BY INDEX EXTENSION ix "
+      "WHEN KEY ( k ) USE m ( a , b ) FILTER USING g ( a ) ) LANGUAGE C @",
+      "DECLARE c1 CURSOR WITH RETURN FOR SELECT a FROM t WHERE b = 1 @",
+  };
+  for (const char* sql : cases) {
+    SCOPED_TRACE(sql);
+    EXPECT_EQ(grammartest::BlankLineEnds(DbVDB2, sql), std::vector<std::string>());
   }
 }
 

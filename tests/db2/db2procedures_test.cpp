@@ -534,6 +534,47 @@ TEST_F(Db2Procedures, TopLevelCursorDeclaration) {
   EXPECT_EQ(U8(c->GetAsPrettyText()), "DECLARE c1 CURSOR\r\nFOR SELECT a\r\n    FROM   t\r\n");
 }
 
+// The table handler set on a routine reaches the statements of its body, at
+// every depth: it hears each table as the statement reports it when parsed on
+// its own (a DML statement's target twice).
+TEST_F(Db2Procedures, BodyStatementsReportTablesToTheRoutinesHandler) {
+  const char* const insertUpdate = "INSERT INTO u VALUES (1)@ UPDATE w SET a = 1@";
+  const char* const uw = "TInsertSqlStatement u;TInsertSqlStatement u;TUpdateSqlStatement w;TUpdateSqlStatement w;";
+  const struct {
+    const char* Routine;
+    const char* Alone;   // the body's statements as a script of their own
+    const char* Tables;  // what both report
+  } rows[] = {
+      {"CREATE PROCEDURE p () BEGIN INSERT INTO u VALUES (1); UPDATE w SET a = 1; END@",
+       insertUpdate, uw},
+      {"CREATE PROCEDURE p () BEGIN IF x > 0 THEN DELETE FROM u; ELSE UPDATE w SET a = 1; END IF; "
+       "WHILE x > 0 DO INSERT INTO v VALUES (1); END WHILE; END@",
+       "DELETE FROM u@ UPDATE w SET a = 1@ INSERT INTO v VALUES (1)@",
+       "TDeleteSqlStatement u;TDeleteSqlStatement u;TUpdateSqlStatement w;TUpdateSqlStatement w;"
+       "TInsertSqlStatement v;TInsertSqlStatement v;"},
+      {"CREATE PROCEDURE p () BEGIN FOR r AS SELECT a FROM s DO INSERT INTO u VALUES (1); END FOR; "
+       "CASE WHEN x > 0 THEN UPDATE w SET a = 1; END CASE; END@",
+       "SELECT a FROM s@ INSERT INTO u VALUES (1)@ UPDATE w SET a = 1@",
+       "TSelectSqlStatement s;TInsertSqlStatement u;TInsertSqlStatement u;TUpdateSqlStatement w;"
+       "TUpdateSqlStatement w;"},
+      {"CREATE PROCEDURE p () BEGIN DECLARE EXIT HANDLER FOR NOT FOUND INSERT INTO u VALUES (1); "
+       "L1: BEGIN UPDATE w SET a = 1; END L1; END@",
+       insertUpdate, uw},
+      {"CREATE FUNCTION f () RETURNS INT LANGUAGE SQL BEGIN ATOMIC INSERT INTO u VALUES (1); "
+       "UPDATE w SET a = 1; RETURN 1; END@",
+       insertUpdate, uw},
+      {"CREATE TRIGGER t AFTER INSERT ON x FOR EACH ROW BEGIN ATOMIC INSERT INTO u VALUES (1); "
+       "UPDATE w SET a = 1; END@",
+       insertUpdate, uw},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.Routine);
+    const std::string seen = grammartest::ReportedTables(DbVDB2, r.Routine);
+    EXPECT_EQ(seen, grammartest::ReportedTables(DbVDB2, r.Alone));
+    EXPECT_EQ(seen, r.Tables);
+  }
+}
+
 // A fault while analysing a cursor's query is recorded on the declaration,
 // which stays unparsed.
 TEST_F(Db2Procedures, FaultInCursorQueryIsRecorded) {

@@ -194,6 +194,46 @@ TEST(MysqlRoutines, FaultInBodyStatementIsRecorded) {
   EXPECT_NE(WideToUtf8(s->GetErrorMessages()).find("handler failed"), std::string::npos) << WideToUtf8(s->GetErrorMessages());
 }
 
+// The table handler set on a routine reaches the statements of its body, at
+// every depth: it hears each table as the statement reports it when parsed on
+// its own (a DML statement's target twice).
+TEST(MysqlRoutines, BodyStatementsReportTablesToTheRoutinesHandler) {
+  const char* const insertUpdate = "INSERT INTO u VALUES (1); UPDATE w SET a = 1;";
+  const char* const uw = "TInsertSqlStatement u;TInsertSqlStatement u;TUpdateSqlStatement w;TUpdateSqlStatement w;";
+  const struct {
+    const char* Routine;
+    const char* Alone;   // the body's statements as a script of their own
+    const char* Tables;  // what both report
+  } rows[] = {
+      {"CREATE PROCEDURE p() BEGIN INSERT INTO u VALUES (1); UPDATE w SET a = 1; END", insertUpdate, uw},
+      {"CREATE PROCEDURE p() BEGIN IF x > 0 THEN DELETE FROM u; ELSE UPDATE w SET a = 1; END IF; "
+       "WHILE x > 0 DO INSERT INTO v VALUES (1); END WHILE; END",
+       "DELETE FROM u; UPDATE w SET a = 1; INSERT INTO v VALUES (1);",
+       "TDeleteSqlStatement u;TDeleteSqlStatement u;TUpdateSqlStatement w;TUpdateSqlStatement w;"
+       "TInsertSqlStatement v;TInsertSqlStatement v;"},
+      {"CREATE PROCEDURE p() BEGIN REPEAT INSERT INTO u VALUES (1); UNTIL x > 0 END REPEAT; "
+       "CASE x WHEN 1 THEN UPDATE w SET a = 1; END CASE; END",
+       insertUpdate, uw},
+      {"CREATE PROCEDURE p() BEGIN DECLARE CONTINUE HANDLER FOR NOT FOUND INSERT INTO u VALUES (1); "
+       "l1: LOOP UPDATE w SET a = 1; LEAVE l1; END LOOP; END",
+       insertUpdate, uw},
+      {"CREATE PROCEDURE p() BEGIN DECLARE c CURSOR FOR SELECT a FROM s; SELECT b FROM t; END",
+       "SELECT a FROM s; SELECT b FROM t;", "TSelectSqlStatement s;TSelectSqlStatement t;"},
+      {"CREATE FUNCTION f() RETURNS INT BEGIN INSERT INTO u VALUES (1); UPDATE w SET a = 1; RETURN 1; END",
+       insertUpdate, uw},
+      {"CREATE TRIGGER t BEFORE INSERT ON x FOR EACH ROW BEGIN INSERT INTO u VALUES (1); UPDATE w SET a = 1; END",
+       insertUpdate, uw},
+      {"CREATE TRIGGER t AFTER DELETE ON x FOR EACH ROW INSERT INTO u VALUES (1)", "INSERT INTO u VALUES (1);",
+       "TInsertSqlStatement u;TInsertSqlStatement u;"},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.Routine);
+    const std::string seen = grammartest::ReportedTables(DbVMysql, r.Routine);
+    EXPECT_EQ(seen, grammartest::ReportedTables(DbVMysql, r.Alone));
+    EXPECT_EQ(seen, r.Tables);
+  }
+}
+
 // ---- Printers ----
 
 TEST(MysqlRoutines, PrettyTexts) {
@@ -733,6 +773,36 @@ TEST(MysqlRoutines, BlockHasNoText) {
   EXPECT_EQ(WideToUtf8(n->Block->GetAsText()), "");
   EXPECT_EQ(WideToUtf8(n->Block->GetAsPrettyText()), "");
   EXPECT_EQ(Lines(s->GetAsText()), "CREATE PROCEDURE p()|lbl: BEGIN|  SET a = 1;|END lbl");
+}
+
+// No line of a statement's text, pretty text or formatted text ends in a
+// blank, whatever blanks the input has after the words that end a line there
+// (each statement written on one line, a blank after every word). A statement
+// kept as its tokens (SET) is its source text, blanks included: the handler's
+// SET, whose ";" is the handler's, has none before it.
+TEST(MysqlRoutines, NoLineEndsInABlank) {
+  const char* const cases[] = {
+      "CREATE PROCEDURE p ( IN a INT , OUT b INT ) COMMENT 'x' lbl: BEGIN DECLARE x , y INT DEFAULT 0 ; "
+      "DECLARE dup CONDITION FOR SQLSTATE '23000' ; DECLARE c1 CURSOR FOR SELECT id , name FROM t WHERE id > 1 ; "
+      "DECLARE CONTINUE HANDLER FOR NOT FOUND , dup SET x = 1; "
+      "DECLARE EXIT HANDLER FOR SQLEXCEPTION UPDATE t SET a = 1 ; "
+      "OPEN c1 ; FETCH NEXT FROM c1 INTO x , y ; CLOSE c1 ; END lbl",
+      "CREATE PROCEDURE p ( ) BEGIN IF a > 0 THEN SET b = 1 ; SET c = 2 ; ELSEIF a < 0 THEN SET b = 2 ; "
+      "ELSE SET b = 0 ; END IF ; CASE v WHEN 1 THEN SET b = 1 ; SET c = 1 ; ELSE SET b = 0 ; END CASE ; "
+      "CASE WHEN v > 1 THEN SET b = 1 ; END CASE ; END",
+      "CREATE PROCEDURE p ( ) BEGIN w1: WHILE i < 10 DO SET i = i + 1 ; ITERATE w1 ; END WHILE w1 ; "
+      "r1: REPEAT SET i = i + 1 ; UNTIL i >= 10 END REPEAT r1 ; l1: LOOP LEAVE l1 ; END LOOP l1 ; "
+      "INSERT INTO u VALUES ( 1 ) ; DELETE FROM w WHERE a = 1 ; END",
+      "CREATE FUNCTION f ( a INT ) RETURNS INT SQL SECURITY INVOKER BEGIN DECLARE r INT ; "
+      "SET r = a + 1 ; RETURN r ; END",
+      "CREATE FUNCTION f ( ) RETURNS INT RETURN 1",
+      "CREATE TRIGGER t BEFORE INSERT ON x FOR EACH ROW BEGIN IF NEW.a > 0 THEN SET NEW.b = 1 ; END IF ; END",
+      "CREATE TRIGGER t AFTER DELETE ON x FOR EACH ROW INSERT INTO y VALUES ( OLD.a )",
+  };
+  for (const char* sql : cases) {
+    SCOPED_TRACE(sql);
+    EXPECT_EQ(grammartest::BlankLineEnds(DbVMysql, sql), std::vector<std::string>());
+  }
 }
 
 }  // namespace mysqlroutinestest
