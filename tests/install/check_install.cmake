@@ -76,7 +76,7 @@ endif()
 
 # The README shows the consumer's programs as they stand.
 file(READ "${SOURCE}/README.md" readme)
-foreach(shown consumer tables)
+foreach(shown consumer tables html report)
   file(READ "${consumer}/${shown}.cpp" program)
   string(FIND "${readme}" "```cpp\n${program}```\n" at)
   if(at EQUAL -1)
@@ -189,6 +189,70 @@ foreach(dialect IN LISTS dialects)
   endif()
 endforeach()
 
+# The README's HTML example: a fragment in the span wrapper, keywords by the
+# default options.
+run("the HTML example" "${WORK}/consumer/tessaro_html")
+if(NOT run_output MATCHES "^<div><span style=\"font-family: Courier New; font-size: 10pt;\">\r?\n<span style=\"color: blue; \">SELECT</span>"
+   OR NOT run_output MATCHES "</span></div>\r?\n$")
+  message(FATAL_ERROR "the HTML example printed\n${run_output}")
+endif()
+
+# The README's report: statements with their tables and columns, no error,
+# the layout of its options, and the HTML file with the same options.
+file(REMOVE "${WORK}/report.html")
+execute_process(COMMAND "${WORK}/consumer/tessaro_report" WORKING_DIRECTORY "${WORK}"
+                RESULT_VARIABLE rc OUTPUT_VARIABLE run_output ERROR_VARIABLE err)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "the report failed (${rc}):\n${run_output}\n${err}")
+endif()
+set(expected [=[
+statement 1 at line 1: TSelectSqlStatement, type 2
+  tables: customers orders
+  columns: name total customer_id id placed country
+statement 2 at line 3: TUpdateSqlStatement, type 4
+  tables: orders vip
+  columns: total customer_id id
+0 errors
+select c.name
+       ,SUM(o.total) as spent
+from   customers c
+       join orders o
+           on o.customer_id = c.id
+where  o.placed > '2024-01-01' and
+       c.country = 'CH'
+group  by c.name;
+
+update orders
+set    total = total * 0.9
+where  customer_id in (select id
+                       from   vip);
+HTML written to report.html
+]=])
+string(REGEX REPLACE "^\n" "" expected "${expected}")
+if(NOT run_output STREQUAL expected)
+  message(FATAL_ERROR "the report of the sample was\n${run_output}\nnot\n${expected}")
+endif()
+file(READ "${WORK}/report.html" written)
+if(NOT written MATCHES "^<div><span style=" OR NOT written MATCHES "<span style=\"color: blue; \">select</span>")
+  message(FATAL_ERROR "report.html holds\n${written}")
+endif()
+# A script with errors: each statement's own, then all of them in the order
+# they were found; the script keeps its layout.
+file(WRITE "${WORK}/errors.sql" "select a from t;\nselect b from t where;\nfoo bar;\n")
+run("the report of a script with errors" "${WORK}/consumer/tessaro_report" mysql "${WORK}/errors.sql")
+foreach(line "statement 2 at line 2: TSelectSqlStatement, type 2\n  tables:\n  columns:\n  error at line 2, column 22: \";\"\n"
+             "statement 3 at line 3: TUnknownSqlStatement, type 1\n"
+             "2 errors\n  line 3, column 1, at \"foo\": Error when tokenlize\n  line 2, column 22, at \";\": "
+             "\nselect a from t;\nselect b from t where;\nfoo bar;\nHTML written to ${WORK}/errors.sql.html\n")
+  string(FIND "${run_output}" "${line}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "the report of errors.sql lacks\n${line}\nin\n${run_output}")
+  endif()
+endforeach()
+if(NOT EXISTS "${WORK}/errors.sql.html")
+  message(FATAL_ERROR "no errors.sql.html")
+endif()
+
 # The statements of each dialect decoded by the installed type and class headers.
 run("the statement types" "${WORK}/consumer/tessaro_statement_types")
 set(expected [=[
@@ -227,4 +291,30 @@ print t.FormattedSqlText
 run("the client" "${client}" "${WORK}/parse.tsc")
 if(NOT run_output MATCHES "^0\n0\nSELECT a")
   message(FATAL_ERROR "the installed client and server printed:\n${run_output}")
+endif()
+
+# The README's client script, as it stands there, through the installed client.
+string(REGEX MATCH "\n```\n(obj t = create tessaro_ao.Tessaro\ncall t.CreateInstance 2\n[^`]*)```\n" shown "${readme}")
+if(NOT CMAKE_MATCH_1)
+  message(FATAL_ERROR "README.md shows no client script for MySQL")
+endif()
+file(WRITE "${WORK}/readme.tsc" "${CMAKE_MATCH_1}")
+run("the README's client script" "${client}" "${WORK}/readme.tsc")
+string(REPLACE "\r" "" shown_output "${run_output}")
+set(expected [=[
+0
+2
+2
+0
+select a,
+       b
+from   t
+where  c = 1;
+
+update u
+set    d = 2;
+]=])
+string(REGEX REPLACE "^\n" "" expected "${expected}")
+if(NOT shown_output STREQUAL expected)
+  message(FATAL_ERROR "the README's client script printed\n${run_output}\nnot\n${expected}")
 endif()
