@@ -453,6 +453,12 @@ void AlignKeywordToken(TSourceToken* Token, int Width, bool PadAfter) {
   spaces = LayoutShift(int64_t{spaces} + Width - len);
 }
 
+void AlignClauseKeyword(TSourceToken* Token, int Width, bool PadAfter) {
+  if (Token == nullptr) return;
+  if (Token->Layout().SpacesAfter != 1) Token->EditLayout().SpacesAfter = 1;
+  AlignKeywordToken(Token, Width, PadAfter);
+}
+
 void TLz_Node::AlignMarkedTokens() {
   TSourceTokenList* marks = Layout().AlignList.get();
   if (marks == nullptr) return;

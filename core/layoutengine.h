@@ -72,6 +72,11 @@ int GetTokenColumn(TLz_Node* Node, TSourceToken* Token, bool WithinNode);
 int CommaIndent(bool Wrapped, ILinefeedsCommaOption CommaOption);
 // Pads a keyword shorter than Width, after it (PadAfter) or before it.
 void AlignKeywordToken(TSourceToken* Token, int Width, bool PadAfter);
+// Pads a clause keyword as AlignKeywordToken does, after one blank of its
+// own: the clause after it starts one column past the keyword's width whether
+// or not the source had a blank after the keyword, so that the padding of a
+// formatted text is not counted once more when it is formatted again.
+void AlignClauseKeyword(TSourceToken* Token, int Width, bool PadAfter);
 
 // One layout pass over the tokens of List (a statement's). Inside it a node's
 // long-line walk passes over the tail of a range that an earlier walk found to

@@ -1301,13 +1301,26 @@ int TSelectSqlStatement::ColumnAfterParen(int Index) {
   return GetTokenColumn(this, paren, true) + paren->Layout().SpacesAfter + 1;
 }
 
+int TSelectSqlStatement::LaidOutParens() const {
+  if (Root != nullptr && FAnalysedRoot == Root) return WithParenthesis;
+  TLz_SelectStmt* node = SelectRoot();
+  return node != nullptr ? node->OuterParens : WithParenthesis;
+}
+
+int TSelectSqlStatement::LaidOutInnerParens() const {
+  if (Root != nullptr && FAnalysedRoot == Root) return WithParenthesisBeforeOrderby;
+  TLz_SelectStmt* node = SelectRoot();
+  return node != nullptr ? node->Rare().InnerParens : WithParenthesisBeforeOrderby;
+}
+
 int TSelectSqlStatement::InnerColumn() {
-  const int t = WithParenthesis + WithParenthesisBeforeOrderby;
+  const int t = LaidOutParens() + LaidOutInnerParens();
   return t < 1 ? 0 : ColumnAfterParen(t - 1);
 }
 
 int TSelectSqlStatement::OuterColumn() {
-  return WithParenthesis < 1 ? 0 : ColumnAfterParen(WithParenthesis - 1);
+  const int outer = LaidOutParens();
+  return outer < 1 ? 0 : ColumnAfterParen(outer - 1);
 }
 
 TSourceToken* TSelectSqlStatement::OrderKeyword() const {
@@ -1321,7 +1334,7 @@ TSourceToken* TSelectSqlStatement::LimitKeyword() const {
 }
 
 void TSelectSqlStatement::BeginLayout() {
-  if (WithParenthesis + WithParenthesisBeforeOrderby > 0) return;
+  if (LaidOutParens() + LaidOutInnerParens() > 0) return;
   TCustomSqlStatement::BeginLayout();
 }
 
@@ -1329,8 +1342,9 @@ void TSelectSqlStatement::ApplyLinebreaks() {
   TLz_SelectStmt* node = SelectRoot();
   if (node == nullptr) return;
   const bool pad = GlobalFmtOpt->WSPadding_ParenthesesOfSubQuery;
-  const int inner = WithParenthesisBeforeOrderby;
-  const int t = WithParenthesis + inner;
+  const int outer = LaidOutParens();
+  const int inner = LaidOutInnerParens();
+  const int t = outer + inner;
   for (int i = 0; i < t; ++i)
     if (TSourceToken* open = RootToken(i)) open->SetSpacesAfter(i == t - 1 && pad ? 1 : 0);
   auto closers = [&](int From, int Count) {
@@ -1342,7 +1356,7 @@ void TSelectSqlStatement::ApplyLinebreaks() {
     }
   };
   closers(t, inner);
-  closers(t + inner, WithParenthesis);
+  closers(t + inner, outer);
   const int a = InnerColumn();
   const int b = OuterColumn();
   auto tail = [&] {
@@ -1400,7 +1414,7 @@ void TSelectSqlStatement::AlignKeywords() {
   if (node == nullptr) return;
   const bool padAfter = GlobalFmtOpt->Select_keywords_alignOption == aloLeft;
   auto align = [padAfter](TSourceToken* Keyword, int Width) {
-    if (Keyword != nullptr) AlignKeywordToken(Keyword, Width, padAfter);
+    if (Keyword != nullptr) AlignClauseKeyword(Keyword, Width, padAfter);
   };
   auto tail = [&](int Width) {
     for (TSourceToken* keyword :
@@ -1422,10 +1436,11 @@ void TSelectSqlStatement::AlignKeywords() {
       TSourceTokenList* own = item->GetTokenList();
       if (own->GetCount() == 0) continue;
       TSourceToken* last = own->GetSourceTokens(own->GetCount() - 1);
-      last->SetSpacesAfter(last->Layout().SpacesAfter + width - item->GetJoinKeywordWidth());
+      // One blank and the fill, as after a padded clause keyword.
+      last->SetSpacesAfter(1 + width - item->GetJoinKeywordWidth());
     }
   }
-  const int t = WithParenthesis + WithParenthesisBeforeOrderby;
+  const int t = LaidOutParens() + LaidOutInnerParens();
   if (TokenCount(node) > 2 * t) align(RootToken(2 * t), width);
   if (node->FromList != nullptr) align(node->FromKeyword, width);
   if (node->Rare().IntoList != nullptr) align(TokenAt(node->Rare().IntoKeywords, 0), width);
@@ -1450,7 +1465,7 @@ void TSelectSqlStatement::LayoutSetOperationChain() {
   };
   std::vector<TLevel> chain;
   for (TSelectSqlStatement* level = this;;) {
-    const int t = level->WithParenthesis + level->WithParenthesisBeforeOrderby;
+    const int t = level->LaidOutParens() + level->LaidOutInnerParens();
     TSourceToken* first = t >= 1 ? level->RootToken(0) : nullptr;
     chain.push_back({level, first, level->InnerColumn(), level->OuterColumn()});
     if (level->CTE != nullptr) Layout(level->CTE, level, false, 0, 0, first, 0);

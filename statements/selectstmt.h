@@ -229,6 +229,12 @@ class TSelectSqlStatement : public TCustomSqlStatement {
   int ColumnAfterParen(int Index);
   int InnerColumn();
   int OuterColumn();
+  // The parenthesis counts the layout works with: those the analysis took,
+  // or, for a query no analysis read (the initial value of a SQL Server
+  // DECLARE, a PRINT value), those of its parse node, so that it is laid out
+  // as the query in parentheses it is and not with "(" as its first keyword.
+  int LaidOutParens() const;
+  int LaidOutInnerParens() const;
   // The layout of a set operation and of the chain of set operations down its
   // left operands, in a loop (LayoutChildren); the layout of one level after
   // its left operand, with the columns its layout found before that operand.

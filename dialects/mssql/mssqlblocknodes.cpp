@@ -136,8 +136,11 @@ WideString _TMssql_declare_var::GetAsText() {
 }
 
 void _TMssql_declare_var::LayoutChildren() {
+  // The value's later lines move by its column from the variable's name (the
+  // name, the type and "=" before it), so that a query or CASE written over
+  // several lines stays under its own first line.
   if (VariableKind != 2 && InitialValue != nullptr)
-    Layout(InitialValue, this, false, 0, 0, EqualToken, 0);
+    Layout(InitialValue, this, false, 0, 0, VariableName != nullptr ? VariableName : EqualToken, 0);
 }
 
 void _TMssql_declare_var::MarkAlignTokens() {

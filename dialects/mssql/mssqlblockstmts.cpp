@@ -1261,8 +1261,11 @@ void TMssqlDeclare::LayoutChildren() {
   if (Variables == nullptr || Variables->Items.empty()) return;
   for (TLzVisitedAbs* item : Variables->Items)
     if (TLz_Node* v = AsNode(item)) Layout(v, this, false, 0, 0, nullptr, 0);
-  if (Variables->Items.size() < 2) return;
-  lzbody::IndentItems(this, Variables, GlobalFmtOpt->LinebreakAfterDeclare, GlobalFmtOpt->GetIndentLen());
+  // The later lines of the variables (of a lone one too: its value may take
+  // several lines) move by the first variable's column; only a list of two or
+  // more starts on a line of its own.
+  lzbody::IndentItems(this, Variables, Variables->Items.size() >= 2 && GlobalFmtOpt->LinebreakAfterDeclare,
+                      GlobalFmtOpt->GetIndentLen());
 }
 
 void TMssqlDeclarePP::GetPrettyText(WideString& Text) {

@@ -260,7 +260,7 @@ void TDeleteSqlStatement::AlignKeywords() {
   if (DeleteRoot() == nullptr) return;
   const bool padAfter = GlobalFmtOpt->Select_keywords_alignOption == aloLeft;
   for (TSourceToken* t : {DeleteKeyword(), dmlshared::StartOf(OutputClause), JoinedTablesKeyword(), WhereKeyword()})
-    if (t != nullptr) AlignKeywordToken(t, 6, padAfter);
+    if (t != nullptr) AlignClauseKeyword(t, 6, padAfter);
 }
 
 void TDeleteSqlStatement::LayoutChildren() {

@@ -523,9 +523,9 @@ void TInsertSqlStatement::AlignKeywords() {
   if (InsertRoot() == nullptr) return;
   const int width = KeywordWidth();
   const bool padAfter = GlobalFmtOpt->Select_keywords_alignOption == aloLeft;
-  if (TSourceToken* output = dmlshared::StartOf(OutputClause)) AlignKeywordToken(output, width, padAfter);
+  if (TSourceToken* output = dmlshared::StartOf(OutputClause)) AlignClauseKeyword(output, width, padAfter);
   if (ValueType != ivtValue) return;
-  if (TSourceToken* values = ValuesKeyword()) AlignKeywordToken(values, width, padAfter);
+  if (TSourceToken* values = ValuesKeyword()) AlignClauseKeyword(values, width, padAfter);
   if (!ValueRows() || GlobalFmtOpt->Insert_Parenthesis_in_separate_line) return;
   for (size_t i = 1; i < MultiValues.size(); ++i)
     if (TSourceToken* open = MultiValues[i]->RowOpenToken) open->SetSpacesBefore(width + 1);

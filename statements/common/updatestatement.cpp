@@ -253,7 +253,7 @@ void TUpdateSqlStatement::AlignKeywords() {
   const bool padAfter = GlobalFmtOpt->Select_keywords_alignOption == aloLeft;
   for (TSourceToken* t : {UpdateKeyword(), SetKeyword(), JoinTables.Count() > 0 ? FromKeyword() : nullptr,
                           WhereKeyword()})
-    if (t != nullptr) AlignKeywordToken(t, 6, padAfter);
+    if (t != nullptr) AlignClauseKeyword(t, 6, padAfter);
 }
 
 void TUpdateSqlStatement::LayoutChildren() {

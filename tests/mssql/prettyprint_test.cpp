@@ -623,9 +623,6 @@ TEST_F(PrettyPrintTest, NoFormatRegionLinesKeepTheirLeadingBlanks) {
 // text, for every corpus script but those listed.
 TEST_F(PrettyPrintTest, CorpusScriptsFormatTheSameOnASecondPass) {
   // Scripts a layout rule of the formatter moves on each pass:
-  // - a keyword padded to its clause width gets the padding on top of the one
-  //   blank an input blank after it gives: VALUES(1) prints as
-  //   "VALUES     (1)", which prints as "VALUES      (1)" the next time;
   // - a statement that ends in a line comment gets the empty line that
   //   separates statements after it, and the empty-line pass (with empty lines
   //   removed) gives a comment that an empty line follows exactly one line
@@ -637,8 +634,7 @@ TEST_F(PrettyPrintTest, CorpusScriptsFormatTheSameOnASecondPass) {
   //   line break starts a line and the comment after it is still after that
   //   break (the run on its own line prints one a line), and the empty line
   //   after the statement meets the empty-line pass as above.
-  const std::set<std::string> ruleMoves = {"Column_Elem.sql", "built_in_functions_cursor.sql", "transactions.sql",
-                                           "cursors.sql", "hierarchyid.sql", "predicates.sql", "gogo.sql"};
+  const std::set<std::string> ruleMoves = {"cursors.sql", "hierarchyid.sql", "predicates.sql", "gogo.sql"};
   const auto results = drivertest::SecondPassResults(DbVMssql, "mssql");
   if (results.empty()) TESSARO_SKIP_WITHOUT_SHARED("no SQL Server corpus");
   std::string differing;

@@ -380,11 +380,14 @@ TEST_F(SelectLayout, KeywordsOnTheirOwnLinesPaddedToOneWidth) {
     TSourceToken* from = q->FromKeyword;
     TSourceToken* where = WhereKeywordAt(q->WhereKeywords, 0);
     for (TSourceToken* k : {from, where}) EXPECT_EQ(k->Layout().LinebreaksBefore, 1) << c.Name;
-    // Every keyword takes six columns, so the clauses start in one column.
+    // Every keyword takes six columns and one blank follows it, so the
+    // clauses start in one column (the scene's tokens have no blank after
+    // them, as a source written "FROM(" has none).
     for (TSourceToken* k : {select, from, where}) {
       const int width = static_cast<int>(k->SourceCode.size()) +
-                        (c.Align == 0 ? k->Layout().SpacesAfter : k->Layout().SpacesBefore);
+                        (c.Align == 0 ? k->Layout().SpacesAfter - 1 : k->Layout().SpacesBefore);
       EXPECT_EQ(width, 6) << c.Name << " " << U8(k->SourceCode);
+      EXPECT_GE(k->Layout().SpacesAfter, 1) << c.Name << " " << U8(k->SourceCode);
     }
     GlobalFmtOpt->ApplyDefaults();
   }
