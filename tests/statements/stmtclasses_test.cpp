@@ -11,6 +11,7 @@
 #include "dialects/access/accessnoderows.h"
 #include "dialects/access/accesssqlstatement.h"
 #include "dialects/access/accessstmttypes.h"
+#include "dialects/db2/db2simplestmts.h"
 #include "dialects/db2/db2stmttypes.h"
 #include "dialects/mssql/mssqlblockstmts.h"
 #include "dialects/mssql/mssqldialect.h"
@@ -315,6 +316,8 @@ TEST(StatementRows, NodeStatementsRefuseAnotherStatementsRoot) {
        [] { return std::unique_ptr<TCustomSqlStatement>(new TOracleCommentOnSqlStmt(DbVOracle)); }},
       {DbVAccess, "PARAMETERS p TEXT; SELECT 1",
        [] { return std::unique_ptr<TCustomSqlStatement>(new TAccessTransform(DbVAccess)); }},
+      {DbVDB2, "CALL p(1)",
+       [] { return std::unique_ptr<TCustomSqlStatement>(new TDb2GotoStmt(DbVDB2)); }},
   };
   for (const auto& c : cases) {
     TCustomTessaro driver(c.Vendor);
@@ -327,6 +330,9 @@ TEST(StatementRows, NodeStatementsRefuseAnotherStatementsRoot) {
     EXPECT_EQ(other->DoParseStatement(nullptr), -1) << c.Sql;
     ASSERT_GE(other->ErrorCount, 1) << c.Sql;
     EXPECT_EQ(WideToUtf8(other->SyntaxErrors[1].Hint), "parse tree of another statement") << c.Sql;
+    // Named at the first word of the tree it was handed.
+    EXPECT_EQ(other->SyntaxErrors[1].XPosition, 1) << c.Sql;
+    EXPECT_EQ(other->SyntaxErrors[1].YPosition, 1) << c.Sql;
   }
 }
 
