@@ -115,7 +115,9 @@ void BodyLinebreaks(const TLzStatementDialect& Dialect, TLzStatementList* Body) 
   const int count = Body != nullptr ? Body->Count() : 0;
   for (int i = 0; i + 1 < count; ++i) {
     TCustomSqlStatement* s = Body->GetStatements(i);
-    TSourceToken* end = s->GetEndToken();
+    // A terminator the body hands on ends the statement's line, as a script's
+    // statement ends at its ';'.
+    TSourceToken* end = WalksOwnTerminator(Dialect, s) ? s->GetEndToken() : s->TerminatorToken;
     if (end == nullptr) continue;
     if (GlobalFmtOpt->InsertBlankLineInBatchSqls && end->Layout().LinebreaksAfter == 0) end->SetLinebreaksAfter(2);
     if (GlobalFmtOpt->NoEmptyLinesBetweenMultiSetStmts && Dialect.BodyStatementsFormRun(s, Body->GetStatements(i + 1)))

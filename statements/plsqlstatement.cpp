@@ -69,9 +69,9 @@ int32_t TPlsqlStatement::DoCheckSyntax() {
     // A parse that ends without a tree has failed even when nothing was
     // reported (a unit of comments only is no failure).
     if (result == 0 && root->ErrorCount == 0)
-      AddError(1, u"the parser returned no statement", u"fatal error 100090", -1, -1);
+      AddCheckFault(u"the parser returned no statement");
     else if (result != 0 && root->ErrorCount == 0 && !parser->ErrorText.empty())
-      AddError(1, parser->ErrorText, u"fatal error 100090", -1, -1);
+      AddCheckFault(parser->ErrorText);
     return root->ErrorCount;
   } catch (const std::exception& e) {
     RecordCheckFault(&e);

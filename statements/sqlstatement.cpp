@@ -10,6 +10,7 @@
 #include <string>
 #include <unordered_set>
 
+#include "core/gettextvisitor.h"
 #include "core/lzbasetype.h"
 #include "core/lzfmtopt.h"
 #include "core/layoutengine.h"
@@ -675,7 +676,7 @@ int32_t TCustomSqlStatement::DoCheckSyntax() {
     if (parser == nullptr) {
       // Recorded as a fault would be, without throwing one for every statement of a
       // dialect whose grammar is not available.
-      AddError(1, u"No parser for vendor " + IntText(DbVendor), u"fatal error 100090", -1, -1);
+      AddCheckFault(u"No parser for vendor " + IntText(DbVendor));
       return result;
     }
     PrepareParse(*parser, SourceTokenList.GetCount() > 0 ? &SourceTokenList : tokenized);
@@ -770,8 +771,20 @@ int32_t TCustomSqlStatement::ParseOutcome(TLzCustomParser& P, int32_t Parsed) {
     Root = dialect != nullptr ? dialect->StatementRoot(P.RootNode) : P.RootNode;
     // A parse that ends without a tree has failed even when nothing was reported.
     if (Root == nullptr && !ParsesWithoutTree()) {
-      AddError(1, u"the parser returned no statement", u"fatal error 100090", -1, -1);
+      AddCheckFault(u"the parser returned no statement");
       return 0;
+    }
+    // The grammar took the words by the rules of another statement, whose
+    // tree this class cannot read: a syntax error at the first word its own
+    // rules do not take, as the grammar would give it.
+    const TLzNodeClass& cls = NodeClass();
+    if (Root != nullptr && cls.ReadsRoot != nullptr && !cls.ReadsRoot(Root->Nodetype)) {
+      Root = nullptr;
+      P.RootNode = nullptr;
+      const TSourceToken* at = FirstTokenNotTaken();
+      AddError(1, u"Unknown", at != nullptr ? at->SourceCode : WideString(), at != nullptr ? at->XPosition : -1,
+               at != nullptr ? at->YPosition : -1);
+      return root->ErrorCount;
     }
     return Parsed;
   }
@@ -780,7 +793,7 @@ int32_t TCustomSqlStatement::ParseOutcome(TLzCustomParser& P, int32_t Parsed) {
   if (Parsed != 0 && Parsed != -1 && root->ErrorCount == 0) {
     WideString hint = P.ErrorText.empty() ? u"the parse failed with result " + IntText(Parsed)
                                           : P.ErrorText;
-    AddError(1, hint, u"fatal error 100090", -1, -1);
+    AddCheckFault(hint);
   }
   return root->ErrorCount;
 }
@@ -796,8 +809,7 @@ void TCustomSqlStatement::RecordCheckFault(const std::exception* Fault) noexcept
         ClearVariables(FParams);
         if (FExtras) FExtras->TempSourceTokenList.Clear();
       }
-      AddError(1, Fault != nullptr ? FaultText(*Fault) : WideString(u"unknown fault"),
-               u"fatal error 100090", -1, -1);
+      AddCheckFault(Fault != nullptr ? FaultText(*Fault) : WideString(u"unknown fault"));
       return;
     } catch (...) {
     }
@@ -868,16 +880,76 @@ TSyntaxError& TCustomSqlStatement::TakeErrorRecord() {
   return SyntaxErrors[static_cast<size_t>(ErrorCount)];
 }
 
+// The parser names the token it stopped at, as the grammar's loop gives it.
 bool TCustomSqlStatement::AddSyntaxError(uint8_t ErrorType, const WideString& Hint,
                                          const WideString& TokenText, int32_t XPosition,
                                          int32_t YPosition) {
-  AddError(ErrorType, Hint, TokenText, XPosition, YPosition);
+  RecordError(ErrorType, Hint, TokenText, XPosition, YPosition);
   return true;
 }
 
 void TCustomSqlStatement::AddError(uint8_t ErrorType, const WideString& Hint,
                                    const WideString& TokenText, int32_t XPosition,
                                    int32_t YPosition) {
+  if (XPosition < 1 || YPosition < 1) {
+    if (const TSourceToken* at = ErrorPlace()) {
+      XPosition = at->XPosition;
+      YPosition = at->YPosition;
+    }
+  }
+  RecordError(ErrorType, Hint, TokenText, XPosition, YPosition);
+}
+
+namespace sqlstatement_cpp {
+
+bool HasPlace(const TSourceToken* T) { return T != nullptr && T->XPosition >= 1 && T->YPosition >= 1; }
+
+// The first token of List that is not layout and has a line and a column.
+TSourceToken* FirstPlacedToken(const TSourceTokenList* List) {
+  if (List == nullptr) return nullptr;
+  for (TSourceToken* t : List->Items)
+    if (!IsLayoutType(t->TokenType) && t->TokenCode != 0 && HasPlace(t)) return t;
+  return nullptr;
+}
+
+// The first token a walk of Node reaches, when it has a place. The node keeps
+// no result: an analysis that failed half-way leaves a model whose edges must
+// not be taken for the statement's.
+TSourceToken* FirstWalkedToken(TLz_Node* Node) {
+  if (Node == nullptr) return nullptr;
+  TLzGetTokenVisitor walk;
+  walk.Node = Node;
+  walk.Mode = TLzGetTokenVisitor::gtFirst;
+  walk.Execute();
+  return HasPlace(walk.Token) ? walk.Token : nullptr;
+}
+
+}  // namespace sqlstatement_cpp
+
+TSourceToken* TCustomSqlStatement::ErrorPlace() {
+  using namespace sqlstatement_cpp;
+  // The owner links form a chain; the bound only guards against a cycle.
+  TCustomSqlStatement* s = this;
+  for (int guard = 0; s != nullptr && guard < 100000; ++guard) {
+    if (TSourceToken* t = FirstPlacedToken(&s->SourceTokenList)) return t;
+    if (TSourceToken* t = FirstPlacedToken(s->TokenizedTokensIfMade())) return t;
+    // A statement nested in another has no token list: its walk, else its tree's.
+    if (TSourceToken* t = FirstWalkedToken(s)) return t;
+    if (TSourceToken* t = FirstWalkedToken(s->Root)) return t;
+    if (s->Statement == s) break;
+    s = s->Statement;
+  }
+  return nullptr;
+}
+
+TSourceToken* TCustomSqlStatement::FirstTokenNotTaken() {
+  return sqlstatement_cpp::FirstPlacedToken(SourceTokenList.GetCount() > 0 ? &SourceTokenList
+                                                                             : TokenizedTokensIfMade());
+}
+
+void TCustomSqlStatement::RecordError(uint8_t ErrorType, const WideString& Hint,
+                                      const WideString& TokenText, int32_t XPosition,
+                                      int32_t YPosition) {
   TSyntaxError& r = GetRootStatement()->TakeErrorRecord();
   r.Token = TokenText;
   r.Hint = Hint;

@@ -287,6 +287,10 @@ class TCustomSqlStatement : public TLz_Node, public TLzStatementLink, public TLz
   // Whether a clean parse may leave no tree: a statement the grammar only
   // checks (COMMIT, ROLLBACK, SAVEPOINT, ...) has nothing to analyse.
   virtual bool ParsesWithoutTree() const { return false; }
+  // The first word that the class's own rules do not take, when the grammar
+  // built another statement's tree from the statement's words: the base
+  // names the statement's first token (none of its rules takes the start).
+  virtual TSourceToken* FirstTokenNotTaken();
   // Receives the analysed FOR UPDATE OF expression of a select.
   virtual void AnalyzeForUpdateOfList(TLz_Node* Expression);
   // The text the text visitor produces for the parsed statement; else empty.
@@ -468,8 +472,14 @@ class TCustomSqlStatement : public TLz_Node, public TLzStatementLink, public TLz
   // statement's table. Always answers true.
   bool AddSyntaxError(uint8_t ErrorType, const WideString& Hint, const WideString& TokenText,
                       int32_t XPosition, int32_t YPosition);
+  // A record of the statement itself; without a line or column it is placed
+  // at a token of the statement (ErrorPlace).
   void AddError(uint8_t ErrorType, const WideString& Hint, const WideString& TokenText,
                 int32_t XPosition, int32_t YPosition);
+  // The token an error without a place names: the statement's first token,
+  // else the first its walk or its tree's reaches, else the same of the
+  // statements around it; nil when none has a position.
+  TSourceToken* ErrorPlace();
   // Appends Source's records to this statement's own table.
   void CopySyntaxErrors(TCustomSqlStatement* Source);
   int32_t GetErrorCount() const { return ErrorCount; }
@@ -833,8 +843,14 @@ class TCustomSqlStatement : public TLz_Node, public TLzStatementLink, public TLz
   // when memory is short, the parse's nodes go first to make room, and an error
   // whose texts still cannot be made is counted without them.
   void RecordCheckFault(const std::exception* Fault) noexcept;
+  // A failure of the syntax check itself: "fatal error 100090" with Hint, at
+  // line -1 and column -1 (it is no word's fault).
+  void AddCheckFault(const WideString& Hint) { RecordError(1, Hint, u"fatal error 100090", -1, -1); }
 
  private:
+  // Writes one record into the root statement's table as given.
+  void RecordError(uint8_t ErrorType, const WideString& Hint, const WideString& TokenText,
+                   int32_t XPosition, int32_t YPosition);
   std::unique_ptr<TExtras> FExtras;
   static const TExtras& NoExtras();
 };

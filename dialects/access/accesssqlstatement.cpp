@@ -17,6 +17,14 @@ namespace accesssqlstatement_cpp {
 WideString Text(TSourceToken* Token) { return Token != nullptr ? Token->GetAsText() : WideString(); }
 WideString Text(TLz_Node* Node) { return Node != nullptr ? Node->GetAsText() : WideString(); }
 
+// The pretty text of a statement without a printer is its plain text, which
+// is composed from what the parse built: a statement never parsed is parsed
+// first.
+WideString PlainTextParsedFirst(TCustomSqlStatement& S) {
+  if (!S.IsParsed && S.Parse() != 0) return WideString();
+  return S.TCustomSqlStatement::GetAsPrettyText();
+}
+
 }  // namespace accesssqlstatement_cpp
 
 using namespace accesssqlstatement_cpp;
@@ -61,6 +69,8 @@ int32_t TAccessTransform::ReadRoot() {
   return -1;
 }
 
+WideString TAccessTransform::GetAsPrettyText() { return PlainTextParsedFirst(*this); }
+
 void TAccessTransform::BuildSqlDesc() {
   auto* n = RootAs<_TAccessTransform>();
   if (n == nullptr) {
@@ -98,6 +108,8 @@ void TAccessTransform::LayoutChildren() {
 // ---------------------------------------------------------------------------
 
 TAccessParameters::TAccessParameters(uint8_t Vendor, const TLzNodeClass& AClass) : inherited(Vendor, AClass) {}
+
+WideString TAccessParameters::GetAsPrettyText() { return PlainTextParsedFirst(*this); }
 
 void TAccessParameters::BuildSqlDesc() {
   auto* n = RootAs<_TAccessParameters>();

@@ -20,8 +20,9 @@ class TAccessTransform : public TLzNodeStatement {
 
   // TRANSFORM aggregate CR LF query CR LF PIVOT expression.
   void BuildSqlDesc() override;
-  // The plain text (no printer).
-  WideString GetAsPrettyText() override { return TCustomSqlStatement::GetAsPrettyText(); }
+  // The plain text (no printer), of the statement parsed first when it is not
+  // yet; empty when it does not parse.
+  WideString GetAsPrettyText() override;
   // TRANSFORM, the aggregate field, the query, PIVOT, the PIVOT expression.
   bool ForEachChild(TLzChildFn Fn) override;
   // PIVOT starts a line.
@@ -50,8 +51,8 @@ class TAccessParameters : public TLzNodeStatement {
   // The items build no model: a PARAMETERS root is read as it is.
   // PARAMETERS, then each item after a blank, "," after each but the last.
   void BuildSqlDesc() override;
-  // The plain text (no printer).
-  WideString GetAsPrettyText() override { return TCustomSqlStatement::GetAsPrettyText(); }
+  // The plain text (no printer), as TAccessTransform's.
+  WideString GetAsPrettyText() override;
   // PARAMETERS, then the items with the ',' before each later one.
   bool ForEachChild(TLzChildFn Fn) override;
 };

@@ -618,6 +618,23 @@ TMssqlDropProcedure::TMssqlDropProcedure(uint8_t Vendor, const TLzNodeClass& ACl
 
 TMssqlDropProcedure::~TMssqlDropProcedure() { ProcedureNames->Clear(); }
 
+// Every DROP PROCEDURE takes DROP and PROC or PROCEDURE; the grammar leaves
+// the statement's rule at the word after them, where no procedure name begins
+// (the last word when nothing follows).
+TSourceToken* TMssqlDropProcedure::FirstTokenNotTaken() {
+  const TSourceTokenList* list = SourceTokenList.GetCount() > 0 ? &SourceTokenList : TokenizedTokensIfMade();
+  TSourceToken* last = nullptr;
+  int words = 0;
+  if (list != nullptr) {
+    for (TSourceToken* t : list->Items) {
+      if (t->TokenCode == 0 || t->IsComment() || t->TokenType == ttReturn || t->TokenType == ttWhiteSpace) continue;
+      last = t;
+      if (++words == 3) break;
+    }
+  }
+  return last != nullptr ? last : inherited::FirstTokenNotTaken();
+}
+
 void TMssqlDropProcedure::ResetModel() {
   inherited::ResetModel();
   ProcedureNames->Clear();

@@ -91,6 +91,7 @@ class TMssqlDropProcedure : public TCustomSqlStatement {
   LZ_STATEMENT_CLASS(TMssqlDropProcedure, TCustomSqlStatement)
   ~TMssqlDropProcedure() override;
 
+  TSourceToken* FirstTokenNotTaken() override;
   void ResetModel() override;
   int32_t DoParseStatement(TCustomSqlStatement* Parent) override;
   void BuildSqlDesc() override;

@@ -765,6 +765,49 @@ TEST_F(PrettyPrintTest, RunsOfSetOrDeclareInABodyKeepSingleLineBreaks) {
 
 namespace prettyprinttest {
 
+// A statement in a body keeps its ';' right after it, as a statement of the
+// script does: the empty line between statements comes after the ';', and the
+// formatted text formats to itself.
+TEST_F(PrettyPrintTest, ABodyStatementKeepsItsSemicolon) {
+  const struct {
+    bool Single;
+    const char* Sql;
+    const char* Expected;
+  } rows[] = {
+      {false, "BEGIN\nSET NOCOUNT ON;\nBEGIN TRANSACTION;\nDECLARE @a INT;\nRAISERROR ('x', 16, 1);\nROLLBACK;\n"
+              "COMMIT;\nPRINT @a;\nEXEC p;\nOPEN c;\nBREAK;\nSELECT 1;\nEND;",
+       "BEGIN|    SET NOCOUNT ON;||    BEGIN TRANSACTION;||    DECLARE @a INT;||    RAISERROR ('x', 16, 1);||"
+       "    ROLLBACK;||    COMMIT;||    PRINT @a;||    EXEC P;||    OPEN c;||    BREAK;||    SELECT 1;|END;|"},
+      {false, "CREATE PROCEDURE p AS\nBEGIN TRY\nSET XACT_ABORT ON;\nBEGIN TRAN;\nIF @a = 1\nBEGIN\n"
+              "ROLLBACK TRANSACTION;\nRETURN;\nEND\nCOMMIT TRAN;\nEND TRY\nBEGIN CATCH\n"
+              "RAISERROR ('x', 16, 1);\nWAITFOR DELAY '00:00:01';\nEND CATCH;",
+       "CREATE PROCEDURE P|AS|  BEGIN TRY|      SET XACT_ABORT ON;||      BEGIN TRAN;||      IF @a = 1|"
+       "        BEGIN|            ROLLBACK TRANSACTION;||            RETURN;|        END||      COMMIT TRAN;|"
+       "  END TRY||  BEGIN CATCH|      RAISERROR ('x', 16, 1);||      WAITFOR DELAY '00:00:01';|  END CATCH;|"},
+      {true, "begin\nset @a = 1;\nset @b = 2;\ndeclare @c int;\ndeclare @d int;\nset nocount on;\nend",
+       "begin|    set @a = 1;|    set @b = 2;||    declare @c INT;|    declare @d INT;||    set nocount on;|end|"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.Sql);
+    GlobalFmtOpt->NoEmptyLinesBetweenMultiSetStmts = row.Single;
+    WideString text = Utf8ToWide(row.Sql);
+    for (int pass = 1; pass <= 2; ++pass) {
+      TCustomTessaro d(DbVMssql);
+      d.SetSqlText(text);
+      EXPECT_EQ(d.PrettyPrint(), 0) << pass;
+      std::string out;
+      const TWideStringList& lines = d.FormattedSqlText();
+      for (int i = 0; i < lines.Count(); ++i) out += U8(lines[i]) + "|";
+      EXPECT_EQ(out, row.Expected) << "pass " << pass;
+      text = d.FormattedSqlText().GetText();
+    }
+  }
+}
+
+}  // namespace prettyprinttest
+
+namespace prettyprinttest {
+
 // A script of comments only has no statement to format: its comments come
 // back as written instead of an empty text with no error.
 TEST_F(PrettyPrintTest, ACommentOnlyScriptKeepsItsComments) {

@@ -484,7 +484,9 @@ TEST(TsqlStatements, PlainTexts) {
 namespace tsqlstatementstest {
 
 // The raw capture keeps every solid token of its statement: the '(' right after
-// the keyword, the permission words of REVOKE, SET inside ALTER DATABASE.
+// the keyword, the permission words of REVOKE, SET inside ALTER DATABASE. (The
+// grammar's node is read: at the start of a script DROP SECURITY POLICY is a
+// procedure call by name, whose class does not take it.)
 TEST(TsqlRawCapture, CapturedStatementsKeepAllTheirTokens) {
   const struct {
     const char* Sql;
@@ -500,10 +502,9 @@ TEST(TsqlRawCapture, CapturedStatementsKeepAllTheirTokens) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Sql);
-    auto r = Check(c.Sql);
-    ASSERT_GE(r->Statements.size(), 1u);
-    EXPECT_EQ(r->Errors[0], 0);
-    EXPECT_EQ(OwnTokens(StmtNode(r->Statements[0])), c.Tokens);
+    auto r = grammartest::ParseWithGrammar(DbVMssql, c.Sql);
+    EXPECT_TRUE(r->Clean()) << r->FirstError();
+    EXPECT_EQ(OwnTokens(r->Statement()), c.Tokens);
   }
 }
 
@@ -534,6 +535,53 @@ TEST(TsqlStatements, DropIfExistsStaysOneStatement) {
       ++solid;  // the parser's end-of-input token is not the statement's
   EXPECT_EQ(solid, 5);  // DROP TABLE IF EXISTS t
   EXPECT_EQ(r->Errors[1], 0);
+}
+
+// A statement whose words the grammar takes only by another statement's rules
+// (the raw DROP of other objects, a stub of CREATE) is a syntax error at the
+// first word its own class's rules do not take: DROP PROCEDURE takes names
+// after DROP PROC[EDURE]; a procedure called by name at the start of a batch
+// takes no statement keyword. The check and the parse say the same; in a
+// block the tree's own class reads it and nothing is wrong.
+TEST(TsqlStatements, WordsOnlyAnotherStatementTakesAreASyntaxError) {
+  const struct {
+    const char* Sql;
+    size_t Index;  // the statement of the script
+    const char* Class;
+    const char* Error;  // token(line,column); empty: clean
+  } rows[] = {
+      {"DROP PROCEDURE IF EXISTS p;", 0, "TMssqlDropProcedure", "IF(1,16)"},
+      {"drop proc\n  if exists p", 0, "TMssqlDropProcedure", "if(2,3)"},
+      {"DROP PROCEDURE;", 0, "TMssqlDropProcedure", ";(1,15)"},
+      {"DROP PROC p, dbo.q;", 0, "TMssqlDropProcedure", ""},
+      {"CREATE XML INDEX ix ON t (x) USING XML INDEX p FOR PATH;", 0, "TMssqlExecute", "CREATE(1,1)"},
+      {"GO\nDROP WORKLOAD GROUP adhoc;", 1, "TMssqlExecute", "DROP(2,1)"},
+      {"sp_who 1;", 0, "TMssqlExecute", ""},
+      {"BEGIN DROP PROCEDURE IF EXISTS p; END", 0, "TMssqlBlock", ""},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.Sql);
+    auto r = Check(row.Sql);
+    ASSERT_GT(r->Statements.size(), row.Index);
+    TCustomSqlStatement* s = r->Statements[row.Index];
+    EXPECT_EQ(Utf8(s->ClassName()), row.Class);
+    auto errors = [s] {
+      std::string text;
+      for (int i = 1; i <= s->ErrorCount; ++i) {
+        const TSyntaxError& e = s->SyntaxErrors[static_cast<size_t>(i)];
+        text += Utf8(e.Token) + "(" + std::to_string(e.XPosition) + "," + std::to_string(e.YPosition) + ")";
+        if (e.ErrorType != 1) text += " kind " + std::to_string(e.ErrorType);
+      }
+      return text;
+    };
+    const std::string checked = errors();
+    EXPECT_EQ(checked, row.Error);
+    EXPECT_EQ(r->Errors[row.Index] == 0, checked.empty());
+    // The parse checks again and then analyses: the same single record.
+    EXPECT_EQ(s->Parse() == 0, checked.empty());
+    EXPECT_EQ(errors(), row.Error);
+    EXPECT_EQ(s->IsParsed, checked.empty());
+  }
 }
 
 // At the top of a script CREATE SCHEMA is the recogniser's statement of its

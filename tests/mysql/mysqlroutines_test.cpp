@@ -602,8 +602,8 @@ TEST(MysqlControl, FaultsAreRecorded) {
             "MySQLCreateProcedure:360 body[MySQLIfStmt:459 then[SelectSqlStatement:2:u MySQLSet:410] else[] "
             "MySQLDeclare:364 cursor[SelectSqlStatement:2:u]]");
   EXPECT_EQ(Lines(r->GetErrorMessages()),
-            "TSelectSqlStatement(-1,-1) expected token:select analysis failed: handler failed|"
-            "TSelectSqlStatement(-1,-1) expected token:select analysis failed: handler failed");
+            "TSelectSqlStatement(1,38) expected token:select analysis failed: handler failed|"
+            "TSelectSqlStatement(1,95) expected token:select analysis failed: handler failed");
 }
 
 // A fault while a control statement analyses its condition: recorded, the
@@ -622,7 +622,7 @@ TEST(MysqlControl, ConditionFaultIsRecorded) {
   EXPECT_EQ(ModelDump(r), "MySQLCreateProcedure:360 body[MySQLRepeatStmt:454:u body[MySQLSet:410] "
                           "MySQLWhileStmt:455:u body[]]");
   EXPECT_EQ(Lines(r->GetErrorMessages()),
-            "TMySQLRepeatStmt(-1,-1) expected token:link failed|TMySQLWhileStmt(-1,-1) expected token:link failed");
+            "TMySQLRepeatStmt(1,28) expected token:link failed|TMySQLWhileStmt(1,70) expected token:link failed");
 }
 
 // Each printer handed a statement of another class says so.

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,56 @@ TEST(StatementErrors, MessagesFormat) {
   s.AddError(7, u"k", u"y", -1, -1);
   EXPECT_EQ(s.SyntaxErrors[3].ErrorType, 7);
   EXPECT_NE(s.GetErrorMessages().find(u"y(-1,-1) expected token:k"), WideString::npos);
+}
+
+// Every error a statement records names the line and column of one of its
+// tokens: a fault of a handler while a statement (nested or not) is analysed,
+// in every dialect, and a statement whose class cannot read the tree the
+// grammar built from its words.
+TEST(StatementErrors, EveryRecordedErrorNamesATokenOfTheStatement) {
+  const struct {
+    uint8_t Vendor;
+    const char* Sql;
+  } rows[] = {
+      {DbVMssql, "SELECT a FROM t"},
+      {DbVMssql, "BEGIN SELECT a FROM t; UPDATE w SET a = 1; END"},
+      {DbVMssql, "CREATE PROCEDURE p AS BEGIN DELETE FROM t WHERE a = 1; END"},
+      {DbVMssql, "DROP PROCEDURE IF EXISTS p;"},
+      {DbVMssql, "CREATE XML INDEX ix ON t (x) USING XML INDEX p FOR PATH;"},
+      {DbVOracle, "SELECT a FROM t"},
+      {DbVOracle, "CREATE INDEX i ON t (a)"},
+      {DbVOracle, "BEGIN SELECT a INTO x FROM t; UPDATE w SET a = 1; END;"},
+      {DbVMysql, "CREATE TABLE t (a INT)"},
+      {DbVMysql, "CREATE PROCEDURE p() BEGIN IF x THEN SELECT a FROM t; END IF; "
+                 "REPEAT SET y = 1; UNTIL r > 1 END REPEAT; END"},
+      {DbVDB2, "CREATE PROCEDURE p () BEGIN INSERT INTO u VALUES (1); UPDATE w SET a = 1; END"},
+      {DbVDB2, "MERGE INTO t USING s ON t.a = s.a WHEN MATCHED THEN UPDATE SET b = 1"},
+      {DbVAccess, "TRANSFORM Count(a) SELECT b FROM t GROUP BY b PIVOT c"},
+      {DbVAccess, "DELETE FROM t WHERE a = 1"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.Sql);
+    TCustomTessaro driver(row.Vendor);
+    driver.SetSqlText(Utf8ToWide(row.Sql));
+    driver.GetRawSqlStatements();
+    ASSERT_EQ(driver.SqlStatements()->Count(), 1);
+    TCustomSqlStatement* s = driver.SqlStatements()->GetStatements(0);
+    s->SetOnTable([](TCustomSqlStatement*, TCustomSqlStatement*, TLzTable*) { throw std::runtime_error("table"); });
+    s->SetOnLinkColumn([](TLz_Node*, TSourceToken*, TCustomSqlStatement*) { throw std::runtime_error("link"); });
+    s->Parse();
+    ASSERT_GE(s->ErrorCount, 1);
+    for (int i = 1; i <= s->ErrorCount; ++i) {
+      const TSyntaxError& e = s->SyntaxErrors[static_cast<size_t>(i)];
+      SCOPED_TRACE(WideToUtf8(e.Token) + " " + WideToUtf8(e.Hint));
+      EXPECT_GE(e.XPosition, 1);
+      EXPECT_GE(e.YPosition, 1);
+      const bool ofTheStatement =
+          std::any_of(s->SourceTokenList.Items.begin(), s->SourceTokenList.Items.end(), [&e](TSourceToken* t) {
+            return t->IsSolid() && t->XPosition == e.XPosition && t->YPosition == e.YPosition;
+          });
+      EXPECT_TRUE(ofTheStatement);
+    }
+  }
 }
 
 TEST(StatementErrors, AtMostAHundredRecords) {

@@ -7,10 +7,12 @@
 #include <memory>
 #include <string>
 
+#include "core/lzfmtopt.h"
 #include "core/tessaro.h"
 #include "dialects/access/accessnoderows.h"
 #include "dialects/access/accesssqlstatement.h"
 #include "dialects/access/accessstmttypes.h"
+#include "dialects/db2/db2simplestmts.h"
 #include "dialects/db2/db2stmttypes.h"
 #include "dialects/mssql/mssqlblockstmts.h"
 #include "dialects/mssql/mssqldialect.h"
@@ -315,6 +317,8 @@ TEST(StatementRows, NodeStatementsRefuseAnotherStatementsRoot) {
        [] { return std::unique_ptr<TCustomSqlStatement>(new TOracleCommentOnSqlStmt(DbVOracle)); }},
       {DbVAccess, "PARAMETERS p TEXT; SELECT 1",
        [] { return std::unique_ptr<TCustomSqlStatement>(new TAccessTransform(DbVAccess)); }},
+      {DbVDB2, "CALL p(1)",
+       [] { return std::unique_ptr<TCustomSqlStatement>(new TDb2GotoStmt(DbVDB2)); }},
   };
   for (const auto& c : cases) {
     TCustomTessaro driver(c.Vendor);
@@ -327,6 +331,51 @@ TEST(StatementRows, NodeStatementsRefuseAnotherStatementsRoot) {
     EXPECT_EQ(other->DoParseStatement(nullptr), -1) << c.Sql;
     ASSERT_GE(other->ErrorCount, 1) << c.Sql;
     EXPECT_EQ(WideToUtf8(other->SyntaxErrors[1].Hint), "parse tree of another statement") << c.Sql;
+    // Named at the first word of the tree it was handed.
+    EXPECT_EQ(other->SyntaxErrors[1].XPosition, 1) << c.Sql;
+    EXPECT_EQ(other->SyntaxErrors[1].YPosition, 1) << c.Sql;
+  }
+}
+
+// A statement without a printer of its own that the split made and nothing
+// parsed prints its pretty text by parsing first, and is parsed afterwards
+// (a SQL Server statement's text ends with the line break the script adds).
+TEST(StatementRows, StatementsNeverParsedParseToPrint) {
+  GlobalFmtOpt->ApplyDefaults();
+  const struct {
+    uint8_t Vendor;
+    const char* Sql;
+    const char* Class;
+    const char* Pretty;
+  } rows[] = {
+      {DbVMssql, "OPEN c1", "TMssqlOpen", "OPEN c1\r\n"},
+      {DbVMssql, "close c1", "TMssqlClose", "CLOSE c1\r\n"},
+      {DbVMssql, "DEALLOCATE c1", "TMssqlDeallocate", "DEALLOCATE c1\r\n"},
+      {DbVMssql, "BREAK", "TMssqlBreak", "BREAK\r\n"},
+      {DbVMssql, "CONTINUE", "TMssqlContinue", "CONTINUE\r\n"},
+      {DbVMssql, "waitfor delay '00:00:01'", "TMssqlWaitFor", "WAITFOR delay '00:00:01'\r\n"},
+      {DbVMssql, "GOTO l1", "TMssqlGoTo", "GOTO l1\r\n"},
+      {DbVMssql, "begin tran t1", "TMssqlBeginTran", "BEGIN TRAN t1\r\n"},
+      {DbVMssql, "ROLLBACK TRANSACTION", "TMssqlRollback", "ROLLBACK TRANSACTION\r\n"},
+      {DbVMssql, "TRUNCATE TABLE t", "TMssqlTruncateTable", "TRUNCATE TABLE t\r\n"},
+      {DbVMssql, "DROP VIEW v1, v2", "TMssqlDropView", "DROP VIEW v1,v2\r\n"},
+      {DbVAccess, "TRANSFORM Count(a) AS n SELECT b FROM t GROUP BY b PIVOT c", "TAccessTransform",
+       "TRANSFORM Count(a) AS n\r\nSelect b\r\nFrom t\r\ngroup by b\r\nPIVOT c"},
+      {DbVAccess, "PARAMETERS p1 Text, p2 Long;", "TAccessParameters", "PARAMETERS p1 Text, p2 Long"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.Sql);
+    TCustomTessaro driver(row.Vendor);
+    driver.SetSqlText(Utf8ToWide(row.Sql));
+    driver.GetRawSqlStatements();
+    ASSERT_GE(driver.SqlStatements()->Count(), 1);
+    TCustomSqlStatement* s = driver.SqlStatements()->GetStatements(0);
+    EXPECT_EQ(WideToUtf8(s->ClassName()), row.Class);
+    ASSERT_FALSE(s->IsParsed);
+    EXPECT_EQ(s->Printer(), nullptr);
+    EXPECT_EQ(WideToUtf8(s->GetAsPrettyText()), row.Pretty);
+    EXPECT_TRUE(s->IsParsed);
+    EXPECT_EQ(s->ErrorCount, 0);
   }
 }
 
