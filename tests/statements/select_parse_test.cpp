@@ -253,6 +253,14 @@ TEST(SelectParse, JoinTypeWordsStartTheLineOfTheirJoin) {
        "SELECT a\r\nFROM   t1\r\n       INNER JOIN (t2\r\n                   LEFT OUTER JOIN t3\r\n"
        "                     ON t3.a = t2.a)\r\n         ON t2.a = t1.a\r\n       CROSS JOIN t4",
        "3 inner join / inner join|1 cross join / cross join"},
+      {DbVMysql,
+       u"select a from t1 cross join t2 inner join t3 on t3.a = t1.a natural join t4 cross join t5 "
+       u"left join t6 on t6.a = t5.a",
+       "SELECT a\r\nFROM   t1\r\n       CROSS JOIN t2\r\n       INNER JOIN t3\r\n         ON t3.a = t1.a\r\n"
+       "       NATURAL JOIN t4\r\n       CROSS JOIN t5\r\n                  LEFT JOIN t6\r\n"
+       "                    ON t6.a = t5.a",
+       "1 cross join / cross join|3 inner join / inner join|2 natural join / natural join|"
+       "1 cross join / cross join"},
       {DbVMysql, u"update t inner join u on t.id = u.id left join v on v.id = u.id set t.a = 1",
        "UPDATE t\r\n       INNER JOIN u\r\n         ON t.id = u.id\r\n       LEFT JOIN v\r\n"
        "         ON v.id = u.id\r\nSET    t.a = 1",
