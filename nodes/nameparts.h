@@ -279,14 +279,13 @@ class TLz_JoinExpr : public TLz_Node {
   LZ_NO_DESTRUCTOR(TLz_JoinExpr)
 
   uint8_t JoinType = 0;
-  // The statement's join item takes JoinKeywords as its own tokens (the SQL
-  // Server, Oracle and Access grammars; the others' items keep JOIN only).
-  bool ItemTakesKeywords = false;
   TLz_Node* Left = nullptr;
   TLz_Node* Right = nullptr;
   TLz_Node* Qualifier = nullptr;    // a TLz_JoinQual
   TLz_Node* AliasClause = nullptr;  // a TLz_AliasClause
-  TLzKeywordPair JoinKeywords;      // FULL, LEFT, RIGHT or INNER, and OUTER
+  // FULL, LEFT, RIGHT or INNER, and OUTER: the statement's join item takes
+  // them as its own tokens, before the hint and JOIN.
+  TLzKeywordPair JoinKeywords;
   TSourceToken* JoinHint = nullptr;
 };
 

@@ -296,7 +296,7 @@ void TakeJoinType(TLz_JoinExpr& J, TLzJoinItem& Item) {
       if (TSourceToken* t1 = OwnToken(&J, 1)) tokens->Add(t1);
       return;
     }
-    const TLzKeywordPair keywords = J.ItemTakesKeywords ? J.JoinKeywords : TLzKeywordPair{};
+    const TLzKeywordPair keywords = J.JoinKeywords;
     TSourceToken* first = keywords.First;
     if (first != nullptr) tokens->Add(first);
     if (row.Grammar == 9 && first != nullptr) {

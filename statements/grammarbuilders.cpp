@@ -244,11 +244,10 @@ TLz_JoinExpr* Join(TLzCustomParser& Parser, uint8_t Type, TLz_Node* Left, TLz_No
 
 TLz_JoinExpr* KeywordJoin(TLzCustomParser& Parser, TSourceToken* Word, TSourceToken* Outer, TLz_Node* Left,
                           TLz_Node* Right, TLz_Node* Qual, TSourceToken* JoinToken, int32_t FullCode,
-                          int32_t LeftCode, int32_t RightCode, bool ItemTakesKeywords) {
+                          int32_t LeftCode, int32_t RightCode) {
   const uint8_t type = KeywordJoinType(Word, Outer, FullCode, LeftCode, RightCode);
   TLz_JoinExpr* j = Join(Parser, type, Left, Right, Qual, {JoinToken});
   j->JoinKeywords = {Word, Outer};
-  if (ItemTakesKeywords) j->ItemTakesKeywords = true;
   return j;
 }
 

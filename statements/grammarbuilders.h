@@ -132,10 +132,10 @@ TLz_JoinExpr* Join(TLzCustomParser& Parser, uint8_t Type, TLz_Node* Left, TLz_No
                    std::initializer_list<TSourceToken*> Keywords, TLz_Node* Alias = nullptr);
 // A join of FULL, LEFT, RIGHT or INNER (Word; Outer: OUTER or nil): its type
 // told by the keywords against the dialect's codes (KeywordJoinType), the
-// keywords kept in the join, and given to its join item when ItemTakesKeywords.
+// keywords kept in the join for its join item.
 TLz_JoinExpr* KeywordJoin(TLzCustomParser& Parser, TSourceToken* Word, TSourceToken* Outer, TLz_Node* Left,
                           TLz_Node* Right, TLz_Node* Qual, TSourceToken* JoinToken, int32_t FullCode,
-                          int32_t LeftCode, int32_t RightCode, bool ItemTakesKeywords);
+                          int32_t LeftCode, int32_t RightCode);
 // A parenthesised join (type 10): its parentheses and its alias clause (nil
 // when none).
 TLz_JoinExpr* ParenJoin(TLzCustomParser& Parser, TSourceToken* Open, TLz_Node* Inner, TSourceToken* Close,

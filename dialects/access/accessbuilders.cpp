@@ -143,7 +143,7 @@ TLz_JoinExpr* KeywordJoin(TLzCustomParser& P, TSourceToken* Word, TSourceToken* 
                           TLz_Node* Right, TLz_Node* Qual, TSourceToken* JoinToken) {
   // No FULL join here: no code stands for FULL.
   return grammarbuilders::KeywordJoin(P, Word, Outer, Left, Right, Qual, JoinToken, -1, msaccess::kwLEFT,
-                                      msaccess::kwRIGHT, true);
+                                      msaccess::kwRIGHT);
 }
 
 TLz_Node* OnCondition(TLzCustomParser& P, TSourceToken* On, TLz_Node* Condition) {

@@ -289,7 +289,7 @@ TLz_Node* Join(TLzCustomParser* P, uint8_t Kind, TLz_Node* Left, TLz_Node* Right
 TLz_Node* KeywordJoin(TLzCustomParser* P, TSourceToken* Word, TSourceToken* Outer, TLz_Node* Left, TLz_Node* Right,
                       TLz_Node* Condition, TSourceToken* JoinToken) {
   return grammarbuilders::KeywordJoin(*P, Word, Outer, Left, Right, Condition, JoinToken, db2::kwFULL, db2::kwLEFT,
-                                      db2::kwRIGHT, false);
+                                      db2::kwRIGHT);
 }
 
 TLz_Node* DataChange(TLzCustomParser* P, uint8_t Kind, TSourceToken* Word, TSourceToken* Table, TSourceToken* Open,

@@ -97,7 +97,7 @@ TLz_Node* OnlyTable(TLzCustomParser* P, TSourceToken* Word, TSourceToken* Open, 
 TLz_Node* Join(TLzCustomParser* P, uint8_t Kind, TLz_Node* Left, TLz_Node* Right, TLz_Node* Condition,
                std::initializer_list<TSourceToken*> Tokens, TLz_Node* Alias);
 // A join of FULL, LEFT, RIGHT or INNER (Word; Outer: OUTER or nil): its type
-// told by the keywords, which it keeps (its join item does not take them).
+// told by the keywords, which it keeps for its join item.
 TLz_Node* KeywordJoin(TLzCustomParser* P, TSourceToken* Word, TSourceToken* Outer, TLz_Node* Left, TLz_Node* Right,
                       TLz_Node* Condition, TSourceToken* JoinToken);
 TLz_Node* DataChange(TLzCustomParser* P, uint8_t Kind, TSourceToken* Word, TSourceToken* Table, TSourceToken* Open,

@@ -423,7 +423,6 @@ TLz_JoinExpr* TLzParserMssqlSql::KeywordJoin(TSourceToken* Word, TSourceToken* O
   const uint8_t type = grammarbuilders::KeywordJoinType(Word, Outer, mssql::kwFULL, mssql::kwLEFT, mssql::kwRIGHT);
   TLz_JoinExpr* j = Join(type, Left, Right, Condition, {JoinToken});
   j->JoinKeywords = {Word, Outer};
-  j->ItemTakesKeywords = true;
   j->JoinHint = Hint;
   return j;
 }

@@ -68,7 +68,7 @@ class TLzParserMySQLSql : public TLzSqlGrammarParser<mysqlYYSType> {
   TLz_JoinExpr* Join(uint8_t Type, TLz_Node* Left, TLz_Node* Right, TLz_Node* Qual,
                      std::initializer_list<TSourceToken*> Keywords);
   // A join of FULL, LEFT, RIGHT or INNER (Word; Outer: OUTER or nil): its type
-  // told by the keywords, which it keeps (its join item does not take them).
+  // told by the keywords, which it keeps for its join item.
   TLz_JoinExpr* KeywordJoin(TSourceToken* Word, TSourceToken* Outer, TLz_Node* Left, TLz_Node* Right,
                             TLz_Node* Qual, TSourceToken* JoinToken);
   // A function call over its name; Args nil for none.

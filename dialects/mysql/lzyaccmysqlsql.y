@@ -73,10 +73,12 @@
 
 // The set operators share one level and group to the left.
 %left UNION INTERSECT MINUS
-// After a complete CROSS or NATURAL join a following join keyword is shifted:
-// a CROSS JOIN b LEFT JOIN c ON x joins b and c first.
-%nonassoc CROSS_NATURAL
-%left JOIN INNER LEFT RIGHT FULL CROSS NATURAL
+// After a complete CROSS or NATURAL join a following LEFT or RIGHT is shifted:
+// a CROSS JOIN b LEFT JOIN c ON x joins b and c first. Before any other join
+// keyword the CROSS or NATURAL join is completed: a CROSS JOIN b JOIN c ON x
+// joins c to the cross join.
+%left JOIN INNER FULL CROSS NATURAL CROSS_NATURAL
+%left LEFT RIGHT
 
 %expect 0
 

@@ -63,7 +63,7 @@ TLz_TableRef* Collection(TLzCustomParser& P, TSourceToken* Keyword, TSourceToken
 TLz_JoinExpr* KeywordJoin(TLzCustomParser& P, TSourceToken* Word, TSourceToken* Outer, TLz_Node* Left,
                           TLz_Node* Right, TLz_Node* Qual, TSourceToken* JoinToken) {
   return grammarbuilders::KeywordJoin(P, Word, Outer, Left, Right, Qual, JoinToken, oracle::kwFULL, oracle::kwLEFT,
-                                      oracle::kwRIGHT, true);
+                                      oracle::kwRIGHT);
 }
 
 TLz_AliasClause* Alias(TLzCustomParser& P, TSourceToken* Name, TLz_List* Names, TSourceToken* As,

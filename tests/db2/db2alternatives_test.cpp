@@ -146,7 +146,7 @@ TEST(Db2Alternatives, JoinTypes) {
       {"a CROSS JOIN b", 0, 1, "cross join b"},
       {"a NATURAL JOIN b", 1, 2, "natural join b"},
       {"a JOIN b ON x = y", 9, 3, "join b ON x = y"},
-      {"a INNER JOIN b ON x = y", 9, 3, "join b ON x = y"},
+      {"a INNER JOIN b ON x = y", 9, 3, "inner join b ON x = y"},
       {"a FULL JOIN b ON x = y", 3, 7, "full join b ON x = y"},
       {"a FULL OUTER JOIN b ON x = y", 6, 4, "full outer join b ON x = y"},
       {"a LEFT JOIN b ON x = y", 4, 9, "left join b ON x = y"},

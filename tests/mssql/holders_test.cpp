@@ -87,7 +87,7 @@ std::string JoinItemTokens(TCustomTessaro& D) {
 }
 
 // A join type's keywords (LEFT OUTER, INNER ...) are kept in the join, with no
-// holder; the join items of the grammars that take them as their tokens do.
+// holder; its join item takes them as its tokens.
 TEST(Holders, NoneForJoinTypes) {
   const struct {
     uint8_t Vendor;
@@ -104,13 +104,12 @@ TEST(Holders, NoneForJoinTypes) {
        "INNER JOIN|LEFT OUTER JOIN|FULL JOIN"},
       {DbVAccess, u"SELECT a FROM t INNER JOIN u ON t.a = u.a RIGHT OUTER JOIN v ON v.a = t.a",
        "INNER JOIN|RIGHT OUTER JOIN"},
-      // (these grammars' join items keep the JOIN keyword only)
       {DbVMysql,
        u"SELECT a FROM t INNER JOIN u ON t.a = u.a LEFT OUTER JOIN v ON v.a = t.a RIGHT JOIN w ON w.a = t.a",
-       "JOIN|JOIN|JOIN"},
+       "INNER JOIN|LEFT OUTER JOIN|RIGHT JOIN"},
       {DbVDB2,
        u"SELECT a FROM t INNER JOIN u ON t.a = u.a LEFT OUTER JOIN v ON v.a = t.a FULL JOIN w ON w.a = t.a",
-       "JOIN|JOIN|JOIN"},
+       "INNER JOIN|LEFT OUTER JOIN|FULL JOIN"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(WideToUtf8(c.Sql));

@@ -245,6 +245,36 @@ TEST(MysqlQuery, JoinTypesAndQualifications) {
   EXPECT_EQ(right->JoinType, 4);
 }
 
+// After a CROSS or NATURAL join, LEFT and RIGHT join the table before them
+// first; any other join keyword joins the cross or natural join as a whole.
+TEST(MysqlQuery, JoinsAfterACrossOrNaturalJoin) {
+  const struct {
+    const char* Sql;
+    int Outer;  // the join type of the FROM item
+    int Inner;  // that of the join inside it
+    bool Left;  // the inner join is its left side (else its right side)
+  } cases[] = {
+      {"SELECT * FROM a CROSS JOIN b LEFT JOIN c ON x", 0, 4, false},
+      {"SELECT * FROM a NATURAL JOIN b RIGHT OUTER JOIN c ON x", 1, 8, false},
+      {"SELECT * FROM a CROSS JOIN b JOIN c ON x", 9, 0, true},
+      {"SELECT * FROM a CROSS JOIN b INNER JOIN c ON x", 9, 0, true},
+      {"SELECT * FROM a NATURAL JOIN b FULL OUTER JOIN c USING (k)", 6, 1, true},
+      {"SELECT * FROM a CROSS JOIN b CROSS JOIN c", 0, 0, true},
+      {"SELECT * FROM a CROSS JOIN b NATURAL JOIN c", 1, 0, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Sql);
+    auto run = Parse(c.Sql);
+    auto* j = dynamic_cast<TLz_JoinExpr*>(FirstFromItem(*run));
+    ASSERT_NE(j, nullptr);
+    EXPECT_EQ(j->JoinType, c.Outer);
+    auto* inner = dynamic_cast<TLz_JoinExpr*>(c.Left ? j->Left : j->Right);
+    ASSERT_NE(inner, nullptr);
+    EXPECT_EQ(inner->JoinType, c.Inner);
+    EXPECT_EQ(dynamic_cast<TLz_JoinExpr*>(c.Left ? j->Right : j->Left), nullptr);
+  }
+}
+
 TEST(MysqlQuery, SelectItemsAndAliases) {
   auto run = Parse("SELECT a, b AS c, d e, f AS 'g', *, t.* FROM t AS x, u y, (SELECT 1) AS d");
   TLz_SelectStmt* s = Query(*run);

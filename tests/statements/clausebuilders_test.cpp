@@ -59,7 +59,6 @@ class TBuildScene {
     const char16_t* const* k = Keywords.begin();
     if (Keywords.size() > 0) j->JoinKeywords.First = T.Tok(k[0]);
     if (Keywords.size() > 1) j->JoinKeywords.Second = T.Tok(k[1]);
-    j->ItemTakesKeywords = true;
     if (On != nullptr) {
       auto* q = T.Make<TLz_JoinQual>();
       q->QualKind = TLz_JoinQual::qkOn;

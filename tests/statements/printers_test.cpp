@@ -360,7 +360,6 @@ TEST_F(JoinPrinter, QualificationsAndNesting) {
     const char16_t* const* w = Words.begin();
     if (Words.size() > 0) j->JoinKeywords.First = S.Kw(w[0]);
     if (Words.size() > 1) j->JoinKeywords.Second = S.Kw(w[1]);
-    j->ItemTakesKeywords = true;
     j->Qualifier = Qual;
     return j;
   };
