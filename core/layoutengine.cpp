@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/gettextvisitor.h"
+#include "core/renderengine.h"
 #include "core/texthelpers.h"
 #include "core/u_nodes.h"
 
@@ -68,6 +69,14 @@ int WidthBackTo(const TSourceTokenList* List, int Index, int Lower) {
     TSourceToken* x = EntryAt(List, i);
     if (PassedBy(x)) continue;
     if (x->Layout().LinebreaksAfter > 0) break;
+    if (x->TokenType == ttSlashStarComment && IsReindentedComment(x) && x->RareLayout().RawText.empty()) {
+      // A block comment of several lines, its text as scanned: its later
+      // lines are written at its column as they stand beyond its column in
+      // the source, so its last line ends that far beyond its column here.
+      s += LastLineLength(ReindentTokenTextByColumn(x)) + x->Layout().SpacesAfter + x->Layout().SpacesBefore;
+      if (x->Layout().LinebreaksBefore > 0) break;
+      continue;
+    }
     s += x->GetWidth();
     if (x->Layout().LinebreaksBefore > 0 || HasLineBreakInText(x)) break;
   }

@@ -44,6 +44,18 @@ TSourceToken* NextNonBlank(const TSourceTokenList& List, int Index) {
   return nullptr;
 }
 
+// T and the comments after it on its line get no line breaks after them: the
+// line breaks the layout asked for after T went to the last such comment.
+void NoLinebreaksAfter(const TSourceTokenList& List, TSourceToken* T) {
+  T->EditLayout().LinebreaksAfter = 0;
+  if (T->Container() != &List) return;
+  for (TSourceToken* c = T; c->TokenType != ttDoubleHyphenComment;) {
+    c = NextNonBlank(List, c->ListIndex);
+    if (c == nullptr || !c->IsComment() || c->Layout().LinebreaksBefore != 0) break;
+    if (c->Layout().LinebreaksAfter != 0) c->EditLayout().LinebreaksAfter = 0;
+  }
+}
+
 // The indentation of the formatted line that holds the token before Index.
 bool FindRegionIndent(const TSourceTokenList& List, int Index, int& Indent) {
   TSourceToken* scannedBefore = nullptr;
@@ -169,6 +181,8 @@ int LineEndsIn(WideStringView Text) {
   return count;
 }
 
+bool EndsInLineBreak(WideStringView Text) { return !Text.empty() && (Text.back() == u'\n' || Text.back() == u'\r'); }
+
 bool IsOperatorChar(WideChar c) { return WideStringView(u"!#$%&*+-./:<=>?@\\^`|~").find(c) != WideStringView::npos; }
 
 // A terminator other than ';' (DB2's '@') written right after a token that ends in
@@ -219,14 +233,20 @@ class TLineEndPass {
       }
       if (last != nullptr) {
         if (broken && Scan != nullptr) KeepLineBreak(last, t);
-        Settled(last);
+        Settled(last, t);
       }
       last = t;
       broken = false;
     }
-    if (last != nullptr) Settled(last);
+    if (last != nullptr) Settled(last, nullptr);
     // The last token ends the last line.
-    if (Trim && last != nullptr) NoSpacesAfter(last);
+    if (Trim && last != nullptr) {
+      NoSpacesAfter(last);
+      // A comment left open runs to the end of the input with the line end
+      // after it: a line break written after it would join it on the next scan.
+      if (EndsInLineBreak(last->SourceCode) && last->Layout().LinebreaksAfter != 0)
+        last->EditLayout().LinebreaksAfter = 0;
+    }
     if (AlignComments) ReindentMultiLineComments();
   }
 
@@ -246,11 +266,10 @@ class TLineEndPass {
     if (Held < 2 || Last == nullptr) return;
     const bool keep = Last->Layout().KeepEmptyLines || Last->IsComment();
     if (Last->Layout().LinebreaksAfter > 0) {
-      if (Option == eloRemove) {
-        if (Last->IsComment()) Last->EditLayout().LinebreaksAfter = 1;
-      } else if (keep && Last->Layout().LinebreaksAfter != 1) {
+      // (With the empty lines removed, a comment was given one line break
+      // of the source: more are the layout's own.)
+      if (Option != eloRemove && keep && Last->Layout().LinebreaksAfter != 1)
         Last->EditLayout().LinebreaksAfter = Option == eloMergeIntoOne ? 2 : Held;
-      }
       return;
     }
     TSourceToken* next = NextNonBlank(List, Index);
@@ -266,13 +285,16 @@ class TLineEndPass {
     if (T->Layout().SpacesAfter != 0) T->EditLayout().SpacesAfter = 0;
   }
 
-  // T, a solid token whose marks are final.
-  void Settled(TSourceToken* T) {
+  // T, a solid token whose marks are final; Next, the solid token after it
+  // (nil after the last).
+  void Settled(TSourceToken* T, const TSourceToken* Next) {
     if (AlignComments) {
       if (T->IsComment()) {
-        if (T->Layout().LinebreaksBefore > 0 && T->Layout().LinebreaksAfter > 0) Pending.push_back(T);
-        if (T->TokenType == ttSlashStarComment && T->SourceCode.find_first_of(u"\r\n") != WideString::npos)
-          MultiLine.push_back(T);
+        // On lines of its own: it starts a line and the layout ends that line
+        // after it, with its own line breaks or those of the token after it.
+        const bool ended = T->Layout().LinebreaksAfter > 0 || (Next != nullptr && Next->Layout().LinebreaksBefore > 0);
+        if (T->Layout().LinebreaksBefore > 0 && ended) Pending.push_back(T);
+        if (IsReindentedComment(T)) MultiLine.push_back(T);
       } else {
         for (TSourceToken* c : Pending) c->EditLayout().SpacesBefore = T->Layout().SpacesBefore;
         Pending.clear();
@@ -369,11 +391,14 @@ bool TCustomTessaro::MarkNoFormatRegions() {
   // A line comment ends its line whatever its type: DB2 keeps the comment of
   // script options as a name.
   auto endsLine = [](const TSourceToken* T) { return T->IsComment() || StartsWith(T->SourceCode, u"--"); };
+  // With the empty lines removed a comment keeps one line end: more after
+  // it are the layout's own (an empty line after the statement it ends).
+  const bool oneBreak = GlobalFmtOpt->EmptyLines == eloRemove;
   auto lineBreak = [&](auto&& CountLinebreaks) {
     setAfterBreak(true);
     if (last == nullptr) return;
     if (endsLine(last))
-      last->EditLayout().LinebreaksAfter = CountLinebreaks();
+      last->EditLayout().LinebreaksAfter = oneBreak ? std::min(CountLinebreaks(), 1) : CountLinebreaks();
     else
       last->EditLayout().SpacesAfter = 1;
   };
@@ -411,7 +436,10 @@ bool TCustomTessaro::MarkNoFormatRegions() {
         whiteSpace();
         break;
       case ttSlashStarComment:
+        // Only the first token after a line break starts a line: one after
+        // it stays on that line.
         if (isAfterBreak()) t->EditLayout().LinebreaksBefore = 1;
+        setAfterBreak(false);
         last = t;
         break;
       case ttDoubleHyphenComment:
@@ -426,6 +454,7 @@ bool TCustomTessaro::MarkNoFormatRegions() {
           inRegion = false;
         }
         if (isAfterBreak()) t->EditLayout().LinebreaksBefore = 1;
+        setAfterBreak(false);
         last = t;
         break;
       case ttSemicolon:
@@ -511,7 +540,8 @@ void TCustomTessaro::JoinSetDeclareRuns() {
     TLzStatementLink* a = prev->AsStatementLink();
     TLzStatementLink* b = cur->AsStatementLink();
     if (a != nullptr && b != nullptr && a->StatementType() != b->StatementType()) continue;
-    if (TSourceToken* end = prev->GetEndToken()) end->EditLayout().LinebreaksAfter = 1;
+    // (A comment on the end token's line takes the line break: it stays there.)
+    if (TSourceToken* end = prev->GetEndToken()) end->SetLinebreaksAfter(1);
   }
 }
 
@@ -531,7 +561,7 @@ void TCustomTessaro::SeparateStatements(int32_t Format) {
       }
     }
     if (IsCodeFormat(Format) || i == n - 1)
-      if (TSourceToken* end = statement->GetEndToken()) end->EditLayout().LinebreaksAfter = 0;
+      if (TSourceToken* end = statement->GetEndToken()) NoLinebreaksAfter(FSourceTokenList, end);
   }
 }
 

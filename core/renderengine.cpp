@@ -26,6 +26,21 @@ void IndentContinuation(TLz_Node* Node, TSourceToken* Token) {
   ChangeTokenText(Token, IndentSubsequentLines(Token->SourceCode, GetTokenColumn(Node, Token, true)));
 }
 
+// The same in plain text, where Written holds what is written before the
+// token: its column is read there, on the line as written (a statement
+// written in its source layout may leave blanks at the start of the line of
+// the one after it), unless a tab stands on that line.
+void IndentContinuation(TLz_Node* Node, TSourceToken* Token, WideStringView Written) {
+  const size_t lineEnd = Written.find_last_of(u"\r\n");
+  const size_t lineStart = lineEnd == WideStringView::npos ? 0 : lineEnd + 1;
+  const WideStringView line = Written.substr(lineStart);
+  if (line.find(TabChar) != WideStringView::npos) {
+    IndentContinuation(Node, Token);
+    return;
+  }
+  ChangeTokenText(Token, IndentSubsequentLines(Token->SourceCode, static_cast<int>(std::min<size_t>(line.size(), INT32_MAX))));
+}
+
 WideString Replaced(WideStringView Text, WideStringView Old, WideStringView New) {
   return WideReplace(Text, Old, New, rfReplaceAll);
 }
@@ -275,17 +290,22 @@ void TPlainRender::Linebreaks(int Count) {
     EmitLinebreaks(Node, Count, Format);
 }
 
+bool IsReindentedComment(const TSourceToken* Token) {
+  if (Token->TokenType != ttSlashStarComment) return false;
+  const WideStringView text = Token->SourceCode.View();
+  return HasLineBreak(text) && text.back() != u'\n' && text.back() != u'\r';
+}
+
 void TPlainRender::Token(TSourceToken* Token) {
   ApplyCase(Token, Format);
-  if (Token->TokenType == ttSlashStarComment && HasLineBreak(Token->SourceCode)) IndentContinuation(Node, Token);
+  if (IsReindentedComment(Token)) IndentContinuation(Node, Token, Out);
   Out.append(Token->SourceCode.View());
 }
 
 void RenderToken(TLz_Node* Node, TSourceToken* Token, int Format, bool Reindent) {
   if (Token == nullptr) return;
   ApplyCase(Token, Format);
-  const bool multiLineComment =
-      Reindent && Token->TokenType == ttSlashStarComment && HasLineBreak(Token->SourceCode);
+  const bool multiLineComment = Reindent && IsReindentedComment(Token);
   if (IsHtmlFormat(Format) || IsRtfFormat(Format)) {
     if (multiLineComment) IndentContinuation(Node, Token);
     if (IsHtmlFormat(Format))
@@ -305,7 +325,8 @@ void RenderToken(TLz_Node* Node, TSourceToken* Token, int Format, bool Reindent)
     return;
   }
   if (multiLineComment) {
-    IndentContinuation(Node, Token);
+    TRenderOutput out(Node);
+    IndentContinuation(Node, Token, out.Text);
   }
   EmitText(Node, Token->SourceCode, 0, false, Format, false);
 }

@@ -94,6 +94,12 @@ class TPlainRender {
 // not right after a minus sign.
 bool CanBreakBefore(TLz_Node* Node, TSourceToken* Token);
 
+// A slash-star comment of more than one line, whose later lines are indented
+// to its column. A comment left open at the end of the input is not: its text
+// runs to the end, line end included, and is written as it stands, so that the
+// output scans back to the same text.
+bool IsReindentedComment(const TSourceToken* Token);
+
 // Rendering changes a token's text (case, re-indenting); the token keeps the
 // text it was scanned with as its raw text.
 void ChangeTokenText(TSourceToken* Token, WideString Text);

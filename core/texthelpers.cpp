@@ -390,8 +390,11 @@ WideString ReindentTokenText(TSourceToken* Token) {
 
 WideString ReindentTokenTextByColumn(TSourceToken* Token) {
   if (Token == nullptr) return WideString();
-  // The column is the length of the text of the tokens before it back to the
-  // last line break; at the start of a line it is the blank run before it.
+  return OutdentContinuationLines(Token->SourceCode, SourceColumnOf(Token));
+}
+
+int SourceColumnOf(const TSourceToken* Token) {
+  // At the start of a line the column is the blank run before the token.
   size_t n = 0;
   const TSourceTokenList* container = Token->Container();
   if (container != nullptr && Token->ListIndex > 0 &&
@@ -408,7 +411,7 @@ WideString ReindentTokenTextByColumn(TSourceToken* Token) {
       n += text.size();
     }
   }
-  return OutdentContinuationLines(Token->SourceCode, static_cast<int>(std::min<size_t>(n, INT32_MAX)));
+  return static_cast<int>(std::min<size_t>(n, INT32_MAX));
 }
 
 WideString OutdentContinuationLines(WideStringView Text, int N) {

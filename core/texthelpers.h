@@ -89,6 +89,9 @@ WideString ReindentTokenText(TSourceToken* Token);
 // the column it gives the token, so that formatting the formatted text once
 // more gives the same text.
 WideString ReindentTokenTextByColumn(TSourceToken* Token);
+// The column the token's first line starts at in its line of the source: the
+// length of the texts of the tokens before it back to the last line break.
+int SourceColumnOf(const TSourceToken* Token);
 // The first line unchanged, every further line without up to N leading blanks.
 WideString OutdentContinuationLines(WideStringView Text, int N);
 // A and B compare equal once tabs, spaces, CR and LF are removed from both;

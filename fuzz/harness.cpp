@@ -283,6 +283,31 @@ WideString DecodeText(const uint8_t* Data, size_t Size, int Form) {
   }
 }
 
+std::string CheckFormatsTheSameAgain(uint8_t Vendor, const WideString& Formatted, bool SqlplusCommands,
+                                     bool Substitution) {
+  TCustomTessaro again(Vendor);
+  again.IsProcessSqlplusCmd = SqlplusCommands;
+  again.IsProcessSubstitutionVar = Substitution;
+  again.SetSqlText(Formatted);
+  if (again.PrettyPrint() != 0) return "formatting the output again: " + Text(again.ErrorMessages());
+  const WideString second = again.FormattedSqlText().GetText();
+  if (second == Formatted) return {};
+  // The first line that differs, both ways.
+  size_t at = 0, line = 1;
+  while (at < second.size() && at < Formatted.size() && second[at] == Formatted[at]) {
+    if (Formatted[at] == u'\n') ++line;
+    ++at;
+  }
+  auto lineOf = [at](const WideString& t) {
+    size_t from = at;
+    while (from > 0 && t[from - 1] != u'\n') --from;
+    const size_t end = t.find_first_of(u"\r\n", from);
+    return Text(t.substr(from, end == WideString::npos ? WideString::npos : end - from));
+  };
+  return "formatting the output again changes line " + std::to_string(line) + ": [" + lineOf(Formatted) +
+         "] becomes [" + lineOf(second) + "]";
+}
+
 std::string CheckErrorRecord(const TSyntaxError& Record, int32_t Index) {
   auto where = [Index] { return "error record " + std::to_string(Index) + ": "; };
   switch (Record.ErrorType) {
@@ -571,6 +596,13 @@ std::string RunDriverInput(const uint8_t* Data, size_t Size) {
         failure = "fewer token events than tokens";
       if (failure.empty()) failure = nestedFailure;
     }
+    // A clean pretty-printed output formats to itself, where the input was
+    // taken as it came (no quote trimmed, no line break removed, no values
+    // substituted by a handler).
+    if (failure.empty() && (request & 15) == 4 && (input & 56) == 0 && WillPrepare(d, missingFile) &&
+        d.ErrorCount() == 0)
+      failure = CheckFormatsTheSameAgain(d.GetVendor(), d.FormattedSqlText().GetText(), d.IsProcessSqlplusCmd,
+                                         d.IsProcessSubstitutionVar);
     if (failure.empty() && (request & 32) != 0 && d.SqlText.Count() > 0) {
       const WideString scanned = d.GetSqlText();
       TSourceTokenList separate(true);

@@ -83,6 +83,12 @@ std::string CheckMarkup(const WideString& Text, bool Xml);
 // An RTF document: one group that starts with {\rtf, groups balanced.
 std::string CheckRtfGroups(const WideString& Text);
 
+// Formatted, the clean output of a PrettyPrint request on a driver of the vendor
+// (its SQL*Plus and substitution switches as given), formats again on a new driver
+// to the same text: no error, and no blank, line break or indent moved.
+std::string CheckFormatsTheSameAgain(uint8_t Vendor, const WideString& Formatted, bool SqlplusCommands,
+                                     bool Substitution);
+
 // Decodes text bytes in a form (0 ANSI, 1 UTF-8, 2 UTF-16 LE, 3 UTF-16 BE).
 WideString DecodeText(const uint8_t* Data, size_t Size, int Form);
 

@@ -81,14 +81,15 @@ def main():
                 data = f.read()
             for piece in pieces(data, limit):
                 for v in vendors:
-                    # driver: UTF-8 text, Parse, every check; statement: UTF-8 text.
-                    write(os.path.join(out, "driver"), bytes([v, 1, 0x80, 0]) + piece)
+                    # driver: UTF-8 text, PrettyPrint (the parse, the format and
+                    # the format of its output), every check; statement: UTF-8 text.
+                    write(os.path.join(out, "driver"), bytes([v, 1, 0x84, 0]) + piece)
                     write(os.path.join(out, "statement"), bytes([v, 1]) + piece)
                     count += 1
     for vendors, head, item, sep, tail in CHAINS:
         data = chain(head, item, sep, tail, limit)
         for v in vendors:
-            write(os.path.join(out, "driver"), bytes([v, 1, 0x80, 0]) + data)
+            write(os.path.join(out, "driver"), bytes([v, 1, 0x84, 0]) + data)
             write(os.path.join(out, "statement"), bytes([v, 1]) + data)
             count += 1
     # The saved inputs of each target (the replay test's) seed it as well: the shapes

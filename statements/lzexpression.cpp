@@ -1459,6 +1459,13 @@ TSourceToken* PrevSolid(TSourceToken* T) {
   return T->Container()->PrevSolidToken(T->ListIndex);
 }
 
+// The token before T that is neither a line break nor white space (comments
+// count); nil at the start.
+TSourceToken* PrevWritten(TSourceToken* T) {
+  if (T == nullptr || T->Container() == nullptr) return nullptr;
+  return T->Container()->SolidNeighbour(T, -1, true);
+}
+
 }  // namespace lzexpression_cpp
 
 void TLzCustomExpression::ApplyWSPadding() {
@@ -1503,6 +1510,10 @@ void TLzCustomExpression::ApplyWSPadding() {
         TSourceToken* before = PrevSolid(opname);
         TSourceToken* after = opname->NextSolidToken();
         if (before != nullptr) before->EditLayout().SpacesAfter = 0;
+        // A comment between the operand and the operator keeps no blank of
+        // the source after it: the operator's blanks are the gap.
+        for (TSourceToken* c = PrevWritten(opname); c != nullptr && c->IsComment(); c = PrevWritten(c))
+          if (c->Layout().SpacesAfter != 0) c->EditLayout().SpacesAfter = 0;
         if (after != nullptr) after->EditLayout().SpacesBefore = 0;
         KeepApart(before, opname);
         KeepApart(opname, after);

@@ -1,6 +1,7 @@
 // A statement's text in a formatted document: source or formatted layout,
 // comments before the first statement, comment removal, other-language code
 // templates and the RTF document head and tail.
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -67,7 +68,7 @@ class TStatementRender {
     // (The source layout without comments has no leading part.)
     if (WithLeadingComments && !(Source && RemoveComments)) LeadingComments();
     const TLzTokenSlots& tokens = S->SourceTokenList.Items;
-    const int count = static_cast<int>(tokens.size());
+    const int count = Source ? WrittenCount() : static_cast<int>(tokens.size());
     for (int i = 0; i < count; ++i) {
       // The laid-out form passes blanks by: one whose token is not made stays so.
       TSourceToken* t = Source ? tokens[static_cast<size_t>(i)] : tokens.TokenUnlessUnmadeBlank(static_cast<size_t>(i));
@@ -89,11 +90,52 @@ class TStatementRender {
     }
   }
 
+  // The statement's tokens written in the source layout: all of them, but
+  // the blanks at their end where the statement after it, laid out, starts a
+  // line there (blanks at a line end, which the next scan of the output
+  // leaves out).
+  int WrittenCount() const {
+    const TLzTokenSlots& tokens = S->SourceTokenList.Items;
+    const int count = static_cast<int>(tokens.size());
+    if (!S->LaidOut || IsKeepLayoutFormat(Format)) return count;
+    // (The end-of-input token a parser appends is not written.)
+    int end = count;
+    while (end > 0 && tokens[static_cast<size_t>(end) - 1]->TokenCode == 0) --end;
+    if (end == 0) return count;
+    TSourceToken* last = tokens[static_cast<size_t>(end) - 1];
+    TSourceTokenList* list = last->Container();
+    const int at = last->ListIndex;
+    if (list == nullptr || at < 0 || at + 1 >= list->GetCount() || list->GetSourceTokens(at) != last) return count;
+    TSourceToken* next = list->GetSourceTokens(at + 1);
+    TCustomSqlStatement* owner = next->GetOwnerStatement();
+    if (next->Layout().LinebreaksBefore == 0 || owner == nullptr || owner->RendersSourceLayout(Format)) return count;
+    while (end > 0 && tokens[static_cast<size_t>(end) - 1]->TokenType == ttWhiteSpace) --end;
+    return end;
+  }
+
   // A token as it stands in the source: a comment's later lines keep their
   // blanks, since its first line keeps its column.
   void AsInSource(TSourceToken* T) {
     VbCommentLine(T);
+    if (T->TokenType == ttSlashStarComment && !IsHtmlFormat(Format) && !IsRtfFormat(Format)) CommentAsInSource(T);
     RenderToken(S, T, Format, false);
+  }
+
+  // A block comment written as it stands: its later lines keep their place
+  // beyond its column, and move with it where its column in the output is
+  // not the one it has in the source (what stood before it on its line is
+  // not written). The passes after the layouts re-indented its text for the
+  // laid-out form: the text as scanned is taken.
+  void CommentAsInSource(TSourceToken* T) {
+    if (!T->RareLayout().RawText.empty()) ChangeTokenText(T, WideString(T->RareLayout().RawText.View()));
+    if (!IsReindentedComment(T)) return;
+    const TRenderOutput out(S);
+    const WideStringView written(out.Text);
+    const size_t lineEnd = written.find_last_of(u"\r\n");
+    const WideStringView line = written.substr(lineEnd == WideStringView::npos ? 0 : lineEnd + 1);
+    if (line.find(u'\t') != WideStringView::npos) return;
+    const int from = SourceColumnOf(T), to = static_cast<int>(std::min<size_t>(line.size(), INT32_MAX));
+    if (from != to) ChangeTokenText(T, IndentSubsequentLines(OutdentContinuationLines(T->SourceCode, from), to));
   }
 
   // The pieces of the laid-out form.

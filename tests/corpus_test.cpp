@@ -25,10 +25,10 @@ struct TFloor {
   size_t ReformattedAtMost;
 };
 const TFloor kFloors[] = {
-    {"mssql", 86, 4473, 4473, 4},
+    {"mssql", 86, 4473, 4473, 0},
     {"oracle", 22, 255, 254, 0},
     {"db2", 128, 1167, 1167, 0},
-    {"mysql", 328, 805, 805, 1},
+    {"mysql", 328, 805, 805, 0},
     {"access", 0, 23, 23, 0},
 };
 

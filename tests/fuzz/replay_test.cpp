@@ -164,6 +164,23 @@ TEST(RtfChecks, NameTheFault) {
   ExpectFailure(tessaro_fuzz::CheckRtfGroups(u"rtf"), "does not start");
 }
 
+// A formatted text that formats to another text, or that does not parse, fails the
+// second-format check with the first line that moved; a formatted output passes.
+TEST(FormatAgainChecks, NameTheFault) {
+  const struct {
+    const char16_t* Text;
+    const char* Failure;
+  } cases[] = {
+      {u"SELECT a\r\nFROM   t\r\n", ""},
+      {u"SELECT a FROM t\r\n", "changes line 1: [SELECT a FROM t] becomes [SELECT a]"},
+      {u"SELECT a\r\nFROM   t\r\n\r\n", "changes line 3: [] becomes []"},
+      {u"SELECT a\r\nFROM    t\r\n", "changes line 2: [FROM    t] becomes [FROM   t]"},
+      {u"SELECT FROM WHERE )(\r\n", "formatting the output again: "},
+  };
+  for (const auto& c : cases)
+    ExpectFailure(tessaro_fuzz::CheckFormatsTheSameAgain(DbVMssql, c.Text, false, false), c.Failure);
+}
+
 // Every formatted request of the driver target passes the output checks on
 // statements with comments, strings and names that need escaping, in every
 // vendor: the byte layout of RunDriverInput with the request kinds 0 (with the

@@ -623,18 +623,8 @@ TEST_F(PrettyPrintTest, NoFormatRegionLinesKeepTheirLeadingBlanks) {
 // text, for every corpus script but those listed.
 TEST_F(PrettyPrintTest, CorpusScriptsFormatTheSameOnASecondPass) {
   // Scripts a layout rule of the formatter moves on each pass:
-  // - a statement that ends in a line comment gets the empty line that
-  //   separates statements after it, and the empty-line pass (with empty lines
-  //   removed) gives a comment that an empty line follows exactly one line
-  //   break: the empty line is added and removed on alternate passes;
-  // - a semicolon after a semicolon is an empty statement kept as a line
-  //   comment, though the line goes on after it: the line breaks after the
-  //   statement before it go after the first of such a run (exec sp;;;;;;;;
-  //   prints as "exec sp; ;", an empty line and ";;;;;;"), a comment after a
-  //   line break starts a line and the comment after it is still after that
-  //   break (the run on its own line prints one a line), and the empty line
-  //   after the statement meets the empty-line pass as above.
-  const std::set<std::string> ruleMoves = {"cursors.sql", "hierarchyid.sql", "predicates.sql", "gogo.sql"};
+  // none today: every script formats to a text that formats to itself.
+  const std::set<std::string> ruleMoves = {};
   const auto results = drivertest::SecondPassResults(DbVMssql, "mssql");
   if (results.empty()) TESSARO_SKIP_WITHOUT_SHARED("no SQL Server corpus");
   std::string differing;
@@ -1048,6 +1038,82 @@ TEST_F(PrettyPrintTest, ReservedKeywordsTakeTheKeywordCaseNonReservedOnesTheirOw
     for (const char16_t* word : row.Kept) {
       EXPECT_EQ(KeywordClassOf(lexer, word), 11) << U8(word);
       EXPECT_TRUE(kept.count(word)) << U8(word) << " in\n" << U8(out);
+    }
+  }
+}
+
+// Comments, the empty lines beside them and the end of the text format to a
+// text that formats to itself, in every dialect: the blanks and line breaks of
+// the output come from the layout, never once from the source and once from
+// the output. First: the first format in the dialects of Vendors (nil: the
+// second format alone is checked, in every dialect).
+TEST_F(PrettyPrintTest, CommentsAndEmptyLinesFormatTheSameTwice) {
+  const std::vector<uint8_t> every = {DbVMssql, DbVOracle, DbVMysql, DbVAccess, DbVDB2};
+  const struct {
+    const char16_t* Sql;
+    std::vector<uint8_t> Vendors;
+    const char* First;
+  } cases[] = {
+      // A statement that ends in a line comment keeps the empty line after it.
+      {u"SELECT a FROM t; -- x\r\n\r\nSELECT b FROM u;", every,
+       "SELECT a\r\nFROM   t; -- x\r\n\r\nSELECT b\r\nFROM   u;\r\n"},
+      {u"SELECT a FROM t; -- x\r\nSELECT b FROM u;", every,
+       "SELECT a\r\nFROM   t; -- x\r\n\r\nSELECT b\r\nFROM   u;\r\n"},
+      {u"exec p @a = 1 -- c2\r\n\r\n-- c3\r\nexec q @b = 2", {DbVMssql},
+       "exec P @a = 1 -- c2\r\n\r\n-- c3\r\nexec Q @b = 2\r\n"},
+      // A comment at the end of a run of SET statements stays on its line.
+      {u"SET @d = @@SERVERNAME--c1\r\nSET @l = N'sa'", {DbVMssql},
+       "SET @d = @@SERVERNAME--c1\r\nSET @l = N'sa'\r\n"},
+      {u"select a from t -- c\r\n/", {DbVOracle}, "select a\r\nfrom   t -- c\r\n\r\n/\r\n"},
+      {u"select * from dual; -- c3\r\n\r\nRem x", {DbVOracle},
+       "select *\r\nfrom   dual; -- c3\r\n\r\nRem x\r\n"},
+      {u"create or replace package body p as\r\nprocedure x is begin null; end;\r\nend p -- c\r\n/", {}, nullptr},
+      // A comment on a line of its own takes the indent of the line after it,
+      // also where that line starts with the token after it.
+      {u"insert into t\r\n\r\n/* c */  (a)\r\nselect b from u", every,
+       "insert into t\r\n            /* c */\r\n            (a)\r\nselect b\r\nfrom   u\r\n"},
+      // A block comment of several lines ends its last line where the layout
+      // measures it, in its column in the output.
+      {u"select a from t where /* a\r\n   b */x = 1 and y = 2", every,
+       "select a\r\nfrom   t\r\nwhere  /* a\r\n       b */x = 1\r\n           and y = 2\r\n"},
+      // Written as they stand: a comment in a statement of no kind keeps its
+      // lines, a line that a statement after it starts keeps no blanks at its end.
+      {u"a/* a\r\n   b */lter type x add attribute y int;\r\nselect 1 from dual;", {DbVOracle},
+       "a/* a\r\n   b */lter type x add attribute y int;\r\nselect 1\r\nfrom   dual;\r\n"},
+      {u"select 1 from dual;\r\n/ --\r\n;/*e*/  select a from t;", {DbVOracle},
+       "select 1\r\nfrom   dual;\r\n\r\n/ --\r\n;/*e*/\r\nselect a\r\nfrom   t;\r\n"},
+      // The gap between a comment and an operator is the operator's.
+      {u"select 1 /*x*/+ 2 from t;", every, "select 1/*x*/ + 2\r\nfrom   t;\r\n"},
+      {u"select 1/*x*/ + 2 from t;", every, "select 1/*x*/ + 2\r\nfrom   t;\r\n"},
+      // A comment left open ends the text as written.
+      {u"select a /*x", {DbVMssql, DbVMysql, DbVAccess}, "select a /*x\r\n"},
+      {u"select a /*x\r\n\r\n  y\r\n\r\n", {DbVMssql, DbVMysql, DbVAccess}, "select a /*x\r\n\r\n  y\r\n\r\n"},
+      {u"select a from t /*x", every, nullptr},
+      {u"DROP LIBRARY ext/*_lib;", {DbVOracle}, "DROP LIBRARY ext/*_lib;\r\n"},
+      // The last statement ends the text with one line end, a comment on its line too.
+      {u"exec sp;;", {DbVMssql}, "exec Sp; ;\r\n"},
+      {u"select 5--1;", {DbVMysql}, "select 5--1;\r\n"},
+      {u"select 1 from t; -- c\r\n\r\n", every, "select 1\r\nfrom   t; -- c\r\n"},
+      {u"exec sp;;;;;;;;", {DbVMssql}, "exec Sp; ;;;;;;;\r\n"},
+      // Of comments that follow one another only the first starts a line.
+      {u"exec sp;;;;;;;;\r\nexec q", {DbVMssql}, "exec Sp; ;\r\n\r\n;;;;;;\r\nexec Q\r\n"},
+      {u"select a\r\n/*b*//*c*/ from t", every, "select a\r\n/*b*//*c*/\r\nfrom   t\r\n"},
+  };
+  for (const auto& c : cases) {
+    for (uint8_t vendor : every) {
+      SCOPED_TRACE(U8(c.Sql) + " vendor " + std::to_string(vendor));
+      TCustomTessaro first(vendor);
+      first.SetSqlText(c.Sql);
+      first.PrettyPrint();
+      const WideString once = first.FormattedSqlText().GetText();
+      if (c.First != nullptr && std::find(c.Vendors.begin(), c.Vendors.end(), vendor) != c.Vendors.end()) {
+        EXPECT_EQ(first.ErrorCount(), 0) << U8(first.ErrorMessages());
+        EXPECT_EQ(U8(once), c.First);
+      }
+      TCustomTessaro second(vendor);
+      second.SetSqlText(once);
+      second.PrettyPrint();
+      EXPECT_EQ(U8(second.FormattedSqlText().GetText()), U8(once));
     }
   }
 }

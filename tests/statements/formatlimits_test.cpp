@@ -74,7 +74,7 @@ TEST_F(FormatLimits, FieldsAtTheEndsOfTheirTypeFormat) {
     size_t Lines;
     size_t Widest;
   };
-  for (const Case& c : {Case{INT_MIN, 65, 11}, Case{INT_MAX, 33, 33337}}) {
+  for (const Case& c : {Case{INT_MIN, 64, 11}, Case{INT_MAX, 32, 33337}}) {
     const int32_t value = c.Value;
     SCOPED_TRACE(value);
     GlobalFmtOpt->ApplyDefaults();
