@@ -1893,8 +1893,14 @@ void TSourceTokenList::GetRangeText(int First, int Last, int Flags, WideString& 
     const uint8_t type = t->TokenType;
     if (type == ttBracketedName || type == ttIdentifier || type == ttKeyword ||
         t->DBObjType == 10 || t->DBObjType == 11) {
-      ApplyCaseToToken(t);
-      body += t->SourceCode;
+      // The formatter keeps the case it prints in the token; any other
+      // reader gets the cased text and leaves the token as scanned.
+      if (TLzCaseWriting::Active()) {
+        ApplyCaseToToken(t);
+        body += t->SourceCode;
+      } else {
+        body += CasedTokenText(t);
+      }
     } else if (type == ttWhiteSpace) {
       if (Flags & rtDropWhiteSpace) {
       } else if (Flags & rtWhiteSpaceAsBlank) {

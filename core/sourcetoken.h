@@ -31,6 +31,24 @@ struct TLzLayoutEdits {
 };
 extern constinit thread_local TLzLayoutEdits* tLayoutEdits;
 
+// While one lives on a thread, a token range's text writes the case options
+// into the tokens it covers (TSourceTokenList::GetRangeText), as the formatter
+// does to the tokens it prints. The driver's formatting run opens one; outside
+// it the range's text is cased and the tokens stay as scanned, so a text a
+// client reads (a statement's text, a node's text, a pretty text asked for on
+// its own) never changes the input it was given.
+class TLzCaseWriting {
+ public:
+  TLzCaseWriting() { ++Level; }
+  ~TLzCaseWriting() { --Level; }
+  TLzCaseWriting(const TLzCaseWriting&) = delete;
+  TLzCaseWriting& operator=(const TLzCaseWriting&) = delete;
+  static bool Active() { return Level > 0; }
+
+ private:
+  static inline constinit thread_local int Level = 0;
+};
+
 // Internal token types (TSourceToken::TokenType), one numbering for every
 // dialect. Values below 152.
 enum TLzTokenType : uint8_t {

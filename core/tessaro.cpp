@@ -306,12 +306,15 @@ int32_t TCustomTessaro::PrettyPrintAs(int32_t Format) {
   const int32_t parsed = RunParse();
   if (parsed == 0 && !guarded([&] {
         TLzArenaScope scope(FRunArena.Arena);
+        // Formatting writes the case it prints into the tokens.
+        const TLzCaseWriting caseWriting;
         FormatStatements(Format);
       }))
     UnmarkLaidOut();
   if (OnAfterFormat) OnAfterFormat(this);
   if (!guarded([&] {
         TLzArenaScope scope(FRunArena.Arena);
+        const TLzCaseWriting caseWriting;
         AssembleOutput(Format);
       }))
     FFormattedSqlText.Clear();

@@ -460,8 +460,15 @@ TEST(TokenListText, CaseOptionsApplyToTokensOfRange) {
   GlobalFmtOpt->case_keywords = coUppercase;
   GlobalFmtOpt->case_identifier = coLowercase;
   auto list = MakeList({Kw(u"select"), Ws(), Id(u"ColA"), Ws(), {ttNumber, 261, u"1e5"}});
+  // Read outside a formatting run, the tokens stay as scanned.
   EXPECT_EQ(RangeText(*list, 0, 4), u"SELECT cola 1e5");
-  EXPECT_EQ(list->GetSourceTokens(0)->SourceCode, u"SELECT");  // the token itself changes
+  EXPECT_EQ(list->GetSourceTokens(0)->SourceCode, u"select");
+  EXPECT_EQ(list->GetSourceTokens(2)->SourceCode, u"ColA");
+  // In a formatting run the tokens themselves change.
+  const TLzCaseWriting formatting;
+  EXPECT_EQ(RangeText(*list, 0, 4), u"SELECT cola 1e5");
+  EXPECT_EQ(list->GetSourceTokens(0)->SourceCode, u"SELECT");
+  EXPECT_EQ(list->GetSourceTokens(2)->SourceCode, u"cola");
 }
 
 TEST(TokenListText, SolidRunText) {

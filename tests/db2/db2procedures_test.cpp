@@ -89,13 +89,13 @@ TEST_F(Db2Procedures, BodyStatementsTextsAndWalks) {
        "DECLARE v INT DEFAULT (Select MAX(a)\r\nFrom t);",
        "DECLARE v INT DEFAULT (SELECT Max(a)\r\n FROM   t);",
        "(TDb2SqlVariableDeclaration DECLARE v (TLz_TypeName INT) DEFAULT (TLzCustomExpression (TSelectSqlStatement "
-       "(SELECT (TLzFieldList (TLzField (TLzCustomExpression (TLz_FuncCall (TLz_Attr Max) ((TLzCustomExpression "
+       "(SELECT (TLzFieldList (TLzField (TLzCustomExpression (TLz_FuncCall (TLz_Attr MAX) ((TLzCustomExpression "
        "(TLz_Attr a)) ))))) FROM (TLzJoinList (TLzJoin (TLzTable (TLz_Attr t)))) ))) ;)"},
       {"DECLARE SQLCODE INT DEFAULT (SELECT MAX(a) FROM t)", "TDb2ReturnCodesDeclaration", 570,
        "DECLARE SQLCODE INT DEFAULT (Select MAX(a)\r\n                            From t);",
        "DECLARE SQLCODE INT DEFAULT (SELECT Max(a)\r\n                             FROM   t);",
        "(TDb2ReturnCodesDeclaration DECLARE SQLCODE INT DEFAULT (TLzCustomExpression (TSelectSqlStatement "
-       "(SELECT (TLzFieldList (TLzField (TLzCustomExpression (TLz_FuncCall (TLz_Attr Max) ((TLzCustomExpression "
+       "(SELECT (TLzFieldList (TLzField (TLzCustomExpression (TLz_FuncCall (TLz_Attr MAX) ((TLzCustomExpression "
        "(TLz_Attr a)) ))))) FROM (TLzJoinList (TLzJoin (TLzTable (TLz_Attr t)))) ))) ;)"},
       // The names' text is their pretty text, comments included.
       {"DECLARE a /* counter */ INT", "TDb2SqlVariableDeclaration", 568,

@@ -543,6 +543,150 @@ TEST(StatementText, CommentAfterStatement) {
   }
 }
 
+// ---------------------------------------------------------------------------
+// Reading a text leaves the input as given
+// ---------------------------------------------------------------------------
+
+// The text of each token of the driver's list, in order.
+std::vector<WideString> TokenTexts(TCustomTessaro& Driver) {
+  std::vector<WideString> texts;
+  TSourceTokenList* list = Driver.SourceTokenList();
+  for (int i = 0; i < list->GetCount(); ++i) texts.push_back(list->GetSourceTokens(i)->GetAsText());
+  return texts;
+}
+
+// The tokens whose text is no longer the one in Before, as "before->now".
+std::string ChangedTokens(TCustomTessaro& Driver, const std::vector<WideString>& Before) {
+  std::string changed;
+  const std::vector<WideString> now = TokenTexts(Driver);
+  if (now.size() != Before.size()) return "the token count changed";
+  for (size_t i = 0; i < now.size(); ++i)
+    if (now[i] != Before[i]) changed += WideToUtf8(Before[i]) + "->" + WideToUtf8(now[i]) + " ";
+  return changed;
+}
+
+// Node and the nodes under it (nested statements and their parse trees), each
+// once.
+void CollectNodes(TLz_Node* Node, std::vector<TLz_Node*>& Nodes) {
+  if (Node == nullptr || std::find(Nodes.begin(), Nodes.end(), Node) != Nodes.end()) return;
+  Nodes.push_back(Node);
+  Node->ForEachChild([&Nodes](TLzVisitedAbs* Item) { CollectNodes(AsNode(Item), Nodes); });
+  if (auto* s = dynamic_cast<TCustomSqlStatement*>(Node)) CollectNodes(s->Root, Nodes);
+}
+
+// A statement's text and its nodes' texts are read from the tokens, whose
+// texts stay as scanned: the token list and the raw text give back the input.
+// The statements' texts take the formatted text of some clauses (DISTINCT,
+// FOR UPDATE, a column's constraints, the function names of OUTPUT), which
+// wrote the case options into the tokens.
+TEST(StatementText, ReadingTheTextsLeavesTheTokensAsScanned) {
+  const struct {
+    uint8_t Vendor;
+    const char16_t* Sql;
+  } cases[] = {
+      {DbVMssql, u"select distinct a from t;"},
+      {DbVOracle, u"select distinct a from t;"},
+      {DbVMysql, u"select distinct a from t;"},
+      {DbVDB2, u"select distinct a from t;"},
+      {DbVAccess, u"select distinct a from t;"},
+      {DbVOracle, u"select * from dual for update"},
+      {DbVMysql, u"select * from dual for update"},
+      {DbVMysql, u"select * from t1 lock in share mode;"},
+      {DbVOracle, u"create table g (c number(10) not null disable);"},
+      {DbVMssql, u"DELETE FROM p OUTPUT COMPRESS(deleted.info) INTO q;"},
+      {DbVMssql,
+       u"MERGE t AS target USING s AS src ON target.id = src.id WHEN MATCHED THEN UPDATE SET a = src.a "
+       u"OUTPUT IIF($action = 'DELETE', 1, 0);"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(WideToUtf8(c.Sql));
+    TCustomTessaro d(c.Vendor);
+    d.SetSqlText(c.Sql);
+    ASSERT_EQ(d.Parse(), 0) << WideToUtf8(d.ErrorMessages());
+    const std::vector<WideString> scanned = TokenTexts(d);
+    WideString joined;
+    for (const WideString& t : scanned) joined += t;
+    // The driver ends its text with a line break.
+    EXPECT_EQ(joined, WideString(c.Sql) + u"\r\n");
+    for (int i = 0; i < d.SqlStatements()->Count(); ++i) {
+      TCustomSqlStatement* s = d.SqlStatements()->GetStatements(i);
+      const WideString raw = s->GetRawSqlText();
+      s->GetSqlDesc();
+      EXPECT_EQ(ChangedTokens(d, scanned), "") << "after GetSqlDesc";
+      std::vector<TLz_Node*> nodes;
+      CollectNodes(s, nodes);
+      for (TLz_Node* n : nodes) n->GetAsText();
+      EXPECT_EQ(ChangedTokens(d, scanned), "") << "after GetAsText";
+      EXPECT_EQ(s->GetRawSqlText(), raw);
+    }
+  }
+}
+
+// The same over statements of every family: each node's text, each
+// statement's text, XML and pretty text asked for on its own (outside a
+// formatting run) change no token.
+TEST(StatementText, NoTextOfAnyNodeChangesATokenOfTheInput) {
+  const struct {
+    uint8_t Vendor;
+    const char16_t* Sql;
+  } cases[] = {
+      {DbVMssql,
+       u"create procedure p @a int as\r\nbegin\r\n  set nocount on;\r\n  declare @b varchar(10);\r\n"
+       u"  if @a > 0 begin select distinct a, count(*) from t where b in (select b from u) group by a; end\r\n"
+       u"  else update t set a = isnull(a, 0) output inserted.a;\r\n"
+       u"  insert into t exec uspGetSales;\r\n  begin try delete from t; end try begin catch rollback; end catch\r\nend\r\n"},
+      {DbVMssql,
+       u"create table t (a int not null primary key, b varchar(20) default 'x', c datetime);\r\n"
+       u"select top 5 a from t order by a option (maxdop 1);\r\n"},
+      {DbVOracle,
+       u"create table g (c number(10) not null disable, d char(1) check (d in ('a') and d is not null));\r\n"
+       u"select a from t where x = 1 for update of a nowait;\r\n"
+       u"select distinct a from t t1 join u on t1.a = u.a start with a = 1 connect by prior a = b;\r\n"},
+      {DbVOracle,
+       u"create or replace package body pk as\r\n  procedure p(x number) is\r\n  begin\r\n"
+       u"    if x = 1 then null; elsif x = 2 then raise; else p(x - 1); end if;\r\n"
+       u"    for r in (select a from t) loop null; end loop;\r\n"
+       u"  exception when no_data_found or too_many_rows then null; when others then raise;\r\n  end;\r\nend pk;\r\n/\r\n"},
+      {DbVMysql,
+       u"create procedure p(in x int)\r\nbegin\r\n  declare continue handler for not found set x = 1;\r\n"
+       u"  if x > 0 then select distinct a from t for update; elseif x < 0 then set x = 0; end if;\r\n"
+       u"  while x > 0 do set x = x - 1; end while;\r\nend;\r\n"
+       u"select * from t1 lock in share mode;\r\n"},
+      {DbVDB2,
+       u"CREATE PROCEDURE p (IN x INT)\r\nBEGIN\r\n  DECLARE v INT DEFAULT 0;\r\n"
+       u"  DECLARE CONTINUE HANDLER FOR NOT FOUND SET v = 1;\r\n"
+       u"  IF x > 0 THEN SET v = 1; ELSEIF x < 0 THEN SET v = 2; END IF;\r\n"
+       u"  FOR r AS SELECT empno FROM employee DO SET v = v + 1; END FOR;\r\nEND\r\n"},
+      {DbVDB2, u"select distinct a from t fetch first 5 rows only with ur;\r\n"},
+      {DbVAccess, u"select distinct a, iif(b > 0, 1, 0) from t inner join u on t.a = u.a order by a;\r\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(WideToUtf8(c.Sql));
+    TCustomTessaro d(c.Vendor);
+    d.SetSqlText(c.Sql);
+    d.Parse();
+    const std::vector<WideString> scanned = TokenTexts(d);
+    // The first reading that changes a token is reported, once.
+    std::string changed;
+    auto read = [&](const char* What, TLz_Node* Node, auto&& Read) {
+      if (!changed.empty()) return;
+      Read();
+      changed = ChangedTokens(d, scanned);
+      EXPECT_EQ(changed, "") << What << " " << WideToUtf8(Node->ClassName());
+    };
+    for (int i = 0; i < d.SqlStatements()->Count(); ++i) {
+      TCustomSqlStatement* s = d.SqlStatements()->GetStatements(i);
+      std::vector<TLz_Node*> nodes;
+      CollectNodes(s, nodes);
+      // The nodes under the statement first, each before the text of the
+      // node that holds it.
+      for (auto n = nodes.rbegin(); n != nodes.rend(); ++n) read("text of", *n, [n] { (*n)->GetAsText(); });
+      read("XML of", s, [s] { s->GetAsXml(); });
+      read("pretty text of", s, [s] { s->GetAsPrettyText(); });
+    }
+  }
+}
+
 class ScriptTextTest : public ::testing::Test {};
 
 TEST_F(ScriptTextTest, RawTextKeepsOnlyTheCommentsThatOpenTheScript) {
