@@ -304,20 +304,24 @@ ILinefeedsCommaOption TLz_Node::GetCommaOption() { return GlobalFmtOpt->DefaultC
 
 void TLz_Node::JoinByCommaOption(const WideString& Text, const WideString& Sep, bool Wrapped,
                                  ILinefeedsCommaOption CommaOption, WideString& Result) {
-  Result = Text;
+  // Result may be Text itself: a list joined in place is not copied.
+  if (&Result != &Text) Result = Text;
   if (Wrapped) {
     Result += Sep;
     return;
   }
   switch (CommaOption) {
     case lfAfterComma:
-      Result = EnsureTrailingLineBreak(Result + Sep);
+      Result += Sep;
+      EnsureTrailingLineBreakInPlace(Result);
       break;
     case lfBeforeComma:
-      Result = EnsureTrailingLineBreak(Result) + Sep;
+      EnsureTrailingLineBreakInPlace(Result);
+      Result += Sep;
       break;
     case lfbeforeCommaWithSpace:
-      Result = EnsureTrailingLineBreak(Result) + Sep + u" ";
+      EnsureTrailingLineBreakInPlace(Result);
+      Result += Sep + u" ";
       break;
     default:
       Result += Sep;
@@ -796,6 +800,154 @@ TLzNestingGuard::TLzNestingGuard() {
 
 void TLzNestingGuard::Raise() { throw ETessaroError(u"Parse tree nested too deeply"); }
 
+TLzTextForm::TLzTextForm(TLzTextForm& Outer, TPlacedTag) : Mode(Outer.Mode), FOuter(&Outer) {
+  // A placed part changes nothing of what it writes: it writes into the
+  // Outer's buffer under the Outer's blanks.
+  FOut = Outer.FOut;
+  FFrom = FOut->size();
+  FIndent = Outer.FIndent;
+}
+
+TLzTextForm::TLzTextForm(TLzTextForm& Outer, int Shift) : Mode(Outer.Mode), FOuter(&Outer), FShift(std::max(Shift, 0)) {
+  // With tabs for blanks the indented part is a text of its own that End
+  // indents and converts as IndentSubsequentLines does (the conversion reads
+  // the part's own lines).
+  if (GlobalFmtOpt->UseTab) return;
+  FOut = Outer.FOut;
+  FFrom = FOut->size();
+  FIndent = Outer.FIndent + FShift;
+}
+
+bool TLzTextForm::End() {
+  const bool written = !Empty();
+  if (FOuter == nullptr || FShift < 0) return written;
+  if (FOut == &Text) {
+    FOuter->Append(IndentSubsequentLines(Text, FShift));
+    Text.clear();
+    return written;
+  }
+  // IndentSubsequentLines drops the blanks at the part's end; a line break
+  // left there is followed by the blanks of the Outer's lines.
+  WideString& out = Out();
+  size_t last = out.size();
+  while (last > FFrom && (out[last - 1] == u' ' || out[last - 1] < u'\n')) --last;
+  out.resize(last);
+  if (FOuter->FIndent > 0 && FOuter->EndsInLineBreak(out.size()))
+    out.append(static_cast<size_t>(FOuter->FIndent), u' ');
+  return written;
+}
+
+bool TLzTextForm::EndsInLineBreak(size_t End) const {
+  const WideString& out = Out();
+  return End >= FFrom + 2 && out[End - 1] == u'\n' && out[End - 2] == u'\r';
+}
+
+void TLzTextForm::Append(WideStringView S) {
+  WideString& out = Out();
+  if (FIndent <= 0) {
+    out += S;
+    return;
+  }
+  const size_t blanks = static_cast<size_t>(FIndent);
+  size_t pos = 0;
+  // A CR at the part's end and an LF here make a line break of the part.
+  if (!S.empty() && S[0] == u'\n' && out.size() > FFrom && out.back() == u'\r') {
+    out += u'\n';
+    out.append(blanks, u' ');
+    pos = 1;
+  }
+  while (pos < S.size()) {
+    const size_t hit = S.find(CRLF, pos);
+    if (hit == WideStringView::npos) {
+      out.append(S.substr(pos));
+      break;
+    }
+    out.append(S.substr(pos, hit + CRLF.size() - pos));
+    out.append(blanks, u' ');
+    pos = hit + CRLF.size();
+  }
+}
+
+int TLzTextForm::LastLineLength() const {
+  const WideString& out = Out();
+  for (size_t i = out.size(); i > FFrom; --i) {
+    const WideChar c = out[i - 1];
+    if (c != u'\r' && c != u'\n') continue;
+    int length = static_cast<int>(out.size() - i);
+    // The blanks written after a line break of the part are not its own.
+    if (FIndent > 0 && EndsInLineBreak(i)) length -= FIndent;
+    return std::max(length, 0);
+  }
+  return static_cast<int>(out.size() - FFrom);
+}
+
+WideChar TLzTextForm::Back() const {
+  const WideString& out = Out();
+  if (out.size() == FFrom) return 0;
+  if (FIndent <= 0 || out.back() != u' ') return out.back();
+  // Only the blanks after a line break at the end: the part ends in it.
+  size_t i = out.size();
+  while (i > FFrom && out[i - 1] == u' ') --i;
+  if (out.size() - i == static_cast<size_t>(FIndent) && EndsInLineBreak(i)) return u'\n';
+  return u' ';
+}
+
+int TLzTextForm::TrailingLineBreaks() const {
+  // The blanks after the part's line breaks are passed over as its own are.
+  return CountTrailingLineBreaks(WideStringView(Out()).substr(FFrom));
+}
+
+bool TLzTextForm::EndsWithBeforeBlanks(WideStringView AText) const {
+  const WideString& out = Out();
+  size_t n = out.size();
+  while (n > FFrom && (out[n - 1] == u' ' || out[n - 1] == u'\t' || out[n - 1] == u'\r' || out[n - 1] == u'\n')) --n;
+  return n - FFrom >= AText.size() && WideStringView(out).substr(n - AText.size(), AText.size()) == AText;
+}
+
+TLzTextForm::TMark TLzTextForm::MarkHere() const {
+  TMark mark;
+  const WideString& out = Out();
+  mark.Size = out.size();
+  size_t i = out.size();
+  while (i > FFrom && (out[i - 1] == u' ' || out[i - 1] < u'\n')) --i;
+  mark.Tail = out.substr(i);
+  return mark;
+}
+
+void TLzTextForm::Restore(const TMark& Mark) {
+  WideString& out = Out();
+  out.resize(Mark.Size - Mark.Tail.size());
+  out += Mark.Tail;
+}
+
+TLzTextForm& TLzTextForm::TrimEnd() {
+  WideString& out = Out();
+  size_t last = out.size();
+  while (last > FFrom &&
+         (out[last - 1] == u' ' || out[last - 1] == u'\t' || out[last - 1] == u'\r' || out[last - 1] == u'\n'))
+    --last;
+  out.resize(last);
+  return *this;
+}
+
+WideString TLzTextForm::PartText() const {
+  const WideStringView part = WideStringView(Out()).substr(FFrom);
+  if (FIndent <= 0) return WideString(part);
+  WideString text;
+  text.reserve(part.size());
+  for (size_t pos = 0; pos < part.size();) {
+    const size_t hit = part.find(CRLF, pos);
+    if (hit == WideStringView::npos) {
+      text.append(part.substr(pos));
+      break;
+    }
+    text.append(part.substr(pos, hit + CRLF.size() - pos));
+    pos = hit + CRLF.size();
+    pos += std::min(static_cast<size_t>(FIndent), part.size() - pos);
+  }
+  return text;
+}
+
 WideString TLzTextForm::TextOf(TLzVisitedAbs* Part) const {
   if (Part == nullptr || Mode == lmWalk) return WideString();
   return Mode == lmPretty ? ItemAsPrettyText(Part) : ItemAsText(Part);
@@ -803,10 +955,14 @@ WideString TLzTextForm::TextOf(TLzVisitedAbs* Part) const {
 
 void TLzTextForm::Put(TLzVisitedAbs* Part) {
   if (Part == nullptr) return;
-  if (Mode == lmWalk)
+  if (Mode == lmWalk) {
     (*WalkFn)(Part);
-  else
-    Text += TextOf(Part);
+    return;
+  }
+  // A node that writes its text in place does; any other part's text is
+  // written as one piece.
+  if (TLz_Node* node = AsNode(Part); node != nullptr && node->WriteText(*this)) return;
+  Append(TextOf(Part));
 }
 
 TLzTextForm& TLzTextForm::Cat(TLzVisitedAbs* Part) {
@@ -815,7 +971,7 @@ TLzTextForm& TLzTextForm::Cat(TLzVisitedAbs* Part) {
 }
 
 TLzTextForm& TLzTextForm::Sp(TLzVisitedAbs* Part) {
-  if (Mode != lmWalk) Text += u' ';
+  if (Mode != lmWalk) Append(u" ");
   Put(Part);
   return *this;
 }
@@ -827,7 +983,7 @@ TLzTextForm& TLzTextForm::Opt(TLzVisitedAbs* Part) {
 
 TLzTextForm& TLzTextForm::Next(TLzVisitedAbs* Part) {
   if (Part == nullptr) return *this;
-  return Text.empty() ? Cat(Part) : Sp(Part);
+  return Empty() ? Cat(Part) : Sp(Part);
 }
 
 TLzTextForm& TLzTextForm::Line(TLzVisitedAbs* Part) {
@@ -837,19 +993,44 @@ TLzTextForm& TLzTextForm::Line(TLzVisitedAbs* Part) {
 }
 
 TLzTextForm& TLzTextForm::NewLine() {
-  if (Mode != lmWalk) EnsureTrailingLineBreakInPlace(Text);
+  if (Mode == lmWalk || Empty()) return *this;
+  // EnsureTrailingLineBreak of the part: a line break when it ends in none,
+  // else the blanks after its last line break dropped.
+  if (CountTrailingLineBreaks(WideStringView(Out()).substr(FFrom)) == 0) {
+    Append(CRLF);
+    return *this;
+  }
+  return TrimEndBlanks();
+}
+
+TLzTextForm& TLzTextForm::TrimEndBlanks() {
+  WideString& out = Out();
+  size_t last = out.size();
+  while (last > FFrom && (out[last - 1] == u' ' || out[last - 1] < u'\n')) --last;
+  out.resize(last);
+  // The blanks of the parts it lies in stay after a line break at its end.
+  if (FIndent > 0 && EndsInLineBreak(out.size())) out.append(static_cast<size_t>(FIndent), u' ');
   return *this;
 }
 
 TLzTextForm& TLzTextForm::Indented(TLzVisitedAbs* Part, bool Blank, bool Always) {
   if (Mode == lmWalk || !(Mode == lmPretty || Always)) return Blank ? Sp(Part) : Cat(Part);
-  if (Blank) Text += u' ';
-  Text += IndentSubsequentLines(TextOf(Part), LastLineLength(Text));
+  if (Blank) Append(u" ");
+  Append(IndentSubsequentLines(TextOf(Part), LastLineLength()));
   return *this;
 }
 
 TLzTextForm& TLzTextForm::Str(WideStringView AText) {
-  if (Mode != lmWalk) Text += AText;
+  if (Mode != lmWalk) Append(AText);
+  return *this;
+}
+
+TLzTextForm& TLzTextForm::Nest(TLzVisitedAbs* Part, int Shift) {
+  if (Mode == lmWalk) return Cat(Part);
+  if (Part == nullptr) return *this;
+  TLzTextForm sub(*this, Shift);
+  sub.Put(Part);
+  sub.End();
   return *this;
 }
 
@@ -860,7 +1041,7 @@ TLzTextForm& TLzTextForm::Items(TLz_List* AList, TListText PrettyText, TListText
   }
   WideString text;
   (Mode == lmPretty ? PrettyText : PlainText)(AList, text);
-  Text += text;
+  Append(text);
   return *this;
 }
 
@@ -877,12 +1058,12 @@ TLzTextForm& TLzTextForm::List(TLz_List* AList) {
       TSourceToken* sep = ItemSeparator(item);
       if (sep == nullptr) sep = AList->GetSeparatorToken2();
       if (sep != nullptr)
-        Text += TextOf(sep);
+        Append(TextOf(sep));
       else
-        Text += u',';
+        Append(u",");
     }
     first = false;
-    Text += TextOf(item);
+    Put(item);
   }
   return *this;
 }

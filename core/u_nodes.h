@@ -577,7 +577,18 @@ class TLzStatementLink {
 };
 
 // One pass over a node's text form (see the top of this file). In walk mode each
-// part goes to the walk function; in the text modes it is appended to Text.
+// part goes to the walk function; in the text modes it is appended to the text.
+//
+// A text pass writes a part of a text: the whole text (a pass of its own, in
+// Text), or a part of an enclosing pass's text written at its place in the
+// enclosing pass's buffer (a pass made on an Outer). Either way the pass reads
+// its part as a text of its own: Empty, LastLineLength, NewLine, TrimEnd and
+// Back act on the part alone, as they would on a string the part's code built
+// by itself. A part nested with its later lines indented (Nest, Nested: what
+// IndentSubsequentLines does to a text of its own) is written at once with the
+// blanks of every part it lies in after each line break, so the text of a
+// statement nested at any depth is written once, never copied and indented
+// again by each level above it.
 class TLzTextForm {
  public:
   enum TMode : uint8_t { lmWalk, lmPlain, lmPretty };
@@ -587,6 +598,16 @@ class TLzTextForm {
 
   explicit TLzTextForm(TMode AMode) : Mode(AMode) {}
   explicit TLzTextForm(TLzChildFn& AFn) : Mode(lmWalk), WalkFn(&AFn) {}
+  // A pass writing the part that follows the text of Outer (a text pass), in
+  // Outer's mode. Placed as it is: Outer's text + the part.
+  struct TPlacedTag {};
+  static constexpr TPlacedTag Placed{};
+  TLzTextForm(TLzTextForm& Outer, TPlacedTag);
+  // Placed with its later lines indented by Shift: Outer's text +
+  // IndentSubsequentLines(the part, Shift). End places it.
+  TLzTextForm(TLzTextForm& Outer, int Shift);
+  TLzTextForm(const TLzTextForm&) = delete;
+  TLzTextForm& operator=(const TLzTextForm&) = delete;
 
   bool Walk() const { return Mode == lmWalk; }
   bool Plain() const { return Mode == lmPlain; }
@@ -614,13 +635,13 @@ class TLzTextForm {
       Body(*this);
       return *this;
     }
-    if (Blank) Text += u' ';
+    if (Blank) Append(u" ");
     TLzTextForm sub(Mode);
     Body(sub);
     if (Mode == lmPretty || Always)
-      Text += IndentSubsequentLines(sub.Text, LastLineLength(Text));
+      Append(IndentSubsequentLines(sub.Text, LastLineLength()));
     else
-      Text += sub.Text;
+      Append(sub.Text);
     return *this;
   }
   // Literal text: written in the text modes, not walked.
@@ -638,12 +659,76 @@ class TLzTextForm {
   // The text of one part, in this pass's mode (empty in walk mode).
   WideString TextOf(TLzVisitedAbs* Part) const;
 
+  // The part written with its later lines indented by Shift, as
+  // Str(IndentSubsequentLines(TextOf(Part), Shift)) (walked in walk mode).
+  TLzTextForm& Nest(TLzVisitedAbs* Part, int Shift);
+  // What Body writes into the pass it is given, placed as Nest places a part.
+  template <class F>
+  TLzTextForm& Nested(int Shift, F&& Body) {
+    if (Mode == lmWalk) {
+      Body(*this);
+      return *this;
+    }
+    TLzTextForm sub(*this, Shift);
+    Body(sub);
+    sub.End();
+    return *this;
+  }
+  // Ends a pass made on an Outer: an indented part drops the blanks at its
+  // end, as IndentSubsequentLines does (a placed part needs no end). Whether
+  // the part held any text before.
+  bool End();
+  // Node's text form written into L as L.Str(L.TextOf(Node)) would write it,
+  // in a placed pass of its own; bounded in nesting depth.
+  template <class C>
+  static bool WriteForm(C* Node, TLzTextForm& L);
+
+  // The part written so far, read as a text of its own (text modes).
+  bool Empty() const { return Out().size() == FFrom; }
+  int LastLineLength() const;
+  // Its last character (0 when empty).
+  WideChar Back() const;
+  // CountTrailingLineBreaks of it.
+  int TrailingLineBreaks() const;
+  // Whether it ends in Text (a text without line breaks) before the blanks,
+  // tabs and line breaks at its end.
+  bool EndsWithBeforeBlanks(WideStringView Text) const;
+  // Blanks, tabs and line breaks at its end dropped.
+  TLzTextForm& TrimEnd();
+  // The blanks and tabs at its end dropped (TrimTrailingBlanks).
+  TLzTextForm& TrimEndBlanks();
+  // A point of the part to come back to: Restore takes back what was written
+  // after it (NewLine's dropping of blanks at the end included).
+  struct TMark {
+    size_t Size = 0;
+    WideString Tail;  // the blanks at the part's end then
+  };
+  TMark MarkHere() const;
+  void Restore(const TMark& Mark);
+  // A copy of it (a text of its own).
+  WideString PartText() const;
+
   TMode Mode;
+  // The text of a pass of its own. A pass made on an Outer writes into the
+  // Outer's buffer and leaves this empty.
   WideString Text;
 
  private:
   void Put(TLzVisitedAbs* Part);
+  // Text written at the end of the part: each line break (CR LF) followed by
+  // the blanks of the parts this one lies in.
+  void Append(WideStringView S);
+  // Whether the part's text up to End ends in a CR LF whose CR lies in it.
+  bool EndsInLineBreak(size_t End) const;
+  WideString& Out() { return *FOut; }
+  const WideString& Out() const { return *FOut; }
+
   TLzChildFn* WalkFn = nullptr;
+  WideString* FOut = &Text;       // the buffer written
+  TLzTextForm* FOuter = nullptr;  // the pass this one writes a part of
+  size_t FFrom = 0;               // where the part begins in the buffer
+  int FIndent = 0;                // blanks after each line break (the parts it lies in)
+  int FShift = -1;                // an indented part's shift; -1 for a placed part
 };
 
 // Walk, plain text and pretty text of a class from its TextForm.
@@ -725,6 +810,11 @@ class TLz_Node : public TLzVisitedAbs {
   }
   IAlignStyle MadeWithListStyle() const { return static_cast<IAlignStyle>(FMadeWith >> 2); }
   virtual WideString GetAsText();
+  // Writes the node's text in L's mode into L, as L.Str(L.TextOf(this)) would,
+  // without making a text of its own: the text of a part nested at any depth
+  // is written once (TLzTextForm). False when the node has no such form: the
+  // caller writes its text. The base has none.
+  virtual bool WriteText(TLzTextForm& /*L*/) { return false; }
   // The plain text of a statement's text pass takes this node's GetAsText as
   // one piece instead of its tokens (tables, fields and queries compose theirs).
   virtual bool HasOwnPlainText() const { return false; }
@@ -1357,4 +1447,12 @@ WideString LzTextFormText(C* Node, TLzTextForm::TMode Mode) {
   TLzTextForm layout(Mode);
   Node->TextForm(layout);
   return std::move(layout.Text);
+}
+
+template <class C>
+bool TLzTextForm::WriteForm(C* Node, TLzTextForm& L) {
+  TLzNestingGuard guard;
+  TLzTextForm part(L, Placed);
+  Node->TextForm(part);
+  return true;
 }

@@ -98,13 +98,17 @@ WideString ArgumentListText(TLz_List* Args, bool Decode, int CommaOption) {
       }
       switch (CommaOption) {
         case lfAfterComma:
-          text = EnsureTrailingLineBreak(text + sep) + pad + u" ";
+          text += sep;
+          EnsureTrailingLineBreakInPlace(text);
+          text += pad + u" ";
           break;
         case lfBeforeComma:
-          text = EnsureTrailingLineBreak(text) + pad + u" " + sep;
+          EnsureTrailingLineBreakInPlace(text);
+          text += pad + u" " + sep;
           break;
         case lfbeforeCommaWithSpace:
-          text = EnsureTrailingLineBreak(text) + pad + sep + u" ";
+          EnsureTrailingLineBreakInPlace(text);
+          text += pad + sep + u" ";
           break;
         default:
           text += sep;

@@ -692,11 +692,9 @@ WideString TLzFieldList::GetAsPrettyText() {
     const WideString sep = sepToken != nullptr ? sepToken->GetAsPrettyText() : WideString();
     if (style == 1) {
       s += sep;
-      if (field->FieldType == 3 || LastLineLength(text) > 40) s = EnsureTrailingLineBreak(s);
+      if (field->FieldType == 3 || LastLineLength(text) > 40) EnsureTrailingLineBreakInPlace(s);
     } else if (style == 0) {
-      WideString joined;
-      JoinByCommaOption(s, sep, false, lfAfterComma, joined);
-      s = joined;
+      JoinByCommaOption(s, sep, false, lfAfterComma, s);
     }
   }
   return s;
@@ -1344,7 +1342,10 @@ WideString TLzCTE::GetAsText() {
   const size_t n = Items->Items.size();
   for (size_t i = 0; i < n; ++i) {
     s += ItemAsText(Items->Items[i]);
-    if (i + 1 < n) s = EnsureTrailingLineBreak(s + u",");
+    if (i + 1 < n) {
+      s += u",";
+      EnsureTrailingLineBreakInPlace(s);
+    }
   }
   if (SemicolonToken != nullptr) return u";with " + IndentSubsequentLines(s, 6);
   return u"with " + IndentSubsequentLines(s, 5);
@@ -1357,7 +1358,7 @@ WideString TLzCTE::GetAsPrettyText() {
     s += ItemAsPrettyText(Items->Items[i]);
     if (i + 1 < n) {
       if (TSourceToken* sep = ItemSeparator(Items->Items[i + 1])) s += sep->GetAsPrettyText();
-      s = EnsureTrailingLineBreak(s);
+      EnsureTrailingLineBreakInPlace(s);
     }
   }
   auto pretty = [](TSourceToken* t) { return t != nullptr ? t->GetAsPrettyText() : WideString(); };
@@ -1566,7 +1567,7 @@ WideString TLzGroupBy::ItemsText(bool Pretty) {
     if (i + 1 < n) {
       TSourceToken* sep = ItemSeparator(Items->Items[i + 1]);
       s += sep == nullptr ? WideString(u",") : (Pretty ? sep->GetAsPrettyText() : sep->SourceCode);
-      if (GlobalFmtOpt->Select_Groupby_Style == 0) s = EnsureTrailingLineBreak(s);
+      if (GlobalFmtOpt->Select_Groupby_Style == 0) EnsureTrailingLineBreakInPlace(s);
     }
   }
   return s;

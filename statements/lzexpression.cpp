@@ -1741,7 +1741,7 @@ WideString TLzCaseExpression::BuildText(bool Pretty) {
   const size_t n = WhenThenList->Items.size();
   for (size_t i = 0; i < n; ++i) {
     w += NodeText(AsNode(WhenThenList->Items[i]), Pretty);
-    if (i + 1 < n) w = EnsureTrailingLineBreak(w);
+    if (i + 1 < n) EnsureTrailingLineBreakInPlace(w);
   }
   if (!w.empty()) s = EnsureTrailingLineBreak(s) + u"  " + IndentSubsequentLines(w, 2);
   if (ElseClause != nullptr)

@@ -54,6 +54,13 @@ WideString WithTerminator(const TLzStatementDialect& Dialect, TCustomSqlStatemen
   return Text;
 }
 
+void WriteTerminator(const TLzStatementDialect& Dialect, TCustomSqlStatement* S, TLzTextForm& Part) {
+  TSourceToken* t = S->TerminatorToken;
+  if (t == nullptr || Dialect.BodyStatementHoldsTerminator(S)) return;
+  if (!t->SourceCode.empty() && Part.EndsWithBeforeBlanks(t->SourceCode.View())) return;
+  Part.Str(TextOf(t, Part.Pretty()));
+}
+
 // The dialect's answer first (its blocks walk theirs, its conditional
 // statements never hand theirs on), then a statement that holds it; a query
 // walks by its own Accept and ends in its terminator unless it is a set
@@ -94,16 +101,26 @@ void BuildNested(const TLzStatementDialect& Dialect, TLz_List* List, TCustomSqlS
 }
 
 WideString BodyText(const TLzStatementDialect& Dialect, TLzStatementList* Body, bool Pretty, bool EmptyLines) {
-  WideString b;
+  TLzTextForm L(Pretty ? TLzTextForm::lmPretty : TLzTextForm::lmPlain);
+  WriteBody(Dialect, L, Body, EmptyLines);
+  return std::move(L.Text);
+}
+
+void WriteBody(const TLzStatementDialect& Dialect, TLzTextForm& L, TLzStatementList* Body, bool EmptyLines) {
+  TLzTextForm b(L, TLzTextForm::Placed);
   const int count = Body != nullptr ? Body->Count() : 0;
   for (int i = 0; i < count; ++i) {
     TCustomSqlStatement* s = Body->GetStatements(i);
-    b += WithTerminator(Dialect, s, TrimTrailingBlanks(StatementText(s, Pretty)), Pretty);
-    const int c = CountTrailingLineBreaks(b);
-    if (c == 0) b += u"\r\n";
-    if (i + 1 < count && EmptyLines && c <= 1) b += u"\r\n";
+    {
+      // The statement's text without blanks at its end, and its terminator.
+      TLzTextForm statement(b, TLzTextForm::Placed);
+      statement.Cat(s).TrimEndBlanks();
+      WriteTerminator(Dialect, s, statement);
+    }
+    const int c = b.TrailingLineBreaks();
+    if (c == 0) b.Str(u"\r\n");
+    if (i + 1 < count && EmptyLines && c <= 1) b.Str(u"\r\n");
   }
-  return b;
 }
 
 void WalkStatement(const TLzStatementDialect& Dialect, TCustomSqlStatement* S, TLzChildFn& Fn) {

@@ -25,6 +25,8 @@ void BuildNested(const TLzStatementDialect& Dialect, TLz_List* List, TCustomSqlS
 // The statements one per line, each with its terminator; with EmptyLines an
 // empty line between two.
 WideString BodyText(const TLzStatementDialect& Dialect, TLzStatementList* Body, bool Pretty, bool EmptyLines);
+// The same written into L in L's mode.
+void WriteBody(const TLzStatementDialect& Dialect, TLzTextForm& L, TLzStatementList* Body, bool EmptyLines);
 // The statement's walk followed by its terminator, unless its walk has it.
 void WalkStatement(const TLzStatementDialect& Dialect, TCustomSqlStatement* S, TLzChildFn& Fn);
 // Empty lines after the statements (InsertBlankLineInBatchSqls) and single
@@ -39,6 +41,9 @@ void IndentItems(TLz_Node* Owner, TLz_List* Items, bool ForceBreak, int Indent);
 WideString StatementText(TCustomSqlStatement* S, bool Pretty);
 // A statement's text followed by its terminator when the text lacks it.
 WideString WithTerminator(const TLzStatementDialect& Dialect, TCustomSqlStatement* S, WideString Text, bool Pretty);
+// The same in place: the terminator written after the text of Part (a pass
+// that wrote the statement's text) when that text lacks it.
+void WriteTerminator(const TLzStatementDialect& Dialect, TCustomSqlStatement* S, TLzTextForm& Part);
 // The statement's walk visits its terminator itself, so that the enclosing
 // walk hands it on only once.
 bool WalksOwnTerminator(const TLzStatementDialect& Dialect, TCustomSqlStatement* S);

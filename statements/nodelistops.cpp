@@ -17,7 +17,7 @@ WideString ItemsText(TLz_List* List, bool OwnLines, bool Pretty) {
   if (List == nullptr) return text;
   const size_t n = List->Items.size();
   for (size_t i = 0; i < n; ++i) {
-    if (OwnLines) text = EnsureTrailingLineBreak(text);
+    if (OwnLines) EnsureTrailingLineBreakInPlace(text);
     text += Pretty ? ItemAsPrettyText(List->Items[i]) : ItemAsText(List->Items[i]);
     if (i + 1 < n) {
       TSourceToken* sep = SeparatorBefore(List, i + 1);

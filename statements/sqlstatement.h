@@ -440,6 +440,10 @@ class TCustomSqlStatement : public TLz_Node, public TLzStatementLink, public TLz
   }
   WideString GetRawSqlText();
   WideString GetSqlDesc();
+  // Whether the statement's text written in place into L (WriteText) is the
+  // text GetSqlDesc gives: a plain text of a statement not kept as its raw
+  // text.
+  bool WritesSqlDesc(const TLzTextForm& L) const { return L.Plain() && (RawSqlText().empty() || IsParsed); }
   WideString GetPrettySql() { return GetAsPrettyText(); }
   int AddSourceToken(TSourceToken* Token);
   TSourceToken* GetFirstSourceToken() const;

@@ -150,7 +150,9 @@ void TDb2IfStmt::TextForm(TLzTextForm& L) {
   BodyForm(L, ThenBody.get());
   if (n->ElseIfs != nullptr) {
     const size_t count = n->ElseIfs->Items.size();
-    WideString branches;
+    // The branches one under the other, on the line after the THEN part.
+    if (!L.Walk()) L.NewLine();
+    TLzTextForm branches(L, TLzTextForm::Placed);
     for (size_t i = 0; i < count; ++i) {
       auto* branch = dynamic_cast<_TDb2ElseIf*>(n->ElseIfs->Items[i]);
       if (branch == nullptr) continue;
@@ -173,10 +175,9 @@ void TDb2IfStmt::TextForm(TLzTextForm& L) {
             PartText(branch->ThenKeyword, true);
         if (body != nullptr && body->Count() > 0) t = AppendBlock(t, StatementListText(body, true));
       }
-      if (i > 0) branches = EnsureTrailingLineBreak(branches);
-      branches += t;
+      if (i > 0) branches.NewLine();
+      branches.Str(t);
     }
-    if (!L.Walk()) L.NewLine().Str(branches);
   }
   if (n->ElsePart != nullptr) {
     L.Line(ElseToken(n->ElsePart));
@@ -376,27 +377,27 @@ int32_t TDb2CaseStmt::ReadRoot() {
   });
 }
 
-WideString TDb2CaseStmt::ClausesText(bool Pretty) {
+void TDb2CaseStmt::WriteClauses(TLzTextForm& L) {
   const TCaseParts p = CaseParts(RootAs<_TDb2CaseStmt>());
-  WideString r;
+  const bool pretty = L.Pretty();
   for (size_t i = 0; p.WhenClauses != nullptr && i < p.WhenClauses->Items.size(); ++i) {
     _TDb2CaseStmtWhenClause* w = WhenClause(p.WhenClauses, i);
     if (w == nullptr) continue;
+    if (i > 0) L.NewLine();
     // WHEN condition, then THEN two columns in on the next line with the
     // first statement after it and the others under that one.
-    WideString t = PartText(w->WhenKeyword, Pretty);
-    t += u" " + IndentSubsequentLines(PartText(w->Condition, Pretty), LastLineLength(t) + 1);
-    t = EnsureTrailingLineBreak(t) + u"  " + PartText(w->ThenKeyword, Pretty);
+    TLzTextForm t(L, TLzTextForm::Placed);
+    t.Str(PartText(w->WhenKeyword, pretty));
+    t.Str(u" " + IndentSubsequentLines(PartText(w->Condition, pretty), t.LastLineLength() + 1));
+    t.NewLine().Str(u"  " + PartText(w->ThenKeyword, pretty));
     TLzStatementList* body = i < WhenBodies.size() ? WhenBodies[i].get() : nullptr;
-    t += u" " + IndentSubsequentLines(StatementListText(body, Pretty), LastLineLength(t) + 1);
-    if (i > 0) r = EnsureTrailingLineBreak(r);
-    r += t;
+    const int column = t.LastLineLength() + 1;
+    t.Str(u" ").Nested(column, [body](TLzTextForm& B) { WriteStatementList(B, body); });
   }
   if (p.ElsePart != nullptr) {
-    r = EnsureTrailingLineBreak(r) + PartText(ElseToken(p.ElsePart), Pretty);
-    r = EnsureTrailingLineBreak(r) + u"  " + IndentSubsequentLines(StatementListText(ElseBody.get(), Pretty), 2);
+    L.NewLine().Str(PartText(ElseToken(p.ElsePart), pretty));
+    L.NewLine().Str(u"  ").Nested(2, [this](TLzTextForm& B) { WriteStatementList(B, ElseBody.get()); });
   }
-  return r;
 }
 
 void TDb2CaseStmt::TextForm(TLzTextForm& L) {
@@ -416,7 +417,7 @@ void TDb2CaseStmt::TextForm(TLzTextForm& L) {
       StatementListForm(L, ElseBody.get());
     }
   } else if (n->SimpleCase != nullptr || n->SearchedCase != nullptr) {
-    L.Text = AppendBlock(L.Text, ClausesText(L.Pretty()));
+    AppendBlockOf(L, [this](TLzTextForm& B) { WriteClauses(B); });
   }
   L.Line(n->EndKeyword).Sp(n->ClosingKeyword);
   EndForm(L);
@@ -517,14 +518,17 @@ void TDb2ForStmt::TextForm(TLzTextForm& L) {
       WideString c = PartText(n->CursorName, pretty) + u" " + PartText(n->CursorKeyword, pretty);
       if (n->WithKeyword != nullptr) c += u" " + PartText(n->WithKeyword, pretty) + u" " + PartText(n->HoldKeyword, pretty);
       c += u" " + PartText(n->CursorForKeyword, pretty);
-      L.Text = AppendBlock(L.Text, c);
+      AppendBlock(L, c);
     }
     // The query one level in, DO and the body one level further.
     const int indent = GlobalFmtOpt->GetIndentLen();
-    const WideString d = EnsureTrailingLineBreak(PartText(n->DoKeyword, pretty)) + StatementListText(Body.get(), pretty);
-    const WideString q = EnsureTrailingLineBreak(PartText(query, pretty)) + WideString(static_cast<size_t>(indent), u' ') +
-                         IndentSubsequentLines(d, indent);
-    L.Text = AppendBlock(L.Text, q);
+    AppendBlockOf(L, [&](TLzTextForm& Q) {
+      Q.Str(EnsureTrailingLineBreak(PartText(query, pretty)) + WideString(static_cast<size_t>(indent), u' '));
+      Q.Nested(indent, [&](TLzTextForm& D) {
+        D.Str(EnsureTrailingLineBreak(PartText(n->DoKeyword, pretty)));
+        WriteStatementList(D, Body.get());
+      });
+    });
   }
   Closing(L, n->EndKeyword, n->ClosingKeyword, n->EndLabel);
   EndForm(L);

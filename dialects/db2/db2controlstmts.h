@@ -101,7 +101,7 @@ class TDb2CaseStmt : public TCustomDb2Stmt {
   // The operand of the simple form; nil for the searched one.
   TLz_Node* Operand() const;
   // The part between CASE and END: the WHEN clauses and the ELSE branch.
-  WideString ClausesText(bool Pretty);
+  void WriteClauses(TLzTextForm& L);
 };
 
 // [label] FOR name AS [cursor CURSOR [WITH HOLD] FOR] query DO statements

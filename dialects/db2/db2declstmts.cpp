@@ -30,10 +30,7 @@ void Statement(TLzTextForm& L, TCustomSqlStatement* S, TLz_Node* Node) {
     L.Cat(S->Root).Cat(S->TerminatorToken);
     return;
   }
-  if (L.Walk())
-    L.Cat(S);
-  else
-    L.Str(TCustomDb2Stmt::SubStatementText(S, L.Pretty()));
+  L.Cat(S);
 }
 
 TLz_Node* Laid(TCustomSqlStatement* S, TLz_Node* Node) {

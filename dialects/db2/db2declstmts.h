@@ -30,9 +30,13 @@ void Block(TLzTextForm& L, F&& Body) {
     Body(L);
     return;
   }
-  TLzTextForm sub(L.Mode);
+  // Written at its place, taken back when it holds no text.
+  const TLzTextForm::TMark mark = L.MarkHere();
+  const int indent = GlobalFmtOpt->GetIndentLen();
+  L.NewLine().Str(WideString(static_cast<size_t>(indent > 0 ? indent : 0), u' '));
+  TLzTextForm sub(L, indent);
   Body(sub);
-  if (!sub.Text.empty()) L.Text = TCustomDb2Stmt::AppendBlock(L.Text, sub.Text);
+  if (!sub.End()) L.Restore(mark);
 }
 // A list of names with their separators: walked with them; in both texts the
 // names' pretty texts joined by their separators, no blanks, after one blank.

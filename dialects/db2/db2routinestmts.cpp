@@ -79,7 +79,7 @@ void SubStatementBlock(TLzTextForm& L, TCustomSqlStatement* S) {
       L.Cat(S);
     return;
   }
-  L.Text = TCustomDb2Stmt::AppendBlock(L.Text, TCustomDb2Stmt::SubStatementText(S, L.Pretty()));
+  TCustomDb2Stmt::AppendBlockOf(L, [S](TLzTextForm& B) { TCustomDb2Stmt::WriteSubStatement(B, S); });
 }
 
 // The statement the factory builds from Node for Owner, owned by the caller.
@@ -145,7 +145,10 @@ WideString Db2FunctionReturnsText(TLz_Node* Returns, bool Pretty) {
       c += names[i] + u" " + PieceText(columns[i]->Node1, Pretty);
       if (columns[i]->Item2() != nullptr)
         c += u" " + PieceText(columns[i]->Item2(), Pretty) + u" " + PieceText(columns[i]->Item3(), Pretty);
-      if (i + 1 < columns.size()) c = EnsureTrailingLineBreak(c + u" " + PieceText(columns[i + 1]->SeparatorToken, Pretty));
+      if (i + 1 < columns.size()) {
+        c += u" " + PieceText(columns[i + 1]->SeparatorToken, Pretty);
+        EnsureTrailingLineBreakInPlace(c);
+      }
     }
     t += u" " + IndentSubsequentLines(c, LastLineLength(t) + 1);
     AppendPiece(t, r->RightParen, Pretty);
@@ -180,7 +183,7 @@ void TDb2CreateFunction::TextForm(TLzTextForm& L) {
     if (L.Walk())
       ListForm(L, n->Parameters);
     else
-      L.Text = AppendBlock(L.Text, ListText(n->Parameters, pretty));
+      AppendBlock(L, ListText(n->Parameters, pretty));
   }
   L.Sp(n->RightParen);
   if (L.Walk()) {
@@ -188,14 +191,14 @@ void TDb2CreateFunction::TextForm(TLzTextForm& L) {
     if (n->Options != nullptr)
       for (TLzVisitedAbs* option : n->Options->Items) L.Cat(option);
   } else {
-    if (n->Returns != nullptr) L.Text = AppendBlock(L.Text, Db2FunctionReturnsText(n->Returns, pretty));
+    if (n->Returns != nullptr) AppendBlock(L, Db2FunctionReturnsText(n->Returns, pretty));
     WideString options;
     if (n->Options != nullptr)
       for (TLzVisitedAbs* option : n->Options->Items) {
-        if (!options.empty()) options = EnsureTrailingLineBreak(options);
+        if (!options.empty()) EnsureTrailingLineBreakInPlace(options);
         options += PieceText(option, pretty);
       }
-    if (!options.empty()) L.Text = AppendBlock(L.Text, options);
+    if (!options.empty()) AppendBlock(L, options);
   }
   SubStatementBlock(L, BodyStatement.get());
   EndForm(L);
@@ -287,12 +290,12 @@ void TDb2CreateTrigger::TextForm(TLzTextForm& L) {
     L.Cat(when);
   } else {
     const bool pretty = L.Pretty();
-    L.Text = AppendBlock(L.Text, ItemsText(time, 3, pretty));
+    AppendBlock(L, ItemsText(time, 3, pretty));
     WideString e = event != nullptr ? PieceText(event->Item1, pretty) : WideString();
     if (event != nullptr && event->List1 != nullptr)
       e += u" " + PieceText(event->Item2(), pretty) + u" " + ListToPrettyText(event->List1, false);
     e += u" " + PieceText(n->OnKeyword, pretty) + u" " + PieceText(n->TableName, pretty);
-    L.Text = AppendBlock(L.Text, e);
+    AppendBlock(L, e);
     if (referencing != nullptr) {
       // One correlation item a line, the later ones under the first. An
       // alias clause's plain text keeps the blank written after its name,
@@ -300,16 +303,16 @@ void TDb2CreateTrigger::TextForm(TLzTextForm& L) {
       const WideString word = PieceText(referencing->Item1, pretty);
       WideString items;
       for (size_t i = 0; i < transitions.size(); ++i) {
-        if (i > 0) items = EnsureTrailingLineBreak(items);
+        if (i > 0) EnsureTrailingLineBreakInPlace(items);
         items += PieceText(transitions[i]->Item1, pretty) + u" " +
                  TrimTrailingBlanks(PieceText(transitions[i]->Node1, pretty));
       }
-      L.Text = AppendBlock(L.Text, word + u" " + IndentSubsequentLines(items, LastLineLength(word) + 1));
+      AppendBlock(L, word + u" " + IndentSubsequentLines(items, LastLineLength(word) + 1));
     }
-    L.Text = AppendBlock(L.Text, ItemsText(granularity, 5, pretty));
+    AppendBlock(L, ItemsText(granularity, 5, pretty));
     if (when != nullptr) {
       const WideString w = PieceText(when, pretty);
-      if (!w.empty()) L.Text = AppendBlock(L.Text, w);
+      if (!w.empty()) AppendBlock(L, w);
     }
   }
   SubStatementBlock(L, ActionStmt.get());

@@ -129,7 +129,7 @@ WideString TCustomDb2Stmt::ListText(TLz_List* List, bool Pretty) {
     r += TextOf(List->Items[i], Pretty);
     if (i + 1 == n) break;
     if (TSourceToken* sep = ItemSeparator(List->Items[i + 1])) r += TextOf(sep, Pretty);
-    r = EnsureTrailingLineBreak(r);
+    EnsureTrailingLineBreakInPlace(r);
   }
   return r;
 }
@@ -151,13 +151,9 @@ WideString TCustomDb2Stmt::SubStatementText(TCustomSqlStatement* S, bool Pretty)
 }
 
 WideString TCustomDb2Stmt::StatementListText(TLzStatementList* Body, bool Pretty) {
-  WideString r;
-  const int n = Body != nullptr ? Body->Count() : 0;
-  for (int i = 0; i < n; ++i) {
-    if (i > 0) r = EnsureTrailingLineBreak(r);
-    r += SubStatementText(Body->GetStatements(i), Pretty);
-  }
-  return r;
+  TLzTextForm L(Pretty ? TLzTextForm::lmPretty : TLzTextForm::lmPlain);
+  WriteStatementList(L, Body);
+  return std::move(L.Text);
 }
 
 void TCustomDb2Stmt::StatementListForm(TLzTextForm& L, TLzStatementList* Body) {
@@ -182,13 +178,43 @@ WideString TCustomDb2Stmt::AppendBlock(const WideString& Text, const WideString&
          IndentSubsequentLines(Block, indent);
 }
 
+void TCustomDb2Stmt::AppendBlock(TLzTextForm& L, const WideString& Block) {
+  AppendBlockOf(L, [&Block](TLzTextForm& B) { B.Str(Block); });
+}
+
+void TCustomDb2Stmt::WriteSubStatement(TLzTextForm& L, TCustomSqlStatement* S) {
+  if (S == nullptr) return;
+  if (!KeptAsNode(S)) {
+    L.Cat(S);
+    return;
+  }
+  L.Cat(S->Root).Cat(S->TerminatorToken);
+}
+
+void TCustomDb2Stmt::WriteStatementList(TLzTextForm& L, TLzStatementList* Body) {
+  // The list read as a text of its own: a line break between two statements.
+  TLzTextForm list(L, TLzTextForm::Placed);
+  const int n = Body != nullptr ? Body->Count() : 0;
+  for (int i = 0; i < n; ++i) {
+    if (i > 0) list.NewLine();
+    WriteSubStatement(list, Body->GetStatements(i));
+  }
+}
+
 void TCustomDb2Stmt::BodyForm(TLzTextForm& L, TLzStatementList* Body) {
   if (Body == nullptr || Body->Count() == 0) return;
   if (L.Walk()) {
     StatementListForm(L, Body);
     return;
   }
-  L.Text = AppendBlock(L.Text, StatementListText(Body, L.Pretty()));
+  AppendBlockOf(L, [Body](TLzTextForm& B) { WriteStatementList(B, Body); });
+}
+
+bool TCustomDb2Stmt::WriteText(TLzTextForm& L) {
+  // As GetSqlDesc: a statement not parsed gives its raw text, one without a
+  // root its prepared text.
+  if (!WritesSqlDesc(L) || Root == nullptr) return false;
+  return TLzTextForm::WriteForm(this, L);
 }
 
 std::vector<WideString> TCustomDb2Stmt::NameColumn(const std::vector<WideString>& Names) {

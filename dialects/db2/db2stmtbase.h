@@ -41,6 +41,17 @@ class TCustomDb2Stmt : public TLzNodeStatement {
   static WideString StatementListText(TLzStatementList* Body, bool Pretty);
   // Block appended to Text: on a new line, every line indented by IndentLen.
   static WideString AppendBlock(const WideString& Text, const WideString& Block);
+  // The same to the text of L's part, and what Body writes as such a block.
+  static void AppendBlock(TLzTextForm& L, const WideString& Block);
+  template <class F>
+  static void AppendBlockOf(TLzTextForm& L, F&& Body) {
+    const int indent = GlobalFmtOpt->GetIndentLen();
+    L.NewLine().Str(WideString(static_cast<size_t>(indent > 0 ? indent : 0), u' ')).Nested(indent, Body);
+  }
+  // The statements one under the other written into L (StatementListText in
+  // place), and a statement of a body (SubStatementText in place).
+  static void WriteStatementList(TLzTextForm& L, TLzStatementList* Body);
+  static void WriteSubStatement(TLzTextForm& L, TCustomSqlStatement* S);
   // The statement list as a block (AppendBlock); nothing for an empty list.
   static void BodyForm(TLzTextForm& L, TLzStatementList* Body);
   // Names padded to the longest one's length: on the right under left
@@ -78,6 +89,8 @@ class TCustomDb2Stmt : public TLzNodeStatement {
   // when it cannot be parsed.
   WideString PrettyText();
   WideString GetAsPrettyText() override;
+  // The plain text written in place (TLzTextForm).
+  bool WriteText(TLzTextForm& L) override;
 };
 
 // A DB2 statement printer's text once its owner passed the class check: the

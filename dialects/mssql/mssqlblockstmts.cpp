@@ -40,6 +40,13 @@ void BuildNested(TLz_List* List, TCustomSqlStatement* Enclosing, TLzStatementLis
 WideString BodyText(TLzStatementList* Body, bool Pretty, bool EmptyLines) {
   return lzbody::BodyText(MssqlDialect(), Body, Pretty, EmptyLines);
 }
+// A statement of a body written into L, with its terminator when its text
+// lacks it.
+void WriteWithTerminator(TLzTextForm& L, TCustomSqlStatement* S) {
+  TLzTextForm statement(L, TLzTextForm::Placed);
+  statement.Cat(S);
+  lzbody::WriteTerminator(MssqlDialect(), S, statement);
+}
 void WalkStatement(TCustomSqlStatement* S, TLzChildFn& Fn) { lzbody::WalkStatement(MssqlDialect(), S, Fn); }
 void BodyLinebreaks(TLzStatementList* Body) { lzbody::BodyLinebreaks(MssqlDialect(), Body); }
 
@@ -67,14 +74,15 @@ WideString ParameterText(TLz_List* Parameters, bool Pretty) {
     TLz_Node* node = AsNode(item);
     if (!first) {
       const WideString s = TextOf(ItemSeparator(item), Pretty);
-      if (!Pretty || !stacked || comma == lfNolinebreakComma)
+      if (!Pretty || !stacked || comma == lfNolinebreakComma) {
         p += s;
-      else if (comma == lfAfterComma)
-        p = LineEnd(p + s);
-      else if (comma == lfBeforeComma)
-        p = LineEnd(p) + s;
-      else
-        p = LineEnd(p) + s + u" ";
+      } else if (comma == lfAfterComma) {
+        p += s;
+        EnsureTrailingLineBreakInPlace(p);
+      } else {
+        EnsureTrailingLineBreakInPlace(p);
+        p += comma == lfBeforeComma ? s : s + u" ";
+      }
     }
     WideString piece;
     if (Pretty && node != nullptr) {
@@ -226,12 +234,22 @@ int32_t TMssqlBlock::DoParseStatement(TCustomSqlStatement* Parent) {
 }
 
 void TMssqlBlock::BuildSqlDesc() {
+  TLzTextForm L(TLzTextForm::lmPlain);
+  WritePlainText(L);
+  SqlDesc = std::move(L.Text);
+}
+
+bool TMssqlBlock::WriteText(TLzTextForm& L) {
+  if (!WritesSqlDesc(L)) return false;
+  TLzTextForm part(L, TLzTextForm::Placed);
+  WritePlainText(part);
+  return true;
+}
+
+void TMssqlBlock::WritePlainText(TLzTextForm& L) {
   using namespace mssqlblockstmts_cpp;
   _TMssqlBlock* n = Node();
-  if (n == nullptr) {
-    SqlDesc.clear();
-    return;
-  }
+  if (n == nullptr) return;
   WideString t = n->BeginSemicolon != nullptr ? u"begin;" : u"begin";
   t += u"\r\n";
   for (TSourceToken* word : {n->TryToken, n->CatchToken}) {
@@ -240,15 +258,16 @@ void TMssqlBlock::BuildSqlDesc() {
     if (n->TryCatchSemicolon != nullptr) t += u";";
     t += u"\r\n";
   }
+  L.Str(t);
   for (int i = 0; i < BodyStatements->Count(); ++i) {
-    TCustomSqlStatement* s = BodyStatements->GetStatements(i);
-    t += WithTerminator(s, s->GetAsText(), false) + u"\r\n";
+    WriteWithTerminator(L, BodyStatements->GetStatements(i));
+    L.Str(u"\r\n");
   }
-  t += u"\r\nend";
+  t = u"\r\nend";
   if (n->EndTryToken != nullptr) t += u" " + n->EndTryToken->SourceCode;
   if (n->EndCatchToken != nullptr) t += u" " + n->EndCatchToken->SourceCode;
   if (TerminatorToken != nullptr) t += TerminatorToken->SourceCode;
-  SqlDesc = t;
+  L.Str(t);
 }
 
 bool TMssqlBlock::ForEachChild(TLzChildFn Fn) {
@@ -372,22 +391,37 @@ int32_t TMssqlIfElse::DoParseStatement(TCustomSqlStatement* Parent) {
 }
 
 WideString TMssqlIfElse::Text(bool Pretty) {
+  TLzTextForm L(Pretty ? TLzTextForm::lmPretty : TLzTextForm::lmPlain);
+  Write(L);
+  return std::move(L.Text);
+}
+
+void TMssqlIfElse::Write(TLzTextForm& L) {
   using namespace mssqlblockstmts_cpp;
-  WideString t = TextOf(OwnTokenAt(Root, 0), Pretty) + u" ";
-  t += IndentSubsequentLines(TextOf(Condition, Pretty), LastLineLength(t));
-  auto branch = [Pretty](_TMssqlStmt* W) -> WideString {
-    TCustomSqlStatement* s = W != nullptr ? W->Statement.get() : nullptr;
-    if (s == nullptr) return WideString();
-    WideString text = StatementText(s, Pretty);
-    if (dynamic_cast<TMssqlBlock*>(s) == nullptr) text = WithTerminator(s, text, Pretty);
-    return text;
+  const bool Pretty = L.Pretty();
+  L.Str(TextOf(OwnTokenAt(Root, 0), Pretty) + u" ");
+  L.Str(IndentSubsequentLines(TextOf(Condition, Pretty), L.LastLineLength()));
+  // A branch's statement, with its terminator unless it is a block.
+  auto branch = [](_TMssqlStmt* W) {
+    return [W](TLzTextForm& B) {
+      TCustomSqlStatement* s = W != nullptr ? W->Statement.get() : nullptr;
+      if (s == nullptr) return;
+      if (dynamic_cast<TMssqlBlock*>(s) == nullptr)
+        WriteWithTerminator(B, s);
+      else
+        B.Cat(s);
+    };
   };
   const int indent = GlobalFmtOpt->GetIndentLen();
-  t = LineEnd(t) + Spaces(indent) + IndentSubsequentLines(branch(ThenStmt), indent);
-  if (HasElse)
-    t = LineEnd(LineEnd(t) + TextOf(OwnTokenAt(Root, 1), Pretty)) + u"  " +
-        IndentSubsequentLines(branch(ElseStmt), 2);
-  return t;
+  L.NewLine().Str(Spaces(indent)).Nested(indent, branch(ThenStmt));
+  if (HasElse) L.NewLine().Str(TextOf(OwnTokenAt(Root, 1), Pretty)).NewLine().Str(u"  ").Nested(2, branch(ElseStmt));
+}
+
+bool TMssqlIfElse::WriteText(TLzTextForm& L) {
+  if (!WritesSqlDesc(L) || Root == nullptr) return false;
+  TLzTextForm part(L, TLzTextForm::Placed);
+  Write(part);
+  return true;
 }
 
 void TMssqlIfElse::BuildSqlDesc() { SqlDesc = Root != nullptr ? Text(false) : WideString(); }
@@ -732,10 +766,11 @@ int32_t TMssqlCreateProcedure::DoParseStatement(TCustomSqlStatement* Parent) {
 namespace mssqlblockstmts_cpp {
 
 // CREATE PROCEDURE's text, plain or pretty (the two differ in the parameter
-// column and the empty lines between body statements).
-WideString ProcedureText(TMssqlCreateProcedure* S, bool Pretty) {
+// column and the empty lines between body statements), written into L.
+void WriteProcedure(TLzTextForm& L, TMssqlCreateProcedure* S) {
   _TMssqlCreateProcedure* n = S->Node();
-  if (n == nullptr) return WideString();
+  if (n == nullptr) return;
+  const bool Pretty = L.Pretty();
   WideString t = TextOf(S->CreateToken, Pretty) + u" " + TextOf(S->ProcedureToken, Pretty);
   const int column = Pretty ? LastLineLength(t) : 2;
   t += u" " + TextOf(S->ProcedureName, Pretty);
@@ -772,14 +807,27 @@ WideString ProcedureText(TMssqlCreateProcedure* S, bool Pretty) {
     t = LineEnd(t) + TextOf(n->ExternalToken, Pretty) + u" " + TextOf(n->ExternalNameToken, Pretty) +
         u" " + TextOf(n->ExternalName, Pretty);
   const int indent = GlobalFmtOpt->GetIndentLen();
-  const WideString b = BodyText(S->BodyStatements.get(), Pretty,
-                                !Pretty || GlobalFmtOpt->InsertBlankLineInBatchSqls);
-  return t + Spaces(indent) + IndentSubsequentLines(b, indent);
+  L.Str(t + Spaces(indent)).Nested(indent, [S, Pretty](TLzTextForm& B) {
+    lzbody::WriteBody(MssqlDialect(), B, S->BodyStatements.get(), !Pretty || GlobalFmtOpt->InsertBlankLineInBatchSqls);
+  });
+}
+
+WideString ProcedureText(TMssqlCreateProcedure* S, bool Pretty) {
+  TLzTextForm L(Pretty ? TLzTextForm::lmPretty : TLzTextForm::lmPlain);
+  WriteProcedure(L, S);
+  return std::move(L.Text);
 }
 
 }  // namespace mssqlblockstmts_cpp
 
 void TMssqlCreateProcedure::BuildSqlDesc() { SqlDesc = mssqlblockstmts_cpp::ProcedureText(this, false); }
+
+bool TMssqlCreateProcedure::WriteText(TLzTextForm& L) {
+  if (!WritesSqlDesc(L)) return false;
+  TLzTextForm part(L, TLzTextForm::Placed);
+  mssqlblockstmts_cpp::WriteProcedure(part, this);
+  return true;
+}
 
 bool TMssqlCreateProcedure::ForEachChild(TLzChildFn Fn) {
   _TMssqlCreateProcedure* n = Node();
@@ -1039,9 +1087,10 @@ WideString ResultTableText(TMssqlCreateFunction* S, bool Pretty) {
   return t + IndentSubsequentLines(k, LastLineLength(t)) + TextOf(OwnTokenAt(r, 3), Pretty);
 }
 
-WideString FunctionText(TMssqlCreateFunction* S, bool Pretty) {
+void WriteFunction(TLzTextForm& L, TMssqlCreateFunction* S) {
   _TMssqlCreateFunction* n = S->Node();
-  if (n == nullptr) return WideString();
+  if (n == nullptr) return;
+  const bool Pretty = L.Pretty();
   WideString t = TextOf(S->CreateToken, Pretty) + u" " + TextOf(OwnTokenAt(n, 0), Pretty);
   const int column = LastLineLength(t);
   t += u" " + TextOf(S->FunctionName, Pretty);
@@ -1066,16 +1115,29 @@ WideString FunctionText(TMssqlCreateFunction* S, bool Pretty) {
   TCustomSqlStatement* body = S->BodyKind == 1   ? static_cast<TCustomSqlStatement*>(S->BodyBlock.get())
                               : S->BodyKind == 2 ? static_cast<TCustomSqlStatement*>(S->BodyReturn.get())
                                                  : nullptr;
+  L.Str(t);
   if (body != nullptr) {
     const int indent = GlobalFmtOpt->GetIndentLen();
-    t = LineEnd(t) + Spaces(indent) + IndentSubsequentLines(StatementText(body, Pretty), indent);
+    L.NewLine().Str(Spaces(indent)).Nest(body, indent);
   }
-  return t;
+}
+
+WideString FunctionText(TMssqlCreateFunction* S, bool Pretty) {
+  TLzTextForm L(Pretty ? TLzTextForm::lmPretty : TLzTextForm::lmPlain);
+  WriteFunction(L, S);
+  return std::move(L.Text);
 }
 
 }  // namespace mssqlblockstmts_cpp
 
 void TMssqlCreateFunction::BuildSqlDesc() { SqlDesc = mssqlblockstmts_cpp::FunctionText(this, false); }
+
+bool TMssqlCreateFunction::WriteText(TLzTextForm& L) {
+  if (!WritesSqlDesc(L)) return false;
+  TLzTextForm part(L, TLzTextForm::Placed);
+  mssqlblockstmts_cpp::WriteFunction(part, this);
+  return true;
+}
 
 bool TMssqlCreateFunction::ForEachChild(TLzChildFn Fn) {
   _TMssqlCreateFunction* n = Node();
@@ -1222,14 +1284,15 @@ WideString DeclareText(TMssqlDeclare* S, bool Pretty) {
     auto* d = dynamic_cast<_TMssql_declare_var*>(item);
     if (!first) {
       const WideString sep = TextOf(ItemSeparator(item), Pretty);
-      if (!Pretty || !stacked || comma == lfNolinebreakComma)
+      if (!Pretty || !stacked || comma == lfNolinebreakComma) {
         v += sep;
-      else if (comma == lfAfterComma)
-        v = LineEnd(v + sep);
-      else if (comma == lfBeforeComma)
-        v = LineEnd(v) + sep;
-      else
-        v = LineEnd(v) + sep + u" ";
+      } else if (comma == lfAfterComma) {
+        v += sep;
+        EnsureTrailingLineBreakInPlace(v);
+      } else {
+        EnsureTrailingLineBreakInPlace(v);
+        v += comma == lfBeforeComma ? sep : sep + u" ";
+      }
     }
     const int width = Pretty && stacked ? (first ? w : w - k) : 0;
     first = false;

@@ -24,12 +24,17 @@ class TMssqlBlock : public TCustomSqlStatement {
   void ResetModel() override;
   int32_t DoParseStatement(TCustomSqlStatement* Parent) override;
   void BuildSqlDesc() override;
+  // The plain text written in place (TLzTextForm).
+  bool WriteText(TLzTextForm& L) override;
   bool ForEachChild(TLzChildFn Fn) override;
   void ApplyLinebreaks() override;
   void LayoutChildren() override;
 
   _TMssqlBlock* Node() const;
   std::unique_ptr<TLzStatementList> BodyStatements;  // not owning
+
+ private:
+  void WritePlainText(TLzTextForm& L);
 };
 
 // IF ... [ELSE ...] and WHILE.
@@ -43,8 +48,11 @@ class TMssqlIfElse : public TCustomSqlStatement {
   bool ForEachChild(TLzChildFn Fn) override;
   void ApplyLinebreaks() override;
   void LayoutChildren() override;
-  // The IF text with raw (plain) or pretty texts.
+  // The IF text with raw (plain) or pretty texts, and written into L in L's
+  // mode (in place in the plain text).
   WideString Text(bool Pretty);
+  void Write(TLzTextForm& L);
+  bool WriteText(TLzTextForm& L) override;
 
   TLz_Node* Condition = nullptr;
   _TMssqlStmt* ThenStmt = nullptr;
@@ -108,6 +116,7 @@ class TMssqlCreateProcedure : public TCustomSqlStatement {
   void ResetModel() override;
   int32_t DoParseStatement(TCustomSqlStatement* Parent) override;
   void BuildSqlDesc() override;
+  bool WriteText(TLzTextForm& L) override;
   bool ForEachChild(TLzChildFn Fn) override;
   void ApplyLinebreaks() override;
   void LayoutChildren() override;
@@ -145,6 +154,7 @@ class TMssqlCreateFunction : public TCustomSqlStatement {
   void ResetModel() override;
   int32_t DoParseStatement(TCustomSqlStatement* Parent) override;
   void BuildSqlDesc() override;
+  bool WriteText(TLzTextForm& L) override;
   bool ForEachChild(TLzChildFn Fn) override;
   void ApplyLinebreaks() override;
   void LayoutChildren() override;

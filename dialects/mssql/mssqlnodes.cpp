@@ -248,7 +248,7 @@ WideString TLz_MssqlComputeClause::LinesText(bool Pretty) {
   for (int i = 0; i < count; ++i) {
     TLzVisitedAbs* item = ComputeList->Items[static_cast<size_t>(i)];
     text += Pretty ? ItemAsPrettyText(item) : ItemAsText(item);
-    if (i + 1 < count) text = EnsureTrailingLineBreak(text);
+    if (i + 1 < count) EnsureTrailingLineBreakInPlace(text);
   }
   return text;
 }

@@ -145,7 +145,10 @@ WideString TMssqlOpenXml::GetAsPrettyText() {
       items[i]->NameWidth = nameWidth;
       items[i]->TypeWidth = typeWidth;
       body += items[i]->GetAsPrettyText();
-      if (i + 1 < items.size()) body = EnsureTrailingLineBreak(body + tok(items[i + 1]->SeparatorToken));
+      if (i + 1 < items.size()) {
+        body += tok(items[i + 1]->SeparatorToken);
+        EnsureTrailingLineBreakInPlace(body);
+      }
     }
   } else if (TableName != nullptr) {
     body = TableName->GetAsPrettyText();

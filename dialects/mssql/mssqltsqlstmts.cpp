@@ -974,7 +974,10 @@ WideString TMssqlExecute::ComposeText(bool AsPretty) {
     for (TLzVisitedAbs* item : n->Arguments->Items) {
       auto* arg = dynamic_cast<TLz_Node*>(item);
       if (arg == nullptr) continue;
-      if (!first) args = EnsureTrailingLineBreak(args + u' ' + tok(arg->SeparatorToken));
+      if (!first) {
+        args += u' ' + tok(arg->SeparatorToken);
+        EnsureTrailingLineBreakInPlace(args);
+      }
       first = false;
       args += AsPretty ? arg->GetAsPrettyText() : arg->GetAsText();
     }

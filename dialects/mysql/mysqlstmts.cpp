@@ -36,6 +36,20 @@ int32_t TCustomMySQLStmt::ReadRoot() {
   }
 }
 
+bool TCustomMySQLStmt::WriteText(TLzTextForm& L) {
+  // As GetSqlDesc: a statement not parsed gives its raw text, one without a
+  // root its prepared text.
+  if (!WritesSqlDesc(L) || Root == nullptr) return false;
+  TLzTextForm part(L, TLzTextForm::Placed);
+  return Write(part);
+}
+
+WideString TCustomMySQLStmt::Text(bool Pretty) {
+  TLzTextForm L(Pretty ? TLzTextForm::lmPretty : TLzTextForm::lmPlain);
+  Write(L);
+  return std::move(L.Text);
+}
+
 void TCustomMySQLStmt::ForgetParseNodes() {
   inherited::ForgetParseNodes();
   ClearBodies();
@@ -101,26 +115,25 @@ bool KeptAsNode(TCustomSqlStatement* S) {
 }
 
 // A body statement's text: its own, or the tokens of a node kept as it is;
-// with its ";" when the text lacks it.
-WideString BodyStatementText(TCustomSqlStatement* S, bool Pretty) {
-  WideString t;
+// without blanks and line breaks at its end, with its ";" when the text lacks
+// it.
+void WriteBodyStatement(TLzTextForm& L, TCustomSqlStatement* S) {
+  TLzTextForm s(L, TLzTextForm::Placed);
   if (KeptAsNode(S))
-    NodeTokens(S->Root, S->TerminatorToken, [&t, Pretty, S](TSourceToken* Token) {
-      if (Token != S->TerminatorToken) t += TextOf(Token, Pretty);
+    NodeTokens(S->Root, S->TerminatorToken, [&s, S](TSourceToken* Token) {
+      if (Token != S->TerminatorToken) s.Str(TextOf(Token, s.Pretty()));
     });
   else
-    t = lzbody::StatementText(S, Pretty);
-  return lzbody::WithTerminator(MysqlDialect(), S, TrimmedEnd(std::move(t)), Pretty);
+    s.Cat(S);
+  lzbody::WriteTerminator(MysqlDialect(), S, s.TrimEnd());
 }
 
 // The body statements one under the other.
-WideString BodyText(TLzStatementList* Body, bool Pretty) {
-  WideString b;
+void WriteBody(TLzTextForm& L, TLzStatementList* Body) {
   for (int i = 0; i < Body->Count(); ++i) {
-    if (i > 0) b = LineEnd(b);
-    b += BodyStatementText(Body->GetStatements(i), Pretty);
+    if (i > 0) L.NewLine();
+    WriteBodyStatement(L, Body->GetStatements(i));
   }
-  return b;
 }
 
 // A body statement's walk; a node kept as it is walks its tokens but blanks.
@@ -184,8 +197,9 @@ int32_t TMySQLRoutineStmt::ReadModel() {
   return 0;
 }
 
-WideString TMySQLRoutineStmt::Text(bool Pretty) {
+bool TMySQLRoutineStmt::Write(TLzTextForm& L) {
   const TParts p = Parts();
+  const bool Pretty = L.Pretty();
   auto T = [Pretty](TLzVisitedAbs* Item) { return TextOf(Item, Pretty); };
   WideString r = T(p.CreateKeyword) + u" " + T(p.KindKeyword) + u" " + T(p.Name);
   if (p.IsTrigger) {
@@ -208,12 +222,12 @@ WideString TMySQLRoutineStmt::Text(bool Pretty) {
     if (p.Block->BeginLabelToken != nullptr) r += T(p.Block->BeginLabelToken) + u" ";
     r += T(p.Block->BeginKeyword);
   }
-  r = LineEnd(r) + u"  " + IndentSubsequentLines(BodyText(BodyStatements.get(), Pretty), 2);
+  L.Str(r).NewLine().Str(u"  ").Nested(2, [this](TLzTextForm& B) { WriteBody(B, BodyStatements.get()); });
   if (p.Block != nullptr) {
-    r = LineEnd(r) + T(p.Block->EndKeyword);
-    if (p.Block->EndLabelToken != nullptr) r += u" " + T(p.Block->EndLabelToken);
+    L.NewLine().Str(T(p.Block->EndKeyword));
+    if (p.Block->EndLabelToken != nullptr) L.Str(u" " + T(p.Block->EndLabelToken));
   }
-  return r;
+  return true;
 }
 
 void TMySQLRoutineStmt::BuildSqlDesc() { SqlDesc = Root != nullptr ? Text(false) : GetPreparedSqlText(); }
@@ -528,6 +542,18 @@ void JoinAligned(WideString& Text, const WideString& Part) {
   Text += IndentSubsequentLines(Part, n);
 }
 
+// The same in a pass: Part, or what Body writes, after a blank.
+void JoinAligned(TLzTextForm& L, const WideString& Part) {
+  const int n = L.LastLineLength() + 1;
+  L.Str(u" " + IndentSubsequentLines(Part, n));
+}
+
+template <class F>
+void JoinAlignedBody(TLzTextForm& L, F&& Body) {
+  const int n = L.LastLineLength() + 1;
+  L.Str(u" ").Nested(n, Body);
+}
+
 // The condition of IF, WHILE and REPEAT: its names are linked in Statement.
 void AnalyzeCondition(TLz_Node* Condition, TCustomSqlStatement* Statement) {
   if (auto* e = dynamic_cast<TLzCustomExpression*>(Condition))
@@ -600,9 +626,10 @@ int32_t TMySQLDeclare::ReadModel() {
   return 0;
 }
 
-WideString TMySQLDeclare::Text(bool Pretty) {
+bool TMySQLDeclare::Write(TLzTextForm& L) {
   auto* n = RootAs<_TMysqlDeclare>();
-  if (n == nullptr) return WideString();
+  if (n == nullptr) return true;
+  const bool Pretty = L.Pretty();
   auto T = [Pretty](TLzVisitedAbs* Item) { return TextOf(Item, Pretty); };
   auto Words = [&T](TLz_Node* Holder) {
     WideString w;
@@ -643,14 +670,18 @@ WideString TMySQLDeclare::Text(bool Pretty) {
           values += Words(AsNode(item));
         }
       r += u" " + values;
-      if (HandlerStatement != nullptr)
-        r = LineEnd(r) + u"  " + IndentSubsequentLines(BodyStatementText(HandlerStatement.get(), Pretty), 2);
+      if (HandlerStatement != nullptr) {
+        L.Str(r).NewLine().Str(u"  ");
+        L.Nested(2, [this](TLzTextForm& H) { WriteBodyStatement(H, HandlerStatement.get()); });
+        r.clear();
+      }
       break;
     }
     default:
       break;
   }
-  return r + T(TerminatorToken);
+  L.Str(r + T(TerminatorToken));
+  return true;
 }
 
 void TMySQLDeclare::BuildSqlDesc() { SqlDesc = Root != nullptr ? Text(false) : GetPreparedSqlText(); }
@@ -752,33 +783,36 @@ int32_t TMySQLIfStmt::ReadModel() {
   return 0;
 }
 
-WideString TMySQLIfStmt::Text(bool Pretty) {
+bool TMySQLIfStmt::Write(TLzTextForm& L) {
   auto* n = RootAs<_TMySQLIfStmt>();
-  if (n == nullptr) return WideString();
-  auto T = [Pretty](TLzVisitedAbs* Item) { return TextOf(Item, Pretty); };
-  WideString r = T(n->IfKeyword);
-  JoinAligned(r, T(n->Condition));
-  r += u" " + T(n->ThenKeyword);
-  JoinAligned(r, BodyText(ThenStatements.get(), Pretty));
-  WideString branches;
-  if (n->ElseIfList != nullptr)
+  if (n == nullptr) return true;
+  auto T = [Pretty = L.Pretty()](TLzVisitedAbs* Item) { return TextOf(Item, Pretty); };
+  L.Str(T(n->IfKeyword));
+  JoinAligned(L, T(n->Condition));
+  L.Str(u" " + T(n->ThenKeyword));
+  JoinAlignedBody(L, [this](TLzTextForm& B) { WriteBody(B, ThenStatements.get()); });
+  // The ELSEIF branches one under the other.
+  L.NewLine().Str(u"  ").Nested(2, [this, n, &T](TLzTextForm& B) {
+    if (n->ElseIfList == nullptr) return;
     for (size_t i = 0; i < n->ElseIfList->Items.size(); ++i) {
       auto* branch = dynamic_cast<_TMySQLElseIf*>(AsNode(n->ElseIfList->Items[i]));
       if (branch == nullptr) continue;
-      if (!branches.empty()) branches = LineEnd(branches);
-      branches += T(branch->ElseIfKeyword);
-      JoinAligned(branches, T(branch->Condition));
-      branches += u" " + T(branch->ThenKeyword);
-      if (i < ElseIfStatements.size()) JoinAligned(branches, BodyText(ElseIfStatements[i].get(), Pretty));
+      if (!B.Empty()) B.NewLine();
+      B.Str(T(branch->ElseIfKeyword));
+      JoinAligned(B, T(branch->Condition));
+      B.Str(u" " + T(branch->ThenKeyword));
+      if (i < ElseIfStatements.size())
+        JoinAlignedBody(B, [this, i](TLzTextForm& S) { WriteBody(S, ElseIfStatements[i].get()); });
     }
-  r = LineEnd(r) + u"  " + IndentSubsequentLines(branches, 2);
+  });
   if (TLz_DummyNode* e = ElseHolder(n->ElsePart)) {
-    WideString el = T(e->Item1);
-    JoinAligned(el, BodyText(ElseStatements.get(), Pretty));
-    r = LineEnd(r) + u"  " + IndentSubsequentLines(el, 2);
+    L.NewLine().Str(u"  ").Nested(2, [this, e, &T](TLzTextForm& E) {
+      E.Str(T(e->Item1));
+      JoinAlignedBody(E, [this](TLzTextForm& S) { WriteBody(S, ElseStatements.get()); });
+    });
   }
-  r = LineEnd(r) + T(n->EndKeyword) + u" " + T(n->ClosingKeyword);
-  return r + T(TerminatorToken);
+  L.NewLine().Str(T(n->EndKeyword) + u" " + T(n->ClosingKeyword) + T(TerminatorToken));
+  return true;
 }
 
 void TMySQLIfStmt::BuildSqlDesc() { SqlDesc = Root != nullptr ? Text(false) : GetPreparedSqlText(); }
@@ -865,31 +899,34 @@ int32_t TMySQLCaseStmt::ReadModel() {
   return 0;
 }
 
-WideString TMySQLCaseStmt::Text(bool Pretty) {
+bool TMySQLCaseStmt::Write(TLzTextForm& L) {
   auto* n = RootAs<_TMysqlCaseStmt>();
-  if (n == nullptr) return WideString();
-  auto T = [Pretty](TLzVisitedAbs* Item) { return TextOf(Item, Pretty); };
-  WideString r = T(n->CaseKeyword);
-  if (n->Operand != nullptr) r += u" " + T(n->Operand);
-  WideString whens;
-  if (n->WhenList != nullptr)
-    for (size_t i = 0; i < n->WhenList->Items.size(); ++i) {
-      auto* when = dynamic_cast<TLzCaseWhen*>(AsNode(n->WhenList->Items[i]));
-      if (when == nullptr) continue;
-      if (!whens.empty()) whens = LineEnd(whens);
-      whens += T(when->WhenToken());
-      JoinAligned(whens, T(when->WhenExpr));
-      whens += u" " + T(when->ThenToken());
-      if (i < WhenStatements.size()) JoinAligned(whens, BodyText(WhenStatements[i].get(), Pretty));
-    }
-  r = LineEnd(r) + whens;
-  if (TLz_DummyNode* e = ElseHolder(n->ElsePart)) {
-    WideString el = T(e->Item1);
-    JoinAligned(el, BodyText(ElseStatements.get(), Pretty));
-    r = LineEnd(r) + el;
+  if (n == nullptr) return true;
+  auto T = [Pretty = L.Pretty()](TLzVisitedAbs* Item) { return TextOf(Item, Pretty); };
+  L.Str(T(n->CaseKeyword));
+  if (n->Operand != nullptr) L.Str(u" " + T(n->Operand));
+  L.NewLine();
+  {
+    // The WHEN branches one under the other.
+    TLzTextForm whens(L, TLzTextForm::Placed);
+    if (n->WhenList != nullptr)
+      for (size_t i = 0; i < n->WhenList->Items.size(); ++i) {
+        auto* when = dynamic_cast<TLzCaseWhen*>(AsNode(n->WhenList->Items[i]));
+        if (when == nullptr) continue;
+        if (!whens.Empty()) whens.NewLine();
+        whens.Str(T(when->WhenToken()));
+        JoinAligned(whens, T(when->WhenExpr));
+        whens.Str(u" " + T(when->ThenToken()));
+        if (i < WhenStatements.size())
+          JoinAlignedBody(whens, [this, i](TLzTextForm& S) { WriteBody(S, WhenStatements[i].get()); });
+      }
   }
-  r = LineEnd(r) + T(n->EndKeyword) + u" " + T(n->ClosingKeyword);
-  return r + T(TerminatorToken);
+  if (TLz_DummyNode* e = ElseHolder(n->ElsePart)) {
+    L.NewLine().Str(T(e->Item1));
+    JoinAlignedBody(L, [this](TLzTextForm& S) { WriteBody(S, ElseStatements.get()); });
+  }
+  L.NewLine().Str(T(n->EndKeyword) + u" " + T(n->ClosingKeyword) + T(TerminatorToken));
+  return true;
 }
 
 void TMySQLCaseStmt::BuildSqlDesc() { SqlDesc = Root != nullptr ? Text(false) : GetPreparedSqlText(); }
@@ -965,25 +1002,25 @@ int32_t TMySQLLoopFamilyStmt::ReadModel() {
   return 0;
 }
 
-WideString TMySQLLoopFamilyStmt::Text(bool Pretty) {
+bool TMySQLLoopFamilyStmt::Write(TLzTextForm& L) {
   const TParts p = Parts();
-  if (p.OpenKeyword == nullptr) return WideString();
-  auto T = [Pretty](TLzVisitedAbs* Item) { return TextOf(Item, Pretty); };
-  WideString r;
-  if (p.BeginLabel != nullptr) r = T(p.BeginLabel) + u" ";
-  r += T(p.OpenKeyword);
+  if (p.OpenKeyword == nullptr) return true;
+  auto T = [Pretty = L.Pretty()](TLzVisitedAbs* Item) { return TextOf(Item, Pretty); };
+  if (p.BeginLabel != nullptr) L.Str(T(p.BeginLabel) + u" ");
+  L.Str(T(p.OpenKeyword));
   if (p.DoKeyword != nullptr) {
-    JoinAligned(r, T(p.Condition));
-    r += u" " + T(p.DoKeyword);
+    JoinAligned(L, T(p.Condition));
+    L.Str(u" " + T(p.DoKeyword));
   }
-  r = LineEnd(r) + u"  " + IndentSubsequentLines(BodyText(BodyStatements.get(), Pretty), 2);
+  L.NewLine().Str(u"  ").Nested(2, [this](TLzTextForm& B) { WriteBody(B, BodyStatements.get()); });
   if (p.UntilKeyword != nullptr) {
-    r = LineEnd(r) + T(p.UntilKeyword);
-    JoinAligned(r, T(p.Condition));
+    L.NewLine().Str(T(p.UntilKeyword));
+    JoinAligned(L, T(p.Condition));
   }
-  r = LineEnd(r) + T(p.EndKeyword) + u" " + T(p.ClosingKeyword);
-  if (p.EndLabel != nullptr) r += u" " + T(p.EndLabel);
-  return r + T(TerminatorToken);
+  L.NewLine().Str(T(p.EndKeyword) + u" " + T(p.ClosingKeyword));
+  if (p.EndLabel != nullptr) L.Str(u" " + T(p.EndLabel));
+  L.Str(T(TerminatorToken));
+  return true;
 }
 
 void TMySQLLoopFamilyStmt::BuildSqlDesc() { SqlDesc = Root != nullptr ? Text(false) : GetPreparedSqlText(); }

@@ -20,6 +20,15 @@
 class TCustomMySQLStmt : public TLzNodeStatement {
   LZ_STATEMENT_CLASS(TCustomMySQLStmt, TLzNodeStatement)
 
+  // The plain text written in place by a class that writes its text (Write);
+  // any other statement's text is its own.
+  bool WriteText(TLzTextForm& L) override;
+  // Writes the statement's text into L in L's mode: true when the class has
+  // such a form. The base has none.
+  virtual bool Write(TLzTextForm& /*L*/) { return false; }
+  // The text Write gives, with plain or pretty texts of the parts.
+  WideString Text(bool Pretty);
+
  protected:
   int32_t ReadRoot() final;
   // What the class takes from its root: 0 or -1.
@@ -39,8 +48,8 @@ class TMySQLRoutineStmt : public TCustomMySQLStmt {
   bool ForEachChild(TLzChildFn Fn) override;
   void ApplyLinebreaks() override;
   void LayoutChildren() override;
-  // The routine's text with plain or pretty texts of its parts.
-  WideString Text(bool Pretty);
+  // The routine's text.
+  bool Write(TLzTextForm& L) override;
 
   // The statements of the body, in order; the list frees them.
   std::unique_ptr<TLzStatementList> BodyStatements;
@@ -140,7 +149,7 @@ class TMySQLDeclare : public TCustomMySQLStmt {
   bool ForEachChild(TLzChildFn Fn) override;
   void ApplyLinebreaks() override;
   void LayoutChildren() override;
-  WideString Text(bool Pretty);
+  bool Write(TLzTextForm& L) override;
 
   // The cursor's query (form 3) and the handler's statement (form 4), owned;
   // nil until analysed and when they could not be built.
@@ -163,7 +172,7 @@ class TMySQLIfStmt : public TCustomMySQLStmt {
   bool ForEachChild(TLzChildFn Fn) override;
   void ApplyLinebreaks() override;
   void LayoutChildren() override;
-  WideString Text(bool Pretty);
+  bool Write(TLzTextForm& L) override;
 
   std::unique_ptr<TLzStatementList> ThenStatements;
   std::unique_ptr<TLzStatementList> ElseStatements;
@@ -185,7 +194,7 @@ class TMySQLCaseStmt : public TCustomMySQLStmt {
   bool ForEachChild(TLzChildFn Fn) override;
   void ApplyLinebreaks() override;
   void LayoutChildren() override;
-  WideString Text(bool Pretty);
+  bool Write(TLzTextForm& L) override;
 
   // The statements of each WHEN branch, in the order of the branches.
   std::vector<std::unique_ptr<TLzStatementList>> WhenStatements;
@@ -206,7 +215,7 @@ class TMySQLLoopFamilyStmt : public TCustomMySQLStmt {
   bool ForEachChild(TLzChildFn Fn) override;
   void ApplyLinebreaks() override;
   void LayoutChildren() override;
-  WideString Text(bool Pretty);
+  bool Write(TLzTextForm& L) override;
 
   std::unique_ptr<TLzStatementList> BodyStatements;
 

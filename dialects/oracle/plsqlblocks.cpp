@@ -14,11 +14,11 @@ const WideString kCrLf = u"\r\n";
 
 WideString Spaces(int N) { return WideString(static_cast<size_t>(std::max(N, 0)), u' '); }
 
-// Text indented as a nested part: IndentLen spaces before its first line and
-// its later lines moved alike.
-WideString Nested(const WideString& Text) {
+// A nested part: IndentLen spaces before its first line and its later lines
+// moved alike.
+void Nested(TLzTextForm& L, TLzVisitedAbs* Part) {
   const int n = GlobalFmtOpt->GetIndentLen();
-  return Spaces(n) + IndentSubsequentLines(Text, n);
+  L.Str(Spaces(n)).Nest(Part, n);
 }
 
 // The label of a declaration section: its holder keeps "<<" and ">>".
@@ -96,15 +96,19 @@ void TLzPlsql_Decl::TextForm(TLzTextForm& L) {
     }
     return;
   }
-  WideString t;
-  if (LabelName != nullptr) t = L.TextOf(LabelStart(this)) + L.TextOf(LabelName) + L.TextOf(LabelEnd(this));
-  if (!t.empty()) t = EnsureTrailingLineBreak(t);
-  if (DeclareToken != nullptr) t += L.TextOf(DeclareToken);
+  if (LabelName != nullptr) L.Str(L.TextOf(LabelStart(this)) + L.TextOf(LabelName) + L.TextOf(LabelEnd(this)));
+  L.NewLine();
+  if (DeclareToken != nullptr) L.Cat(DeclareToken);
   if (count > 0) {
     int extra = 0;
     const int width = L.Pretty() ? VariableNameWidth(Stmts, extra) : 0;
     bool firstVariable = true;
-    WideString d;
+    // The declarations nested on the next line; none at all when they write
+    // nothing.
+    const TLzTextForm::TMark mark = L.MarkHere();
+    const int n = GlobalFmtOpt->GetIndentLen();
+    L.NewLine().Str(Spaces(n));
+    TLzTextForm d(L, n);
     for (int i = 0; i < count; ++i) {
       TCustomSqlStatement* s = Stmts->GetStatements(i);
       TSourceToken* sep = Separator(s);
@@ -112,11 +116,11 @@ void TLzPlsql_Decl::TextForm(TLzTextForm& L) {
         // The plain text starts the next line with the separator, the
         // printer ends the line with it.
         if (L.Pretty()) {
-          if (sep != nullptr) d += u" " + L.TextOf(sep);
-          d += kCrLf;
+          if (sep != nullptr) d.Str(u" " + L.TextOf(sep));
+          d.Str(kCrLf);
         } else {
-          d += kCrLf;
-          if (sep != nullptr) d += L.TextOf(sep) + u" ";
+          d.Str(kCrLf);
+          if (sep != nullptr) d.Str(L.TextOf(sep) + u" ");
         }
       }
       if (L.Pretty() && IsPlainVariable(s)) {
@@ -124,11 +128,10 @@ void TLzPlsql_Decl::TextForm(TLzTextForm& L) {
         if (TCustomPP* pp = s->Printer()) pp->AlignWidth = firstVariable ? width : std::max(width - extra, 0);
         firstVariable = false;
       }
-      d += IndentSubsequentLines(L.TextOf(s), LastLineLength(d));
+      d.Nest(s, d.LastLineLength());
     }
-    if (!d.empty()) t = EnsureTrailingLineBreak(t) + Nested(d);
+    if (!d.End()) L.Restore(mark);
   }
-  L.Str(t);
 }
 
 void TLzPlsql_Decl::ApplyLinebreaks() {
@@ -172,21 +175,19 @@ void TlzPlsql_ProcSect::TextForm(TLzTextForm& L) {
     return;
   }
   const bool blankLines = GlobalFmtOpt->InsertBlankLineInBatchSqls;
-  WideString t;
   for (int i = 0; i < count; ++i) {
     if (i > 0) {
-      const int breaks = CountTrailingLineBreaks(t);
+      const int breaks = L.TrailingLineBreaks();
       if (L.Pretty()) {
-        if (breaks == 0) t += blankLines ? kCrLf + kCrLf : kCrLf;
-        else if (breaks == 1 && blankLines) t += kCrLf;
+        if (breaks == 0) L.Str(blankLines ? kCrLf + kCrLf : kCrLf);
+        else if (breaks == 1 && blankLines) L.Str(kCrLf);
       } else {
-        if (breaks == 0) t += kCrLf + kCrLf;
-        else if (breaks == 1) t += kCrLf;
+        if (breaks == 0) L.Str(kCrLf + kCrLf);
+        else if (breaks == 1) L.Str(kCrLf);
       }
     }
-    t += L.TextOf(Stmts->GetStatements(i));
+    L.Cat(Stmts->GetStatements(i));
   }
-  L.Str(t);
 }
 
 void TlzPlsql_ProcSect::ApplyLinebreaks() {
@@ -256,14 +257,15 @@ int32_t TLzPlsql_Block::ClearReferences() {
 
 namespace plsqlstmt {
 
-WideString HandlersText(TLz_List* Handlers, TLzTextForm& L) {
-  WideString h;
-  if (Handlers == nullptr) return h;
-  for (int i = 0; i < Handlers->GetCount(); ++i) {
-    if (i > 0) h += kCrLf;
-    h += L.TextOf(Handlers->GetItems(i));
-  }
-  return h;
+void NestedHandlers(TLz_List* Handlers, TLzTextForm& L) {
+  const int n = GlobalFmtOpt->GetIndentLen();
+  L.Str(Spaces(n)).Nested(n, [Handlers](TLzTextForm& H) {
+    if (Handlers == nullptr) return;
+    for (int i = 0; i < Handlers->GetCount(); ++i) {
+      if (i > 0) H.Str(kCrLf);
+      H.Cat(Handlers->GetItems(i));
+    }
+  });
 }
 
 }  // namespace plsqlstmt
@@ -282,14 +284,15 @@ void TLzPlsql_Block::TextForm(TLzTextForm& L) {
     L.Cat(end).Cat(EndName).Cat(SemicolonToken);
     return;
   }
-  WideString t = L.TextOf(DeclSection);
-  if (!t.empty()) t = EnsureTrailingLineBreak(t);
-  t += L.TextOf(begin) + kCrLf + Nested(L.TextOf(ProcSect.get()));
-  if (handlers) t += kCrLf + L.TextOf(ExceptionKeyword) + kCrLf + Nested(plsqlstmt::HandlersText(ExceptionHandlers, L));
-  t += kCrLf + L.TextOf(end);
-  if (EndName != nullptr) t += u" " + L.TextOf(EndName);
-  t += L.TextOf(SemicolonToken);
-  L.Str(t);
+  L.Cat(DeclSection).NewLine().Str(L.TextOf(begin) + kCrLf);
+  Nested(L, ProcSect.get());
+  if (handlers) {
+    L.Str(kCrLf + L.TextOf(ExceptionKeyword) + kCrLf);
+    plsqlstmt::NestedHandlers(ExceptionHandlers, L);
+  }
+  L.Str(kCrLf + L.TextOf(end));
+  if (EndName != nullptr) L.Str(u" " + L.TextOf(EndName));
+  L.Str(L.TextOf(SemicolonToken));
 }
 
 void TLzPlsql_Block::ApplyLinebreaks() {

@@ -37,7 +37,9 @@ TESSARO_PLSQL_PRINTER(TLzPlsql_Block)
 
 namespace plsqlstmt {
 
-// The handlers of an EXCEPTION part one under the other, in the pass's mode.
-WideString HandlersText(TLz_List* Handlers, TLzTextForm& L);
+// The handlers of an EXCEPTION part one under the other, in the pass's mode,
+// written into L as a nested part (IndentLen blanks before the first, their
+// later lines moved alike).
+void NestedHandlers(TLz_List* Handlers, TLzTextForm& L);
 
 }  // namespace plsqlstmt

@@ -19,16 +19,16 @@ WideString Spaces(int N) { return WideString(static_cast<size_t>(std::max(N, 0))
 
 // A branch's statements under its keyword line: IndentLen spaces before the
 // first line and the later lines moved alike.
-WideString Nested(const WideString& Text) {
+void Nested(TLzTextForm& L, TLzVisitedAbs* Part) {
   const int n = GlobalFmtOpt->GetIndentLen();
-  return Spaces(n) + IndentSubsequentLines(Text, n);
+  L.Str(Spaces(n)).Nest(Part, n);
 }
 
-// Text after Blanks blanks on the line of Into, its later lines under its first
-// character.
-void AppendAligned(WideString& Into, const WideString& Text, int Blanks) {
-  const int column = LastLineLength(Into) + Blanks;
-  Into += Spaces(Blanks) + IndentSubsequentLines(Text, column);
+// Part after Blanks blanks on the line of the text so far, its later lines
+// under its first character.
+void AppendAligned(TLzTextForm& L, TLzVisitedAbs* Part, int Blanks) {
+  L.Str(Spaces(Blanks));
+  L.Nest(Part, L.LastLineLength());
 }
 
 // The section of a branch, made at its first use.
@@ -134,9 +134,8 @@ void TLzPlsql_ElsifStmt::TextForm(TLzTextForm& L) {
     if (StatementSection) L.Cat(StatementSection.get());
     return;
   }
-  WideString t = L.TextOf(elsif) + u" " + IndentSubsequentLines(L.TextOf(Condition), 6) + u" " + L.TextOf(then);
-  t += ctl::kCrLf + ctl::Nested(L.TextOf(StatementSection.get()));
-  L.Str(t);
+  L.Str(L.TextOf(elsif) + u" " + IndentSubsequentLines(L.TextOf(Condition), 6) + u" " + L.TextOf(then) + ctl::kCrLf);
+  ctl::Nested(L, StatementSection.get());
 }
 
 void TLzPlsql_ElsifStmt::LayoutChildren() {
@@ -215,19 +214,15 @@ void TLzPlsql_IfStmt::TextForm(TLzTextForm& L) {
     L.Cat(end).Cat(endIf).Cat(SemicolonToken);
     return;
   }
-  WideString t = L.TextOf(ifToken) + u" " + IndentSubsequentLines(L.TextOf(Condition), 3) + u" " + L.TextOf(then);
-  t += ctl::kCrLf + ctl::Nested(L.TextOf(ThenSection.get()));
-  if (elsifCount > 0) {
-    WideString e;
-    for (int i = 0; i < elsifCount; ++i) {
-      if (i > 0) e = EnsureTrailingLineBreak(e);
-      e += L.TextOf(Elsifs->GetStatements(i));
-    }
-    t = EnsureTrailingLineBreak(t) + e;
+  L.Str(L.TextOf(ifToken) + u" " + IndentSubsequentLines(L.TextOf(Condition), 3) + u" " + L.TextOf(then) + ctl::kCrLf);
+  ctl::Nested(L, ThenSection.get());
+  // Each ELSIF on a line of its own (its text starts with its keyword).
+  for (int i = 0; i < elsifCount; ++i) L.NewLine().Cat(Elsifs->GetStatements(i));
+  if (hasElse) {
+    L.NewLine().Str(L.TextOf(elseToken) + ctl::kCrLf);
+    ctl::Nested(L, ElseSection.get());
   }
-  if (hasElse) t = EnsureTrailingLineBreak(t) + L.TextOf(elseToken) + ctl::kCrLf + ctl::Nested(L.TextOf(ElseSection.get()));
-  t = EnsureTrailingLineBreak(t) + L.TextOf(end) + u" " + L.TextOf(endIf) + L.TextOf(SemicolonToken);
-  L.Str(t);
+  L.NewLine().Str(L.TextOf(end) + u" " + L.TextOf(endIf) + L.TextOf(SemicolonToken));
 }
 
 void TLzPlsql_IfStmt::ApplyLinebreaks() {
@@ -280,9 +275,8 @@ void TLzPlsql_CaseStmt::TextForm(TLzTextForm& L) {
     L.Cat(CaseExpr).Cat(closing).Cat(EndLabelToken).Cat(SemicolonToken);
     return;
   }
-  WideString t = L.TextOf(CaseExpr) + u" " + L.TextOf(closing);
-  if (EndLabelToken != nullptr) ctl::AppendAligned(t, L.TextOf(EndLabelToken), 1);
-  L.Str(t);
+  L.Cat(CaseExpr).Str(u" " + L.TextOf(closing));
+  if (EndLabelToken != nullptr) ctl::AppendAligned(L, EndLabelToken, 1);
   L.Cat(SemicolonToken);
 }
 
@@ -342,22 +336,22 @@ void TLzPlsql_CaseExpr::TextForm(TLzTextForm& L) {
     L.Cat(end);
     return;
   }
-  WideString t = L.TextOf(caseToken);
-  if (ConditionExpr != nullptr) ctl::AppendAligned(t, L.TextOf(ConditionExpr), 1);
-  WideString whens;
-  if (WhenClauses != nullptr)
+  L.Cat(caseToken);
+  if (ConditionExpr != nullptr) ctl::AppendAligned(L, ConditionExpr, 1);
+  // The WHEN clauses one under the other.
+  L.NewLine().Str(u"  ").Nested(2, [this](TLzTextForm& W) {
+    if (WhenClauses == nullptr) return;
     for (size_t i = 0; i < WhenClauses->Items.size(); ++i) {
-      if (i > 0) whens = EnsureTrailingLineBreak(whens);
-      whens += L.TextOf(WhenClauses->Items[i]);
+      if (i > 0) W.NewLine();
+      W.Cat(WhenClauses->Items[i]);
     }
-  t = EnsureTrailingLineBreak(t) + u"  " + IndentSubsequentLines(whens, 2);
+  });
   if (ElseClause != nullptr) {
-    t = EnsureTrailingLineBreak(t) + u"  " + L.TextOf(elseToken);
-    if (ElseStatements != nullptr) ctl::AppendAligned(t, L.TextOf(ElseSection.get()), 1);
-    else if (ElseExpr != nullptr) ctl::AppendAligned(t, L.TextOf(ElseExpr), 1);
+    L.NewLine().Str(u"  " + L.TextOf(elseToken));
+    if (ElseStatements != nullptr) ctl::AppendAligned(L, ElseSection.get(), 1);
+    else if (ElseExpr != nullptr) ctl::AppendAligned(L, ElseExpr, 1);
   }
-  t = EnsureTrailingLineBreak(t) + L.TextOf(end);
-  L.Str(t);
+  L.NewLine().Cat(end);
 }
 
 void TLzPlsql_CaseExpr::ApplyLinebreaks() {
@@ -419,12 +413,11 @@ void TLzPlsql_CaseExprWhenClause::TextForm(TLzTextForm& L) {
     else L.Cat(ThenExpr);
     return;
   }
-  WideString t = L.TextOf(when) + u" " + IndentSubsequentLines(L.TextOf(WhenExpr), 5);
-  if (L.Pretty() && !GlobalFmtOpt->CaseWhenThenInSameLine) t = EnsureTrailingLineBreak(t) + L.TextOf(then);
-  else t += u" " + L.TextOf(then);
-  if (statements) ctl::AppendAligned(t, L.TextOf(StatementSection.get()), 2);
-  else if (ThenExpr != nullptr) ctl::AppendAligned(t, L.TextOf(ThenExpr), 2);
-  L.Str(t);
+  L.Str(L.TextOf(when) + u" " + IndentSubsequentLines(L.TextOf(WhenExpr), 5));
+  if (L.Pretty() && !GlobalFmtOpt->CaseWhenThenInSameLine) L.NewLine().Cat(then);
+  else L.Str(u" ").Cat(then);
+  if (statements) ctl::AppendAligned(L, StatementSection.get(), 2);
+  else if (ThenExpr != nullptr) ctl::AppendAligned(L, ThenExpr, 2);
 }
 
 void TLzPlsql_CaseExprWhenClause::ApplyLinebreaks() {
@@ -480,8 +473,8 @@ void TLzPlsql_Exceptionhandler::TextForm(TLzTextForm& L) {
   WideString t = L.TextOf(when) + u" ";
   if (HandlerKind == 1) t += L.TextOf(others);
   else t += L.Pretty() ? L.TextOf(ExceptionNames) : ctl::NamesText(ExceptionNames, L);
-  t += u" " + L.TextOf(then) + ctl::kCrLf + ctl::Nested(L.TextOf(Section.get()));
-  L.Str(t);
+  L.Str(t + u" " + L.TextOf(then) + ctl::kCrLf);
+  ctl::Nested(L, Section.get());
 }
 
 void TLzPlsql_Exceptionhandler::LayoutChildren() {

@@ -305,9 +305,21 @@ WideString ParameterListText(TLz_DummyNode* Part, const WideString& Before, TLzT
       continue;
     }
     switch (o.Parameters_Comma) {
-      case lfAfterComma: a = EnsureTrailingLineBreak(a + sep); break;
-      case lfBeforeComma: a = EnsureTrailingLineBreak(a) + sep; break;
-      case lfbeforeCommaWithSpace: a = EnsureTrailingLineBreak(a) + sep + u" "; break;
+      case lfAfterComma: {
+        a += sep;
+        EnsureTrailingLineBreakInPlace(a);
+        break;
+      }
+      case lfBeforeComma: {
+        EnsureTrailingLineBreakInPlace(a);
+        a += sep;
+        break;
+      }
+      case lfbeforeCommaWithSpace: {
+        EnsureTrailingLineBreakInPlace(a);
+        a += sep + u" ";
+        break;
+      }
       default: a += sep; break;
     }
   }
@@ -644,7 +656,10 @@ void TLzPlsql_RecordTypeDefStmt::TextForm(TLzTextForm& L) {
   const int count = Fields != nullptr ? Fields->GetCount() : 0;
   for (int i = 0; i < count; ++i) {
     f += L.TextOf(Fields->GetItems(i));
-    if (i + 1 < count) f = EnsureTrailingLineBreak(f + L.TextOf(ItemSeparator(Fields->GetItems(i + 1))));
+    if (i + 1 < count) {
+      f += L.TextOf(ItemSeparator(Fields->GetItems(i + 1)));
+      EnsureTrailingLineBreakInPlace(f);
+    }
   }
   t += IndentSubsequentLines(f, LastLineLength(t) + 1) + L.TextOf(own(4)) + L.TextOf(SemicolonToken);
   L.Str(t);

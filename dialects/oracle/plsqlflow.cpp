@@ -58,7 +58,7 @@ void TLzPlsql_ExitStmt::TextForm(TLzTextForm& L) {
       L.Cat(plsqlstmt::OwnToken(Root, 1)).Cat(Condition);
     } else {
       // The condition's later lines under its first character.
-      const int column = LastLineLength(L.Text) + 6;
+      const int column = L.LastLineLength() + 6;
       L.Str(u" " + L.TextOf(plsqlstmt::OwnToken(Root, 1)) + u" ");
       L.Str(IndentSubsequentLines(L.TextOf(Condition), column));
     }
@@ -159,7 +159,7 @@ void TLzPlsql_ReturnStmt::TextForm(TLzTextForm& L) {
     if (L.Walk()) {
       L.Cat(Expression);
     } else {
-      const int column = LastLineLength(L.Text) + 1;
+      const int column = L.LastLineLength() + 1;
       L.Str(u" " + IndentSubsequentLines(L.TextOf(Expression), column));
     }
   }

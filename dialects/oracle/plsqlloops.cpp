@@ -18,11 +18,11 @@ const WideString kCrLf = u"\r\n";
 
 WideString Spaces(int N) { return WideString(static_cast<size_t>(std::max(N, 0)), u' '); }
 
-// Text indented as a nested part: IndentLen spaces before its first line and
-// its later lines moved alike.
-WideString Nested(const WideString& Text) {
+// A nested part: IndentLen spaces before its first line and its later lines
+// moved alike.
+void Nested(TLzTextForm& L, TLzVisitedAbs* Part) {
   const int n = GlobalFmtOpt->GetIndentLen();
-  return Spaces(n) + IndentSubsequentLines(Text, n);
+  L.Str(Spaces(n)).Nest(Part, n);
 }
 
 // The index of the END token of each loop kind (kind 6, never made, is the
@@ -157,36 +157,46 @@ void TLzPlsql_LoopStmt::TextForm(TLzTextForm& L) {
   }
   auto tx = [&L](TLzVisitedAbs* Part) { return L.TextOf(Part); };
   auto sp = [&tx](TLzVisitedAbs* Part) { return u" " + tx(Part); };
-  WideString t;
-  if (LabelNameToken != nullptr) t = EnsureTrailingLineBreak(tx(LabelStartToken) + tx(LabelNameToken) + tx(LabelEndToken));
-  const WideString section = plsqlloops_cpp::Nested(tx(StatementSection.get()));
+  if (LabelNameToken != nullptr)
+    L.Str(EnsureTrailingLineBreak(tx(LabelStartToken) + tx(LabelNameToken) + tx(LabelEndToken)));
+  // The statements, written at their place.
+  auto section = [&L, this] { plsqlloops_cpp::Nested(L, StatementSection.get()); };
   switch (LoopKind) {
-    case 1: t += EnsureTrailingLineBreak(tx(own(0))) + section + plsqlloops_cpp::kCrLf + tx(own(1)) + sp(own(2)); break;
+    case 1:
+      L.Str(EnsureTrailingLineBreak(tx(own(0))));
+      section();
+      L.Str(plsqlloops_cpp::kCrLf + tx(own(1)) + sp(own(2)));
+      break;
     case 2:
-      t += tx(own(0)) + sp(Condition) + sp(own(1));
-      t = EnsureTrailingLineBreak(t) + section + plsqlloops_cpp::kCrLf + tx(own(2)) + sp(own(3));
+      L.Str(tx(own(0)) + sp(Condition) + sp(own(1))).NewLine();
+      section();
+      L.Str(plsqlloops_cpp::kCrLf + tx(own(2)) + sp(own(3)));
       break;
     case 3:
       // «lower.. upper»
-      t += tx(own(0)) + sp(IndexToken) + sp(own(1)) + sp(LowerBound) + tx(own(2)) + sp(UpperBound) + sp(own(3));
-      t = EnsureTrailingLineBreak(EnsureTrailingLineBreak(t) + section) + tx(own(4)) + sp(own(5));
+      L.Str(tx(own(0)) + sp(IndexToken) + sp(own(1)) + sp(LowerBound) + tx(own(2)) + sp(UpperBound) + sp(own(3)));
+      L.NewLine();
+      section();
+      L.NewLine().Str(tx(own(4)) + sp(own(5)));
       break;
     case 4:
       // «lower..upper»
-      t += tx(own(0)) + sp(IndexToken) + sp(own(1)) + sp(own(2)) + sp(LowerBound) + tx(own(3)) + tx(UpperBound) +
-           sp(own(4));
-      t = EnsureTrailingLineBreak(EnsureTrailingLineBreak(t) + section) + tx(own(5)) + sp(own(6));
+      L.Str(tx(own(0)) + sp(IndexToken) + sp(own(1)) + sp(own(2)) + sp(LowerBound) + tx(own(3)) + tx(UpperBound) +
+            sp(own(4))).NewLine();
+      section();
+      L.NewLine().Str(tx(own(5)) + sp(own(6)));
       break;
     case 5: {
-      t += tx(own(0)) + sp(IndexToken) + sp(own(1));
-      const int column = LastLineLength(t) + 1;
+      L.Str(tx(own(0)) + sp(IndexToken) + sp(own(1)));
+      const int column = L.LastLineLength() + 1;
       const WideString query = Query == nullptr ? WideString()
                                : Query->IsParsed ? tx(Query)
                                                  : Query->GetTextWithoutComments();
-      t += u" " + IndentSubsequentLines(query, column);
+      L.Str(u" " + IndentSubsequentLines(query, column));
       // LOOP on a line of its own.
-      t = EnsureTrailingLineBreak(t) + tx(own(2));
-      t = EnsureTrailingLineBreak(EnsureTrailingLineBreak(t) + section) + tx(own(3)) + sp(own(4));
+      L.NewLine().Str(tx(own(2))).NewLine();
+      section();
+      L.NewLine().Str(tx(own(3)) + sp(own(4)));
       break;
     }
     case 7: {
@@ -195,18 +205,20 @@ void TLzPlsql_LoopStmt::TextForm(TLzTextForm& L) {
         if (L.Pretty()) args = ListToFormattedText(Arguments);
         else NodeListAsText(Arguments, args);
       }
-      t += tx(own(0)) + sp(IndexToken) + sp(own(1)) + sp(CursorName) + tx(own(2)) + args + tx(own(3)) + sp(own(4));
-      t = EnsureTrailingLineBreak(EnsureTrailingLineBreak(t) + section) + tx(own(5)) + sp(own(6));
+      L.Str(tx(own(0)) + sp(IndexToken) + sp(own(1)) + sp(CursorName) + tx(own(2)) + args + tx(own(3)) + sp(own(4)));
+      L.NewLine();
+      section();
+      L.NewLine().Str(tx(own(5)) + sp(own(6)));
       break;
     }
     default:
-      t += tx(own(0)) + sp(IndexToken) + sp(own(1)) + sp(CursorName) + sp(own(2));
-      t = EnsureTrailingLineBreak(EnsureTrailingLineBreak(t) + section) + tx(own(3)) + sp(own(4));
+      L.Str(tx(own(0)) + sp(IndexToken) + sp(own(1)) + sp(CursorName) + sp(own(2))).NewLine();
+      section();
+      L.NewLine().Str(tx(own(3)) + sp(own(4)));
       break;
   }
-  if (EndLabelToken != nullptr) t += sp(EndLabelToken);
-  t += tx(SemicolonToken);
-  L.Str(t);
+  if (EndLabelToken != nullptr) L.Str(sp(EndLabelToken));
+  L.Str(tx(SemicolonToken));
 }
 
 void TLzPlsql_LoopStmt::ApplyLinebreaks() {

@@ -66,6 +66,7 @@ class TLzStatementList;
     return true;                                                                        \
   }                                                                                     \
   WideString GetAsText() override { return LzTextFormText(this, TLzTextForm::lmPlain); } \
+  bool WriteText(TLzTextForm& L) override { return L.Plain() && TLzTextForm::WriteForm(this, L); } \
   WideString GetAsPrettyText() override {                                               \
     CreatePP();                                                                         \
     return TLz_Node::GetAsPrettyText();                                                 \

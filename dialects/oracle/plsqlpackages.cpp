@@ -47,13 +47,11 @@ void AnalyzeHandlers(TLz_List* Handlers, TCustomSqlStatement* Owner) {
 }
 
 // The texts of Items one under the other (each later one on a new line).
-WideString Stacked(TLzStatementList* Items, TLzTextForm& L) {
-  WideString t;
+void Stacked(TLzStatementList* Items, TLzTextForm& L) {
   for (int i = 0; i < Items->Count(); ++i) {
-    if (i > 0) t = EnsureTrailingLineBreak(t);
-    t += L.TextOf(Items->GetStatements(i));
+    if (i > 0) L.NewLine();
+    L.Cat(Items->GetStatements(i));
   }
-  return t;
 }
 
 // The item1 [item2] of a holder with a blank between.
@@ -165,22 +163,31 @@ void TLzPlsql_Package::TextForm(TLzTextForm& L) {
   if (body != nullptr) t += u" " + L.TextOf(body);
   t += u" " + L.TextOf(Name);
   if (AuthidClause != nullptr) t = EnsureTrailingLineBreak(t) + Words(AuthidClause, L);
-  t = EnsureTrailingLineBreak(t) + L.TextOf(IsAsToken);
-  // The items with an empty line between two of them.
-  WideString items;
-  for (int i = 0; i < ItemStmts->Count(); ++i) {
-    if (i > 0) items = EnsureTrailingLineBreak(items) + plsqlpackages_cpp::kCrLf;
-    items += L.TextOf(ItemStmts->GetStatements(i));
+  L.Str(EnsureTrailingLineBreak(t) + L.TextOf(IsAsToken));
+  // The items with an empty line between two of them, on the next line; no
+  // line at all when they write nothing.
+  const TLzTextForm::TMark mark = L.MarkHere();
+  L.Str(plsqlpackages_cpp::kCrLf);
+  bool items = false;
+  plsqlstmt::NestedBlock(L, [this, &items](TLzTextForm& I) {
+    for (int i = 0; i < ItemStmts->Count(); ++i) {
+      if (i > 0) I.NewLine().Str(plsqlpackages_cpp::kCrLf);
+      I.Cat(ItemStmts->GetStatements(i));
+    }
+    items = !I.Empty();
+  });
+  if (!items) L.Restore(mark);
+  if (InitStatements != nullptr) {
+    L.Str(plsqlpackages_cpp::kCrLf + L.TextOf(begin) + plsqlpackages_cpp::kCrLf);
+    plsqlstmt::NestedPart(L, StatementSection.get());
   }
-  if (!items.empty()) t += plsqlpackages_cpp::kCrLf + plsqlstmt::NestedText(items);
-  if (InitStatements != nullptr)
-    t += plsqlpackages_cpp::kCrLf + L.TextOf(begin) + plsqlpackages_cpp::kCrLf + plsqlstmt::NestedText(L.TextOf(StatementSection.get()));
-  if (ExceptionHandlers != nullptr)
-    t += plsqlpackages_cpp::kCrLf + L.TextOf(ExceptionToken) + plsqlpackages_cpp::kCrLf + plsqlstmt::NestedText(plsqlstmt::HandlersText(ExceptionHandlers, L));
-  t = EnsureTrailingLineBreak(t) + L.TextOf(end);
-  if (EndNameToken != nullptr) t += u" " + L.TextOf(EndNameToken);
-  t += L.TextOf(SemicolonToken);
-  L.Str(t);
+  if (ExceptionHandlers != nullptr) {
+    L.Str(plsqlpackages_cpp::kCrLf + L.TextOf(ExceptionToken) + plsqlpackages_cpp::kCrLf);
+    plsqlstmt::NestedHandlers(ExceptionHandlers, L);
+  }
+  L.NewLine().Str(L.TextOf(end));
+  if (EndNameToken != nullptr) L.Str(u" " + L.TextOf(EndNameToken));
+  L.Str(L.TextOf(SemicolonToken));
 }
 
 void TLzPlsql_Package::ApplyLinebreaks() {
@@ -338,10 +345,10 @@ void TLzPlsql_Trigger::TextForm(TLzTextForm& L) {
     w += IndentSubsequentLines(L.TextOf(WhenClause->Node1), LastLineLength(w) + 1) + u" " + L.TextOf(WhenClause->Item(3));
     t = EnsureTrailingLineBreak(t) + Indent() + w;
   }
-  if (TriggerBody != nullptr) t = EnsureTrailingLineBreak(t) + L.TextOf(TriggerBody);
-  if (CallStatement != nullptr) t = EnsureTrailingLineBreak(t) + L.TextOf(CallStatement);
-  t += L.TextOf(SemicolonToken);
   L.Str(t);
+  if (TriggerBody != nullptr) L.NewLine().Cat(TriggerBody);
+  if (CallStatement != nullptr) L.NewLine().Cat(CallStatement);
+  L.Str(L.TextOf(SemicolonToken));
 }
 
 void TLzPlsql_Trigger::ApplyLinebreaks() {
@@ -547,7 +554,10 @@ void TLzPlsql_CreateType::TextForm(TLzTextForm& L) {
     if (List == nullptr) return a;
     for (int i = 0; i < List->GetCount(); ++i) {
       a += L.TextOf(List->GetItems(i));
-      if (i + 1 < List->GetCount()) a = EnsureTrailingLineBreak(a + u",");
+      if (i + 1 < List->GetCount()) {
+        a += u",";
+        EnsureTrailingLineBreakInPlace(a);
+      }
     }
     return a;
   };
@@ -577,14 +587,14 @@ void TLzPlsql_CreateType::TextForm(TLzTextForm& L) {
       t += L.TextOf(RightParenToken);
     }
   }
-  if (BodyMembers != nullptr) {
-    t = EnsureTrailingLineBreak(t) + plsqlstmt::NestedText(Stacked(MemberStmts.get(), L));
-    t = EnsureTrailingLineBreak(t) + L.TextOf(EndToken);
-  }
-  if (FinalClause != nullptr) t += u" " + Words(FinalClause, L);
-  if (InstantiableClause != nullptr) t += u" " + Words(InstantiableClause, L);
-  t += L.TextOf(SemicolonToken);
   L.Str(t);
+  if (BodyMembers != nullptr) {
+    plsqlstmt::NestedBlock(L.NewLine(), [this](TLzTextForm& M) { Stacked(MemberStmts.get(), M); });
+    L.NewLine().Cat(EndToken);
+  }
+  if (FinalClause != nullptr) L.Str(u" " + Words(FinalClause, L));
+  if (InstantiableClause != nullptr) L.Str(u" " + Words(InstantiableClause, L));
+  L.Str(L.TextOf(SemicolonToken));
 }
 
 void TLzPlsql_CreateType::ApplyLinebreaks() {

@@ -128,7 +128,7 @@ void TLzPlsql_AssignStmt::TextForm(TLzTextForm& L) {
   LabelForm(L);
   L.Cat(Target).Sp(assign);
   // The value's later lines under its first character.
-  const int column = LastLineLength(L.Text) + 1;
+  const int column = L.LastLineLength() + 1;
   L.Str(u" ");
   L.Str(IndentSubsequentLines(L.TextOf(Value), column));
   L.Cat(SemicolonToken);

@@ -64,6 +64,11 @@ int32_t TLzPlsql_Stmt::ReadRoot() {
 
 WideString TLzPlsql_Stmt::GetAsText() { return Root != nullptr ? PlainText() : WideString(); }
 
+bool TLzPlsql_Stmt::WriteText(TLzTextForm& L) {
+  if (!L.Plain()) return false;
+  return Root == nullptr || TLzTextForm::WriteForm(this, L);
+}
+
 WideString TLzPlsql_Stmt::GetAsPrettyText() {
   if (Root == nullptr) return WideString();
   CreatePP();

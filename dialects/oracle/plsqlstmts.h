@@ -39,6 +39,8 @@ class TLzPlsql_Stmt : public TLzNodeStatement {
   // A PL/SQL statement has no SqlDesc: its text is GetAsText.
   void BuildSqlDesc() override {}
   WideString GetAsText() override;
+  // The plain text written in place (TLzTextForm).
+  bool WriteText(TLzTextForm& L) override;
   // The printer's text (the statements of a unit are always analysed).
   WideString GetAsPrettyText() override;
   // The node's parts joined by blanks, after the label: the form of a

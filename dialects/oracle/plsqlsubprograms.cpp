@@ -27,9 +27,8 @@ using namespace plsqlsubprograms_cpp;
 
 namespace plsqlstmt {
 
-WideString NestedText(const WideString& Text) {
-  const int n = GlobalFmtOpt->GetIndentLen();
-  return WideString(static_cast<size_t>(std::max(n, 0)), u' ') + IndentSubsequentLines(Text, n);
+void NestedPart(TLzTextForm& L, TLzVisitedAbs* Part) {
+  NestedBlock(L, [Part](TLzTextForm& P) { P.Cat(Part); });
 }
 
 void WalkWithSeparators(TLzTextForm& L, TLz_List* List) {
@@ -330,11 +329,14 @@ void TLzPlsql_SubProgram::TextForm(TLzTextForm& L) {
       if (!L.Pretty() || o.Parameters_Style == asWrapped) {
         p += s;
       } else if (o.Parameters_Comma == lfAfterComma) {
-        p = EnsureTrailingLineBreak(p + s);
+        p += s;
+        EnsureTrailingLineBreakInPlace(p);
       } else if (o.Parameters_Comma == lfBeforeComma) {
-        p = EnsureTrailingLineBreak(p) + s;
+        EnsureTrailingLineBreakInPlace(p);
+        p += s;
       } else if (o.Parameters_Comma == lfbeforeCommaWithSpace) {
-        p = EnsureTrailingLineBreak(p) + s + u" ";
+        EnsureTrailingLineBreakInPlace(p);
+        p += s + u" ";
       } else {
         p += s;
       }
@@ -350,7 +352,7 @@ void TLzPlsql_SubProgram::TextForm(TLzTextForm& L) {
   }
   if (AuthidClause != nullptr)
     t = EnsureTrailingLineBreak(t) + L.TextOf(AuthidClause->Item1) + u" " + L.TextOf(AuthidClause->Item(2));
-  t = EnsureTrailingLineBreak(t) + L.TextOf(IsAsToken);
+  L.Str(EnsureTrailingLineBreak(t) + L.TextOf(IsAsToken));
   if (Declarations != nullptr && DeclarationStmts->Count() > 0) {
     // The printer lines the names of the variables up.
     if (L.Pretty()) {
@@ -363,21 +365,26 @@ void TLzPlsql_SubProgram::TextForm(TLzTextForm& L) {
       }
       for (int i = 0; i < DeclarationStmts->Count(); ++i) SetAlignWidth(DeclarationStmts->GetStatements(i), width);
     }
-    WideString d;
-    for (int i = 0; i < DeclarationStmts->Count(); ++i) {
-      if (i > 0) d = EnsureTrailingLineBreak(d);
-      d += L.TextOf(DeclarationStmts->GetStatements(i));
-    }
-    t = EnsureTrailingLineBreak(t) + plsqlstmt::NestedText(d);
+    // The declarations one under the other.
+    plsqlstmt::NestedBlock(L.NewLine(), [this](TLzTextForm& D) {
+      for (int i = 0; i < DeclarationStmts->Count(); ++i) {
+        if (i > 0) D.NewLine();
+        D.Cat(DeclarationStmts->GetStatements(i));
+      }
+    });
   }
-  t += plsqlsubprograms_cpp::kCrLf + L.TextOf(begin);
-  if (Statements != nullptr) t += plsqlsubprograms_cpp::kCrLf + plsqlstmt::NestedText(L.TextOf(StatementSection.get()));
-  if (handlers)
-    t += plsqlsubprograms_cpp::kCrLf + L.TextOf(ExceptionToken) + plsqlsubprograms_cpp::kCrLf + plsqlstmt::NestedText(plsqlstmt::HandlersText(ExceptionHandlers, L));
-  t += plsqlsubprograms_cpp::kCrLf + L.TextOf(end);
-  if (EndLabelToken != nullptr) t += u" " + L.TextOf(EndLabelToken);
-  t += L.TextOf(SemicolonToken);
-  L.Str(t);
+  L.Str(plsqlsubprograms_cpp::kCrLf + L.TextOf(begin));
+  if (Statements != nullptr) {
+    L.Str(plsqlsubprograms_cpp::kCrLf);
+    plsqlstmt::NestedPart(L, StatementSection.get());
+  }
+  if (handlers) {
+    L.Str(plsqlsubprograms_cpp::kCrLf + L.TextOf(ExceptionToken) + plsqlsubprograms_cpp::kCrLf);
+    plsqlstmt::NestedHandlers(ExceptionHandlers, L);
+  }
+  L.Str(plsqlsubprograms_cpp::kCrLf + L.TextOf(end));
+  if (EndLabelToken != nullptr) L.Str(u" " + L.TextOf(EndLabelToken));
+  L.Str(L.TextOf(SemicolonToken));
 }
 
 void TLzPlsql_SubProgram::ApplyLinebreaks() {

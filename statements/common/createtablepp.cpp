@@ -67,9 +67,21 @@ WideString TCreateTablePrint::Columns() {
         l += sep;
       } else {
         switch (comma) {
-          case 0: l = EnsureTrailingLineBreak(l + sep); break;
-          case 1: l = EnsureTrailingLineBreak(l) + sep; break;
-          case 2: l = EnsureTrailingLineBreak(l) + sep + u" "; break;
+          case 0: {
+            l += sep;
+            EnsureTrailingLineBreakInPlace(l);
+            break;
+          }
+          case 1: {
+            EnsureTrailingLineBreakInPlace(l);
+            l += sep;
+            break;
+          }
+          case 2: {
+            EnsureTrailingLineBreakInPlace(l);
+            l += sep + u" ";
+            break;
+          }
           default: l += sep; break;
         }
       }
@@ -84,7 +96,10 @@ WideString TCreateTablePrint::Constraints() {
   WideString c;
   const auto& items = S->Table->TableConstraints.Items();
   for (size_t i = 0; i < items.size(); ++i) {
-    if (i > 0) c = EnsureTrailingLineBreak(c + PrettyText(items[i]->SeparatorToken));
+    if (i > 0) {
+      c += PrettyText(items[i]->SeparatorToken);
+      EnsureTrailingLineBreakInPlace(c);
+    }
     c += items[i]->GetAsPrettyText();
   }
   return c;

@@ -94,7 +94,10 @@ void TCreateIndexSqlStatementPP::GetPrettyText(WideString& Text) {
   if (root->IndexColumns != nullptr) {
     bool first = true;
     for (TLzVisitedAbs* item : root->IndexColumns->Items) {
-      if (!first) c = EnsureTrailingLineBreak(c + PrettyText(ItemSeparator(item)));
+      if (!first) {
+        c += PrettyText(ItemSeparator(item));
+        EnsureTrailingLineBreakInPlace(c);
+      }
       first = false;
       TLz_Node* column = AsNode(item);
       auto* d = dynamic_cast<TLz_DummyNode*>(column);
@@ -224,7 +227,8 @@ void TAlterTableStatementPP::GetPrettyText(WideString& Text) {
       TLz_Node* next = s->AlterTableOptions->Items[static_cast<size_t>(i + 1)];
       TSourceToken* sep = next->SeparatorToken;
       if (sep == nullptr && commas) sep = next->GetSeparatorToken2();
-      t = EnsureTrailingLineBreak(t + PrettyText(sep));
+      t += PrettyText(sep);
+      EnsureTrailingLineBreakInPlace(t);
     }
   }
   if (!t.empty()) r = EnsureTrailingLineBreak(r) + t;
@@ -236,7 +240,7 @@ void TAlterTableStatementPP::GetPrettyText(WideString& Text) {
     for (TLzVisitedAbs* item : root->MysqlTableOptions->Items) {
       if (!first) {
         if (TSourceToken* sep = ItemSeparator(item)) r += PrettyText(sep);
-        r = EnsureTrailingLineBreak(r);
+        EnsureTrailingLineBreakInPlace(r);
       }
       first = false;
       r += PrettyText(item);

@@ -27,8 +27,8 @@ WideString JoinByStyle(const std::vector<WideString>& Items, const std::vector<W
     if (i > 0) {
       const WideString& sep = Separators[i];
       // The hidden comma option is never set: stacked lists break after the comma.
-      if (Style == 1) s += sep;
-      else s = EnsureTrailingLineBreak(s + sep);
+      s += sep;
+      if (Style != 1) EnsureTrailingLineBreakInPlace(s);
     }
     s += IndentSubsequentLines(Items[i], LastLineLength(s));
   }

@@ -294,7 +294,10 @@ WideString TInsertSqlStatement::GetMultiValuesPrettyText() {
   WideString s;
   for (size_t i = 0; i < MultiValues.size(); ++i) {
     TLzFieldList* row = MultiValues[i];
-    if (i > 0) s = EnsureTrailingLineBreak(s + dmlshared::PrettyText(row->SeparatorToken));
+    if (i > 0) {
+      s += dmlshared::PrettyText(row->SeparatorToken);
+      EnsureTrailingLineBreakInPlace(s);
+    }
     s += dmlshared::PrettyText(row->RowOpenToken);
     row->NodeClauseKind = 70;
     s += IndentSubsequentLines(row->GetAsPrettyText(), LastLineLength(s));

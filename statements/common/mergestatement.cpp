@@ -115,7 +115,7 @@ WideString WhenBlock(TLz_List* Whens, bool Pretty) {
   for (TLzVisitedAbs* entry : Whens->Items) {
     TLz_Node* when = AsNode(entry);
     if (when == nullptr) continue;
-    if (!first) block = EnsureTrailingLineBreak(block);
+    if (!first) EnsureTrailingLineBreakInPlace(block);
     block += Pretty ? when->GetAsPrettyText() : when->GetAsText();
     first = false;
   }

@@ -922,6 +922,124 @@ TEST(NodeText, AppendIndentedText) {
   part.AppendIndentedText(nullptr);
 }
 
+// A text pass that writes a part of an enclosing pass's text in place reads
+// its part as a string built on its own would read, and a part nested with
+// its later lines indented (Nest, Nested) gives what IndentSubsequentLines
+// gives: each program below runs once on strings and once on passes, at every
+// step of every level, with blanks and with tabs for blanks.
+struct TTextStep {
+  enum TKind { kStr, kNewLine, kTrimEnd, kTrimEndBlanks, kNested } Kind;
+  WideString Text;
+  int Shift = 0;
+  std::vector<TTextStep> Inner;
+};
+
+TTextStep Str(const char16_t* Text) { return {TTextStep::kStr, Text, 0, {}}; }
+TTextStep NewLine() { return {TTextStep::kNewLine, u"", 0, {}}; }
+TTextStep TrimEnd() { return {TTextStep::kTrimEnd, u"", 0, {}}; }
+TTextStep TrimEndBlanks() { return {TTextStep::kTrimEndBlanks, u"", 0, {}}; }
+TTextStep Nested(int Shift, std::vector<TTextStep> Inner) { return {TTextStep::kNested, u"", Shift, std::move(Inner)}; }
+
+void Replay(const std::vector<TTextStep>& Steps, WideString& Model, TLzTextForm& L, const std::string& Where) {
+  for (size_t i = 0; i < Steps.size(); ++i) {
+    const TTextStep& step = Steps[i];
+    const std::string at = Where + "/" + std::to_string(i);
+    switch (step.Kind) {
+      case TTextStep::kStr:
+        Model += step.Text;
+        L.Str(step.Text);
+        break;
+      case TTextStep::kNewLine:
+        Model = EnsureTrailingLineBreak(Model);
+        L.NewLine();
+        break;
+      case TTextStep::kTrimEnd:
+        while (!Model.empty() && (Model.back() == u' ' || Model.back() == u'\t' || Model.back() == u'\r' ||
+                                  Model.back() == u'\n'))
+          Model.pop_back();
+        L.TrimEnd();
+        break;
+      case TTextStep::kTrimEndBlanks:
+        Model = TrimTrailingBlanks(Model);
+        L.TrimEndBlanks();
+        break;
+      case TTextStep::kNested: {
+        WideString inner;
+        TLzTextForm sub(L, step.Shift);
+        Replay(step.Inner, inner, sub, at);
+        EXPECT_EQ(sub.End(), !inner.empty()) << at;
+        Model += IndentSubsequentLines(inner, step.Shift);
+        break;
+      }
+    }
+    EXPECT_EQ(L.PartText(), Model) << at;
+    EXPECT_EQ(L.Empty(), Model.empty()) << at;
+    EXPECT_EQ(L.LastLineLength(), LastLineLength(Model)) << at;
+    EXPECT_EQ(L.TrailingLineBreaks(), CountTrailingLineBreaks(Model)) << at;
+    EXPECT_EQ(L.Back(), Model.empty() ? WideChar(0) : Model.back()) << at;
+    EXPECT_EQ(L.EndsWithBeforeBlanks(u";"), !Model.empty() && TrimTrailingWhitespace(Model).size() > 0 &&
+                                                 TrimTrailingWhitespace(Model).back() == u';')
+        << at;
+  }
+}
+
+TEST(TextForm, APartWrittenInPlaceReadsAsATextOfItsOwn) {
+  const std::vector<std::vector<TTextStep>> programs = {
+      // IF ... THEN, a body two in, a part of it three further in.
+      {Str(u"IF a THEN"), NewLine(), Str(u"  "),
+       Nested(2, {Str(u"x;\r\ny;"), NewLine(), Nested(3, {Str(u"p\r\n\r\nq  ")}), Str(u" r;")}), NewLine(),
+       Str(u"END IF;")},
+      // A part ending in a line break, one of blanks only, an empty one.
+      {Str(u"a "), Nested(4, {Str(u"b\r\n")}), Str(u"c"), Nested(2, {Str(u"   ")}), Nested(6, {}), Str(u"d")},
+      // Line breaks and blanks at the ends of nested parts, then the reads
+      // and trims of the part around them.
+      {Str(u"x"), Nested(2, {Str(u"y\r\n"), Nested(2, {Str(u"z\r\n  \r\n")}), NewLine(), Str(u"  ")}), NewLine(),
+       TrimEndBlanks(), Str(u"w  \t"), TrimEndBlanks(), Str(u"\r\n"), TrimEnd(), Str(u";  \r\n")},
+      // Tabs in the text, a CR and its LF written apart, blank lines.
+      {Str(u"\tq"), Nested(3, {Str(u"\tx\r\n  \ty\r"), Str(u"\nz\r\n\r\n"), Str(u"end")}), Str(u"\r\n\tlast")},
+      // Five levels, each two in, each with lines of its own.
+      {Str(u"0"),
+       Nested(2, {Str(u"1\r\n1"),
+                  Nested(2, {Str(u"2\r\n2"),
+                             Nested(2, {Str(u"3\r\n3"),
+                                        Nested(2, {Str(u"4\r\n4"), Nested(2, {Str(u"5\r\n5\r\n")})})})}),
+                  NewLine(), Str(u"1;")}),
+       Str(u";")},
+  };
+  const bool useTab = GlobalFmtOpt->UseTab;
+  const int tabSize = GlobalFmtOpt->TabSize;
+  for (bool tabs : {false, true}) {
+    GlobalFmtOpt->UseTab = tabs;
+    GlobalFmtOpt->TabSize = 4;
+    for (size_t i = 0; i < programs.size(); ++i) {
+      const std::string where = (tabs ? "tabs " : "blanks ") + std::to_string(i);
+      WideString model;
+      TLzTextForm L(TLzTextForm::lmPlain);
+      Replay(programs[i], model, L, where);
+      EXPECT_EQ(L.Text, model) << where;
+    }
+  }
+  GlobalFmtOpt->UseTab = useTab;
+  GlobalFmtOpt->TabSize = tabSize;
+}
+
+// Restore takes back what was written after a mark, the blanks NewLine
+// dropped at the part's end included.
+TEST(TextForm, RestoreTakesBackWhatFollowedTheMark) {
+  TLzTextForm L(TLzTextForm::lmPlain);
+  L.Str(u"head\r\n  ");
+  const TLzTextForm::TMark mark = L.MarkHere();
+  L.NewLine().Str(u"  ");
+  {
+    TLzTextForm sub(L, 2);
+    sub.Str(u"body\r\nmore");
+    EXPECT_TRUE(sub.End());
+  }
+  EXPECT_EQ(L.Text, u"head\r\n  body\r\n  more");
+  L.Restore(mark);
+  EXPECT_EQ(L.Text, u"head\r\n  ");
+}
+
 TEST(NodeText, OptionsForAlignAndComma) {
   TLz_Node node;
   IAlignStyle style = GlobalFmtOpt->DefaultAligntype;

@@ -8,9 +8,11 @@
 #include <vector>
 
 #include "core/lifewatch.h"
+#include "core/lzfmtopt.h"
 #include "core/tessaro.h"
 #include "platform/errors.h"
 #include "dialects/oracle/oraclecall.h"
+#include "growthtestutil.h"
 #include "stmttestutil.h"
 
 using namespace stmttest;
@@ -684,6 +686,125 @@ TEST(StatementText, NoTextOfAnyNodeChangesATokenOfTheInput) {
       read("XML of", s, [s] { s->GetAsXml(); });
       read("pretty text of", s, [s] { s->GetAsPrettyText(); });
     }
+  }
+}
+
+// ---------------------------------------------------------------------------
+// A statement's text grows with the statement
+// ---------------------------------------------------------------------------
+
+// Shapes of long and deep units: Repeat(N, ...) writes Item N times (its '#'
+// the item's number) between Head and Tail; Nest(N, ...) writes N openings,
+// the innermost statement and N closings.
+std::string Repeat(int N, const std::string& Head, const std::string& Item, const std::string& Tail) {
+  std::string sql = Head;
+  for (int i = 0; i < N; ++i) {
+    std::string item = Item;
+    for (size_t at; (at = item.find('#')) != std::string::npos;) item.replace(at, 1, std::to_string(i));
+    sql += item;
+  }
+  return sql + Tail;
+}
+std::string Nest(int N, const std::string& Head, const std::string& Open, const std::string& Inner,
+                 const std::string& Close, const std::string& Tail) {
+  return Repeat(N, Head, Open, "") + Inner + Repeat(N, "", Close, Tail);
+}
+
+// A parsed script and the processor seconds of the texts of its statements.
+struct TTextRun {
+  TTextRun(uint8_t Vendor, const std::string& Sql) : Driver(Vendor) {
+    Driver.SetSqlText(Utf8ToWide(Sql));
+    EXPECT_EQ(Driver.Parse(), 0) << WideToUtf8(Driver.ErrorMessages());
+    Length = Texts();
+  }
+  size_t Texts() {
+    size_t length = 0;
+    for (int i = 0; i < Driver.SqlStatements()->Count(); ++i)
+      length += Driver.SqlStatements()->GetStatements(i)->GetSqlDesc().size();
+    return length;
+  }
+  // The processor seconds of Times requests of the texts.
+  double Seconds(int Times) {
+    const double start = growthtest::ThreadSeconds();
+    for (int i = 0; i < Times; ++i) Texts();
+    return growthtest::ThreadSeconds() - start;
+  }
+  TCustomTessaro Driver;
+  size_t Length = 0;
+};
+
+// The text of a unit of many parts, or of parts nested deep, takes time in
+// step with its length: one text of the large unit against as many texts of
+// the small one as the large text is times longer. A text made again at
+// every level of nesting, or copied whole at every item of a list, took 5 to
+// 60 times as long (the square of a list's length, the cube of a depth: each
+// level indented and copied the text of all the levels under it).
+TEST(StatementTextGrowth, ATextTakesTimeInStepWithItsLength) {
+  GlobalFmtOpt->ApplyDefaults();
+  // Bound: the time of the large text over that of as many small texts as it
+  // is times longer. About 1 when the time follows the length; less for a
+  // deep unit, whose text is mostly the blanks of its lines; the factor of
+  // the length when the time follows its square.
+  const struct {
+    const char* Name;
+    uint8_t Vendor;
+    std::string (*Script)(int);
+    int Small, Large;
+    double Bound;
+  } rows[] = {
+      {"PL/SQL package body of procedures", DbVOracle,
+       [](int N) {
+         return Repeat(N, "create or replace package body pk as\n", "  procedure p# is begin null; end;\n",
+                       "end pk;\n/\n");
+       },
+       500, 4000, 4},
+      {"PL/SQL ELSIF branches", DbVOracle,
+       [](int N) {
+         return Repeat(N, "create or replace procedure p(x number) is\nbegin\n  if x = 0 then null;\n",
+                       "  elsif x = # then null;\n", "  end if;\nend;\n/\n");
+       },
+       1000, 8000, 4},
+      {"DB2 DECLAREs of a procedure", DbVDB2,
+       [](int N) { return Repeat(N, "CREATE PROCEDURE p ()\nBEGIN\n", "  DECLARE v# INT;\n", "  SET v0 = 1;\nEND\n"); },
+       500, 8000, 4},
+      {"PL/SQL IF nested", DbVOracle,
+       [](int N) {
+         return Nest(N, "create or replace procedure p(x number) is\nbegin\n", "if x = # then\n", "null;\n",
+                     "end if;\n", "end;\n/\n");
+       },
+       20, 280, 1.5},
+      {"MySQL IF nested", DbVMysql,
+       [](int N) {
+         return Nest(N, "CREATE PROCEDURE p(x INT)\nBEGIN\n", "IF x = # THEN\n", "SET x = 1;\n", "END IF;\n", "END;\n");
+       },
+       20, 280, 3},
+      {"DB2 IF nested", DbVDB2,
+       [](int N) {
+         return Nest(N, "CREATE PROCEDURE p (IN x INT)\nBEGIN\n", "IF x = # THEN\n", "SET x = 1;\n", "END IF;\n",
+                     "END\n");
+       },
+       20, 280, 1.5},
+      {"SQL Server IF nested", DbVMssql,
+       [](int N) {
+         return Nest(N, "CREATE PROCEDURE p @x int AS\nBEGIN\n", "IF @x = #\nBEGIN\n", "SET @x = 1;\n", "END\n",
+                     "END\n");
+       },
+       10, 140, 1.5},
+      {"CASE of WHEN branches", DbVMssql,
+       [](int N) { return Repeat(N, "select case", " when a = # then #", " end from t"); }, 500, 16000, 4},
+      {"UPDATE of SET items", DbVOracle,
+       [](int N) { return Repeat(N, "update t set a = 0", ", a# = #", " where b = 1"); }, 500, 16000, 4},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.Name);
+    TTextRun small(r.Vendor, r.Script(r.Small)), large(r.Vendor, r.Script(r.Large));
+    ASSERT_GT(small.Length, 0u);
+    const int times = static_cast<int>(static_cast<double>(large.Length) / static_cast<double>(small.Length) + 0.5);
+    // A busy machine can only make the ratio larger: more rounds run only
+    // while it is not under the bound.
+    const double ratio = growthtest::LeastTimeRatio([&] { return small.Seconds(times); },
+                                                    [&] { return large.Seconds(1); }, r.Bound);
+    EXPECT_LT(ratio, r.Bound) << "texts " << times << " times as long";
   }
 }
 
