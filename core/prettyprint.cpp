@@ -181,8 +181,6 @@ int LineEndsIn(WideStringView Text) {
   return count;
 }
 
-bool EndsInLineBreak(WideStringView Text) { return !Text.empty() && (Text.back() == u'\n' || Text.back() == u'\r'); }
-
 bool IsOperatorChar(WideChar c) { return WideStringView(u"!#$%&*+-./:<=>?@\\^`|~").find(c) != WideStringView::npos; }
 
 // A terminator other than ';' (DB2's '@') written right after a token that ends in

@@ -293,7 +293,7 @@ void TPlainRender::Linebreaks(int Count) {
 bool IsReindentedComment(const TSourceToken* Token) {
   if (Token->TokenType != ttSlashStarComment) return false;
   const WideStringView text = Token->SourceCode.View();
-  return HasLineBreak(text) && text.back() != u'\n' && text.back() != u'\r';
+  return HasLineBreak(text) && !EndsInLineBreak(text);
 }
 
 void TPlainRender::Token(TSourceToken* Token) {

@@ -1899,7 +1899,7 @@ void TSourceTokenList::GetRangeText(int First, int Last, int Flags, WideString& 
         ApplyCaseToToken(t);
         body += t->SourceCode;
       } else {
-        body += CasedTokenText(t);
+        AppendCasedTokenText(t, body);
       }
     } else if (type == ttWhiteSpace) {
       if (Flags & rtDropWhiteSpace) {

@@ -184,11 +184,19 @@ int CaseOptionOf(const TSourceToken* Token) {
 }
 
 WideString CasedTokenText(const TSourceToken* Token) {
+  WideString text;
+  AppendCasedTokenText(Token, text);
+  return text;
+}
+
+void AppendCasedTokenText(const TSourceToken* Token, WideString& Out) {
   const int option = CaseOptionOf(Token);
-  if (option == coNoChange) return WideString(Token->SourceCode.View());
+  const WideStringView text = Token->SourceCode.View();
   const bool quoted = Token->TokenType == ttDoubleQuotedName || Token->TokenType == ttBracketedName;
-  if (!quoted && texthelpers_cpp::CaseKeeps(Token->SourceCode.View(), option)) return WideString(Token->SourceCode.View());
-  return ApplyCaseOption(Token->SourceCode.View(), option, Token->TokenType);
+  if (option == coNoChange || (!quoted && texthelpers_cpp::CaseKeeps(text, option)))
+    Out += text;
+  else
+    Out += ApplyCaseOption(text, option, Token->TokenType);
 }
 
 void ApplyCaseToToken(TSourceToken* Token) {

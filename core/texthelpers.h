@@ -43,6 +43,8 @@ void ApplyCaseToToken(TSourceToken* Token);
 int CaseOptionOf(const TSourceToken* Token);
 // The token's text after the case options, the token left as it is.
 WideString CasedTokenText(const TSourceToken* Token);
+// The same appended to Out, without a copy of a text the options keep.
+void AppendCasedTokenText(const TSourceToken* Token, WideString& Out);
 
 // Trimmed of blanks, then stripped of enclosing double quotes or square
 // brackets (pair by pair, trimming again after each pair).
@@ -58,6 +60,8 @@ WideString TrimTrailingWhitespace(WideStringView Text);
 
 // Characters after the last CR or LF; the whole length when there is none.
 int LastLineLength(WideStringView Text);
+// Whether the last character is a CR or an LF.
+inline bool EndsInLineBreak(WideStringView Text) { return !Text.empty() && (Text.back() == u'\n' || Text.back() == u'\r'); }
 // LF characters in the trailing run of LF, CR and space characters.
 int CountTrailingLineBreaks(WideStringView Text);
 // Trailing U+0020 characters.

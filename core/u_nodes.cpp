@@ -640,15 +640,35 @@ void WriteListXml(TLz_List* List, WideString& Out) {
 
 void EnsureTrailingLineBreakInPlace(WideString& Text) { EnsureTrailingLineBreakFrom(Text, 0); }
 
+namespace u_nodes_cpp {
+
+// Where the run of blanks and tabs (characters below LF) at the end of Text
+// from From on begins.
+size_t EndBlanksStart(const WideString& Text, size_t From) {
+  size_t last = Text.size();
+  while (last > From && (Text[last - 1] == u' ' || Text[last - 1] < u'\n')) --last;
+  return last;
+}
+
+// Where the run of blanks, tabs and line breaks at the end of Text from From
+// on begins.
+size_t EndWhiteSpaceStart(const WideString& Text, size_t From) {
+  size_t last = Text.size();
+  while (last > From &&
+         (Text[last - 1] == u' ' || Text[last - 1] == u'\t' || Text[last - 1] == u'\r' || Text[last - 1] == u'\n'))
+    --last;
+  return last;
+}
+
+}  // namespace u_nodes_cpp
+
 void EnsureTrailingLineBreakFrom(WideString& Text, size_t From) {
   if (Text.size() <= From) return;
   if (CountTrailingLineBreaks(WideStringView(Text).substr(From)) == 0) {
     Text += CRLF;
     return;
   }
-  size_t last = Text.size();
-  while (last > From && (Text[last - 1] == u' ' || Text[last - 1] < u'\n')) --last;
-  Text.resize(last);
+  Text.resize(u_nodes_cpp::EndBlanksStart(Text, From));
 }
 
 namespace u_nodes_cpp {
@@ -829,9 +849,7 @@ bool TLzTextForm::End() {
   // IndentSubsequentLines drops the blanks at the part's end; a line break
   // left there is followed by the blanks of the Outer's lines.
   WideString& out = Out();
-  size_t last = out.size();
-  while (last > FFrom && (out[last - 1] == u' ' || out[last - 1] < u'\n')) --last;
-  out.resize(last);
+  out.resize(u_nodes_cpp::EndBlanksStart(out, FFrom));
   if (FOuter->FIndent > 0 && FOuter->EndsInLineBreak(out.size()))
     out.append(static_cast<size_t>(FOuter->FIndent), u' ');
   return written;
@@ -899,8 +917,7 @@ int TLzTextForm::TrailingLineBreaks() const {
 
 bool TLzTextForm::EndsWithBeforeBlanks(WideStringView AText) const {
   const WideString& out = Out();
-  size_t n = out.size();
-  while (n > FFrom && (out[n - 1] == u' ' || out[n - 1] == u'\t' || out[n - 1] == u'\r' || out[n - 1] == u'\n')) --n;
+  const size_t n = u_nodes_cpp::EndWhiteSpaceStart(out, FFrom);
   return n - FFrom >= AText.size() && WideStringView(out).substr(n - AText.size(), AText.size()) == AText;
 }
 
@@ -908,9 +925,7 @@ TLzTextForm::TMark TLzTextForm::MarkHere() const {
   TMark mark;
   const WideString& out = Out();
   mark.Size = out.size();
-  size_t i = out.size();
-  while (i > FFrom && (out[i - 1] == u' ' || out[i - 1] < u'\n')) --i;
-  mark.Tail = out.substr(i);
+  mark.Tail = out.substr(u_nodes_cpp::EndBlanksStart(out, FFrom));
   return mark;
 }
 
@@ -921,12 +936,7 @@ void TLzTextForm::Restore(const TMark& Mark) {
 }
 
 TLzTextForm& TLzTextForm::TrimEnd() {
-  WideString& out = Out();
-  size_t last = out.size();
-  while (last > FFrom &&
-         (out[last - 1] == u' ' || out[last - 1] == u'\t' || out[last - 1] == u'\r' || out[last - 1] == u'\n'))
-    --last;
-  out.resize(last);
+  Out().resize(u_nodes_cpp::EndWhiteSpaceStart(Out(), FFrom));
   return *this;
 }
 
@@ -996,7 +1006,7 @@ TLzTextForm& TLzTextForm::NewLine() {
   if (Mode == lmWalk || Empty()) return *this;
   // EnsureTrailingLineBreak of the part: a line break when it ends in none,
   // else the blanks after its last line break dropped.
-  if (CountTrailingLineBreaks(WideStringView(Out()).substr(FFrom)) == 0) {
+  if (TrailingLineBreaks() == 0) {
     Append(CRLF);
     return *this;
   }
@@ -1005,9 +1015,7 @@ TLzTextForm& TLzTextForm::NewLine() {
 
 TLzTextForm& TLzTextForm::TrimEndBlanks() {
   WideString& out = Out();
-  size_t last = out.size();
-  while (last > FFrom && (out[last - 1] == u' ' || out[last - 1] < u'\n')) --last;
-  out.resize(last);
+  out.resize(u_nodes_cpp::EndBlanksStart(out, FFrom));
   // The blanks of the parts it lies in stay after a line break at its end.
   if (FIndent > 0 && EndsInLineBreak(out.size())) out.append(static_cast<size_t>(FIndent), u' ');
   return *this;

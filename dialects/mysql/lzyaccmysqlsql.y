@@ -77,7 +77,7 @@
 // a CROSS JOIN b LEFT JOIN c ON x joins b and c first. Before any other join
 // keyword the CROSS or NATURAL join is completed: a CROSS JOIN b JOIN c ON x
 // joins c to the cross join.
-%left JOIN INNER FULL CROSS NATURAL CROSS_NATURAL
+%left JOIN INNER FULL CROSS NATURAL
 %left LEFT RIGHT
 
 %expect 0
@@ -374,9 +374,9 @@ table_ref
 joined_table
     : '(' joined_table ')'
         { $$.node = Join(10, $2.node, nullptr, nullptr, {$1.token, $3.token}); }
-    | table_ref CROSS JOIN table_ref %prec CROSS_NATURAL
+    | table_ref CROSS JOIN table_ref
         { $$.node = Join(0, $1.node, $4.node, nullptr, {$2.token, $3.token}); }
-    | table_ref NATURAL JOIN table_ref %prec CROSS_NATURAL
+    | table_ref NATURAL JOIN table_ref
         { $$.node = Join(1, $1.node, $4.node, nullptr, {$2.token, $3.token}); }
     | table_ref JOIN table_ref join_qual
         { $$.node = Join(9, $1.node, $3.node, $4.node, {$2.token}); }
