@@ -801,10 +801,10 @@ void TokenListAsCommaText(TLz_List* List, WideString& Text) {
 }
 
 void JoinByColumnListStyle(const WideString& Text, const WideString& Sep, WideString& Result) {
-  if (GlobalFmtOpt->Select_Columnlist_Style == asWrapped)
-    Result = Text + Sep;
-  else
-    Result = EnsureTrailingLineBreak(Text + Sep);
+  // Result may be Text itself: a list joined in place is not copied.
+  if (&Result != &Text) Result = Text;
+  Result += Sep;
+  if (GlobalFmtOpt->Select_Columnlist_Style != asWrapped) EnsureTrailingLineBreakInPlace(Result);
 }
 
 // ---------------------------------------------------------------------------
@@ -1024,8 +1024,7 @@ TLzTextForm& TLzTextForm::TrimEndBlanks() {
 TLzTextForm& TLzTextForm::Indented(TLzVisitedAbs* Part, bool Blank, bool Always) {
   if (Mode == lmWalk || !(Mode == lmPretty || Always)) return Blank ? Sp(Part) : Cat(Part);
   if (Blank) Append(u" ");
-  Append(IndentSubsequentLines(TextOf(Part), LastLineLength()));
-  return *this;
+  return Nest(Part, LastLineLength());
 }
 
 TLzTextForm& TLzTextForm::Str(WideStringView AText) {

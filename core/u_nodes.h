@@ -636,12 +636,9 @@ class TLzTextForm {
       return *this;
     }
     if (Blank) Append(u" ");
-    TLzTextForm sub(Mode);
+    if (Mode == lmPretty || Always) return Nested(LastLineLength(), Body);
+    TLzTextForm sub(*this, Placed);
     Body(sub);
-    if (Mode == lmPretty || Always)
-      Append(IndentSubsequentLines(sub.Text, LastLineLength()));
-    else
-      Append(sub.Text);
     return *this;
   }
   // Literal text: written in the text modes, not walked.

@@ -288,14 +288,12 @@ void ColumnsForm(TOption& O, TLzTextForm& L, const TForms& F) {
         TLzField* f = fields->GetFields(i);
         if (i > 0) {
           TSourceToken* sep = f->SeparatorToken != nullptr ? f->SeparatorToken : O.GetSeparatorToken2();
-          WideString next;
-          JoinByColumnListStyle(joined, PrettyText(sep), next);
-          joined = std::move(next);
+          JoinByColumnListStyle(joined, PrettyText(sep), joined);
         }
         joined += IndentSubsequentLines(f->GetAsPrettyText(), LastLineLength(joined));
       }
       L.Str(u" ");
-      L.Text += IndentSubsequentLines(joined, LastLineLength(L.Text));
+      L.Str(IndentSubsequentLines(joined, L.LastLineLength()));
     }
     if (parens) L.Cat(O.RightParenToken);
   }

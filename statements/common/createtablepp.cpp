@@ -62,29 +62,8 @@ WideString TCreateTablePrint::Columns() {
   for (int i = 0; i < count; ++i) {
     TLzField* field = fields->GetFields(i);
     if (i > 0) {
-      const WideString sep = PrettyText(field->SeparatorToken);
-      if (!stacked) {
-        l += sep;
-      } else {
-        switch (comma) {
-          case 0: {
-            l += sep;
-            EnsureTrailingLineBreakInPlace(l);
-            break;
-          }
-          case 1: {
-            EnsureTrailingLineBreakInPlace(l);
-            l += sep;
-            break;
-          }
-          case 2: {
-            EnsureTrailingLineBreakInPlace(l);
-            l += sep + u" ";
-            break;
-          }
-          default: l += sep; break;
-        }
-      }
+      field->JoinByCommaOption(l, PrettyText(field->SeparatorToken), !stacked,
+                               static_cast<ILinefeedsCommaOption>(comma), l);
     }
     field->AlignWidth = stacked ? (i == 0 ? w : w - e) : 0;
     l += IndentSubsequentLines(field->GetAsPrettyText(), LastLineLength(l));
