@@ -39,15 +39,7 @@ int32_t TCustomMySQLStmt::ReadRoot() {
 bool TCustomMySQLStmt::WriteText(TLzTextForm& L) {
   // As GetSqlDesc: a statement not parsed gives its raw text, one without a
   // root its prepared text.
-  if (!WritesSqlDesc(L) || Root == nullptr) return false;
-  TLzTextForm part(L, TLzTextForm::Placed);
-  return Write(part);
-}
-
-WideString TCustomMySQLStmt::Text(bool Pretty) {
-  TLzTextForm L(Pretty ? TLzTextForm::lmPretty : TLzTextForm::lmPlain);
-  Write(L);
-  return std::move(L.Text);
+  return WritesSqlDesc(L) && Root != nullptr && TLzTextForm::WriteForm(this, L);
 }
 
 void TCustomMySQLStmt::ForgetParseNodes() {
@@ -197,7 +189,7 @@ int32_t TMySQLRoutineStmt::ReadModel() {
   return 0;
 }
 
-bool TMySQLRoutineStmt::Write(TLzTextForm& L) {
+void TMySQLRoutineStmt::TextForm(TLzTextForm& L) {
   const TParts p = Parts();
   const bool Pretty = L.Pretty();
   auto T = [Pretty](TLzVisitedAbs* Item) { return TextOf(Item, Pretty); };
@@ -227,10 +219,7 @@ bool TMySQLRoutineStmt::Write(TLzTextForm& L) {
     L.NewLine().Str(T(p.Block->EndKeyword));
     if (p.Block->EndLabelToken != nullptr) L.Str(u" " + T(p.Block->EndLabelToken));
   }
-  return true;
 }
-
-void TMySQLRoutineStmt::BuildSqlDesc() { SqlDesc = Root != nullptr ? Text(false) : GetPreparedSqlText(); }
 
 bool TMySQLRoutineStmt::ForEachChild(TLzChildFn Fn) {
   if (Root == nullptr) return inherited::ForEachChild(Fn);
@@ -405,7 +394,7 @@ void RoutinePrettyText(TLz_Node* Owner, WideString& Text) {
   S* s = ParsedOwner<S>(Owner);
   if (s == nullptr) return;
   TPrintingScope printing(s);
-  Text = s->Text(true);
+  Text = s->TextFormText(TLzTextForm::lmPretty);
 }
 
 void TMySQLCreateFunctionPP::GetPrettyText(WideString& Text) {
@@ -469,8 +458,8 @@ void TMySQLFetchCursor::TextForm(TLzTextForm& L) {
   L.Cat(TerminatorToken);
 }
 
-// The printers of the statements without a body print what they have,
-// parsed or not.
+// The printers of the statements other than the routines print what they
+// have, parsed or not.
 template <class S>
 void NodePrettyText(TLz_Node* Owner, WideString& Text) {
   auto* s = static_cast<S*>(Owner);
@@ -543,9 +532,9 @@ void JoinAligned(WideString& Text, const WideString& Part) {
 }
 
 // The same in a pass: Part, or what Body writes, after a blank.
-void JoinAligned(TLzTextForm& L, const WideString& Part) {
+void JoinAligned(TLzTextForm& L, TLzVisitedAbs* Part) {
   const int n = L.LastLineLength() + 1;
-  L.Str(u" " + IndentSubsequentLines(Part, n));
+  L.Str(u" ").Nest(Part, n);
 }
 
 template <class F>
@@ -584,13 +573,6 @@ void WalkBody(TLzStatementList* Body, TLzChildFn& Fn) {
 // The ELSE part's holder: ELSE (item 1) and its statements (list 1).
 TLz_DummyNode* ElseHolder(TLz_Node* ElsePart) { return dynamic_cast<TLz_DummyNode*>(ElsePart); }
 
-template <class S>
-void ControlPrettyText(TLz_Node* Owner, WideString& Text) {
-  auto* s = static_cast<S*>(Owner);
-  TPrintingScope printing(s);
-  Text = s->Root != nullptr ? s->Text(true) : WideString();
-}
-
 }  // namespace mysqlstmts_cpp
 
 TESSARO_MYSQL_CONSTRUCTOR(TMySQLDeclare)
@@ -626,9 +608,14 @@ int32_t TMySQLDeclare::ReadModel() {
   return 0;
 }
 
-bool TMySQLDeclare::Write(TLzTextForm& L) {
+void TMySQLDeclare::TextForm(TLzTextForm& L) {
   auto* n = RootAs<_TMysqlDeclare>();
-  if (n == nullptr) return true;
+  // A root of another node: no text; walked as the base walks it (the
+  // fallback of ForEachChild).
+  if (n == nullptr) {
+    if (L.Walk()) inherited::TextForm(L);
+    return;
+  }
   const bool Pretty = L.Pretty();
   auto T = [Pretty](TLzVisitedAbs* Item) { return TextOf(Item, Pretty); };
   auto Words = [&T](TLz_Node* Holder) {
@@ -681,10 +668,7 @@ bool TMySQLDeclare::Write(TLzTextForm& L) {
       break;
   }
   L.Str(r + T(TerminatorToken));
-  return true;
 }
-
-void TMySQLDeclare::BuildSqlDesc() { SqlDesc = Root != nullptr ? Text(false) : GetPreparedSqlText(); }
 
 bool TMySQLDeclare::ForEachChild(TLzChildFn Fn) {
   auto* n = RootAs<_TMysqlDeclare>();
@@ -744,7 +728,7 @@ void TMySQLDeclare::LayoutChildren() {
 
 void TMySQLDeclarePP::GetPrettyText(WideString& Text) {
   if (!CheckOwnerClass(TMySQLDeclare::StaticClass(), Text)) return;
-  ControlPrettyText<TMySQLDeclare>(Node(), Text);
+  NodePrettyText<TMySQLDeclare>(Node(), Text);
 }
 
 // ---------------------------------------------------------------------------
@@ -783,12 +767,17 @@ int32_t TMySQLIfStmt::ReadModel() {
   return 0;
 }
 
-bool TMySQLIfStmt::Write(TLzTextForm& L) {
+void TMySQLIfStmt::TextForm(TLzTextForm& L) {
   auto* n = RootAs<_TMySQLIfStmt>();
-  if (n == nullptr) return true;
+  // A root of another node: no text; walked as the base walks it (the
+  // fallback of ForEachChild).
+  if (n == nullptr) {
+    if (L.Walk()) inherited::TextForm(L);
+    return;
+  }
   auto T = [Pretty = L.Pretty()](TLzVisitedAbs* Item) { return TextOf(Item, Pretty); };
   L.Str(T(n->IfKeyword));
-  JoinAligned(L, T(n->Condition));
+  JoinAligned(L, n->Condition);
   L.Str(u" " + T(n->ThenKeyword));
   JoinAlignedBody(L, [this](TLzTextForm& B) { WriteBody(B, ThenStatements.get()); });
   // The ELSEIF branches one under the other.
@@ -799,7 +788,7 @@ bool TMySQLIfStmt::Write(TLzTextForm& L) {
       if (branch == nullptr) continue;
       if (!B.Empty()) B.NewLine();
       B.Str(T(branch->ElseIfKeyword));
-      JoinAligned(B, T(branch->Condition));
+      JoinAligned(B, branch->Condition);
       B.Str(u" " + T(branch->ThenKeyword));
       if (i < ElseIfStatements.size())
         JoinAlignedBody(B, [this, i](TLzTextForm& S) { WriteBody(S, ElseIfStatements[i].get()); });
@@ -812,10 +801,7 @@ bool TMySQLIfStmt::Write(TLzTextForm& L) {
     });
   }
   L.NewLine().Str(T(n->EndKeyword) + u" " + T(n->ClosingKeyword) + T(TerminatorToken));
-  return true;
 }
-
-void TMySQLIfStmt::BuildSqlDesc() { SqlDesc = Root != nullptr ? Text(false) : GetPreparedSqlText(); }
 
 bool TMySQLIfStmt::ForEachChild(TLzChildFn Fn) {
   auto* n = RootAs<_TMySQLIfStmt>();
@@ -871,7 +857,7 @@ void TMySQLIfStmt::LayoutChildren() {
 
 void TMySQLIfStmtPP::GetPrettyText(WideString& Text) {
   if (!CheckOwnerClass(TMySQLIfStmt::StaticClass(), Text)) return;
-  ControlPrettyText<TMySQLIfStmt>(Node(), Text);
+  NodePrettyText<TMySQLIfStmt>(Node(), Text);
 }
 
 // ---------------------------------------------------------------------------
@@ -899,9 +885,14 @@ int32_t TMySQLCaseStmt::ReadModel() {
   return 0;
 }
 
-bool TMySQLCaseStmt::Write(TLzTextForm& L) {
+void TMySQLCaseStmt::TextForm(TLzTextForm& L) {
   auto* n = RootAs<_TMysqlCaseStmt>();
-  if (n == nullptr) return true;
+  // A root of another node: no text; walked as the base walks it (the
+  // fallback of ForEachChild).
+  if (n == nullptr) {
+    if (L.Walk()) inherited::TextForm(L);
+    return;
+  }
   auto T = [Pretty = L.Pretty()](TLzVisitedAbs* Item) { return TextOf(Item, Pretty); };
   L.Str(T(n->CaseKeyword));
   if (n->Operand != nullptr) L.Str(u" " + T(n->Operand));
@@ -915,7 +906,7 @@ bool TMySQLCaseStmt::Write(TLzTextForm& L) {
         if (when == nullptr) continue;
         if (!whens.Empty()) whens.NewLine();
         whens.Str(T(when->WhenToken()));
-        JoinAligned(whens, T(when->WhenExpr));
+        JoinAligned(whens, when->WhenExpr);
         whens.Str(u" " + T(when->ThenToken()));
         if (i < WhenStatements.size())
           JoinAlignedBody(whens, [this, i](TLzTextForm& S) { WriteBody(S, WhenStatements[i].get()); });
@@ -926,10 +917,7 @@ bool TMySQLCaseStmt::Write(TLzTextForm& L) {
     JoinAlignedBody(L, [this](TLzTextForm& S) { WriteBody(S, ElseStatements.get()); });
   }
   L.NewLine().Str(T(n->EndKeyword) + u" " + T(n->ClosingKeyword) + T(TerminatorToken));
-  return true;
 }
-
-void TMySQLCaseStmt::BuildSqlDesc() { SqlDesc = Root != nullptr ? Text(false) : GetPreparedSqlText(); }
 
 bool TMySQLCaseStmt::ForEachChild(TLzChildFn Fn) {
   auto* n = RootAs<_TMysqlCaseStmt>();
@@ -976,7 +964,7 @@ void TMySQLCaseStmt::LayoutChildren() {
 
 void TMySQLCaseStmtPP::GetPrettyText(WideString& Text) {
   if (!CheckOwnerClass(TMySQLCaseStmt::StaticClass(), Text)) return;
-  ControlPrettyText<TMySQLCaseStmt>(Node(), Text);
+  NodePrettyText<TMySQLCaseStmt>(Node(), Text);
 }
 
 // ---------------------------------------------------------------------------
@@ -1002,28 +990,30 @@ int32_t TMySQLLoopFamilyStmt::ReadModel() {
   return 0;
 }
 
-bool TMySQLLoopFamilyStmt::Write(TLzTextForm& L) {
+void TMySQLLoopFamilyStmt::TextForm(TLzTextForm& L) {
   const TParts p = Parts();
-  if (p.OpenKeyword == nullptr) return true;
+  // A root of another node: no text; walked as the base walks it (the
+  // fallback of ForEachChild).
+  if (p.OpenKeyword == nullptr) {
+    if (L.Walk()) inherited::TextForm(L);
+    return;
+  }
   auto T = [Pretty = L.Pretty()](TLzVisitedAbs* Item) { return TextOf(Item, Pretty); };
   if (p.BeginLabel != nullptr) L.Str(T(p.BeginLabel) + u" ");
   L.Str(T(p.OpenKeyword));
   if (p.DoKeyword != nullptr) {
-    JoinAligned(L, T(p.Condition));
+    JoinAligned(L, p.Condition);
     L.Str(u" " + T(p.DoKeyword));
   }
   L.NewLine().Str(u"  ").Nested(2, [this](TLzTextForm& B) { WriteBody(B, BodyStatements.get()); });
   if (p.UntilKeyword != nullptr) {
     L.NewLine().Str(T(p.UntilKeyword));
-    JoinAligned(L, T(p.Condition));
+    JoinAligned(L, p.Condition);
   }
   L.NewLine().Str(T(p.EndKeyword) + u" " + T(p.ClosingKeyword));
   if (p.EndLabel != nullptr) L.Str(u" " + T(p.EndLabel));
   L.Str(T(TerminatorToken));
-  return true;
 }
-
-void TMySQLLoopFamilyStmt::BuildSqlDesc() { SqlDesc = Root != nullptr ? Text(false) : GetPreparedSqlText(); }
 
 bool TMySQLLoopFamilyStmt::ForEachChild(TLzChildFn Fn) {
   const TParts p = Parts();
@@ -1087,15 +1077,15 @@ TMySQLLoopFamilyStmt::TParts TMySQLWhileStmt::Parts() const {
 
 void TMySQLLoopStmtPP::GetPrettyText(WideString& Text) {
   if (!CheckOwnerClass(TMySQLLoopStmt::StaticClass(), Text)) return;
-  ControlPrettyText<TMySQLLoopStmt>(Node(), Text);
+  NodePrettyText<TMySQLLoopStmt>(Node(), Text);
 }
 
 void TMySQLRepeatStmtPP::GetPrettyText(WideString& Text) {
   if (!CheckOwnerClass(TMySQLRepeatStmt::StaticClass(), Text)) return;
-  ControlPrettyText<TMySQLRepeatStmt>(Node(), Text);
+  NodePrettyText<TMySQLRepeatStmt>(Node(), Text);
 }
 
 void TMySQLWhileStmtPP::GetPrettyText(WideString& Text) {
   if (!CheckOwnerClass(TMySQLWhileStmt::StaticClass(), Text)) return;
-  ControlPrettyText<TMySQLWhileStmt>(Node(), Text);
+  NodePrettyText<TMySQLWhileStmt>(Node(), Text);
 }

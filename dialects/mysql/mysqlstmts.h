@@ -20,14 +20,8 @@
 class TCustomMySQLStmt : public TLzNodeStatement {
   LZ_STATEMENT_CLASS(TCustomMySQLStmt, TLzNodeStatement)
 
-  // The plain text written in place by a class that writes its text (Write);
-  // any other statement's text is its own.
+  // The plain text written in place: TextForm's.
   bool WriteText(TLzTextForm& L) override;
-  // Writes the statement's text into L in L's mode: true when the class has
-  // such a form. The base has none.
-  virtual bool Write(TLzTextForm& /*L*/) { return false; }
-  // The text Write gives, with plain or pretty texts of the parts.
-  WideString Text(bool Pretty);
 
  protected:
   int32_t ReadRoot() final;
@@ -44,12 +38,11 @@ class TMySQLRoutineStmt : public TCustomMySQLStmt {
   LZ_STATEMENT_CLASS(TMySQLRoutineStmt, TCustomMySQLStmt)
   ~TMySQLRoutineStmt() override;
 
-  void BuildSqlDesc() override;
   bool ForEachChild(TLzChildFn Fn) override;
   void ApplyLinebreaks() override;
   void LayoutChildren() override;
   // The routine's text.
-  bool Write(TLzTextForm& L) override;
+  void TextForm(TLzTextForm& L) override;
 
   // The statements of the body, in order; the list frees them.
   std::unique_ptr<TLzStatementList> BodyStatements;
@@ -145,11 +138,10 @@ class TMySQLDeclare : public TCustomMySQLStmt {
   LZ_STATEMENT_CLASS(TMySQLDeclare, TCustomMySQLStmt)
   ~TMySQLDeclare() override;
 
-  void BuildSqlDesc() override;
   bool ForEachChild(TLzChildFn Fn) override;
   void ApplyLinebreaks() override;
   void LayoutChildren() override;
-  bool Write(TLzTextForm& L) override;
+  void TextForm(TLzTextForm& L) override;
 
   // The cursor's query (form 3) and the handler's statement (form 4), owned;
   // nil until analysed and when they could not be built.
@@ -168,11 +160,10 @@ class TMySQLIfStmt : public TCustomMySQLStmt {
   LZ_STATEMENT_CLASS(TMySQLIfStmt, TCustomMySQLStmt)
   ~TMySQLIfStmt() override;
 
-  void BuildSqlDesc() override;
   bool ForEachChild(TLzChildFn Fn) override;
   void ApplyLinebreaks() override;
   void LayoutChildren() override;
-  bool Write(TLzTextForm& L) override;
+  void TextForm(TLzTextForm& L) override;
 
   std::unique_ptr<TLzStatementList> ThenStatements;
   std::unique_ptr<TLzStatementList> ElseStatements;
@@ -190,11 +181,10 @@ class TMySQLCaseStmt : public TCustomMySQLStmt {
   LZ_STATEMENT_CLASS(TMySQLCaseStmt, TCustomMySQLStmt)
   ~TMySQLCaseStmt() override;
 
-  void BuildSqlDesc() override;
   bool ForEachChild(TLzChildFn Fn) override;
   void ApplyLinebreaks() override;
   void LayoutChildren() override;
-  bool Write(TLzTextForm& L) override;
+  void TextForm(TLzTextForm& L) override;
 
   // The statements of each WHEN branch, in the order of the branches.
   std::vector<std::unique_ptr<TLzStatementList>> WhenStatements;
@@ -211,11 +201,10 @@ class TMySQLLoopFamilyStmt : public TCustomMySQLStmt {
   LZ_STATEMENT_CLASS(TMySQLLoopFamilyStmt, TCustomMySQLStmt)
   ~TMySQLLoopFamilyStmt() override;
 
-  void BuildSqlDesc() override;
   bool ForEachChild(TLzChildFn Fn) override;
   void ApplyLinebreaks() override;
   void LayoutChildren() override;
-  bool Write(TLzTextForm& L) override;
+  void TextForm(TLzTextForm& L) override;
 
   std::unique_ptr<TLzStatementList> BodyStatements;
 
