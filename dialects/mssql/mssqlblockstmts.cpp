@@ -31,9 +31,6 @@ using lzbody::IndexIn;
 using lzbody::StatementText;
 
 // The body steps (statements/nestedbody.h) as the SQL Server dialect answers them.
-WideString WithTerminator(TCustomSqlStatement* S, WideString Text, bool Pretty) {
-  return lzbody::WithTerminator(MssqlDialect(), S, std::move(Text), Pretty);
-}
 void BuildNested(TLz_List* List, TCustomSqlStatement* Enclosing, TLzStatementList* Into, bool HandOver) {
   lzbody::BuildNested(MssqlDialect(), List, Enclosing, Into, HandOver);
 }
@@ -661,7 +658,7 @@ TSourceToken* TMssqlDropProcedure::FirstTokenNotTaken() {
   int words = 0;
   if (list != nullptr) {
     for (TSourceToken* t : list->Items) {
-      if (t->TokenCode == 0 || t->IsComment() || t->TokenType == ttReturn || t->TokenType == ttWhiteSpace) continue;
+      if (t->TokenCode == 0 || !t->IsSolid()) continue;
       last = t;
       if (++words == 3) break;
     }
