@@ -13,26 +13,6 @@ namespace {
 
 WideString TextOf(TLzVisitedAbs* Item, bool Pretty) { return Pretty ? ItemAsPrettyText(Item) : ItemAsText(Item); }
 
-// Text without its trailing blanks and line breaks.
-WideStringView TrimmedEnd(const WideString& Text) {
-  size_t n = Text.size();
-  while (n > 0 && (Text[n - 1] == u' ' || Text[n - 1] == u'\t' || Text[n - 1] == u'\r' || Text[n - 1] == u'\n'))
-    --n;
-  return WideStringView(Text).substr(0, n);
-}
-
-// The statement's text already carries its terminator: a statement that holds
-// it among its tokens (the dialect says which), and any text that ends in the
-// terminator's text needs it no second time.
-bool TextHasTerminator(const TLzStatementDialect& Dialect, TCustomSqlStatement* S, const WideString& Text) {
-  TSourceToken* t = S->TerminatorToken;
-  if (t == nullptr) return true;
-  if (Dialect.BodyStatementHoldsTerminator(S)) return true;
-  const WideStringView trimmed = TrimmedEnd(Text);
-  return !t->SourceCode.empty() && trimmed.size() >= t->SourceCode.size() &&
-         trimmed.substr(trimmed.size() - t->SourceCode.size()) == t->SourceCode;
-}
-
 }  // namespace
 
 int IndexIn(const TSourceTokenList* List, const TSourceToken* Token) {
@@ -47,11 +27,6 @@ int IndexIn(const TSourceTokenList* List, const TSourceToken* Token) {
 
 WideString StatementText(TCustomSqlStatement* S, bool Pretty) {
   return Pretty ? S->GetAsPrettyText() : S->GetAsText();
-}
-
-WideString WithTerminator(const TLzStatementDialect& Dialect, TCustomSqlStatement* S, WideString Text, bool Pretty) {
-  if (!TextHasTerminator(Dialect, S, Text)) Text += TextOf(S->TerminatorToken, Pretty);
-  return Text;
 }
 
 void WriteTerminator(const TLzStatementDialect& Dialect, TCustomSqlStatement* S, TLzTextForm& Part) {

@@ -39,10 +39,9 @@ void IndentItems(TLz_Node* Owner, TLz_List* Items, bool ForceBreak, int Indent);
 
 // The statement's plain or pretty text.
 WideString StatementText(TCustomSqlStatement* S, bool Pretty);
-// A statement's text followed by its terminator when the text lacks it.
-WideString WithTerminator(const TLzStatementDialect& Dialect, TCustomSqlStatement* S, WideString Text, bool Pretty);
-// The same in place: the terminator written after the text of Part (a pass
-// that wrote the statement's text) when that text lacks it.
+// The terminator written after the text of Part (a pass that wrote the
+// statement's text) when that text lacks it (the dialect says which statements
+// hold it among their tokens).
 void WriteTerminator(const TLzStatementDialect& Dialect, TCustomSqlStatement* S, TLzTextForm& Part);
 // The statement's walk visits its terminator itself, so that the enclosing
 // walk hands it on only once.

@@ -26,11 +26,7 @@ void Statement(TLzTextForm& L, TCustomSqlStatement* S, TLz_Node* Node) {
     L.Cat(Node);
     return;
   }
-  if (KeptAsNode(S)) {
-    L.Cat(S->Root).Cat(S->TerminatorToken);
-    return;
-  }
-  L.Cat(S);
+  TCustomDb2Stmt::WriteSubStatement(L, S);
 }
 
 TLz_Node* Laid(TCustomSqlStatement* S, TLz_Node* Node) {

@@ -73,10 +73,7 @@ TLz_Node* SubLaid(TCustomSqlStatement* S) { return SubKeptAsNode(S) ? S->Root : 
 void SubStatementBlock(TLzTextForm& L, TCustomSqlStatement* S) {
   if (S == nullptr) return;
   if (L.Walk()) {
-    if (SubKeptAsNode(S))
-      L.Cat(S->Root).Cat(S->TerminatorToken);
-    else
-      L.Cat(S);
+    TCustomDb2Stmt::WriteSubStatement(L, S);
     return;
   }
   TCustomDb2Stmt::AppendBlockOf(L, [S](TLzTextForm& B) { TCustomDb2Stmt::WriteSubStatement(B, S); });

@@ -142,14 +142,6 @@ void TCustomDb2Stmt::ListForm(TLzTextForm& L, TLz_List* List) {
   L.Str(ListText(List, L.Pretty()));
 }
 
-WideString TCustomDb2Stmt::SubStatementText(TCustomSqlStatement* S, bool Pretty) {
-  if (S == nullptr) return WideString();
-  if (!KeptAsNode(S)) return Pretty ? S->GetAsPrettyText() : S->GetAsText();
-  WideString t = TextOf(S->Root, Pretty);
-  if (S->TerminatorToken != nullptr) t += TextOf(S->TerminatorToken, Pretty);
-  return t;
-}
-
 WideString TCustomDb2Stmt::StatementListText(TLzStatementList* Body, bool Pretty) {
   TLzTextForm L(Pretty ? TLzTextForm::lmPretty : TLzTextForm::lmPlain);
   WriteStatementList(L, Body);
@@ -162,14 +154,7 @@ void TCustomDb2Stmt::StatementListForm(TLzTextForm& L, TLzStatementList* Body) {
     return;
   }
   const int n = Body != nullptr ? Body->Count() : 0;
-  for (int i = 0; i < n; ++i) {
-    TCustomSqlStatement* s = Body->GetStatements(i);
-    if (KeptAsNode(s)) {
-      L.Cat(s->Root).Cat(s->TerminatorToken);
-    } else {
-      L.Cat(s);
-    }
-  }
+  for (int i = 0; i < n; ++i) WriteSubStatement(L, Body->GetStatements(i));
 }
 
 WideString TCustomDb2Stmt::AppendBlock(const WideString& Text, const WideString& Block) {

@@ -49,7 +49,8 @@ class TCustomDb2Stmt : public TLzNodeStatement {
     L.NewLine().Str(WideString(static_cast<size_t>(indent > 0 ? indent : 0), u' ')).Nested(indent, Body);
   }
   // The statements one under the other written into L (StatementListText in
-  // place), and a statement of a body (SubStatementText in place).
+  // place), and a statement of a body: its own text or walk, or, for a
+  // statement of no class that kept its node, the node's and its terminator.
   static void WriteStatementList(TLzTextForm& L, TLzStatementList* Body);
   static void WriteSubStatement(TLzTextForm& L, TCustomSqlStatement* S);
   // The statement list as a block (AppendBlock); nothing for an empty list.
@@ -57,9 +58,6 @@ class TCustomDb2Stmt : public TLzNodeStatement {
   // Names padded to the longest one's length: on the right under left
   // keyword alignment (Select_keywords_alignOption 0), else on the left.
   static std::vector<WideString> NameColumn(const std::vector<WideString>& Names);
-  // The text of a statement of a body: its own, or, for a statement of no
-  // class that kept its node, the node's text and its terminator.
-  static WideString SubStatementText(TCustomSqlStatement* S, bool Pretty);
   // The statement's end: its terminator (";" or the script delimiter), no blank
   // before it.
   void EndForm(TLzTextForm& L) { L.Cat(TerminatorToken); }

@@ -420,9 +420,8 @@ TLz_Node* TLzParserMssqlSql::PivotTable(TSourceToken* Keyword, TLz_Node* Clause,
 TLz_JoinExpr* TLzParserMssqlSql::KeywordJoin(TSourceToken* Word, TSourceToken* Outer, TSourceToken* Hint,
                                              TLz_Node* Left, TLz_Node* Right, TLz_Node* Condition,
                                              TSourceToken* JoinToken) {
-  const uint8_t type = grammarbuilders::KeywordJoinType(Word, Outer, mssql::kwFULL, mssql::kwLEFT, mssql::kwRIGHT);
-  TLz_JoinExpr* j = Join(type, Left, Right, Condition, {JoinToken});
-  j->JoinKeywords = {Word, Outer};
+  TLz_JoinExpr* j = grammarbuilders::KeywordJoin(*this, Word, Outer, Left, Right, Condition, JoinToken, mssql::kwFULL,
+                                                  mssql::kwLEFT, mssql::kwRIGHT);
   j->JoinHint = Hint;
   return j;
 }

@@ -31,9 +31,6 @@ using lzbody::IndexIn;
 using lzbody::StatementText;
 
 // The body steps (statements/nestedbody.h) as the SQL Server dialect answers them.
-WideString WithTerminator(TCustomSqlStatement* S, WideString Text, bool Pretty) {
-  return lzbody::WithTerminator(MssqlDialect(), S, std::move(Text), Pretty);
-}
 void BuildNested(TLz_List* List, TCustomSqlStatement* Enclosing, TLzStatementList* Into, bool HandOver) {
   lzbody::BuildNested(MssqlDialect(), List, Enclosing, Into, HandOver);
 }
@@ -57,7 +54,7 @@ WideString ParameterText(TLz_List* Parameters, bool Pretty) {
   WideString p;
   if (Parameters == nullptr) return p;
   const bool stacked = GlobalFmtOpt->Parameters_Style == asStacked;
-  const int comma = GlobalFmtOpt->Parameters_Comma;
+  const ILinefeedsCommaOption comma = GlobalFmtOpt->Parameters_Comma;
   int k = comma == lfBeforeComma ? 1 : comma == lfbeforeCommaWithSpace ? 2 : 0;
   int w = 0;
   if (Pretty && stacked) {
@@ -73,16 +70,7 @@ WideString ParameterText(TLz_List* Parameters, bool Pretty) {
   for (TLzVisitedAbs* item : Parameters->Items) {
     TLz_Node* node = AsNode(item);
     if (!first) {
-      const WideString s = TextOf(ItemSeparator(item), Pretty);
-      if (!Pretty || !stacked || comma == lfNolinebreakComma) {
-        p += s;
-      } else if (comma == lfAfterComma) {
-        p += s;
-        EnsureTrailingLineBreakInPlace(p);
-      } else {
-        EnsureTrailingLineBreakInPlace(p);
-        p += comma == lfBeforeComma ? s : s + u" ";
-      }
+      Parameters->JoinByCommaOption(p, TextOf(ItemSeparator(item), Pretty), !Pretty || !stacked, comma, p);
     }
     WideString piece;
     if (Pretty && node != nullptr) {
@@ -661,7 +649,7 @@ TSourceToken* TMssqlDropProcedure::FirstTokenNotTaken() {
   int words = 0;
   if (list != nullptr) {
     for (TSourceToken* t : list->Items) {
-      if (t->TokenCode == 0 || t->IsComment() || t->TokenType == ttReturn || t->TokenType == ttWhiteSpace) continue;
+      if (t->TokenCode == 0 || !t->IsSolid()) continue;
       last = t;
       if (++words == 3) break;
     }
@@ -1268,7 +1256,7 @@ WideString DeclareText(TMssqlDeclare* S, bool Pretty) {
   if (S->Variables == nullptr || S->Variables->Items.empty()) return declare;
   WideString v;
   const bool stacked = GlobalFmtOpt->Parameters_Style == asStacked;
-  const int comma = GlobalFmtOpt->Parameters_Comma;
+  const ILinefeedsCommaOption comma = GlobalFmtOpt->Parameters_Comma;
   const int k = comma == lfBeforeComma ? 1 : comma == lfbeforeCommaWithSpace ? 2 : 0;
   int w = 0;
   bool first = true;
@@ -1283,16 +1271,7 @@ WideString DeclareText(TMssqlDeclare* S, bool Pretty) {
   for (TLzVisitedAbs* item : S->Variables->Items) {
     auto* d = dynamic_cast<_TMssql_declare_var*>(item);
     if (!first) {
-      const WideString sep = TextOf(ItemSeparator(item), Pretty);
-      if (!Pretty || !stacked || comma == lfNolinebreakComma) {
-        v += sep;
-      } else if (comma == lfAfterComma) {
-        v += sep;
-        EnsureTrailingLineBreakInPlace(v);
-      } else {
-        EnsureTrailingLineBreakInPlace(v);
-        v += comma == lfBeforeComma ? sep : sep + u" ";
-      }
+      S->Variables->JoinByCommaOption(v, TextOf(ItemSeparator(item), Pretty), !Pretty || !stacked, comma, v);
     }
     const int width = Pretty && stacked ? (first ? w : w - k) : 0;
     first = false;

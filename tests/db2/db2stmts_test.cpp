@@ -144,7 +144,9 @@ TEST(Db2SubStatementFactory, ClassOfEachTag) {
   EXPECT_NE(dynamic_cast<TUnknownSqlStatement*>(unknown), nullptr) << U8(unknown->ClassName());
   EXPECT_EQ(unknown->Root, elseIf);
   // Its text and walk are its node's.
-  EXPECT_EQ(U8(TCustomDb2Stmt::SubStatementText(unknown, false)), U8(elseIf->GetAsText()));
+  TLzTextForm text(TLzTextForm::lmPlain);
+  TCustomDb2Stmt::WriteSubStatement(text, unknown);
+  EXPECT_EQ(U8(text.Text), U8(elseIf->GetAsText()));
 
   TCustomSqlStatement* merge = body.Build(1);
   ASSERT_NE(merge, nullptr);
