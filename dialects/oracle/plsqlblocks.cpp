@@ -7,19 +7,11 @@
 #include "core/lzfmtopt.h"
 #include "core/sourcetoken.h"
 #include "core/texthelpers.h"
+#include "statements/common/pptext.h"
 
 namespace plsqlblocks_cpp {
 
 const WideString kCrLf = u"\r\n";
-
-WideString Spaces(int N) { return WideString(static_cast<size_t>(std::max(N, 0)), u' '); }
-
-// A nested part: IndentLen spaces before its first line and its later lines
-// moved alike.
-void Nested(TLzTextForm& L, TLzVisitedAbs* Part) {
-  const int n = GlobalFmtOpt->GetIndentLen();
-  L.Str(Spaces(n)).Nest(Part, n);
-}
 
 // The label of a declaration section: its holder keeps "<<" and ">>".
 TSourceToken* LabelStart(TLzPlsql_Decl* D) { return plsqlstmt::OwnToken(D->LabelNode, 0); }
@@ -107,7 +99,7 @@ void TLzPlsql_Decl::TextForm(TLzTextForm& L) {
     // nothing.
     const TLzTextForm::TMark mark = L.MarkHere();
     const int n = GlobalFmtOpt->GetIndentLen();
-    L.NewLine().Str(Spaces(n));
+    L.NewLine().Str(pptext::Spaces(n));
     TLzTextForm d(L, n);
     for (int i = 0; i < count; ++i) {
       TCustomSqlStatement* s = Stmts->GetStatements(i);
@@ -257,9 +249,19 @@ int32_t TLzPlsql_Block::ClearReferences() {
 
 namespace plsqlstmt {
 
+void NestedPart(TLzTextForm& L, TLzVisitedAbs* Part) {
+  NestedBlock(L, [Part](TLzTextForm& P) { P.Cat(Part); });
+}
+
+void Stacked(TLzStatementList* Items, TLzTextForm& L) {
+  for (int i = 0; i < Items->Count(); ++i) {
+    if (i > 0) L.NewLine();
+    L.Cat(Items->GetStatements(i));
+  }
+}
+
 void NestedHandlers(TLz_List* Handlers, TLzTextForm& L) {
-  const int n = GlobalFmtOpt->GetIndentLen();
-  L.Str(Spaces(n)).Nested(n, [Handlers](TLzTextForm& H) {
+  NestedBlock(L, [Handlers](TLzTextForm& H) {
     if (Handlers == nullptr) return;
     for (int i = 0; i < Handlers->GetCount(); ++i) {
       if (i > 0) H.Str(kCrLf);
@@ -285,7 +287,7 @@ void TLzPlsql_Block::TextForm(TLzTextForm& L) {
     return;
   }
   L.Cat(DeclSection).NewLine().Str(L.TextOf(begin) + kCrLf);
-  Nested(L, ProcSect.get());
+  plsqlstmt::NestedPart(L, ProcSect.get());
   if (handlers) {
     L.Str(kCrLf + L.TextOf(ExceptionKeyword) + kCrLf);
     plsqlstmt::NestedHandlers(ExceptionHandlers, L);

@@ -37,6 +37,18 @@ TESSARO_PLSQL_PRINTER(TLzPlsql_Block)
 
 namespace plsqlstmt {
 
+// Part written into L as a nested part: IndentLen spaces before its first
+// line and its later lines moved alike.
+void NestedPart(TLzTextForm& L, TLzVisitedAbs* Part);
+// What Body writes into the pass it is given, placed as NestedPart places a
+// part.
+template <class F>
+void NestedBlock(TLzTextForm& L, F&& Body) {
+  const int n = GlobalFmtOpt->GetIndentLen();
+  L.Str(WideString(static_cast<size_t>(n > 0 ? n : 0), u' ')).Nested(n, Body);
+}
+// The texts of Items one under the other (each later one on a new line).
+void Stacked(TLzStatementList* Items, TLzTextForm& L);
 // The handlers of an EXCEPTION part one under the other, in the pass's mode,
 // written into L as a nested part (IndentLen blanks before the first, their
 // later lines moved alike).

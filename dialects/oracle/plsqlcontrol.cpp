@@ -2,7 +2,6 @@
 // WHEN clauses, and the exception handler (node parts, plsqlnodes.h).
 #include "dialects/oracle/plsqlcontrol.h"
 
-#include <algorithm>
 #include <vector>
 
 #include "core/clausekinds.h"
@@ -10,24 +9,17 @@
 #include "core/lzfmtopt.h"
 #include "core/sourcetoken.h"
 #include "core/texthelpers.h"
+#include "dialects/oracle/plsqlblocks.h"
+#include "statements/common/pptext.h"
 
 namespace plsqlcontrol_cpp {
 
 const WideString kCrLf = u"\r\n";
 
-WideString Spaces(int N) { return WideString(static_cast<size_t>(std::max(N, 0)), u' '); }
-
-// A branch's statements under its keyword line: IndentLen spaces before the
-// first line and the later lines moved alike.
-void Nested(TLzTextForm& L, TLzVisitedAbs* Part) {
-  const int n = GlobalFmtOpt->GetIndentLen();
-  L.Str(Spaces(n)).Nest(Part, n);
-}
-
 // Part after Blanks blanks on the line of the text so far, its later lines
 // under its first character.
 void AppendAligned(TLzTextForm& L, TLzVisitedAbs* Part, int Blanks) {
-  L.Str(Spaces(Blanks));
+  L.Str(pptext::Spaces(Blanks));
   L.Nest(Part, L.LastLineLength());
 }
 
@@ -135,7 +127,7 @@ void TLzPlsql_ElsifStmt::TextForm(TLzTextForm& L) {
     return;
   }
   L.Str(L.TextOf(elsif) + u" " + IndentSubsequentLines(L.TextOf(Condition), 6) + u" " + L.TextOf(then) + ctl::kCrLf);
-  ctl::Nested(L, StatementSection.get());
+  plsqlstmt::NestedPart(L, StatementSection.get());
 }
 
 void TLzPlsql_ElsifStmt::LayoutChildren() {
@@ -215,12 +207,12 @@ void TLzPlsql_IfStmt::TextForm(TLzTextForm& L) {
     return;
   }
   L.Str(L.TextOf(ifToken) + u" " + IndentSubsequentLines(L.TextOf(Condition), 3) + u" " + L.TextOf(then) + ctl::kCrLf);
-  ctl::Nested(L, ThenSection.get());
+  plsqlstmt::NestedPart(L, ThenSection.get());
   // Each ELSIF on a line of its own (its text starts with its keyword).
   for (int i = 0; i < elsifCount; ++i) L.NewLine().Cat(Elsifs->GetStatements(i));
   if (hasElse) {
     L.NewLine().Str(L.TextOf(elseToken) + ctl::kCrLf);
-    ctl::Nested(L, ElseSection.get());
+    plsqlstmt::NestedPart(L, ElseSection.get());
   }
   L.NewLine().Str(L.TextOf(end) + u" " + L.TextOf(endIf) + L.TextOf(SemicolonToken));
 }
@@ -474,7 +466,7 @@ void TLzPlsql_Exceptionhandler::TextForm(TLzTextForm& L) {
   if (HandlerKind == 1) t += L.TextOf(others);
   else t += L.Pretty() ? L.TextOf(ExceptionNames) : ctl::NamesText(ExceptionNames, L);
   L.Str(t + u" " + L.TextOf(then) + ctl::kCrLf);
-  ctl::Nested(L, Section.get());
+  plsqlstmt::NestedPart(L, Section.get());
 }
 
 void TLzPlsql_Exceptionhandler::LayoutChildren() {

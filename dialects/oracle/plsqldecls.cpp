@@ -300,28 +300,7 @@ WideString ParameterListText(TLz_DummyNode* Part, const WideString& Before, TLzT
     a += IndentSubsequentLines(L.TextOf(list->GetItems(i)), LastLineLength(a));
     if (i + 1 >= list->GetCount()) break;
     const WideString sep = L.TextOf(ItemSeparator(list->GetItems(i + 1)));
-    if (o.Parameters_Style == asWrapped) {
-      a += sep;
-      continue;
-    }
-    switch (o.Parameters_Comma) {
-      case lfAfterComma: {
-        a += sep;
-        EnsureTrailingLineBreakInPlace(a);
-        break;
-      }
-      case lfBeforeComma: {
-        EnsureTrailingLineBreakInPlace(a);
-        a += sep;
-        break;
-      }
-      case lfbeforeCommaWithSpace: {
-        EnsureTrailingLineBreakInPlace(a);
-        a += sep + u" ";
-        break;
-      }
-      default: a += sep; break;
-    }
+    Part->JoinByCommaOption(a, sep, o.Parameters_Style == asWrapped, o.Parameters_Comma, a);
   }
   const WideString open = L.TextOf(plsqlstmt::OwnToken(Part, 0));
   return open + IndentSubsequentLines(a, LastLineLength(Before + open) + 1) + L.TextOf(plsqlstmt::OwnToken(Part, 1));

@@ -1,29 +1,20 @@
 // PL/SQL loops and FORALL (plsqlloops.h) and the FORALL bounds (plsqlnodes.h).
 #include "dialects/oracle/plsqlloops.h"
 
-#include <algorithm>
-
 #include "core/clausekinds.h"
 #include "core/layoutengine.h"
 #include "core/lzfmtopt.h"
 #include "core/sourcetoken.h"
 #include "core/texthelpers.h"
+#include "dialects/oracle/plsqlblocks.h"
 #include "dialects/oracle/plsqlsimple.h"
+#include "statements/common/pptext.h"
 #include "statements/lzexpression.h"
 #include "statements/nodelistops.h"
 
 namespace plsqlloops_cpp {
 
 const WideString kCrLf = u"\r\n";
-
-WideString Spaces(int N) { return WideString(static_cast<size_t>(std::max(N, 0)), u' '); }
-
-// A nested part: IndentLen spaces before its first line and its later lines
-// moved alike.
-void Nested(TLzTextForm& L, TLzVisitedAbs* Part) {
-  const int n = GlobalFmtOpt->GetIndentLen();
-  L.Str(Spaces(n)).Nest(Part, n);
-}
 
 // The index of the END token of each loop kind (kind 6, never made, is the
 // cursor loop's); -1 for another kind.
@@ -160,7 +151,7 @@ void TLzPlsql_LoopStmt::TextForm(TLzTextForm& L) {
   if (LabelNameToken != nullptr)
     L.Str(EnsureTrailingLineBreak(tx(LabelStartToken) + tx(LabelNameToken) + tx(LabelEndToken)));
   // The statements, written at their place.
-  auto section = [&L, this] { plsqlloops_cpp::Nested(L, StatementSection.get()); };
+  auto section = [&L, this] { plsqlstmt::NestedPart(L, StatementSection.get()); };
   switch (LoopKind) {
     case 1:
       L.Str(EnsureTrailingLineBreak(tx(own(0))));
@@ -340,7 +331,7 @@ void TLzPlsql_ForallStmt::TextForm(TLzTextForm& L) {
   WideString t = L.TextOf(forall) + u" " + L.TextOf(IndexToken) + u" " + L.TextOf(in) + u" " + L.TextOf(Bounds);
   if (SaveToken != nullptr) t += u" " + L.TextOf(SaveToken) + u" " + L.TextOf(ExceptionsToken);
   const int n = GlobalFmtOpt->GetIndentLen();
-  t = EnsureTrailingLineBreak(t) + plsqlloops_cpp::Spaces(n) + IndentSubsequentLines(L.TextOf(SqlStatement), n);
+  t = EnsureTrailingLineBreak(t) + pptext::Spaces(n) + IndentSubsequentLines(L.TextOf(SqlStatement), n);
   L.Str(t);
 }
 

@@ -46,14 +46,6 @@ void AnalyzeHandlers(TLz_List* Handlers, TCustomSqlStatement* Owner) {
     if (auto* h = dynamic_cast<TLzPlsql_Node*>(Handlers->GetItems(i))) h->AnalyzeInStatement(Owner);
 }
 
-// The texts of Items one under the other (each later one on a new line).
-void Stacked(TLzStatementList* Items, TLzTextForm& L) {
-  for (int i = 0; i < Items->Count(); ++i) {
-    if (i > 0) L.NewLine();
-    L.Cat(Items->GetStatements(i));
-  }
-}
-
 // The item1 [item2] of a holder with a blank between.
 WideString Words(TLz_DummyNode* H, TLzTextForm& L) {
   WideString t = L.TextOf(H->Item1);
@@ -589,7 +581,7 @@ void TLzPlsql_CreateType::TextForm(TLzTextForm& L) {
   }
   L.Str(t);
   if (BodyMembers != nullptr) {
-    plsqlstmt::NestedBlock(L.NewLine(), [this](TLzTextForm& M) { Stacked(MemberStmts.get(), M); });
+    plsqlstmt::NestedBlock(L.NewLine(), [this](TLzTextForm& M) { plsqlstmt::Stacked(MemberStmts.get(), M); });
     L.NewLine().Cat(EndToken);
   }
   if (FinalClause != nullptr) L.Str(u" " + Words(FinalClause, L));

@@ -27,10 +27,6 @@ using namespace plsqlsubprograms_cpp;
 
 namespace plsqlstmt {
 
-void NestedPart(TLzTextForm& L, TLzVisitedAbs* Part) {
-  NestedBlock(L, [Part](TLzTextForm& P) { P.Cat(Part); });
-}
-
 void WalkWithSeparators(TLzTextForm& L, TLz_List* List) {
   if (List == nullptr) return;
   for (int i = 0; i < List->GetCount(); ++i) {
@@ -325,21 +321,7 @@ void TLzPlsql_SubProgram::TextForm(TLzTextForm& L) {
       if (i + 1 >= count) continue;
       TSourceToken* sep = SeparatorOf(Parameters, i + 1);
       if (sep == nullptr) continue;
-      const WideString s = L.TextOf(sep);
-      if (!L.Pretty() || o.Parameters_Style == asWrapped) {
-        p += s;
-      } else if (o.Parameters_Comma == lfAfterComma) {
-        p += s;
-        EnsureTrailingLineBreakInPlace(p);
-      } else if (o.Parameters_Comma == lfBeforeComma) {
-        EnsureTrailingLineBreakInPlace(p);
-        p += s;
-      } else if (o.Parameters_Comma == lfbeforeCommaWithSpace) {
-        EnsureTrailingLineBreakInPlace(p);
-        p += s + u" ";
-      } else {
-        p += s;
-      }
+      JoinByCommaOption(p, L.TextOf(sep), !L.Pretty() || o.Parameters_Style == asWrapped, o.Parameters_Comma, p);
     }
     t += IndentSubsequentLines(p, 6) + L.TextOf(plsqlstmt::OwnToken(ParameterListNode, 1));
   }
@@ -366,12 +348,7 @@ void TLzPlsql_SubProgram::TextForm(TLzTextForm& L) {
       for (int i = 0; i < DeclarationStmts->Count(); ++i) SetAlignWidth(DeclarationStmts->GetStatements(i), width);
     }
     // The declarations one under the other.
-    plsqlstmt::NestedBlock(L.NewLine(), [this](TLzTextForm& D) {
-      for (int i = 0; i < DeclarationStmts->Count(); ++i) {
-        if (i > 0) D.NewLine();
-        D.Cat(DeclarationStmts->GetStatements(i));
-      }
-    });
+    plsqlstmt::NestedBlock(L.NewLine(), [this](TLzTextForm& D) { plsqlstmt::Stacked(DeclarationStmts.get(), D); });
   }
   L.Str(plsqlsubprograms_cpp::kCrLf + L.TextOf(begin));
   if (Statements != nullptr) {

@@ -85,16 +85,6 @@ TESSARO_PLSQL_PRINTER(TLzPlsql_ProcedureSpecStmt)
 
 namespace plsqlstmt {
 
-// Part written into L as a nested part: IndentLen spaces before its first
-// line and its later lines moved alike.
-void NestedPart(TLzTextForm& L, TLzVisitedAbs* Part);
-// What Body writes into the pass it is given, placed as NestedPart places a
-// part.
-template <class F>
-void NestedBlock(TLzTextForm& L, F&& Body) {
-  const int n = GlobalFmtOpt->GetIndentLen();
-  L.Str(WideString(static_cast<size_t>(n > 0 ? n : 0), u' ')).Nested(n, Body);
-}
 // The items of a list (nodes or statements) that analysis made statements of,
 // each followed in a walk by the next one's separator token.
 void WalkWithSeparators(TLzTextForm& L, TLz_List* List);
