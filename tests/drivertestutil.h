@@ -17,6 +17,24 @@
 
 namespace drivertest {
 
+// What a fresh driver of the vendor makes of Text when it formats it: the
+// result of PrettyPrint, the formatted text and the error messages. The second
+// pass of a formatted text, that should give back that text.
+struct TFormatted {
+  int32_t Result = 0;
+  WideString Text;
+  WideString Messages;
+};
+inline TFormatted FormattedAgain(uint8_t vendor, const WideString& text) {
+  TCustomTessaro driver(vendor);
+  driver.SetSqlText(text);
+  TFormatted formatted;
+  formatted.Result = driver.PrettyPrint();
+  formatted.Text = driver.FormattedSqlText().GetText();
+  formatted.Messages = driver.ErrorMessages();
+  return formatted;
+}
+
 // Formats every corpus script of the folder (in name order) and formats the
 // result again with the same options: the names of the scripts whose second
 // text differs from the first, each followed by whether it differs. Empty
@@ -41,11 +59,7 @@ inline std::vector<std::pair<std::string, bool>> SecondPassResultsAt(uint8_t ven
     first.Sqlfilename = Utf8ToWide(path);
     first.PrettyPrint();
     const WideString once = first.FormattedSqlText().GetText();
-    TCustomTessaro second(vendor);
-    second.SetSqlText(once);
-    second.PrettyPrint();
-    results.emplace_back(std::filesystem::path(path).filename().string(),
-                         second.FormattedSqlText().GetText() != once);
+    results.emplace_back(std::filesystem::path(path).filename().string(), FormattedAgain(vendor, once).Text != once);
   }
   return results;
 }

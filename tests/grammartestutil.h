@@ -13,6 +13,8 @@
 //   Dump(node), StatementDump(vendor, sql)
 //                                   a whole tree as one line: what a grammar case expects
 //   ReportedTables(vendor, sql)     the tables the statements report to their table handler
+//   ExpectRoutinesReportTables(vendor, rows)
+//                                   a routine's body reports those tables to the routine's handler
 //   BlankLineEnds(vendor, sql)      the lines of the statements' texts, pretty texts
 //                                   and formatted text that end in a blank
 //   CheckCorpus(vendor, folder, counts)
@@ -30,7 +32,9 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "bench/corpuscounts.h"
@@ -363,19 +367,27 @@ inline std::string StatementDump(uint8_t Vendor, const std::string& Sql) {
 
 // ---------------------------------------------------------------- line ends
 
-// The lines of Text (broken at "\r\n" or "\n") that end in a blank or a tab,
-// each as "What: [line]".
-inline std::vector<std::string> LinesEndingInBlank(const std::string& What, const WideString& Text) {
-  std::vector<std::string> found;
+// The lines of Text, broken at "\r\n" or "\n", without their line ends (an
+// empty last line after a final line end).
+inline std::vector<std::string> LinesOf(const WideString& Text) {
+  std::vector<std::string> lines;
   const std::string text = WideToUtf8(Text);
   size_t start = 0;
   while (start <= text.size()) {
     const size_t end = std::min(text.find('\n', start), text.size());
     std::string line = text.substr(start, end - start);
     if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (!line.empty() && (line.back() == ' ' || line.back() == '\t')) found.push_back(What + ": [" + line + "]");
+    lines.push_back(std::move(line));
     start = end + 1;
   }
+  return lines;
+}
+
+// The lines of Text that end in a blank or a tab, each as "What: [line]".
+inline std::vector<std::string> LinesEndingInBlank(const std::string& What, const WideString& Text) {
+  std::vector<std::string> found;
+  for (const std::string& line : LinesOf(Text))
+    if (!line.empty() && (line.back() == ' ' || line.back() == '\t')) found.push_back(What + ": [" + line + "]");
   return found;
 }
 
@@ -470,6 +482,24 @@ inline std::string ReportedTables(uint8_t Vendor, const std::string& Sql) {
     s->Parse();
   }
   return seen;
+}
+
+// A routine whose body's statements report tables to the handler set on it.
+struct TRoutineTables {
+  const char* Routine;
+  const char* Alone;   // the body's statements as a script of their own
+  const char* Tables;  // what both report
+};
+
+// For each row, the routine reports to its table handler what its body's
+// statements report when parsed on their own, and that is the row's Tables.
+inline void ExpectRoutinesReportTables(uint8_t Vendor, std::span<const TRoutineTables> Rows) {
+  for (const TRoutineTables& r : Rows) {
+    SCOPED_TRACE(r.Routine);
+    const std::string seen = ReportedTables(Vendor, r.Routine);
+    EXPECT_EQ(seen, ReportedTables(Vendor, r.Alone));
+    EXPECT_EQ(seen, r.Tables);
+  }
 }
 
 // The vendors of the dialect list whose dialect has a grammar (sqlparser-rs's

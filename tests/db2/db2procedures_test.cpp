@@ -540,11 +540,7 @@ TEST_F(Db2Procedures, TopLevelCursorDeclaration) {
 TEST_F(Db2Procedures, BodyStatementsReportTablesToTheRoutinesHandler) {
   const char* const insertUpdate = "INSERT INTO u VALUES (1)@ UPDATE w SET a = 1@";
   const char* const uw = "TInsertSqlStatement u;TInsertSqlStatement u;TUpdateSqlStatement w;TUpdateSqlStatement w;";
-  const struct {
-    const char* Routine;
-    const char* Alone;   // the body's statements as a script of their own
-    const char* Tables;  // what both report
-  } rows[] = {
+  const grammartest::TRoutineTables rows[] = {
       {"CREATE PROCEDURE p () BEGIN INSERT INTO u VALUES (1); UPDATE w SET a = 1; END@",
        insertUpdate, uw},
       {"CREATE PROCEDURE p () BEGIN IF x > 0 THEN DELETE FROM u; ELSE UPDATE w SET a = 1; END IF; "
@@ -567,12 +563,7 @@ TEST_F(Db2Procedures, BodyStatementsReportTablesToTheRoutinesHandler) {
        "UPDATE w SET a = 1; END@",
        insertUpdate, uw},
   };
-  for (const auto& r : rows) {
-    SCOPED_TRACE(r.Routine);
-    const std::string seen = grammartest::ReportedTables(DbVDB2, r.Routine);
-    EXPECT_EQ(seen, grammartest::ReportedTables(DbVDB2, r.Alone));
-    EXPECT_EQ(seen, r.Tables);
-  }
+  grammartest::ExpectRoutinesReportTables(DbVDB2, rows);
 }
 
 // A fault while analysing a cursor's query is recorded on the declaration,

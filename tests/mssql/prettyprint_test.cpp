@@ -1110,10 +1110,7 @@ TEST_F(PrettyPrintTest, CommentsAndEmptyLinesFormatTheSameTwice) {
         EXPECT_EQ(first.ErrorCount(), 0) << U8(first.ErrorMessages());
         EXPECT_EQ(U8(once), c.First);
       }
-      TCustomTessaro second(vendor);
-      second.SetSqlText(once);
-      second.PrettyPrint();
-      EXPECT_EQ(U8(second.FormattedSqlText().GetText()), U8(once));
+      EXPECT_EQ(U8(drivertest::FormattedAgain(vendor, once).Text), U8(once));
     }
   }
 }

@@ -200,11 +200,7 @@ TEST(MysqlRoutines, FaultInBodyStatementIsRecorded) {
 TEST(MysqlRoutines, BodyStatementsReportTablesToTheRoutinesHandler) {
   const char* const insertUpdate = "INSERT INTO u VALUES (1); UPDATE w SET a = 1;";
   const char* const uw = "TInsertSqlStatement u;TInsertSqlStatement u;TUpdateSqlStatement w;TUpdateSqlStatement w;";
-  const struct {
-    const char* Routine;
-    const char* Alone;   // the body's statements as a script of their own
-    const char* Tables;  // what both report
-  } rows[] = {
+  const grammartest::TRoutineTables rows[] = {
       {"CREATE PROCEDURE p() BEGIN INSERT INTO u VALUES (1); UPDATE w SET a = 1; END", insertUpdate, uw},
       {"CREATE PROCEDURE p() BEGIN IF x > 0 THEN DELETE FROM u; ELSE UPDATE w SET a = 1; END IF; "
        "WHILE x > 0 DO INSERT INTO v VALUES (1); END WHILE; END",
@@ -226,12 +222,7 @@ TEST(MysqlRoutines, BodyStatementsReportTablesToTheRoutinesHandler) {
       {"CREATE TRIGGER t AFTER DELETE ON x FOR EACH ROW INSERT INTO u VALUES (1)", "INSERT INTO u VALUES (1);",
        "TInsertSqlStatement u;TInsertSqlStatement u;"},
   };
-  for (const auto& r : rows) {
-    SCOPED_TRACE(r.Routine);
-    const std::string seen = grammartest::ReportedTables(DbVMysql, r.Routine);
-    EXPECT_EQ(seen, grammartest::ReportedTables(DbVMysql, r.Alone));
-    EXPECT_EQ(seen, r.Tables);
-  }
+  grammartest::ExpectRoutinesReportTables(DbVMysql, rows);
 }
 
 // ---- Printers ----

@@ -18,6 +18,7 @@
 #include "statements/plsqlstatement.h"
 #include "tests/grammartestutil.h"
 #include "tests/oracle/oracletestutil.h"
+#include "tests/treedump.h"
 
 namespace plsqlcontroltest {
 
@@ -242,18 +243,7 @@ TEST(PlsqlExceptionHandler, OrOfTheNamesAsWritten) {
     SCOPED_TRACE(r.Sql);
     TOracleStmt s(r.Sql, true);
     ASSERT_EQ(s.Statement->ErrorCount, 0);
-    TLzPlsql_Exceptionhandler* handler = nullptr;
-    std::vector<TLz_Node*> pending{s.Statement};
-    while (handler == nullptr && !pending.empty()) {
-      TLz_Node* n = pending.back();
-      pending.pop_back();
-      handler = dynamic_cast<TLzPlsql_Exceptionhandler*>(n);
-      std::vector<TLz_Node*> children;
-      n->ForEachChild([&children](TLzVisitedAbs* Part) {
-        if (auto* c = dynamic_cast<TLz_Node*>(Part)) children.push_back(c);
-      });
-      pending.insert(pending.end(), children.rbegin(), children.rend());
-    }
+    auto* handler = treedump::FirstNodeOf<TLzPlsql_Exceptionhandler>(s.Statement);
     ASSERT_NE(handler, nullptr);
     const std::string text = WideToUtf8(handler->GetAsText());
     EXPECT_EQ(text.substr(0, text.find('\r')), r.Handler);

@@ -15,6 +15,7 @@
 #include "core/tessaro.h"
 #include "dialects/oracle/plsqlclasses.h"
 #include "statements/plsqlstatement.h"
+#include "tests/drivertestutil.h"
 #include "tests/grammartestutil.h"
 #include "tests/oracle/oracletestutil.h"
 
@@ -343,10 +344,9 @@ TEST(PlsqlUnits, HandlersOfSubprogramsStartTheirOwnLines) {
     EXPECT_EQ(d.PrettyPrint(), 0) << WideToUtf8(d.ErrorMessages());
     const WideString text = d.FormattedSqlText().GetText();
     EXPECT_EQ(WideToUtf8(text), r.Formatted);
-    TCustomTessaro again(DbVOracle);
-    again.SetSqlText(text);
-    EXPECT_EQ(again.PrettyPrint(), 0) << WideToUtf8(again.ErrorMessages());
-    EXPECT_EQ(WideToUtf8(again.FormattedSqlText().GetText()), WideToUtf8(text));
+    const drivertest::TFormatted again = drivertest::FormattedAgain(DbVOracle, text);
+    EXPECT_EQ(again.Result, 0) << WideToUtf8(again.Messages);
+    EXPECT_EQ(WideToUtf8(again.Text), WideToUtf8(text));
   }
 }
 
@@ -504,19 +504,12 @@ TEST(PlsqlUnits, BodyStatementsReachTheDriverHandlers) {
 std::vector<std::string> LinesEndingInBlank(TLz_Node* Item) {
   std::vector<std::string> found;
   auto scan = [&found](const WideString& Text) {
-    const std::string t = WideToUtf8(Text);
-    size_t start = 0;
-    while (start < t.size()) {
-      size_t end = t.find('\n', start);
-      if (end == std::string::npos) end = t.size();
-      std::string line = t.substr(start, end - start);
-      if (!line.empty() && line.back() == '\r') line.pop_back();
+    for (const std::string& line : grammartest::LinesOf(Text)) {
       const size_t first = line.find_first_not_of(" \t");
       if (first != std::string::npos && (line.back() == ' ' || line.back() == '\t')) {
-        line = line.substr(first);
-        if (std::find(found.begin(), found.end(), line) == found.end()) found.push_back(line);
+        const std::string bare = line.substr(first);
+        if (std::find(found.begin(), found.end(), bare) == found.end()) found.push_back(bare);
       }
-      start = end + 1;
     }
   };
   std::vector<TLz_Node*> pending{Item};

@@ -10,6 +10,7 @@
 #include "core/tessaro.h"
 #include "statements/common/updatestatement.h"
 #include "statements/selectstmt.h"
+#include "drivertestutil.h"
 #include "grammartestutil.h"
 
 namespace {
@@ -230,30 +231,32 @@ std::string JoinItems(TLzJoin* Join) {
 // formats to itself.
 TEST(SelectParse, JoinTypeWordsStartTheLineOfTheirJoin) {
   const struct {
-    uint8_t Vendor;
+    std::vector<uint8_t> Vendors;
     const char16_t* Sql;
     const char* Formatted;
     const char* Items;
   } cases[] = {
-      {DbVMysql, u"select a from t1 inner join t2 on t1.a = t2.b left outer join t3 on t3.c = t1.a;",
+      // SQL Server and Access: the dialects whose join items always took the words
+      {{DbVMysql, DbVDB2, DbVMssql, DbVAccess},
+       u"select a from t1 inner join t2 on t1.a = t2.b left outer join t3 on t3.c = t1.a;",
        "SELECT a\r\nFROM   t1\r\n       INNER JOIN t2\r\n         ON t1.a = t2.b\r\n"
        "       LEFT OUTER JOIN t3\r\n         ON t3.c = t1.a;",
        "3 inner join / inner join|6 left outer join / left outer join"},
-      {DbVMysql,
+      {{DbVMysql, DbVDB2},
        u"select a from t1 join t2 on t1.a = t2.a left join t3 using (a, b) right outer join t4 on t4.a = t1.a "
        u"right join t5 on t5.a = t1.a",
        "SELECT a\r\nFROM   t1\r\n       JOIN t2\r\n         ON t1.a = t2.a\r\n       LEFT JOIN t3 USING (a, b)\r\n"
        "       RIGHT OUTER JOIN t4\r\n         ON t4.a = t1.a\r\n       RIGHT JOIN t5\r\n         ON t5.a = t1.a",
        "3 join / join|9 left join / left join|5 right outer join / right outer join|8 right join / right join"},
-      {DbVMysql, u"select a from t1 full join t2 on t1.a = t2.a full outer join t3 on 1 = 1 natural join t4",
+      {{DbVMysql}, u"select a from t1 full join t2 on t1.a = t2.a full outer join t3 on 1 = 1 natural join t4",
        "SELECT a\r\nFROM   t1\r\n       full JOIN t2\r\n         ON t1.a = t2.a\r\n"
        "       full OUTER JOIN t3\r\n         ON 1 = 1\r\n       NATURAL JOIN t4",
        "7 full join / full join|4 full outer join / full outer join|2 natural join / natural join"},
-      {DbVMysql, u"select a from t1 inner join (t2 left outer join t3 on t3.a = t2.a) on t2.a = t1.a cross join t4",
+      {{DbVMysql}, u"select a from t1 inner join (t2 left outer join t3 on t3.a = t2.a) on t2.a = t1.a cross join t4",
        "SELECT a\r\nFROM   t1\r\n       INNER JOIN (t2\r\n                   LEFT OUTER JOIN t3\r\n"
        "                     ON t3.a = t2.a)\r\n         ON t2.a = t1.a\r\n       CROSS JOIN t4",
        "3 inner join / inner join|1 cross join / cross join"},
-      {DbVMysql,
+      {{DbVMysql},
        u"select a from t1 cross join t2 inner join t3 on t3.a = t1.a natural join t4 cross join t5 "
        u"left join t6 on t6.a = t5.a",
        "SELECT a\r\nFROM   t1\r\n       CROSS JOIN t2\r\n       INNER JOIN t3\r\n         ON t3.a = t1.a\r\n"
@@ -261,57 +264,39 @@ TEST(SelectParse, JoinTypeWordsStartTheLineOfTheirJoin) {
        "                    ON t6.a = t5.a",
        "1 cross join / cross join|3 inner join / inner join|2 natural join / natural join|"
        "1 cross join / cross join"},
-      {DbVMysql, u"update t inner join u on t.id = u.id left join v on v.id = u.id set t.a = 1",
+      {{DbVMysql}, u"update t inner join u on t.id = u.id left join v on v.id = u.id set t.a = 1",
        "UPDATE t\r\n       INNER JOIN u\r\n         ON t.id = u.id\r\n       LEFT JOIN v\r\n"
        "         ON v.id = u.id\r\nSET    t.a = 1",
        "3 inner join / inner join|9 left join / left join"},
-      {DbVDB2, u"select a from t1 inner join t2 on t1.a = t2.b left outer join t3 on t3.c = t1.a;",
-       "SELECT a\r\nFROM   t1\r\n       INNER JOIN t2\r\n         ON t1.a = t2.b\r\n"
-       "       LEFT OUTER JOIN t3\r\n         ON t3.c = t1.a;",
-       "3 inner join / inner join|6 left outer join / left outer join"},
-      {DbVDB2,
-       u"select a from t1 join t2 on t1.a = t2.a left join t3 using (a, b) right outer join t4 on t4.a = t1.a "
-       u"right join t5 on t5.a = t1.a",
-       "SELECT a\r\nFROM   t1\r\n       JOIN t2\r\n         ON t1.a = t2.a\r\n       LEFT JOIN t3 USING (a, b)\r\n"
-       "       RIGHT OUTER JOIN t4\r\n         ON t4.a = t1.a\r\n       RIGHT JOIN t5\r\n         ON t5.a = t1.a",
-       "3 join / join|9 left join / left join|5 right outer join / right outer join|8 right join / right join"},
-      {DbVDB2,
+      {{DbVDB2},
        u"select a from t1 full join t2 on t1.a = t2.a full outer join t3 on 1 = 1 natural join t4 cross join t5",
        "SELECT a\r\nFROM   t1\r\n       FULL JOIN t2\r\n         ON t1.a = t2.a\r\n"
        "       FULL OUTER JOIN t3\r\n         ON 1 = 1\r\n       natural JOIN t4\r\n       CROSS JOIN t5",
        "7 full join / full join|4 full outer join / full outer join|2 natural join / natural join|"
        "1 cross join / cross join"},
-      {DbVDB2, u"select a from t1 inner join (t2 left outer join t3 on t3.a = t2.a) on t2.a = t1.a",
+      {{DbVDB2}, u"select a from t1 inner join (t2 left outer join t3 on t3.a = t2.a) on t2.a = t1.a",
        "SELECT a\r\nFROM   t1\r\n       INNER JOIN (t2\r\n                   LEFT OUTER JOIN t3\r\n"
        "                     ON t3.a = t2.a)\r\n         ON t2.a = t1.a",
        "3 inner join / inner join"},
-      // the dialects whose join items always took the words
-      {DbVMssql, u"select a from t1 inner join t2 on t1.a = t2.b left outer join t3 on t3.c = t1.a;",
-       "SELECT a\r\nFROM   t1\r\n       INNER JOIN t2\r\n         ON t1.a = t2.b\r\n"
-       "       LEFT OUTER JOIN t3\r\n         ON t3.c = t1.a;",
-       "3 inner join / inner join|6 left outer join / left outer join"},
-      {DbVAccess, u"select a from t1 inner join t2 on t1.a = t2.b left outer join t3 on t3.c = t1.a;",
-       "SELECT a\r\nFROM   t1\r\n       INNER JOIN t2\r\n         ON t1.a = t2.b\r\n"
-       "       LEFT OUTER JOIN t3\r\n         ON t3.c = t1.a;",
-       "3 inner join / inner join|6 left outer join / left outer join"},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(std::to_string(c.Vendor) + ": " + WideToUtf8(c.Sql));
-    GlobalFmtOpt->ApplyDefaults();
-    TTessaro once(c.Vendor);
-    once.SetSqlText(c.Sql);
-    ASSERT_EQ(once.PrettyPrint(), 0) << WideToUtf8(once.ErrorMessages());
-    const WideString formatted = once.FormattedSqlText().GetText();
-    EXPECT_EQ(WideToUtf8(formatted), std::string(c.Formatted) + "\r\n");
-    TTessaro parsed(c.Vendor);
-    parsed.SetSqlText(c.Sql);
-    ASSERT_EQ(parsed.Parse(), 0) << WideToUtf8(parsed.ErrorMessages());
-    ASSERT_EQ(parsed.SqlStatements()->Count(), 1);
-    EXPECT_EQ(JoinItems(FirstJoin(parsed.SqlStatements()->GetStatements(0))), c.Items);
-    TTessaro twice(c.Vendor);
-    twice.SetSqlText(formatted);
-    ASSERT_EQ(twice.PrettyPrint(), 0) << WideToUtf8(twice.ErrorMessages());
-    EXPECT_EQ(WideToUtf8(twice.FormattedSqlText().GetText()), WideToUtf8(formatted));
+    for (uint8_t vendor : c.Vendors) {
+      SCOPED_TRACE(std::to_string(vendor) + ": " + WideToUtf8(c.Sql));
+      GlobalFmtOpt->ApplyDefaults();
+      TTessaro once(vendor);
+      once.SetSqlText(c.Sql);
+      ASSERT_EQ(once.PrettyPrint(), 0) << WideToUtf8(once.ErrorMessages());
+      const WideString formatted = once.FormattedSqlText().GetText();
+      EXPECT_EQ(WideToUtf8(formatted), std::string(c.Formatted) + "\r\n");
+      TTessaro parsed(vendor);
+      parsed.SetSqlText(c.Sql);
+      ASSERT_EQ(parsed.Parse(), 0) << WideToUtf8(parsed.ErrorMessages());
+      ASSERT_EQ(parsed.SqlStatements()->Count(), 1);
+      EXPECT_EQ(JoinItems(FirstJoin(parsed.SqlStatements()->GetStatements(0))), c.Items);
+      const drivertest::TFormatted twice = drivertest::FormattedAgain(vendor, formatted);
+      ASSERT_EQ(twice.Result, 0) << WideToUtf8(twice.Messages);
+      EXPECT_EQ(WideToUtf8(twice.Text), WideToUtf8(formatted));
+    }
   }
   GlobalFmtOpt->ApplyDefaults();
 }

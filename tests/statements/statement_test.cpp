@@ -725,9 +725,9 @@ struct TTextRun {
   }
   // The processor seconds of Times requests of the texts.
   double Seconds(int Times) {
-    const double start = growthtest::ThreadSeconds();
-    for (int i = 0; i < Times; ++i) Texts();
-    return growthtest::ThreadSeconds() - start;
+    return growthtest::SecondsOf([this, Times] {
+      for (int i = 0; i < Times; ++i) Texts();
+    });
   }
   TCustomTessaro Driver;
   size_t Length = 0;
