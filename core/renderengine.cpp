@@ -31,14 +31,12 @@ void IndentContinuation(TLz_Node* Node, TSourceToken* Token) {
 // written in its source layout may leave blanks at the start of the line of
 // the one after it), unless a tab stands on that line.
 void IndentContinuation(TLz_Node* Node, TSourceToken* Token, WideStringView Written) {
-  const size_t lineEnd = Written.find_last_of(u"\r\n");
-  const size_t lineStart = lineEnd == WideStringView::npos ? 0 : lineEnd + 1;
-  const WideStringView line = Written.substr(lineStart);
-  if (line.find(TabChar) != WideStringView::npos) {
+  const int column = WrittenColumn(Written);
+  if (column < 0) {
     IndentContinuation(Node, Token);
     return;
   }
-  ChangeTokenText(Token, IndentSubsequentLines(Token->SourceCode, static_cast<int>(std::min<size_t>(line.size(), INT32_MAX))));
+  ChangeTokenText(Token, IndentSubsequentLines(Token->SourceCode, column));
 }
 
 WideString Replaced(WideStringView Text, WideStringView Old, WideStringView New) {
@@ -288,6 +286,13 @@ void TPlainRender::Linebreaks(int Count) {
     Out.append(PlainBreaks.substr(0, static_cast<size_t>(Count) * 2));
   else
     EmitLinebreaks(Node, Count, Format);
+}
+
+int WrittenColumn(WideStringView Written) {
+  const size_t lineEnd = Written.find_last_of(u"\r\n");
+  const WideStringView line = Written.substr(lineEnd == WideStringView::npos ? 0 : lineEnd + 1);
+  if (line.find(TabChar) != WideStringView::npos) return -1;
+  return static_cast<int>(std::min<size_t>(line.size(), INT32_MAX));
 }
 
 bool IsReindentedComment(const TSourceToken* Token) {

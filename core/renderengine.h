@@ -99,6 +99,9 @@ bool CanBreakBefore(TLz_Node* Node, TSourceToken* Token);
 // runs to the end, line end included, and is written as it stands, so that the
 // output scans back to the same text.
 bool IsReindentedComment(const TSourceToken* Token);
+// The column after the last line of Written (the text written so far); -1
+// when a tab stands on that line.
+int WrittenColumn(WideStringView Written);
 
 // Rendering changes a token's text (case, re-indenting); the token keeps the
 // text it was scanned with as its raw text.

@@ -508,6 +508,15 @@ class TCustomSqlStatement : public TLz_Node, public TLzStatementLink, public TLz
   void SetOnTableToken(TLzTableTokenEvent Handler) {
     if (Handler || FExtras) EditExtras().OnTableToken = std::move(Handler);
   }
+  // The field, table, table-token and link-column handlers of From: a
+  // statement made within From reports to the handlers set on From.
+  void TakeHandlersOf(const TCustomSqlStatement& From) {
+    const TExtras& from = From.Extras();
+    SetOnField(from.OnField.Get());
+    SetOnTable(from.OnTable.Get());
+    SetOnTableToken(from.OnTableToken.Get());
+    SetOnLinkColumn(from.OnLinkColumn.Get());
+  }
   void SetOwnerTessaro(TCustomTessaro* Driver) { OwnerTessaro = Driver; }
 
   // ---- What core asks of a statement (TLzStatementLink) ----

@@ -130,11 +130,9 @@ class TStatementRender {
     if (!T->RareLayout().RawText.empty()) ChangeTokenText(T, WideString(T->RareLayout().RawText.View()));
     if (!IsReindentedComment(T)) return;
     const TRenderOutput out(S);
-    const WideStringView written(out.Text);
-    const size_t lineEnd = written.find_last_of(u"\r\n");
-    const WideStringView line = written.substr(lineEnd == WideStringView::npos ? 0 : lineEnd + 1);
-    if (line.find(u'\t') != WideStringView::npos) return;
-    const int from = SourceColumnOf(T), to = static_cast<int>(std::min<size_t>(line.size(), INT32_MAX));
+    const int to = WrittenColumn(out.Text);
+    if (to < 0) return;
+    const int from = SourceColumnOf(T);
     if (from != to) ChangeTokenText(T, IndentSubsequentLines(OutdentContinuationLines(T->SourceCode, from), to));
   }
 

@@ -51,10 +51,7 @@ int32_t TAccessTransform::ReadRoot() {
     // vendor, with this statement's handlers.
     QueryStatement = std::make_unique<TSelectSqlStatement>(DbVAccess);
     QueryStatement->Root = n->Query;
-    QueryStatement->SetOnField(Extras().OnField.Get());
-    QueryStatement->SetOnTable(Extras().OnTable.Get());
-    QueryStatement->SetOnTableToken(Extras().OnTableToken.Get());
-    QueryStatement->SetOnLinkColumn(Extras().OnLinkColumn.Get());
+    QueryStatement->TakeHandlersOf(*this);
     QueryStatement->IsParsed = QueryStatement->DoParseStatement(this) == 0;
     if (auto* pivot = dynamic_cast<TLzCustomExpression*>(n->PivotExpression))
       pivot->AnalyzeInStatement(this, 0, true, nullptr);

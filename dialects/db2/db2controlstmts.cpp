@@ -485,11 +485,7 @@ int32_t TDb2ForStmt::ReadRoot() {
     if (n->Query != nullptr) {
       QueryStatement = std::make_unique<TSelectSqlStatement>(DbVDB2);
       QueryStatement->Root = n->Query;
-      const TExtras& from = Extras();
-      QueryStatement->SetOnField(from.OnField.Get());
-      QueryStatement->SetOnTable(from.OnTable.Get());
-      QueryStatement->SetOnTableToken(from.OnTableToken.Get());
-      QueryStatement->SetOnLinkColumn(from.OnLinkColumn.Get());
+      QueryStatement->TakeHandlersOf(*this);
       QueryStatement->DoParseStatement(this);
     }
     Build(this, n->Statements, Body.get());

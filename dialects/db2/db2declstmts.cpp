@@ -169,11 +169,7 @@ int32_t TDb2DeclareCursorStatement::ReadRoot() {
     if (n->Query != nullptr) {
       CursorQuery = std::make_unique<TSelectSqlStatement>(DbVDB2);
       CursorQuery->Root = n->Query;
-      const TExtras& from = Extras();
-      CursorQuery->SetOnField(from.OnField.Get());
-      CursorQuery->SetOnTable(from.OnTable.Get());
-      CursorQuery->SetOnTableToken(from.OnTableToken.Get());
-      CursorQuery->SetOnLinkColumn(from.OnLinkColumn.Get());
+      CursorQuery->TakeHandlersOf(*this);
       if (CursorQuery->DoParseStatement(this) != 0) {
         // The query recorded why; the declaration says so too and stays unparsed.
         const WideString why =

@@ -90,11 +90,7 @@ int32_t TDb2ReturnStmt::ReadRoot() {
     if (n->ReturnQuery != nullptr) {
       QueryStmt = std::make_unique<TSelectSqlStatement>(DbVDB2);
       QueryStmt->Root = n->ReturnQuery;
-      const TExtras& from = Extras();
-      QueryStmt->SetOnField(from.OnField.Get());
-      QueryStmt->SetOnTable(from.OnTable.Get());
-      QueryStmt->SetOnTableToken(from.OnTableToken.Get());
-      QueryStmt->SetOnLinkColumn(from.OnLinkColumn.Get());
+      QueryStmt->TakeHandlersOf(*this);
       QueryStmt->DoParseStatement(this);
     }
   } catch (const std::exception& e) {

@@ -41,11 +41,7 @@ TCustomSqlStatement* NewStatementOfTag(TCustomDb2Stmt* Owner, TLz_Node* Node) {
 // Steps 3 to 6 of the factory: root, handlers, terminator, analysis.
 void Prepare(TCustomDb2Stmt* Owner, TLz_Node* Node, TCustomSqlStatement* S) {
   S->Root = Node;
-  const TCustomSqlStatement::TExtras& from = Owner->Extras();
-  S->SetOnField(from.OnField.Get());
-  S->SetOnTable(from.OnTable.Get());
-  S->SetOnTableToken(from.OnTableToken.Get());
-  S->SetOnLinkColumn(from.OnLinkColumn.Get());
+  S->TakeHandlersOf(*Owner);
   S->TerminatorToken = Node->GetTerminatorToken();
   if (S->DoParseStatement(Owner) == 0) S->IsParsed = true;
 }

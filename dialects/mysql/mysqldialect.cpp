@@ -76,11 +76,7 @@ TCustomSqlStatement* TMysqlDialect::BuildBodyStatement(TLzVisitedAbs* Item, TCus
   if (made == nullptr) made = new TUnknownSqlStatement(DbVMysql);
   made->Root = node;
   if (Enclosing != nullptr) {
-    const TCustomSqlStatement::TExtras& from = Enclosing->Extras();
-    made->SetOnField(from.OnField.Get());
-    made->SetOnTable(from.OnTable.Get());
-    made->SetOnTableToken(from.OnTableToken.Get());
-    made->SetOnLinkColumn(from.OnLinkColumn.Get());
+    made->TakeHandlersOf(*Enclosing);
   }
   made->TerminatorToken = node->GetTerminatorToken();
   try {

@@ -596,11 +596,7 @@ int32_t TMySQLDeclare::ReadModel() {
     CursorSelect = std::make_unique<TSelectSqlStatement>(DbVMysql);
     TCustomSqlStatement* q = CursorSelect.get();
     q->Root = n->StatementNode;
-    const TCustomSqlStatement::TExtras& from = Extras();
-    q->SetOnField(from.OnField.Get());
-    q->SetOnTable(from.OnTable.Get());
-    q->SetOnTableToken(from.OnTableToken.Get());
-    q->SetOnLinkColumn(from.OnLinkColumn.Get());
+    q->TakeHandlersOf(*this);
     if (q->DoParseStatement(this) == 0) q->IsParsed = true;
   } else if (n->DeclareKind == 4 && n->StatementNode != nullptr) {
     HandlerStatement.reset(MysqlDialect().BuildBodyStatement(n->StatementNode, this));

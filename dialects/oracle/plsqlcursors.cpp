@@ -128,7 +128,7 @@ int32_t TLzPlsql_OpenforStmt::ReadRoot() {
   UsingExpr = cur::ListExpression(this, UsingArguments, this, ckPlsqlOperand);
   if (SelectStatement == nullptr) return 0;
   SelectStatement->SetOnParserTokenError(GetRootStatement()->OnParserTokenError());
-  plsqlstmt::HandHandlers(SelectStatement, this);
+  SelectStatement->TakeHandlersOf(*this);
   return SelectStatement->ParseStatement(this, false);
 }
 

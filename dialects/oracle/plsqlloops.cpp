@@ -62,7 +62,7 @@ int32_t TLzPlsql_LoopStmt::ReadRoot() {
   if (Statements != nullptr) StatementSection->AnalyzeInStatement(this);
   if (Query == nullptr) return 0;
   Query->SetOnParserTokenError(GetRootStatement()->OnParserTokenError());
-  plsqlstmt::HandHandlers(Query, this);
+  Query->TakeHandlersOf(*this);
   return Query->ParseStatement(this, false);
 }
 

@@ -164,7 +164,7 @@ int32_t TLzPlsql_SqlStmt::ReadRoot() {
   SqlStatement = dynamic_cast<TCustomSqlStatement*>(n->SqlStatement);
   if (SqlStatement == nullptr) return 0;
   HandOverTokenError(SqlStatement, this);
-  plsqlstmt::HandHandlers(SqlStatement, this);
+  SqlStatement->TakeHandlersOf(*this);
   ParseTried = true;
   return SqlStatement->ParseStatement(this, false);
 }

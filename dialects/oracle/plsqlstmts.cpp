@@ -211,14 +211,6 @@ TLzStmtClass ClassOfNode(const TLz_Node* Node) {
 
 }  // namespace
 
-void HandHandlers(TCustomSqlStatement* Inner, TCustomSqlStatement* From) {
-  const TCustomSqlStatement::TExtras& from = From->Extras();
-  Inner->SetOnField(from.OnField.Get());
-  Inner->SetOnTable(from.OnTable.Get());
-  Inner->SetOnTableToken(from.OnTableToken.Get());
-  Inner->SetOnLinkColumn(from.OnLinkColumn.Get());
-}
-
 std::unique_ptr<TLzStatementList> NewList() { return std::unique_ptr<TLzStatementList>(TLzStatementList::Create(false)); }
 
 TCustomSqlStatement* Build(TLzVisitedAbs* Item, TCustomSqlStatement* Enclosing, int32_t* Result) {
@@ -240,7 +232,7 @@ TCustomSqlStatement* Build(TLzVisitedAbs* Item, TCustomSqlStatement* Enclosing, 
   // ask the unit what it is (a trigger) while it is analysed.
   if (auto* unit = dynamic_cast<TPlsqlStatement*>(Enclosing); unit != nullptr && unit->Root == node)
     unit->RootStatement = made;
-  if (Enclosing != nullptr) HandHandlers(made, Enclosing);
+  if (Enclosing != nullptr) made->TakeHandlersOf(*Enclosing);
   int32_t result = -1;
   try {
     result = made->DoParseStatement(Enclosing);

@@ -96,10 +96,6 @@ TCustomSqlStatement* Build(TLzVisitedAbs* Item, TCustomSqlStatement* Enclosing, 
 int32_t BuildList(TLz_List* List, TCustomSqlStatement* Enclosing, TLzStatementList* Into);
 // A list that only refers to its statements.
 std::unique_ptr<TLzStatementList> NewList();
-// Hands From's field, table, table-token and link-column handlers to Inner (a
-// nested PL/SQL statement or an embedded SQL statement), so that a client's
-// handlers see what the statements of a body find.
-void HandHandlers(TCustomSqlStatement* Inner, TCustomSqlStatement* From);
 
 // The layout of the statements of a branch under Parent (a statement or a
 // node), from the base Indent: a leading block alone as the branch's body,
