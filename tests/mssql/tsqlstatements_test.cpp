@@ -189,6 +189,9 @@ TEST(TsqlExecute, TheExecutedStringIsParsedWithItsQuotesUndoubled) {
       {"EXEC('SELECT a FROM')", "", 0, 0},
       {"EXEC('ab')", "", 0, 0},
       {"EXEC p 'SELECT a FROM t', 2", "", 0, 0},
+      // Only a string that is all the statement executes is parsed.
+      {"EXEC sp_executesql N'SELECT a FROM t5 WHERE b = @b', N'@b int', @b = 1", "", 0, 0},
+      {"EXEC('SELECT a ' + 'FROM t6')", "", 0, 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Sql);

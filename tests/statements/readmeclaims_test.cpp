@@ -3,11 +3,16 @@
 // the script becomes, the number of statements and the driver's error count.
 // A row changes with the README's claim that it stands for.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
 #include <initializer_list>
 #include <string>
 
+#include "core/lzfmtopt.h"
 #include "core/lzstmttypes.h"
+#include "core/wordbuilder.h"
 #include "core/tessaro.h"
 #include "dialects/access/accessstmttypes.h"
 #include "dialects/db2/db2stmttypes.h"
@@ -148,6 +153,10 @@ TEST(ReadmeClaims, Oracle) {
       {"MERGE", "MERGE INTO t USING s ON (t.id = s.id) WHEN MATCHED THEN UPDATE SET t.a = s.a WHEN NOT MATCHED THEN INSERT (id, a) VALUES (s.id, s.a);", "TMergeSqlStatement", stMerge, 1, 0},
       {"CREATE TABLE", "CREATE TABLE t (id NUMBER PRIMARY KEY, a VARCHAR2(10) NOT NULL) TABLESPACE x;", "TCreateTableSqlStatement", stCreateTable, 1, 0},
       {"CREATE INDEX", "CREATE INDEX ix ON t (a) TABLESPACE x;", "TCreateIndexSqlStatement", stCreateIndex, 1, 0},
+      {"GLOBAL range-partitioned index, bounds bare literals", "CREATE INDEX ix ON t (a, b) GLOBAL PARTITION BY RANGE (a, b) (PARTITION p VALUES LESS THAN 10, 20);", "TCreateIndexSqlStatement", stCreateIndex, 1, 0},
+      {"... a bound in parentheses is a syntax error", "CREATE INDEX ix ON t (a) GLOBAL PARTITION BY RANGE (a) (PARTITION p VALUES LESS THAN (10));", "TCreateIndexSqlStatement", stCreateIndex, 1, 1},
+      {"... so is (MAXVALUE)", "CREATE INDEX ix ON t (a) GLOBAL PARTITION BY RANGE (a) (PARTITION p VALUES LESS THAN (MAXVALUE));", "TCreateIndexSqlStatement", stCreateIndex, 1, 1},
+      {"... and a second partition", "CREATE INDEX ix ON t (a) GLOBAL PARTITION BY RANGE (a) (PARTITION p1 VALUES LESS THAN 10, PARTITION p2 VALUES LESS THAN 20);", "TCreateIndexSqlStatement", stCreateIndex, 1, 1},
       {"ALTER TABLE", "ALTER TABLE t ADD (b NUMBER);", "TAlterTableStatement", stAlterTable, 1, 0},
       {"CREATE VIEW", "CREATE VIEW v AS SELECT a FROM t WITH READ ONLY;", "TCreateViewSqlStatement", stCreateView, 1, 0},
       {"DROP TABLE", "DROP TABLE t;", "TDropTableSqlStatement", stDropTable, 1, 0},
@@ -201,6 +210,7 @@ TEST(ReadmeClaims, Oracle) {
       {"no rule: a PIPELINED function without declarations", "CREATE OR REPLACE FUNCTION f RETURN tt PIPELINED IS BEGIN RETURN; END;\n/", "TPlsqlStatement", stPlsqlFunction, 2, 1},
       {"... with one it parses", "CREATE OR REPLACE FUNCTION f RETURN tt PIPELINED IS x NUMBER; BEGIN PIPE ROW (1); RETURN; END;\n/", "TPlsqlStatement", stPlsqlFunction, 2, 0},
       {"no rule: GRANT in a block", "BEGIN GRANT SELECT ON t TO u; END;\n/", "TPlsqlStatement", stPlsqlBlock, 2, 1},
+      {"EXECUTE IMMEDIATE takes no label", "BEGIN <<l>> EXECUTE IMMEDIATE 'select 1 from dual'; END;\n/", "TPlsqlStatement", stPlsqlBlock, 2, 1},
   });
 }
 
@@ -351,6 +361,42 @@ TEST(ReadmeClaims, Access) {
       {"DROP INDEX", "DROP INDEX ix;", "TMssqlDropIndex", stMssqlDropIndex, 1, 0},
       {"DROP INDEX ... ON is a syntax error", "DROP INDEX ix ON t;", "TMssqlDropIndex", stMssqlDropIndex, 1, 1},
   });
+}
+
+// The case options of the README's formatting section: the Oracle join words
+// follow the identifier case, and the capitalise-each-word case needs a
+// dictionary to cut its words.
+TEST(ReadmeClaims, CaseOptions) {
+  auto pretty = [](uint8_t Vendor, const char* Sql) {
+    TCustomTessaro driver(Vendor);
+    driver.SetSqlText(Utf8ToWide(Sql));
+    EXPECT_EQ(driver.PrettyPrint(), 0) << WideToUtf8(driver.ErrorMessages());
+    return WideToUtf8(driver.FormattedSqlText().GetText());
+  };
+  GlobalFmtOpt->ApplyDefaults();
+  GlobalFmtOpt->case_keywords = coLowercase;
+  GlobalFmtOpt->case_identifier = coUppercase;
+  EXPECT_EQ(pretty(DbVOracle, "select a from t join u on 1 = 1 left join v on 1 = 1 cross join w;"),
+            "select A\r\nfrom   T\r\n       JOIN U\r\n         on 1 = 1\r\n       LEFT JOIN V\r\n"
+            "         on 1 = 1\r\n       CROSS JOIN W;\r\n");
+  EXPECT_EQ(pretty(DbVMssql, "select a from t join u on 1 = 1;"),
+            "select A\r\nfrom   T\r\n       join U\r\n         on 1 = 1;\r\n");
+
+  GlobalFmtOpt->ApplyDefaults();
+  GlobalFmtOpt->case_identifier = coInitCapEachWord;
+  TLzWordBuilder& builder = *GlobalFmtOpt->WordBuilder;
+  builder.Dictionary.clear();
+  EXPECT_EQ(pretty(DbVMssql, "select CUSTOMERNAME from t;"), "SELECT customername\r\nFROM   t;\r\n");
+  const std::filesystem::path dictionary =
+      std::filesystem::temp_directory_path() / ("readmeclaims_" + std::to_string(::getpid()) + ".dic");
+  std::ofstream(dictionary) << "customer\nname\n";
+  GlobalFmtOpt->SetDictionaryFile(Utf8ToWide(dictionary.string()));
+  builder.Dictionary.clear();
+  EXPECT_EQ(pretty(DbVMssql, "select CUSTOMERNAME from t;"), "SELECT CustomerName\r\nFROM   t;\r\n");
+  std::filesystem::remove(dictionary);
+  GlobalFmtOpt->SetDictionaryFile(u"");
+  builder.Dictionary.clear();
+  GlobalFmtOpt->ApplyDefaults();
 }
 
 }  // namespace
