@@ -1357,6 +1357,11 @@ void TSelectSqlStatement::ApplyLinebreaks() {
   };
   closers(t, inner);
   closers(t + inner, outer);
+  // The WITH list ends its line before the query starts, also where the query
+  // is a set operation or in parentheses: the clause columns below are measured
+  // from the query's own first line.
+  if (CTE != nullptr)
+    if (TSourceToken* end = CTE->GetEndToken()) end->SetLinebreaksAfter(1);
   const int a = InnerColumn();
   const int b = OuterColumn();
   auto tail = [&] {
@@ -1377,8 +1382,6 @@ void TSelectSqlStatement::ApplyLinebreaks() {
     tail();
     return;
   }
-  if (CTE != nullptr)
-    if (TSourceToken* end = CTE->GetEndToken()) end->SetLinebreaksAfter(1);
   if (!GlobalFmtOpt->SelectItemInNewLine && Fields->Count() > 0) {
     TSourceToken* first = Fields->GetFields(0)->GetStartToken();
     TSourceToken* before =

@@ -301,4 +301,39 @@ TEST(SelectParse, JoinTypeWordsStartTheLineOfTheirJoin) {
   GlobalFmtOpt->ApplyDefaults();
 }
 
+// A query after a WITH list starts the line after it, in parentheses and as a
+// set operation too, in every dialect that takes a WITH list before a query in
+// parentheses: its clauses line up under its own SELECT, wherever the source
+// put its blanks and line breaks, and the formatted text formats to itself.
+TEST(SelectParse, AQueryAfterAWithListLinesUpUnderItsOwnSelect) {
+  const std::vector<uint8_t> withParenthesisedQuery = {DbVMssql, DbVOracle, DbVDB2};
+  const char* const withList = "WITH w\r\n     AS (SELECT a AS x\r\n         FROM   t)\r\n";
+  const struct {
+    const char16_t* Sql;
+    const char* Query;  // what follows the WITH list
+  } cases[] = {
+      {u"with w as (\r\nselect a as x from t)\r\n(select b from w)", "(SELECT b\r\n FROM   w)"},
+      {u"with   w as (\r\n\r\n   select a   as x\r\n from t)   \r\n\r\n     (select b from w where b = 1)",
+       "(SELECT b\r\n FROM   w\r\n WHERE  b = 1)"},
+      {u"with w as (\r\nselect a as x from t)\r\n(select b from w union select c from u)",
+       "(SELECT b\r\n FROM   w\r\n UNION\r\n SELECT c\r\n FROM   u)"},
+      {u"with w as (select a as x from t) select b from w union all select c from u",
+       "SELECT b\r\nFROM   w\r\nUNION ALL\r\nSELECT c\r\nFROM   u"},
+  };
+  GlobalFmtOpt->ApplyDefaults();
+  for (const auto& c : cases) {
+    for (uint8_t vendor : withParenthesisedQuery) {
+      SCOPED_TRACE(std::to_string(vendor) + ": " + WideToUtf8(c.Sql));
+      TTessaro once(vendor);
+      once.SetSqlText(c.Sql);
+      ASSERT_EQ(once.PrettyPrint(), 0) << WideToUtf8(once.ErrorMessages());
+      const WideString formatted = once.FormattedSqlText().GetText();
+      EXPECT_EQ(WideToUtf8(formatted), std::string(withList) + c.Query + "\r\n");
+      const drivertest::TFormatted twice = drivertest::FormattedAgain(vendor, formatted);
+      ASSERT_EQ(twice.Result, 0) << WideToUtf8(twice.Messages);
+      EXPECT_EQ(WideToUtf8(twice.Text), WideToUtf8(formatted));
+    }
+  }
+}
+
 }  // namespace
