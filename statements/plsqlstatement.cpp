@@ -164,7 +164,8 @@ void TPlsqlStatement::BuildSqlDesc() {
 }
 
 bool TPlsqlStatement::ForEachChild(TLzChildFn Fn) {
-  if (RootStatement == nullptr) return inherited::ForEachChild(Fn);
+  // The root statement is made by the analysis: a unit whose parse failed
+  // (or recovered from an error) has none and walks nothing.
   Fn(RootStatement);
   return true;
 }

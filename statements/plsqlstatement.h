@@ -25,8 +25,8 @@ class TPlsqlStatement : public TCustomSqlStatement {
   int32_t DoCheckSyntax() override;
   // The text of the unit's root statement (for the unit kinds below).
   void BuildSqlDesc() override;
-  // The unit, then its root statement (its own tokens are not walked); a unit
-  // not analysed walks its tokens.
+  // The unit, then its root statement: a unit not analysed walks nothing.
+  // Its own tokens are never walked.
   bool ForEachChild(TLzChildFn Fn) override;
   // The root statement laid out under the unit.
   void LayoutChildren() override;

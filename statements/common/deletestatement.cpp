@@ -213,7 +213,8 @@ void TDeleteSqlStatement::WriteXml(WideString& Out) {
 
 bool TDeleteSqlStatement::ForEachChild(TLzChildFn Fn) {
   TLz_DeleteStmt* node = DeleteRoot();
-  if (node == nullptr) return inherited::ForEachChild(Fn);
+  // Only the parts of the tree are walked: a failed parse leaves none.
+  if (node == nullptr) return true;
   Fn(CTE);
   Fn(DeleteKeyword());
   Fn(TopClause);

@@ -409,7 +409,8 @@ void TInsertSqlStatement::WriteXml(WideString& Out) {
 
 bool TInsertSqlStatement::ForEachChild(TLzChildFn Fn) {
   TLz_InsertStmt* node = InsertRoot();
-  if (node == nullptr) return inherited::ForEachChild(Fn);
+  // Only the parts of the tree are walked: a failed parse leaves none.
+  if (node == nullptr) return true;
   Fn(CTE);
   Fn(InsertKeyword());
   Fn(TopClause);

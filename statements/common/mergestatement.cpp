@@ -233,7 +233,8 @@ WideString TMergeSqlStatement::MatchedPairText(bool Pretty) {
 
 bool TMergeSqlStatement::ForEachChild(TLzChildFn Fn) {
   TLz_MergeStmt* r = MergeRoot();
-  if (r == nullptr) return inherited::ForEachChild(Fn);
+  // Only the parts of the tree are walked: a failed parse leaves none.
+  if (r == nullptr) return true;
   if (!WhenClauseList()) {
     Fn(r->MergeKeyword);
     Fn(r->IntoKeyword);

@@ -218,7 +218,8 @@ void TUpdateSqlStatement::WriteXml(WideString& Out) {
 
 bool TUpdateSqlStatement::ForEachChild(TLzChildFn Fn) {
   TLz_UpdateStmt* node = UpdateRoot();
-  if (node == nullptr) return inherited::ForEachChild(Fn);
+  // Only the parts of the tree are walked: a failed parse leaves none.
+  if (node == nullptr) return true;
   Fn(CTE);
   Fn(UpdateKeyword());
   Fn(TopClause);

@@ -854,6 +854,50 @@ TEST(StatementWalk, TokensUpToTheEndDelimiter) {
   EXPECT_EQ(s.GetEndToken(), SolidAt(*list, 2));
 }
 
+// A statement whose parse failed walks the parts of its tree, which the
+// failed parse did not leave, and so meets no token: no start token, and as
+// end token the ";" that ended it, when one did. A PL/SQL unit walks its root
+// statement, which only the analysis of a unit that parsed makes.
+TEST(StatementWalk, FailedStatementOfEachKind) {
+  struct Row {
+    uint8_t Vendor;
+    const char16_t* Sql;
+    const char* Class;
+    const char* Start;  // nullptr: nil
+    const char* End;
+    std::vector<std::string> Walk;
+  };
+  const Row rows[] = {
+      {DbVMssql, u"SELECT a FROM t WHERE;", "TSelectSqlStatement", nullptr, ";", {}},
+      {DbVMssql, u"CREATE INDEX i ON (a);", "TCreateIndexSqlStatement", nullptr, ";", {}},
+      {DbVMssql, u"INSERT INTO t (a VALUES (1);", "TInsertSqlStatement", nullptr, ";", {}},
+      {DbVMysql, u"INSERT INTO t VALUES (1,);", "TInsertSqlStatement", nullptr, ";", {}},
+      {DbVMssql, u"UPDATE t SET a = ;", "TUpdateSqlStatement", nullptr, ";", {}},
+      {DbVMssql, u"UPDATE t SET a =", "TUpdateSqlStatement", nullptr, nullptr, {}},
+      {DbVMssql, u"DELETE FROM t WHERE ;", "TDeleteSqlStatement", nullptr, ";", {}},
+      {DbVMssql, u"MERGE t USING s ON WHEN MATCHED THEN DELETE;", "TMergeSqlStatement", nullptr, ";", {}},
+      {DbVOracle, u"MERGE INTO t USING s ON WHEN MATCHED THEN DELETE;", "TMergeSqlStatement", nullptr, ";", {}},
+      {DbVOracle, u"BEGIN x := 1 END;\r\n/", "TPlsqlStatement", nullptr, nullptr, {}},
+      {DbVOracle, u"BEGIN x := ; END;", "TPlsqlStatement", nullptr, nullptr, {}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(WideToUtf8(row.Sql));
+    TCustomTessaro d(row.Vendor);
+    d.SetSqlText(row.Sql);
+    d.Parse();
+    TCustomSqlStatement* s = d.SqlStatements()->GetStatements(0);
+    ASSERT_EQ(WideToUtf8(s->ClassName()), row.Class);
+    EXPECT_FALSE(s->IsParsed);
+    EXPECT_GT(s->GetErrorCount(), 0);
+    auto text = [](TSourceToken* t) { return t != nullptr ? WideToUtf8(t->SourceCode) : std::string("nil"); };
+    EXPECT_EQ(text(s->GetStartToken()), row.Start != nullptr ? row.Start : "nil");
+    EXPECT_EQ(text(s->GetEndToken()), row.End != nullptr ? row.End : "nil");
+    TRecorder walk;
+    s->Accept(&walk);
+    EXPECT_EQ(walk.Seen, row.Walk);
+  }
+}
+
 // ---------------------------------------------------------------------------
 // Simple statements
 // ---------------------------------------------------------------------------
