@@ -3,6 +3,7 @@
 #include <exception>
 #include <new>
 #include <utility>
+#include <vector>
 
 #include "core/layoutengine.h"
 #include "core/lzfmtopt.h"
@@ -10,6 +11,7 @@
 #include "core/texthelpers.h"
 #include "platform/errors.h"
 #include "platform/textcompare.h"
+#include "dialects/mysql/mysqlcodes.h"
 #include "dialects/mysql/mysqldialect.h"
 #include "core/clausekinds.h"
 #include "statements/common/printingscope.h"
@@ -60,84 +62,207 @@ WideString TrimmedEnd(WideString Text) {
   return Text;
 }
 
-// The tokens of a node, from its first to its last in their list (blanks
-// and comments between them included); nothing when they are not in one list.
-// A node that neither walks nor keeps its tokens (CREATE DATABASE) is found
-// back from its ";": the tokens after the ";" or BEGIN before it.
-TSourceToken* StartBefore(TSourceToken* Terminator) {
-  TSourceTokenList* list = Terminator->Container();
-  int i = lzbody::IndexIn(list, Terminator);
-  if (i < 0) return nullptr;
-  TSourceToken* start = nullptr;
-  while (--i >= 0) {
-    TSourceToken* t = list->GetSourceTokens(i);
-    if (t->SourceCode == u";" || WideUpperCaseText(t->SourceCode) == u"BEGIN") break;
-    if (t->TokenCode != 259 && t->TokenCode != 260) start = t;
-  }
-  return start;
-}
-
-template <class F>
-void NodeTokens(TLz_Node* Node, TSourceToken* Terminator, F&& Each) {
-  TSourceToken* start = Node->GetStartToken();
-  // Up to the statement's ";": the walk of a node may not reach its last words
-  // (the query of DECLARE ... CURSOR FOR).
-  TSourceToken* end = Terminator != nullptr ? Terminator : Node->GetEndToken();
-  // A node the grammar keeps its words in (no walk of its own): its token list.
-  if ((start == nullptr || end == nullptr) && Node->GetTokenList()->GetCount() > 0) {
-    start = Node->GetTokenList()->GetSourceTokens(0);
-    end = Node->GetTokenList()->GetSourceTokens(Node->GetTokenList()->GetCount() - 1);
-  }
-  if ((start == nullptr || end == nullptr) && Terminator != nullptr) {
-    start = StartBefore(Terminator);
-    end = Terminator;
-  }
-  if (start == nullptr || end == nullptr) return;
-  TSourceTokenList* list = start->Container();
-  const int from = lzbody::IndexIn(list, start);
-  const int to = lzbody::IndexIn(list, end);
-  if (from < 0 || to < from) return;
-  for (int i = from; i <= to; ++i) Each(list->GetSourceTokens(i));
-}
-
-// A statement of no class of ours keeps its node: its text is the node's
-// tokens as written.
+// A statement of no class of ours keeps its node: it is written, walked and
+// laid out as its words.
 bool KeptAsNode(TCustomSqlStatement* S) {
   return dynamic_cast<TUnknownSqlStatement*>(S) != nullptr && S->Root != nullptr;
 }
 
-// A body statement's text: its own, or the tokens of a node kept as it is;
-// without blanks and line breaks at its end, with its ";" when the text lacks
-// it.
-void WriteBodyStatement(TLzTextForm& L, TCustomSqlStatement* S) {
-  TLzTextForm s(L, TLzTextForm::Placed);
-  if (KeptAsNode(S))
-    NodeTokens(S->Root, S->TerminatorToken, [&s, S](TSourceToken* Token) {
-      if (Token != S->TerminatorToken) s.Str(TextOf(Token, s.Pretty()));
-    });
-  else
-    s.Cat(S);
-  lzbody::WriteTerminator(MysqlDialect(), S, s.TrimEnd());
+// Of two tokens of one list, the later one (either when the other is nil).
+TSourceToken* Later(TSourceToken* A, TSourceToken* B) {
+  if (A == nullptr) return B;
+  if (B == nullptr || B->Container() != A->Container()) return A;
+  return lzbody::IndexIn(A->Container(), B) > lzbody::IndexIn(A->Container(), A) ? B : A;
 }
 
-// The body statements one under the other.
-void WriteBody(TLzTextForm& L, TLzStatementList* Body) {
-  for (int i = 0; i < Body->Count(); ++i) {
-    if (i > 0) L.NewLine();
-    WriteBodyStatement(L, Body->GetStatements(i));
+// The last word of a token, a node, or a holder of words (which does not walk
+// its items).
+TSourceToken* LastOf(TLzVisitedAbs* Part) {
+  if (TSourceToken* t = AsSourceToken(Part)) return t;
+  if (auto* h = dynamic_cast<TLz_DummyNode*>(Part)) {
+    TSourceToken* last = nullptr;
+    for (int i = 1; i <= 8; ++i) last = Later(last, LastOf(h->Item(i)));
+    return last;
   }
+  TLz_Node* n = AsNode(Part);
+  return n != nullptr ? n->GetEndToken() : nullptr;
 }
 
-// A body statement's walk; a node kept as it is walks its tokens but blanks.
-void WalkBodyStatement(TCustomSqlStatement* S, TLzChildFn& Fn) {
+// The first word of a node kept as it is. The nodes of CREATE INDEX, DROP
+// INDEX and DROP VIEW hold their keywords in their token list; CREATE
+// DATABASE holds its words in fields.
+TSourceToken* KeptNodeStart(TLz_Node* Node) {
+  if (TSourceToken* t = Node->GetStartToken()) return t;
+  if (Node->GetTokenList()->GetCount() > 0) return Node->GetTokenList()->GetSourceTokens(0);
+  if (auto* d = dynamic_cast<TLz_CreateDatabaseStmt*>(Node)) return d->Token1;
+  return nullptr;
+}
+
+// Its last word: the latest of its keywords and its parts.
+TSourceToken* KeptNodeEnd(TLz_Node* Node) {
+  TSourceToken* end = Node->GetEndToken();
+  if (Node->GetTokenList()->GetCount() > 0)
+    end = Later(end, Node->GetTokenList()->GetSourceTokens(Node->GetTokenList()->GetCount() - 1));
+  if (auto* d = dynamic_cast<TLz_DropIndexSqlStatement*>(Node)) {
+    end = Later(Later(end, LastOf(d->DropName)), LastOf(d->DropFlag));
+  } else if (auto* v = dynamic_cast<TLz_DropViewSqlStatement*>(Node)) {
+    end = Later(Later(end, LastOf(v->DropName)), LastOf(v->DropFlag));
+  } else if (auto* c = dynamic_cast<TLz_CreateDatabaseStmt*>(Node)) {
+    for (TSourceToken* t : {c->Token1, c->Token2, c->Token3, c->Token4, c->Token5, c->DatabaseName})
+      end = Later(end, t);
+    end = Later(Later(end, LastOf(c->OptionNode)), LastOf(c->CollateOption));
+  }
+  return end;
+}
+
+// One item of a body: a statement of the body list, or one the grammar builds
+// nothing for (COMMIT, ROLLBACK). A statement kept as its node and one with
+// no node are their words, First to Last: the statement's ";" when it has one.
+struct TBodyItem {
+  TCustomSqlStatement* Statement = nullptr;
+  TSourceToken* First = nullptr;
+  TSourceToken* Last = nullptr;
+  TSourceToken* Terminator = nullptr;
+  bool Words() const { return First != nullptr && Last != nullptr; }
+};
+
+TBodyItem ItemOf(TCustomSqlStatement* S) {
+  TBodyItem item{S, nullptr, nullptr, S->TerminatorToken};
   if (KeptAsNode(S)) {
-    NodeTokens(S->Root, S->TerminatorToken, [&Fn, S](TSourceToken* Token) {
-      if (Token != S->TerminatorToken && Token->TokenCode != 259 && Token->TokenCode != 260) Fn(Token);
-    });
-    Fn(S->TerminatorToken);
+    item.First = KeptNodeStart(S->Root);
+    item.Last = S->TerminatorToken != nullptr ? S->TerminatorToken : KeptNodeEnd(S->Root);
+  }
+  return item;
+}
+
+bool IsBlank(const TSourceToken* T) { return T->TokenCode == cWhiteSpace || T->TokenCode == cLineBreak; }
+
+// The statement without a node (COMMIT or ROLLBACK) that follows After, from
+// its first word to its ";"; no words when another word follows After.
+TBodyItem WordsAfter(TSourceToken* After) {
+  TBodyItem item;
+  TSourceTokenList* list = After != nullptr ? After->Container() : nullptr;
+  int i = lzbody::IndexIn(list, After);
+  if (i < 0) return item;
+  const int n = list->GetCount();
+  while (++i < n && !list->GetSourceTokens(i)->IsSolid()) {
+  }
+  if (i >= n) return item;
+  TSourceToken* first = list->GetSourceTokens(i);
+  if (first->TokenCode != mysql::kwCOMMIT && first->TokenCode != mysql::kwROLLBACK) return item;
+  while (i < n && list->GetSourceTokens(i)->SourceCode != u";") ++i;
+  if (i >= n) return item;
+  item.First = first;
+  item.Last = item.Terminator = list->GetSourceTokens(i);
+  return item;
+}
+
+// The statements without a node that follow After (the word that opens a
+// body, or a body statement's ";"), one after the other.
+void AddWordsAfter(TSourceToken* After, std::vector<TBodyItem>& Items) {
+  for (TBodyItem item = WordsAfter(After); item.Words(); item = WordsAfter(item.Last)) Items.push_back(item);
+}
+
+// The items of a body in their order. Opener is the word before the body
+// (BEGIN, THEN, ELSE, DO ...); nil for a body that is one statement.
+std::vector<TBodyItem> BodyItems(TLzStatementList* Body, TSourceToken* Opener) {
+  std::vector<TBodyItem> items;
+  const int count = Body != nullptr ? Body->Count() : 0;
+  if (Opener != nullptr) AddWordsAfter(Opener, items);
+  for (int i = 0; i < count; ++i) {
+    TCustomSqlStatement* s = Body->GetStatements(i);
+    items.push_back(ItemOf(s));
+    if (Opener != nullptr) AddWordsAfter(s->TerminatorToken, items);
+  }
+  return items;
+}
+
+// An item's text: a statement's own, or its words as written (in the pretty
+// text cased, with the comments beside them once); without blanks and line
+// breaks at its end, with its ";" when the text lacks it.
+void WriteItem(TLzTextForm& L, const TBodyItem& Item) {
+  TLzTextForm s(L, TLzTextForm::Placed);
+  if (!Item.Words()) {
+    s.Cat(Item.Statement);
+    lzbody::WriteTerminator(MysqlDialect(), Item.Statement, s.TrimEnd());
     return;
   }
-  lzbody::WalkStatement(MysqlDialect(), S, Fn);
+  TSourceTokenList* list = Item.First->Container();
+  const int from = lzbody::IndexIn(list, Item.First);
+  int to = lzbody::IndexIn(list, Item.Last);
+  if (Item.Last == Item.Terminator) --to;
+  if (from >= 0 && to >= from) {
+    if (s.Pretty()) {
+      while (to > from && !list->GetSourceTokens(to)->IsSolid()) --to;
+      WideString words;
+      list->GetRangeText(from, to, 0, words);
+      s.Str(words);
+    } else {
+      for (int i = from; i <= to; ++i) s.Str(TextOf(list->GetSourceTokens(i), false));
+    }
+  }
+  s.TrimEnd();
+  if (Item.Statement != nullptr)
+    lzbody::WriteTerminator(MysqlDialect(), Item.Statement, s);
+  else if (Item.Terminator != nullptr)
+    s.Str(TextOf(Item.Terminator, s.Pretty()));
+}
+
+// The body items one under the other.
+void WriteBody(TLzTextForm& L, TLzStatementList* Body, TSourceToken* Opener) {
+  bool first = true;
+  for (const TBodyItem& item : BodyItems(Body, Opener)) {
+    if (!first) L.NewLine();
+    first = false;
+    WriteItem(L, item);
+  }
+}
+
+// An item's walk: a statement's own and its ";", or its words but blanks.
+void WalkItem(const TBodyItem& Item, TLzChildFn& Fn) {
+  if (!Item.Words()) {
+    lzbody::WalkStatement(MysqlDialect(), Item.Statement, Fn);
+    return;
+  }
+  TSourceTokenList* list = Item.First->Container();
+  const int from = lzbody::IndexIn(list, Item.First);
+  const int to = lzbody::IndexIn(list, Item.Last);
+  if (from < 0) return;
+  for (int i = from; i <= to; ++i)
+    if (!IsBlank(list->GetSourceTokens(i))) Fn(list->GetSourceTokens(i));
+}
+
+void WalkBody(TLzStatementList* Body, TSourceToken* Opener, TLzChildFn& Fn) {
+  for (const TBodyItem& item : BodyItems(Body, Opener)) WalkItem(item, Fn);
+}
+
+// An item on a new line, indented under Owner.
+void LayoutItem(const TBodyItem& Item, TLz_Node* Owner) {
+  if (Item.Words())
+    IndentTokenRange(Item.First, Item.Last, true, GlobalFmtOpt->GetIndentLen(), 0, true, nullptr, Owner);
+  else
+    Layout(Item.Statement, Owner, true, GlobalFmtOpt->GetIndentLen(), 0, nullptr, 0);
+}
+
+// The token an item's line ends at: its ";", also where the statement's own
+// walk stops before it.
+TSourceToken* ItemEnd(const TBodyItem& Item) {
+  if (Item.Words()) return Item.Last;
+  if (lzbody::WalksOwnTerminator(MysqlDialect(), Item.Statement)) return Item.Statement->GetEndToken();
+  return Item.Terminator;
+}
+
+// Each body item on a line of its own, indented under Owner; with EmptyLines
+// (and InsertBlankLineInBatchSqls) an empty line after each item but the
+// last, after its ";".
+void LayoutBody(TLzStatementList* Body, TSourceToken* Opener, TLz_Node* Owner, bool EmptyLines = false) {
+  const std::vector<TBodyItem> items = BodyItems(Body, Opener);
+  for (const TBodyItem& item : items) LayoutItem(item, Owner);
+  if (!EmptyLines || !GlobalFmtOpt->InsertBlankLineInBatchSqls) return;
+  for (size_t i = 0; i + 1 < items.size(); ++i) {
+    TSourceToken* end = ItemEnd(items[i]);
+    if (end != nullptr && end->Layout().LinebreaksAfter == 0) end->SetLinebreaksAfter(2);
+  }
 }
 
 // The parameters joined by their separators, without blanks.
@@ -214,7 +339,8 @@ void TMySQLRoutineStmt::TextForm(TLzTextForm& L) {
     if (p.Block->BeginLabelToken != nullptr) r += T(p.Block->BeginLabelToken) + u" ";
     r += T(p.Block->BeginKeyword);
   }
-  L.Str(r).NewLine().Str(u"  ").Nested(2, [this](TLzTextForm& B) { WriteBody(B, BodyStatements.get()); });
+  L.Str(r).NewLine().Str(u"  ").Nested(
+      2, [this, &p](TLzTextForm& B) { WriteBody(B, BodyStatements.get(), p.BodyOpener()); });
   if (p.Block != nullptr) {
     L.NewLine().Str(T(p.Block->EndKeyword));
     if (p.Block->EndLabelToken != nullptr) L.Str(u" " + T(p.Block->EndLabelToken));
@@ -249,7 +375,7 @@ bool TMySQLRoutineStmt::ForEachChild(TLzChildFn Fn) {
     Fn(p.Block->BeginLabelToken);
     Fn(p.Block->BeginKeyword);
   }
-  for (int i = 0; i < BodyStatements->Count(); ++i) WalkBodyStatement(BodyStatements->GetStatements(i), Fn);
+  WalkBody(BodyStatements.get(), p.BodyOpener(), Fn);
   if (p.Block != nullptr) {
     Fn(p.Block->EndKeyword);
     Fn(p.Block->EndLabelToken);
@@ -308,16 +434,7 @@ void TMySQLRoutineStmt::LayoutChildren() {
                    GlobalFmtOpt->GetIndentLen(), GetTokenColumn(this, start, true), true);
     }
   }
-  for (int i = 0; i < BodyStatements->Count(); ++i) {
-    TCustomSqlStatement* s = BodyStatements->GetStatements(i);
-    TLz_Node* laid = KeptAsNode(s) ? s->Root : s;
-    Layout(laid, this, true, GlobalFmtOpt->GetIndentLen(), 0, nullptr, 0);
-  }
-  if (!p.BlankLinesInBody || !GlobalFmtOpt->InsertBlankLineInBatchSqls) return;
-  for (int i = 0; i + 1 < BodyStatements->Count(); ++i) {
-    TSourceToken* end = BodyStatements->GetStatements(i)->GetEndToken();
-    if (end != nullptr && end->Layout().LinebreaksAfter == 0) end->SetLinebreaksAfter(2);
-  }
+  LayoutBody(BodyStatements.get(), p.BodyOpener(), this, p.BlankLinesInBody);
 }
 
 #define TESSARO_MYSQL_CONSTRUCTOR(Cls) \
@@ -556,20 +673,6 @@ void BuildInto(TLz_List* List, TCustomSqlStatement* Enclosing, TLzStatementList*
   if (List != nullptr) lzbody::BuildNested(MysqlDialect(), List, Enclosing, Into, false);
 }
 
-// Each body statement on a line of its own, indented under Owner.
-void LayoutBody(TLzStatementList* Body, TLz_Node* Owner) {
-  if (Body == nullptr) return;
-  for (int i = 0; i < Body->Count(); ++i) {
-    TCustomSqlStatement* s = Body->GetStatements(i);
-    Layout(KeptAsNode(s) ? s->Root : s, Owner, true, GlobalFmtOpt->GetIndentLen(), 0, nullptr, 0);
-  }
-}
-
-void WalkBody(TLzStatementList* Body, TLzChildFn& Fn) {
-  if (Body == nullptr) return;
-  for (int i = 0; i < Body->Count(); ++i) WalkBodyStatement(Body->GetStatements(i), Fn);
-}
-
 // The ELSE part's holder: ELSE (item 1) and its statements (list 1).
 TLz_DummyNode* ElseHolder(TLz_Node* ElsePart) { return dynamic_cast<TLz_DummyNode*>(ElsePart); }
 
@@ -603,6 +706,28 @@ int32_t TMySQLDeclare::ReadModel() {
   }
   return 0;
 }
+
+namespace mysqlstmts_cpp {
+
+// The handler's statement: the one made of its node, or the COMMIT or
+// ROLLBACK the grammar makes none for (its words up to the DECLARE's ";").
+TBodyItem HandlerItem(TMySQLDeclare* Declare, _TMysqlDeclare* Node) {
+  if (Declare->HandlerStatement != nullptr) return ItemOf(Declare->HandlerStatement.get());
+  if (Node->DeclareKind != 4 || Declare->TerminatorToken == nullptr) return {};
+  TSourceToken* last = nullptr;
+  mysqlwalks::Holders(Node->ConditionValues, [&last](TLzVisitedAbs* Item) { last = Later(last, LastOf(Item)); });
+  TBodyItem item = WordsAfter(last);
+  if (!item.Words() || item.Last != Declare->TerminatorToken) return {};
+  TSourceTokenList* list = item.First->Container();
+  int i = lzbody::IndexIn(list, item.Last);
+  while (--i > 0 && !list->GetSourceTokens(i)->IsSolid()) {
+  }
+  item.Last = list->GetSourceTokens(i);
+  item.Terminator = nullptr;
+  return item;
+}
+
+}  // namespace mysqlstmts_cpp
 
 void TMySQLDeclare::TextForm(TLzTextForm& L) {
   auto* n = RootAs<_TMysqlDeclare>();
@@ -653,9 +778,10 @@ void TMySQLDeclare::TextForm(TLzTextForm& L) {
           values += Words(AsNode(item));
         }
       r += u" " + values;
-      if (HandlerStatement != nullptr) {
+      const TBodyItem handler = HandlerItem(this, n);
+      if (handler.Statement != nullptr || handler.Words()) {
         L.Str(r).NewLine().Str(u"  ");
-        L.Nested(2, [this](TLzTextForm& H) { WriteBodyStatement(H, HandlerStatement.get()); });
+        L.Nested(2, [&handler](TLzTextForm& H) { WriteItem(H, handler); });
         r.clear();
       }
       break;
@@ -696,13 +822,10 @@ bool TMySQLDeclare::ForEachChild(TLzChildFn Fn) {
       Fn(n->HandlerKeyword);
       Fn(n->ForKeyword);
       mysqlwalks::Holders(n->ConditionValues, Fn);
-      if (HandlerStatement != nullptr) {
-        TCustomSqlStatement* h = HandlerStatement.get();
-        if (KeptAsNode(h))
-          WalkBodyStatement(h, Fn);
-        else
-          Fn(h);
-      }
+      if (const TBodyItem handler = HandlerItem(this, n); handler.Words())
+        WalkItem(handler, Fn);
+      else
+        Fn(handler.Statement);
       break;
     default:
       break;
@@ -717,9 +840,14 @@ void TMySQLDeclare::ApplyLinebreaks() {
 }
 
 void TMySQLDeclare::LayoutChildren() {
-  TCustomSqlStatement* nested = CursorSelect != nullptr ? CursorSelect.get() : HandlerStatement.get();
-  if (nested == nullptr) return;
-  Layout(KeptAsNode(nested) ? nested->Root : nested, this, true, GlobalFmtOpt->GetIndentLen(), 0, nullptr, 0);
+  if (CursorSelect != nullptr) {
+    LayoutItem(ItemOf(CursorSelect.get()), this);
+    return;
+  }
+  auto* n = RootAs<_TMysqlDeclare>();
+  if (n == nullptr) return;
+  const TBodyItem handler = HandlerItem(this, n);
+  if (handler.Statement != nullptr || handler.Words()) LayoutItem(handler, this);
 }
 
 void TMySQLDeclarePP::GetPrettyText(WideString& Text) {
@@ -775,7 +903,7 @@ void TMySQLIfStmt::TextForm(TLzTextForm& L) {
   L.Str(T(n->IfKeyword));
   JoinAligned(L, n->Condition);
   L.Str(u" " + T(n->ThenKeyword));
-  JoinAlignedBody(L, [this](TLzTextForm& B) { WriteBody(B, ThenStatements.get()); });
+  JoinAlignedBody(L, [this, n](TLzTextForm& B) { WriteBody(B, ThenStatements.get(), n->ThenKeyword); });
   // The ELSEIF branches one under the other.
   L.NewLine().Str(u"  ").Nested(2, [this, n, &T](TLzTextForm& B) {
     if (n->ElseIfList == nullptr) return;
@@ -787,13 +915,15 @@ void TMySQLIfStmt::TextForm(TLzTextForm& L) {
       JoinAligned(B, branch->Condition);
       B.Str(u" " + T(branch->ThenKeyword));
       if (i < ElseIfStatements.size())
-        JoinAlignedBody(B, [this, i](TLzTextForm& S) { WriteBody(S, ElseIfStatements[i].get()); });
+        JoinAlignedBody(B, [this, i, branch](TLzTextForm& S) {
+          WriteBody(S, ElseIfStatements[i].get(), branch->ThenKeyword);
+        });
     }
   });
   if (TLz_DummyNode* e = ElseHolder(n->ElsePart)) {
     L.NewLine().Str(u"  ").Nested(2, [this, e, &T](TLzTextForm& E) {
       E.Str(T(e->Item1));
-      JoinAlignedBody(E, [this](TLzTextForm& S) { WriteBody(S, ElseStatements.get()); });
+      JoinAlignedBody(E, [this, e](TLzTextForm& S) { WriteBody(S, ElseStatements.get(), AsSourceToken(e->Item1)); });
     });
   }
   L.NewLine().Str(T(n->EndKeyword) + u" " + T(n->ClosingKeyword) + T(TerminatorToken));
@@ -805,7 +935,7 @@ bool TMySQLIfStmt::ForEachChild(TLzChildFn Fn) {
   Fn(n->IfKeyword);
   Fn(n->Condition);
   Fn(n->ThenKeyword);
-  WalkBody(ThenStatements.get(), Fn);
+  WalkBody(ThenStatements.get(), n->ThenKeyword, Fn);
   if (n->ElseIfList != nullptr)
     for (size_t i = 0; i < n->ElseIfList->Items.size(); ++i) {
       auto* branch = dynamic_cast<_TMySQLElseIf*>(AsNode(n->ElseIfList->Items[i]));
@@ -813,11 +943,11 @@ bool TMySQLIfStmt::ForEachChild(TLzChildFn Fn) {
       Fn(branch->ElseIfKeyword);
       Fn(branch->Condition);
       Fn(branch->ThenKeyword);
-      if (i < ElseIfStatements.size()) WalkBody(ElseIfStatements[i].get(), Fn);
+      if (i < ElseIfStatements.size()) WalkBody(ElseIfStatements[i].get(), branch->ThenKeyword, Fn);
     }
   if (TLz_DummyNode* e = ElseHolder(n->ElsePart)) {
     Fn(e->Item1);
-    WalkBody(ElseStatements.get(), Fn);
+    WalkBody(ElseStatements.get(), AsSourceToken(e->Item1), Fn);
   }
   Fn(n->EndKeyword);
   Fn(n->ClosingKeyword);
@@ -837,7 +967,7 @@ void TMySQLIfStmt::LayoutChildren() {
   auto* n = RootAs<_TMySQLIfStmt>();
   if (n == nullptr) return;
   if (n->Condition != nullptr) Layout(n->Condition, this, false, 0, 0, n->IfKeyword, 0);
-  LayoutBody(ThenStatements.get(), this);
+  LayoutBody(ThenStatements.get(), n->ThenKeyword, this);
   if (n->ElseIfList != nullptr)
     for (size_t i = 0; i < n->ElseIfList->Items.size(); ++i) {
       auto* branch = dynamic_cast<_TMySQLElseIf*>(AsNode(n->ElseIfList->Items[i]));
@@ -846,9 +976,9 @@ void TMySQLIfStmt::LayoutChildren() {
       // its statements indented under the IF.
       branch->ElseIfKeyword->SetLinebreaksBefore(1);
       if (branch->Condition != nullptr) Layout(branch->Condition, this, false, 0, 0, branch->ElseIfKeyword, 0);
-      if (i < ElseIfStatements.size()) LayoutBody(ElseIfStatements[i].get(), this);
+      if (i < ElseIfStatements.size()) LayoutBody(ElseIfStatements[i].get(), branch->ThenKeyword, this);
     }
-  LayoutBody(ElseStatements.get(), this);
+  if (TLz_DummyNode* e = ElseHolder(n->ElsePart)) LayoutBody(ElseStatements.get(), AsSourceToken(e->Item1), this);
 }
 
 void TMySQLIfStmtPP::GetPrettyText(WideString& Text) {
@@ -905,12 +1035,14 @@ void TMySQLCaseStmt::TextForm(TLzTextForm& L) {
         JoinAligned(whens, when->WhenExpr);
         whens.Str(u" " + T(when->ThenToken()));
         if (i < WhenStatements.size())
-          JoinAlignedBody(whens, [this, i](TLzTextForm& S) { WriteBody(S, WhenStatements[i].get()); });
+          JoinAlignedBody(whens, [this, i, when](TLzTextForm& S) {
+            WriteBody(S, WhenStatements[i].get(), when->ThenToken());
+          });
       }
   }
   if (TLz_DummyNode* e = ElseHolder(n->ElsePart)) {
     L.NewLine().Str(T(e->Item1));
-    JoinAlignedBody(L, [this](TLzTextForm& S) { WriteBody(S, ElseStatements.get()); });
+    JoinAlignedBody(L, [this, e](TLzTextForm& S) { WriteBody(S, ElseStatements.get(), AsSourceToken(e->Item1)); });
   }
   L.NewLine().Str(T(n->EndKeyword) + u" " + T(n->ClosingKeyword) + T(TerminatorToken));
 }
@@ -927,11 +1059,11 @@ bool TMySQLCaseStmt::ForEachChild(TLzChildFn Fn) {
       Fn(when->WhenToken());
       Fn(when->WhenExpr);
       Fn(when->ThenToken());
-      if (i < WhenStatements.size()) WalkBody(WhenStatements[i].get(), Fn);
+      if (i < WhenStatements.size()) WalkBody(WhenStatements[i].get(), when->ThenToken(), Fn);
     }
   if (TLz_DummyNode* e = ElseHolder(n->ElsePart)) {
     Fn(e->Item1);
-    WalkBody(ElseStatements.get(), Fn);
+    WalkBody(ElseStatements.get(), AsSourceToken(e->Item1), Fn);
   }
   Fn(n->EndKeyword);
   Fn(n->ClosingKeyword);
@@ -955,7 +1087,7 @@ void TMySQLCaseStmt::LayoutChildren() {
     for (TLzVisitedAbs* item : n->WhenList->Items)
       if (auto* when = dynamic_cast<TLzCaseWhen*>(AsNode(item)))
         Layout(when, this, true, GlobalFmtOpt->GetIndentLen(), 0, nullptr, 0);
-  LayoutBody(ElseStatements.get(), this);
+  if (TLz_DummyNode* e = ElseHolder(n->ElsePart)) LayoutBody(ElseStatements.get(), AsSourceToken(e->Item1), this);
 }
 
 void TMySQLCaseStmtPP::GetPrettyText(WideString& Text) {
@@ -1001,7 +1133,7 @@ void TMySQLLoopFamilyStmt::TextForm(TLzTextForm& L) {
     JoinAligned(L, p.Condition);
     L.Str(u" " + T(p.DoKeyword));
   }
-  L.NewLine().Str(u"  ").Nested(2, [this](TLzTextForm& B) { WriteBody(B, BodyStatements.get()); });
+  L.NewLine().Str(u"  ").Nested(2, [this, &p](TLzTextForm& B) { WriteBody(B, BodyStatements.get(), p.BodyOpener()); });
   if (p.UntilKeyword != nullptr) {
     L.NewLine().Str(T(p.UntilKeyword));
     JoinAligned(L, p.Condition);
@@ -1020,7 +1152,7 @@ bool TMySQLLoopFamilyStmt::ForEachChild(TLzChildFn Fn) {
     Fn(p.Condition);
     Fn(p.DoKeyword);
   }
-  WalkBody(BodyStatements.get(), Fn);
+  WalkBody(BodyStatements.get(), p.BodyOpener(), Fn);
   if (p.UntilKeyword != nullptr) {
     Fn(p.UntilKeyword);
     Fn(p.Condition);
@@ -1043,7 +1175,7 @@ void TMySQLLoopFamilyStmt::ApplyLinebreaks() {
 void TMySQLLoopFamilyStmt::LayoutChildren() {
   const TParts p = Parts();
   if (p.DoKeyword != nullptr && p.Condition != nullptr) Layout(p.Condition, this, false, 0, 0, p.OpenKeyword, 0);
-  LayoutBody(BodyStatements.get(), this);
+  LayoutBody(BodyStatements.get(), p.BodyOpener(), this);
   if (p.UntilKeyword != nullptr && p.Condition != nullptr) Layout(p.Condition, this, false, 0, 0, p.UntilKeyword, 0);
 }
 

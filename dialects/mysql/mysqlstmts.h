@@ -74,6 +74,9 @@ class TMySQLRoutineStmt : public TCustomMySQLStmt {
     bool BlankBeforeRightParen = false;
     // Function and procedure: empty lines between body statements.
     bool BlankLinesInBody = false;
+    // The word the body's statements follow: BEGIN; nil for a body that is
+    // one statement.
+    TSourceToken* BodyOpener() const { return Block != nullptr ? Block->BeginKeyword : nullptr; }
   };
   virtual TParts Parts() const = 0;
   int32_t ReadModel() override;
@@ -219,6 +222,8 @@ class TMySQLLoopFamilyStmt : public TCustomMySQLStmt {
     TSourceToken* EndKeyword = nullptr;
     TSourceToken* ClosingKeyword = nullptr;
     TSourceToken* EndLabel = nullptr;
+    // The word the body's statements follow: DO, LOOP or REPEAT.
+    TSourceToken* BodyOpener() const { return DoKeyword != nullptr ? DoKeyword : OpenKeyword; }
   };
   virtual TParts Parts() const = 0;
   int32_t ReadModel() override;

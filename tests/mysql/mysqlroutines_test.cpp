@@ -12,6 +12,7 @@
 #include "core/lzfmtopt.h"
 #include "core/tessaro.h"
 #include "dialects/mysql/mysqlstmts.h"
+#include "drivertestutil.h"
 #include "grammartestutil.h"
 #include "statements/simplestmts.h"
 
@@ -793,6 +794,110 @@ TEST(MysqlRoutines, NoLineEndsInABlank) {
   for (const char* sql : cases) {
     SCOPED_TRACE(sql);
     EXPECT_EQ(grammartest::BlankLineEnds(DbVMysql, sql), std::vector<std::string>());
+  }
+}
+
+}  // namespace mysqlroutinestest
+
+namespace mysqlroutinestest {
+
+// A text with its line breaks as "\n".
+std::string Unix(const WideString& Text) {
+  std::string out;
+  for (char c : WideToUtf8(Text))
+    if (c != '\r') out += c;
+  return out;
+}
+
+// Bodies holding statements of no class of their own (CREATE DATABASE,
+// CREATE INDEX, DROP INDEX, DROP VIEW: unknown statements over their nodes)
+// and statements the grammar builds nothing for (COMMIT, ROLLBACK), beside
+// the shared DDL classes: every text holds each of them whole, on a line of
+// its own with its ";" right after it, and a second format gives the same
+// text.
+TEST(MysqlRoutines, DdlAndTransactionsInBodies) {
+  const struct {
+    const char* Sql;
+    const char* Desc;       // GetSqlDesc
+    const char* Pretty;     // GetPrettySql
+    const char* Formatted;  // the script's formatted text, its last line breaks dropped
+  } cases[] = {
+      {"CREATE PROCEDURE setup() BEGIN CREATE DATABASE d1; CREATE INDEX ix_a ON t (a); CREATE VIEW v1 AS SELECT a "
+       "FROM t; DROP INDEX ix_a; DROP VIEW v1; COMMIT; ROLLBACK; SELECT 1; END;",
+       "CREATE PROCEDURE setup()\nBEGIN\n  CREATE DATABASE d1;\n  CREATE INDEX ix_a ON t (a);\n"
+       "  create VIEW v1 as\n  Select a\n  From t;\n  DROP INDEX ix_a;\n  DROP VIEW v1;\n  COMMIT;\n  ROLLBACK;\n"
+       "  Select 1;\nEND",
+       "CREATE PROCEDURE setup()\nBEGIN\n  CREATE DATABASE d1;\n  CREATE INDEX ix_a ON t (a);\n"
+       "  CREATE VIEW v1\n  AS\n    SELECT a\n    FROM   t;\n  DROP INDEX ix_a;\n  DROP VIEW v1;\n  COMMIT;\n"
+       "  ROLLBACK;\n  SELECT 1;\nEND",
+       "CREATE PROCEDURE setup()\nBEGIN\n  CREATE DATABASE d1;\n\n  CREATE INDEX ix_a ON t (a);\n\n"
+       "  CREATE VIEW v1\n  AS\n    SELECT a\n    FROM   t;\n\n  DROP INDEX ix_a;\n\n  DROP VIEW v1;\n\n"
+       "  COMMIT;\n\n  ROLLBACK;\n\n  SELECT 1;\nEND;"},
+      {"CREATE PROCEDURE p2() BEGIN CREATE TABLE t2 (a INT); DROP TABLE t2; SELECT 1; END;",
+       "CREATE PROCEDURE p2()\nBEGIN\n  create table t2(a INT);\n  DROP TABLE  t2;\n  Select 1;\nEND",
+       "CREATE PROCEDURE p2()\nBEGIN\n  CREATE TABLE t2 (\n    a INT);\n  DROP TABLE t2;\n  SELECT 1;\nEND",
+       "CREATE PROCEDURE p2()\nBEGIN\n  CREATE TABLE t2\n    (\n       a INT\n    );\n\n  DROP TABLE t2;\n\n"
+       "  SELECT 1;\nEND;"},
+      // Transactions first and last in a body, words of their own forms.
+      {"CREATE PROCEDURE p3() BEGIN COMMIT WORK; CREATE DATABASE IF NOT EXISTS d1 CHARACTER SET utf8 COLLATE "
+       "utf8_bin; ROLLBACK TO SAVEPOINT s1; END;",
+       "CREATE PROCEDURE p3()\nBEGIN\n  COMMIT WORK;\n  CREATE DATABASE IF NOT EXISTS d1 CHARACTER SET utf8 "
+       "COLLATE utf8_bin;\n  ROLLBACK TO SAVEPOINT s1;\nEND",
+       "CREATE PROCEDURE p3()\nBEGIN\n  COMMIT WORK;\n  CREATE DATABASE IF NOT EXISTS d1 CHARACTER SET utf8 "
+       "COLLATE utf8_bin;\n  ROLLBACK TO SAVEPOINT s1;\nEND",
+       "CREATE PROCEDURE p3()\nBEGIN\n  COMMIT WORK;\n\n  CREATE DATABASE IF NOT EXISTS d1 CHARACTER SET utf8 "
+       "COLLATE utf8_bin;\n\n  ROLLBACK TO SAVEPOINT s1;\nEND;"},
+      // The bodies of control statements and of a handler.
+      {"CREATE PROCEDURE p4() BEGIN DECLARE EXIT HANDLER FOR SQLEXCEPTION DROP VIEW v1; IF a > 0 THEN COMMIT; "
+       "DROP INDEX ix_a; ELSE ROLLBACK; END IF; WHILE a > 0 DO CREATE INDEX ix_b ON t (b); COMMIT; END WHILE; END;",
+       "CREATE PROCEDURE p4()\nBEGIN\n  DECLARE EXIT HANDLER\n  FOR SQLEXCEPTION\n    DROP VIEW v1;\n"
+       "  IF a > 0 THEN COMMIT;\n                DROP INDEX ix_a;\n    ELSE ROLLBACK;\n  END IF;\n"
+       "  WHILE a > 0 DO\n    CREATE INDEX ix_b ON t (b);\n    COMMIT;\n  END WHILE;\nEND",
+       "CREATE PROCEDURE p4()\nBEGIN\n  DECLARE EXIT HANDLER\n  FOR SQLEXCEPTION\n    DROP VIEW v1;\n"
+       "  IF a > 0 THEN COMMIT;\n                DROP INDEX ix_a;\n    ELSE ROLLBACK;\n  END IF;\n"
+       "  WHILE a > 0 DO\n    CREATE INDEX ix_b ON t (b);\n    COMMIT;\n  END WHILE;\nEND",
+       "CREATE PROCEDURE p4()\nBEGIN\n  DECLARE EXIT HANDLER\n  FOR SQLEXCEPTION\n    DROP VIEW v1;\n\n"
+       "  IF a > 0 THEN\n    COMMIT;\n    DROP INDEX ix_a;\n  ELSE\n    ROLLBACK;\n  END IF;\n\n"
+       "  WHILE a > 0 DO\n    CREATE INDEX ix_b ON t (b);\n    COMMIT;\n  END WHILE;\nEND;"},
+      // A handler's COMMIT or ROLLBACK.
+      {"CREATE PROCEDURE p5() BEGIN DECLARE EXIT HANDLER FOR SQLEXCEPTION ROLLBACK; DECLARE CONTINUE HANDLER FOR "
+       "NOT FOUND COMMIT WORK; END;",
+       "CREATE PROCEDURE p5()\nBEGIN\n  DECLARE EXIT HANDLER\n  FOR SQLEXCEPTION\n    ROLLBACK;\n"
+       "  DECLARE CONTINUE HANDLER\n  FOR NOT FOUND\n    COMMIT WORK;\nEND",
+       "CREATE PROCEDURE p5()\nBEGIN\n  DECLARE EXIT HANDLER\n  FOR SQLEXCEPTION\n    ROLLBACK;\n"
+       "  DECLARE CONTINUE HANDLER\n  FOR NOT FOUND\n    COMMIT WORK;\nEND",
+       "CREATE PROCEDURE p5()\nBEGIN\n  DECLARE EXIT HANDLER\n  FOR SQLEXCEPTION\n    ROLLBACK;\n\n"
+       "  DECLARE CONTINUE HANDLER\n  FOR NOT FOUND\n    COMMIT WORK;\nEND;"},
+      // A body that is one statement, without its ";".
+      {"CREATE PROCEDURE p6() CREATE DATABASE d1 CHARACTER SET utf8",
+       "CREATE PROCEDURE p6()\n  CREATE DATABASE d1 CHARACTER SET utf8",
+       "CREATE PROCEDURE p6()\n  CREATE DATABASE d1 CHARACTER SET utf8",
+       "CREATE PROCEDURE p6()\n  CREATE DATABASE d1 CHARACTER SET utf8"},
+      {"CREATE PROCEDURE p7() DROP INDEX ix_a FORCE", "CREATE PROCEDURE p7()\n  DROP INDEX ix_a FORCE",
+       "CREATE PROCEDURE p7()\n  DROP INDEX ix_a FORCE", "CREATE PROCEDURE p7()\n  DROP INDEX ix_a FORCE"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Sql);
+    GlobalFmtOpt->ApplyDefaults();
+    TCustomTessaro d(DbVMysql);
+    d.SetSqlText(Utf8ToWide(c.Sql));
+    ASSERT_EQ(d.Parse(), 0) << WideToUtf8(d.ErrorMessages());
+    ASSERT_EQ(d.SqlStatements()->Count(), 1);
+    TCustomSqlStatement* s = d.SqlStatements()->GetStatements(0);
+    EXPECT_EQ(Unix(s->GetSqlDesc()), c.Desc);
+    EXPECT_EQ(Unix(s->GetPrettySql()), c.Pretty);
+    // The walk reaches every word of the routine.
+    std::string sql = c.Sql, walked;
+    if (sql.back() == ';') sql.pop_back();
+    Walk(s, walked);
+    EXPECT_EQ(walked, SolidTokens(sql));
+
+    const drivertest::TFormatted once = drivertest::FormattedAgain(DbVMysql, Utf8ToWide(c.Sql));
+    ASSERT_EQ(once.Result, 0) << WideToUtf8(once.Messages);
+    std::string formatted = Unix(once.Text);
+    while (!formatted.empty() && formatted.back() == '\n') formatted.pop_back();
+    EXPECT_EQ(formatted, c.Formatted);
+    EXPECT_EQ(WideToUtf8(drivertest::FormattedAgain(DbVMysql, once.Text).Text), WideToUtf8(once.Text));
   }
 }
 

@@ -17,8 +17,10 @@
 #include "dialects/access/accessstmttypes.h"
 #include "dialects/db2/db2stmttypes.h"
 #include "dialects/mssql/mssqlstmttypes.h"
+#include "dialects/mysql/mysqlstmts.h"
 #include "dialects/mysql/mysqlstmttypes.h"
 #include "dialects/oracle/oraclestmttypes.h"
+#include "statements/lzclauses.h"
 #include "statements/plsqltypes.h"
 #include "statements/sqlstatement.h"
 
@@ -244,9 +246,10 @@ TEST(ReadmeClaims, MySql) {
       {"CREATE TABLE", "CREATE TABLE t (id INT NOT NULL AUTO_INCREMENT PRIMARY KEY, a VARCHAR(10), FOREIGN KEY (a) REFERENCES u (a) ON DELETE CASCADE MATCH FULL) ENGINE=InnoDB DEFAULT CHARSET=utf8;", "TCreateTableSqlStatement", stCreateTable, 1, 0},
       {"DROP TABLE", "DROP TABLE t;", "TDropTableSqlStatement", stDropTable, 1, 0},
       {"ALTER TABLE", "ALTER TABLE t ADD COLUMN b INT;", "TAlterTableStatement", stAlterTable, 1, 0},
-      {"in a routine body: CREATE DATABASE, CREATE INDEX, CREATE VIEW, DROP INDEX, DROP VIEW, COMMIT, ROLLBACK",
+      {"in a routine body: CREATE DATABASE, CREATE INDEX, CREATE VIEW, DROP INDEX, DROP VIEW, COMMIT, ROLLBACK (their classes: MySqlRoutineBodies)",
        "CREATE PROCEDURE p () BEGIN CREATE DATABASE d; CREATE INDEX ix ON t (a); CREATE VIEW v AS SELECT a FROM t; DROP INDEX ix; DROP VIEW v; COMMIT; ROLLBACK; END;",
        "TMySQLCreateProcedure", stMysqlCreateProcedure, 1, 0},
+      {"CREATE DATABASE with CHARACTER SET and COLLATE", "CREATE PROCEDURE p () BEGIN CREATE DATABASE d CHARACTER SET utf8 COLLATE utf8_bin; CREATE DATABASE e CHARACTER SET utf8; CREATE DATABASE f COLLATE utf8_bin; END;", "TMySQLCreateProcedure", stMysqlCreateProcedure, 1, 0},
       {"DROP INDEX ... ON is a syntax error", "CREATE PROCEDURE p () BEGIN DROP INDEX ix ON t; END;", "TMySQLCreateProcedure", stMysqlCreateProcedure, 1, 1},
       {"tokens: CREATE DATABASE at the top", "CREATE DATABASE d;", "TUnknownSqlStatement", stMysqlCreateDatabase, 1, 0},
       {"tokens: CREATE INDEX at the top", "CREATE INDEX ix ON t (a);", "TUnknownSqlStatement", stMysqlCreateIndex, 1, 0},
@@ -276,7 +279,80 @@ TEST(ReadmeClaims, MySql) {
       {"no statement start: EXPLAIN", "EXPLAIN SELECT 1;", "TUnknownSqlStatement", stUnknown, 1, 1},
       {"no statement start: LOCK TABLES", "LOCK TABLES t READ;", "TUnknownSqlStatement", stUnknown, 1, 1},
       {"no statement start after a #begin line", "#begin\nSELECT 1;", "TUnknownSqlStatement", stUnknown, 1, 1},
+      {"... after any #word line", "#note\nSELECT 1;", "TUnknownSqlStatement", stUnknown, 1, 1},
+      {"# and a blank start a comment", "# note\nSELECT 1;", "TSelectSqlStatement", stSelect, 1, 0},
+      {"no rule: generated columns", "CREATE TABLE t (a INT GENERATED ALWAYS AS (1));", "TCreateTableSqlStatement", stCreateTable, 1, 1},
+      {"no rule: invisible columns", "CREATE TABLE t (a INT INVISIBLE);", "TCreateTableSqlStatement", stCreateTable, 1, 1},
+      {"no rule: partitions", "CREATE TABLE t (a INT) PARTITION BY HASH(a);", "TCreateTableSqlStatement", stCreateTable, 1, 1},
+      {"no rule: JSON_TABLE", "SELECT j.a FROM JSON_TABLE('[]', '$[*]' COLUMNS (a INT PATH '$.a')) AS j;", "TSelectSqlStatement", stSelect, 1, 1},
+      {"no rule: INSERT LOW_PRIORITY", "INSERT LOW_PRIORITY INTO t VALUES (1);", "TInsertSqlStatement", stInsert, 1, 1},
+      {"no rule: INSERT IGNORE", "INSERT IGNORE INTO t VALUES (1);", "TInsertSqlStatement", stInsert, 1, 1},
+      {"no rule: index options", "CREATE PROCEDURE p () BEGIN CREATE INDEX ix USING BTREE ON t (a); END;", "TMySQLCreateProcedure", stMysqlCreateProcedure, 1, 1},
+      {"... COMMENT", "CREATE PROCEDURE p () BEGIN CREATE INDEX ix ON t (a) COMMENT 'x'; END;", "TMySQLCreateProcedure", stMysqlCreateProcedure, 1, 1},
+      {"no rule: DEFAULT CHARACTER SET", "CREATE PROCEDURE p () BEGIN CREATE DATABASE d DEFAULT CHARACTER SET utf8; END;", "TMySQLCreateProcedure", stMysqlCreateProcedure, 1, 1},
+      {"no rule: CHARSET", "CREATE PROCEDURE p () BEGIN CREATE DATABASE d CHARSET utf8; END;", "TMySQLCreateProcedure", stMysqlCreateProcedure, 1, 1},
+      {"no rule: a database option with =", "CREATE PROCEDURE p () BEGIN CREATE DATABASE d CHARACTER SET = utf8; END;", "TMySQLCreateProcedure", stMysqlCreateProcedure, 1, 1},
+      {"UPDATE LOW_PRIORITY: a table name (MySqlModifierWords)", "UPDATE LOW_PRIORITY t SET a = 1;", "TUpdateSqlStatement", stUpdate, 1, 0},
+      {"DELETE QUICK FROM: a table name (MySqlModifierWords)", "DELETE QUICK FROM t;", "TDeleteSqlStatement", stDelete, 1, 0},
   });
+}
+
+// The statements a MySQL routine body becomes: each as class:type, with
+// "+node" when it holds its node; COMMIT and ROLLBACK become none.
+TEST(ReadmeClaims, MySqlRoutineBodies) {
+  const struct {
+    const char* Claim;
+    const char* Sql;
+    const char* Body;
+  } rows[] = {
+      {"CREATE DATABASE, CREATE INDEX, DROP INDEX, DROP VIEW: unknown statements holding their node; COMMIT, ROLLBACK: none",
+       "CREATE PROCEDURE p () BEGIN CREATE DATABASE d; CREATE INDEX ix ON t (a); COMMIT; DROP INDEX ix; DROP VIEW v; ROLLBACK; END;",
+       "TUnknownSqlStatement:0+node TUnknownSqlStatement:0+node TUnknownSqlStatement:0+node TUnknownSqlStatement:0+node"},
+      {"CREATE VIEW, CREATE TABLE, ALTER TABLE, DROP TABLE: the shared classes",
+       "CREATE PROCEDURE p () BEGIN CREATE VIEW v AS SELECT a FROM t; CREATE TABLE u (a INT); ALTER TABLE u ADD b INT; DROP TABLE u; END;",
+       "TCreateViewSqlStatement:7+node TCreateTableSqlStatement:6+node TAlterTableStatement:31+node TDropTableSqlStatement:30+node"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(std::string(row.Claim) + ": " + row.Sql);
+    TCustomTessaro driver(DbVMysql);
+    driver.SetSqlText(Utf8ToWide(row.Sql));
+    ASSERT_EQ(driver.Parse(), 0) << WideToUtf8(driver.ErrorMessages());
+    auto* routine = dynamic_cast<TMySQLRoutineStmt*>(driver.SqlStatements()->GetStatements(0));
+    ASSERT_NE(routine, nullptr);
+    std::string body;
+    for (int i = 0; i < routine->BodyStatements->Count(); ++i) {
+      TCustomSqlStatement* s = routine->BodyStatements->GetStatements(i);
+      body += (i > 0 ? " " : "") + WideToUtf8(s->ClassName()) + ":" + std::to_string(s->SqlStatementType) +
+              (s->Root != nullptr ? "+node" : "");
+    }
+    EXPECT_EQ(body, row.Body);
+  }
+}
+
+// One modifier word after MySQL's UPDATE or DELETE is a table name: the
+// tables each statement lists, as name/alias.
+TEST(ReadmeClaims, MySqlModifierWords) {
+  const struct {
+    const char* Sql;
+    const char* Tables;
+  } rows[] = {
+      {"UPDATE LOW_PRIORITY t SET a = 1;", "LOW_PRIORITY/t"},
+      {"UPDATE IGNORE t SET a = 1;", "IGNORE/t"},
+      {"DELETE QUICK FROM t;", "QUICK/ t/"},
+      {"DELETE LOW_PRIORITY FROM t WHERE a = 1;", "LOW_PRIORITY/ t/"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.Sql);
+    TCustomTessaro driver(DbVMysql);
+    driver.SetSqlText(Utf8ToWide(row.Sql));
+    ASSERT_EQ(driver.Parse(), 0) << WideToUtf8(driver.ErrorMessages());
+    TCustomSqlStatement* s = driver.SqlStatements()->GetStatements(0);
+    std::string tables;
+    for (int i = 0; i < s->Tables->Count(); ++i)
+      tables += (i > 0 ? " " : "") + WideToUtf8(s->Tables->GetTables(i)->GetTableName()) + "/" +
+                WideToUtf8(s->Tables->GetTables(i)->GetTableAlias());
+    EXPECT_EQ(tables, row.Tables);
+  }
 }
 
 TEST(ReadmeClaims, Db2) {
