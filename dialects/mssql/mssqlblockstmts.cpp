@@ -4,6 +4,7 @@
 #include "dialects/mssql/mssqlstmttypes.h"
 #include "dialects/mssql/mssqltsqlstmts.h"
 
+#include "core/clausekinds.h"
 #include "core/layoutengine.h"
 #include "core/lzstmttypes.h"
 #include "core/texthelpers.h"
@@ -1354,6 +1355,9 @@ int32_t TMssqlPrint::DoParseStatement(TCustomSqlStatement* Parent) {
   return mssqlblockstmts_cpp::Guarded(this, [&]() -> int32_t {
     PrintExpression = BuildExprFromList(this, n->PrintList);
     if (n->PrintList != nullptr && n->PrintList->Items.size() > 1) FBuiltExpression = PrintExpression;
+    // Analysed as SET's value is: a query in it is built only by the
+    // analysis, and the texts write it from what that built.
+    if (PrintExpression != nullptr) PrintExpression->AnalyzeInStatement(this, ckNone, true, nullptr);
     return 0;
   });
 }
