@@ -777,8 +777,7 @@ int32_t TCustomSqlStatement::ParseOutcome(TLzCustomParser& P, int32_t Parsed) {
     // The grammar took the words by the rules of another statement, whose
     // tree this class cannot read: a syntax error at the first word its own
     // rules do not take, as the grammar would give it.
-    const TLzNodeClass& cls = NodeClass();
-    if (Root != nullptr && cls.ReadsRoot != nullptr && !cls.ReadsRoot(Root->Nodetype)) {
+    if (Root != nullptr && !ReadsTree(Root->Nodetype)) {
       Root = nullptr;
       P.RootNode = nullptr;
       const TSourceToken* at = FirstTokenNotTaken();
@@ -940,6 +939,11 @@ TSourceToken* TCustomSqlStatement::ErrorPlace() {
     s = s->Statement;
   }
   return nullptr;
+}
+
+bool TCustomSqlStatement::ReadsTree(uint16_t Tag) const {
+  const TLzNodeClass& cls = NodeClass();
+  return cls.ReadsRoot == nullptr || cls.ReadsRoot(Tag);
 }
 
 TSourceToken* TCustomSqlStatement::FirstTokenNotTaken() {

@@ -287,6 +287,10 @@ class TCustomSqlStatement : public TLz_Node, public TLzStatementLink, public TLz
   // Whether a clean parse may leave no tree: a statement the grammar only
   // checks (COMMIT, ROLLBACK, SAVEPOINT, ...) has nothing to analyse.
   virtual bool ParsesWithoutTree() const { return false; }
+  // Whether the class reads a parse tree whose root has the tag: its row's
+  // root tag (a class without a row reads any). A class the grammar may hand
+  // another rule's tree of its own words says so here.
+  virtual bool ReadsTree(uint16_t Tag) const;
   // The first word that the class's own rules do not take, when the grammar
   // built another statement's tree from the statement's words: the base
   // names the statement's first token (none of its rules takes the start).

@@ -2,6 +2,7 @@
 
 #include "dialects/mssql/mssqlblockstmts.h"
 
+#include "core/clausekinds.h"
 #include "core/layoutengine.h"
 #include "core/texthelpers.h"
 #include "dialects/mssql/lzyaccmssqlsql.h"
@@ -154,6 +155,10 @@ void _TMssql_declare_var::MarkAlignTokens() {
 int32_t _TMssql_declare_var::AnalyzeInStatement(TCustomSqlStatement* AStatement) {
   ColumnFields.clear();
   TableConstraints.clear();
+  // The initial value is analysed as SET's value is: a query in it is built
+  // only by the analysis, and the texts write it from what that built.
+  if (auto* value = dynamic_cast<TLzCustomExpression*>(InitialValue); value != nullptr && AStatement != nullptr)
+    value->AnalyzeInStatement(AStatement, ckDeclareVariable, true, nullptr);
   if (AStatement == nullptr || VariableKind != 2 || VariableName == nullptr) return 0;
   VariableName->DBObjType = 5;
   VariableName->ClauseKind = 39;

@@ -4,6 +4,7 @@
 #include "dialects/mssql/mssqlstmttypes.h"
 #include "dialects/mssql/mssqltsqlstmts.h"
 
+#include "core/clausekinds.h"
 #include "core/layoutengine.h"
 #include "core/lzstmttypes.h"
 #include "core/texthelpers.h"
@@ -640,21 +641,8 @@ TMssqlDropProcedure::TMssqlDropProcedure(uint8_t Vendor, const TLzNodeClass& ACl
 
 TMssqlDropProcedure::~TMssqlDropProcedure() { ProcedureNames->Clear(); }
 
-// Every DROP PROCEDURE takes DROP and PROC or PROCEDURE; the grammar leaves
-// the statement's rule at the word after them, where no procedure name begins
-// (the last word when nothing follows).
-TSourceToken* TMssqlDropProcedure::FirstTokenNotTaken() {
-  const TSourceTokenList* list = SourceTokenList.GetCount() > 0 ? &SourceTokenList : TokenizedTokensIfMade();
-  TSourceToken* last = nullptr;
-  int words = 0;
-  if (list != nullptr) {
-    for (TSourceToken* t : list->Items) {
-      if (t->TokenCode == 0 || !t->IsSolid()) continue;
-      last = t;
-      if (++words == 3) break;
-    }
-  }
-  return last != nullptr ? last : inherited::FirstTokenNotTaken();
+bool TMssqlDropProcedure::ReadsTree(uint16_t Tag) const {
+  return inherited::ReadsTree(Tag) || Tag == ntMssqlDropDbObject;
 }
 
 void TMssqlDropProcedure::ResetModel() {
@@ -664,6 +652,7 @@ void TMssqlDropProcedure::ResetModel() {
 
 int32_t TMssqlDropProcedure::DoParseStatement(TCustomSqlStatement* Parent) {
   inherited::DoParseStatement(Parent);
+  if (RawForm()) return 0;
   auto* n = dynamic_cast<_TMssqlDropProcedure*>(Root);
   if (n == nullptr) return -1;
   if (n->NameList != nullptr)
@@ -673,6 +662,12 @@ int32_t TMssqlDropProcedure::DoParseStatement(TCustomSqlStatement* Parent) {
 }
 
 void TMssqlDropProcedure::BuildSqlDesc() {
+  if (RawForm()) {
+    TLzTextForm text(TLzTextForm::lmPlain);
+    JoinedOwnTokens(text, Root);
+    SqlDesc = std::move(text.Text);
+    return;
+  }
   auto* n = dynamic_cast<_TMssqlDropProcedure*>(Root);
   if (n == nullptr) {
     SqlDesc.clear();
@@ -690,6 +685,11 @@ void TMssqlDropProcedure::BuildSqlDesc() {
 }
 
 bool TMssqlDropProcedure::ForEachChild(TLzChildFn Fn) {
+  if (RawForm()) {
+    TLzTextForm walk(Fn);
+    JoinedOwnTokens(walk, Root);
+    return true;
+  }
   auto* n = dynamic_cast<_TMssqlDropProcedure*>(Root);
   if (n == nullptr) return true;
   Fn(n->DropToken);
@@ -1355,6 +1355,9 @@ int32_t TMssqlPrint::DoParseStatement(TCustomSqlStatement* Parent) {
   return mssqlblockstmts_cpp::Guarded(this, [&]() -> int32_t {
     PrintExpression = BuildExprFromList(this, n->PrintList);
     if (n->PrintList != nullptr && n->PrintList->Items.size() > 1) FBuiltExpression = PrintExpression;
+    // Analysed as SET's value is: a query in it is built only by the
+    // analysis, and the texts write it from what that built.
+    if (PrintExpression != nullptr) PrintExpression->AnalyzeInStatement(this, ckNone, true, nullptr);
     return 0;
   });
 }

@@ -95,17 +95,24 @@ class TMssqlErrorStmt : public TCustomSqlStatement {
   bool ForEachChild(TLzChildFn Fn) override;
 };
 
+// DROP PROC[EDURE] with its names; followed by a word no name begins with
+// (IF EXISTS) the grammar takes the statement by the raw DROP rule, and the
+// statement is that run of tokens, with no names.
 class TMssqlDropProcedure : public TCustomSqlStatement {
   LZ_STATEMENT_CLASS(TMssqlDropProcedure, TCustomSqlStatement)
   ~TMssqlDropProcedure() override;
 
-  TSourceToken* FirstTokenNotTaken() override;
+  bool ReadsTree(uint16_t Tag) const override;
   void ResetModel() override;
   int32_t DoParseStatement(TCustomSqlStatement* Parent) override;
   void BuildSqlDesc() override;
   bool ForEachChild(TLzChildFn Fn) override;
 
   std::unique_ptr<TLz_AttrList> ProcedureNames;  // not owning
+
+ private:
+  // Whether the tree is the raw DROP's.
+  bool RawForm() const { return Root != nullptr && Root->Nodetype == ntMssqlDropDbObject; }
 };
 
 class TMssqlCreateProcedure : public TCustomSqlStatement {

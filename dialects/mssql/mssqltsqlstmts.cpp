@@ -54,6 +54,21 @@ WideString Join(std::initializer_list<WideString> Parts) {
 
 using namespace mssqltsqlstmts_cpp;
 
+void JoinedOwnTokens(TLzTextForm& L, TLz_Node* Node) {
+  if (Node == nullptr || !Node->TokenList) return;
+  TSourceToken* previous = nullptr;
+  for (TSourceToken* t : Node->TokenList) {
+    if (t == nullptr || !t->IsSolid()) continue;
+    if (t->TokenType == ttSemicolon) {
+      if (!L.Walk()) break;
+      continue;
+    }
+    if (previous != nullptr && previous->TokenType != ttPeriod && t->TokenType != ttPeriod) L.Str(u" ");
+    L.Cat(t);
+    previous = t;
+  }
+}
+
 // ---- Transactions ----
 
 TMssqlBeginTran::TMssqlBeginTran(uint8_t Vendor, const TLzNodeClass& AClass) : inherited(Vendor, AClass) {}
@@ -164,23 +179,6 @@ template <class F>
 void PermissionLine(TLzTextForm& L, F&& Body) {
   L.NewLine().Str(u"  ");
   Body(L);
-}
-
-// Every solid token of the node's own list: with blanks between them but none
-// around a "."; the text ends at the first ";", which the walk passes over.
-void JoinedOwnTokens(TLzTextForm& L, TLz_Node* Node) {
-  if (Node == nullptr || !Node->TokenList) return;
-  TSourceToken* previous = nullptr;
-  for (TSourceToken* t : Node->TokenList) {
-    if (t == nullptr || !t->IsSolid()) continue;
-    if (t->TokenType == ttSemicolon) {
-      if (!L.Walk()) break;
-      continue;
-    }
-    if (previous != nullptr && previous->TokenType != ttPeriod && t->TokenType != ttPeriod) L.Str(u" ");
-    L.Cat(t);
-    previous = t;
-  }
 }
 
 // Solid token Nth (from 0) of the node's own list, nil when it has fewer.

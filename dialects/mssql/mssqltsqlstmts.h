@@ -19,6 +19,11 @@
 #include "statements/nodestatement.h"
 #include "statements/sqlstatement.h"
 
+// The text of a statement kept as a run of tokens: every solid token of the
+// node's own list, with blanks between them but none around a "."; the text
+// ends at the first ";", which the walk passes over.
+void JoinedOwnTokens(TLzTextForm& L, TLz_Node* Node);
+
 // The classes below are node statements (statements/nodestatement.h). The
 // name the SQL Server classes had for that base before every dialect shared it.
 using TMssqlNodeStatement = TLzNodeStatement;
@@ -42,7 +47,7 @@ TESSARO_MSSQL_NODE_STATEMENT(TMssqlWaitFor)
 TESSARO_MSSQL_NODE_STATEMENT(TMssqlDropIndex)
 TESSARO_MSSQL_NODE_STATEMENT(TMssqlEndConversation)
 // The statements kept as a run of tokens: blanks between the tokens but none
-// around a ".", up to the first ";".
+// around a ".", up to the first ";" (JoinedOwnTokens).
 TESSARO_MSSQL_NODE_STATEMENT(TMssqlDropDbObject)
 TESSARO_MSSQL_NODE_STATEMENT(TMssqlUpdateStatistics)
 TESSARO_MSSQL_NODE_STATEMENT(TMssqlStmtStub)

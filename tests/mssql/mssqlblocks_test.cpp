@@ -18,6 +18,7 @@
 #include "statements/lzclauses.h"
 #include "statements/lzexpression.h"
 #include "statements/selectstmt.h"
+#include "drivertestutil.h"
 
 namespace mssqlblockstest {
 
@@ -347,6 +348,93 @@ TEST_F(MssqlBlocks, StatementsPrintTheirPrettyText) {
         std::string(c.Pretty).find("\r\n", std::string(c.Pretty).size() - 2) == std::string::npos)
       pretty.resize(pretty.size() - 2);
     EXPECT_EQ(pretty, c.Pretty) << c.Sql;
+  }
+}
+
+// A query as the value of DECLARE or PRINT, at the top of a script or in a
+// block, is built by the statement's analysis as SET's value is, and stays in
+// every text: SqlDesc, the pretty text, the value's own text, the XML and the
+// formatted script (which formats again to itself). DECLARE indents the
+// value's later lines under its first; PRINT writes them as the value does.
+TEST_F(MssqlBlocks, QueryValuesStayInEveryText) {
+  struct Case {
+    const char* Sql;
+    const char* Desc;
+    const char* Pretty;
+    const char* Value;  // the text of the last value
+    const char* Formatted;
+  } cases[] = {
+      {"declare @x int = (select max(a) from t where b = 1);",
+       "declare\r\n  @x int = (Select max(a)\r\n           From t\r\n           Where b = 1)",
+       "DECLARE  @x INT = (SELECT Max(a)\r\n                   FROM   t\r\n                   WHERE  b = 1)",
+       "(Select max(a)\r\nFrom t\r\nWhere b = 1)",
+       "DECLARE @x INT = (SELECT Max(a)\r\n                  FROM   t\r\n                  WHERE  b = 1);\r\n"},
+      {"DECLARE @a int = 1, @b AS varchar(10) = (SELECT name FROM t)",
+       "DECLARE\r\n  @a int = 1,@b  AS varchar(10) = (Select name\r\n                                  From t)",
+       "DECLARE  @a INT = 1,\r\n         @b  AS VARCHAR(10) = (SELECT name\r\n                               FROM   t)",
+       "(Select name\r\nFrom t)",
+       "DECLARE @a INT = 1,\r\n        @b AS VARCHAR(10) = (SELECT name\r\n                             FROM   t)\r\n"},
+      {"DECLARE @c int = (SELECT a FROM t UNION SELECT b FROM u)",
+       "DECLARE\r\n  @c int = (Select a\r\n           From t\r\n           union\r\n           Select b\r\n"
+       "           From u)",
+       "DECLARE  @c INT = (SELECT a\r\n                   FROM   t\r\n                   UNION\r\n"
+       "                   SELECT b\r\n                   FROM   u)",
+       "(Select a\r\nFrom t\r\nunion\r\nSelect b\r\nFrom u)",
+       "DECLARE @c INT = (SELECT a\r\n                  FROM   t\r\n                  UNION\r\n"
+       "                  SELECT b\r\n                  FROM   u)\r\n"},
+      {"print (select max(a) from t);", "print (Select max(a)\r\nFrom t)", "PRINT (SELECT Max(a)\r\n FROM   t)",
+       "(Select max(a)\r\nFrom t)", "PRINT (SELECT Max(a)\r\n       FROM   t);\r\n"},
+      {"PRINT 'n: ', (SELECT max(a) FROM t)", "PRINT 'n: ',(Select max(a)\r\nFrom t)",
+       "PRINT 'n: ',(SELECT Max(a)\r\n FROM   t)", "'n: ',(Select max(a)\r\nFrom t)",
+       "PRINT 'n: ', (SELECT Max(a)\r\n              FROM   t)\r\n"},
+      {"print 'x' + (select name from t where id = 1)", "print 'x' + (Select name\r\nFrom t\r\nWhere id = 1)",
+       "PRINT 'x'\r\n  + (SELECT name\r\n     FROM   t\r\n     WHERE  id = 1)",
+       "'x' + (Select name\r\nFrom t\r\nWhere id = 1)",
+       "PRINT 'x' + (SELECT name\r\n             FROM   t\r\n             WHERE  id = 1)\r\n"},
+      {"BEGIN DECLARE @x int = (select max(a) from t); END",
+       "DECLARE\r\n  @x int = (Select max(a)\r\n           From t)",
+       "DECLARE  @x INT = (SELECT Max(a)\r\n                   FROM   t)", "(Select max(a)\r\nFrom t)",
+       "BEGIN\r\n    DECLARE @x INT = (SELECT Max(a)\r\n                      FROM   t);\r\nEND\r\n"},
+      {"BEGIN PRINT (select max(a) from t) END", "PRINT (Select max(a)\r\nFrom t)",
+       "PRINT (SELECT Max(a)\r\n FROM   t)",
+       "(Select max(a)\r\nFrom t)", "BEGIN\r\n    PRINT (SELECT Max(a)\r\n           FROM   t)\r\nEND\r\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Sql);
+    TCustomSqlStatement* s = Only(c.Sql);
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->ErrorCount, 0) << U8(s->GetErrorMessages());
+    // In a block: its first statement.
+    if (auto* b = dynamic_cast<TMssqlBlock*>(s)) {
+      ASSERT_EQ(b->BodyStatements->Count(), 1);
+      s = b->BodyStatements->GetStatements(0);
+    }
+    EXPECT_EQ(U8(s->GetSqlDesc()), c.Desc);
+    EXPECT_EQ(U8(s->GetAsText()), c.Desc);
+    EXPECT_EQ(U8(s->GetAsPrettyText()), c.Pretty);
+    TLz_Node* value = nullptr;
+    if (auto* d = dynamic_cast<TMssqlDeclare*>(s)) {
+      ASSERT_NE(d->Variables, nullptr);
+      auto* v = dynamic_cast<_TMssql_declare_var*>(d->Variables->Items.back());
+      ASSERT_NE(v, nullptr);
+      value = v->InitialValue;
+    } else if (auto* p = dynamic_cast<TMssqlPrint*>(s)) {
+      value = p->PrintExpression;
+    }
+    ASSERT_NE(value, nullptr);
+    EXPECT_EQ(U8(value->GetAsText()), c.Value);
+    const std::string table = "dbobjtype=\"table\">t</sourcetoken>";
+    EXPECT_NE(U8(s->GetAsXml()).find(table), std::string::npos);
+    TCustomTessaro xml(DbVMssql);
+    xml.SetSqlText(Utf8ToWide(c.Sql));
+    EXPECT_NE(U8(xml.XmlText()).find(table), std::string::npos);
+
+    TCustomTessaro formatter(DbVMssql);
+    formatter.SetSqlText(Utf8ToWide(c.Sql));
+    EXPECT_EQ(formatter.PrettyPrint(), 0);
+    const WideString formatted = formatter.FormattedSqlText().GetText();
+    EXPECT_EQ(U8(formatted), c.Formatted);
+    EXPECT_EQ(U8(drivertest::FormattedAgain(DbVMssql, formatted).Text), U8(formatted));
   }
 }
 

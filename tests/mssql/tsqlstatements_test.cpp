@@ -10,6 +10,7 @@
 
 #include "core/tessaro.h"
 #include "growthtestutil.h"
+#include "dialects/mssql/mssqlblockstmts.h"
 #include "dialects/mssql/mssqlcodes.h"
 #include "dialects/mssql/mssqlstmttypes.h"
 #include "dialects/mssql/lzyaccmssqlsql.h"
@@ -21,6 +22,7 @@
 #include "nodes/nameparts.h"
 #include "nodes/u_parsenodes.h"
 #include "statements/sqlstatement.h"
+#include "drivertestutil.h"
 #include "tsqltestutil.h"
 
 namespace tsqlstatementstest {
@@ -542,9 +544,10 @@ TEST(TsqlStatements, DropIfExistsStaysOneStatement) {
 
 // A statement whose words the grammar takes only by another statement's rules
 // (the raw DROP of other objects, a stub of CREATE) is a syntax error at the
-// first word its own class's rules do not take: DROP PROCEDURE takes names
-// after DROP PROC[EDURE]; a procedure called by name at the start of a batch
-// takes no statement keyword. The check and the parse say the same; in a
+// first word its own class's rules do not take: a procedure called by name at
+// the start of a batch takes no statement keyword. DROP PROCEDURE reads the
+// raw DROP the grammar makes of its words when no name follows (IF EXISTS, or
+// nothing), so those are clean. The check and the parse say the same; in a
 // block the tree's own class reads it and nothing is wrong.
 TEST(TsqlStatements, WordsOnlyAnotherStatementTakesAreASyntaxError) {
   const struct {
@@ -553,9 +556,9 @@ TEST(TsqlStatements, WordsOnlyAnotherStatementTakesAreASyntaxError) {
     const char* Class;
     const char* Error;  // token(line,column); empty: clean
   } rows[] = {
-      {"DROP PROCEDURE IF EXISTS p;", 0, "TMssqlDropProcedure", "IF(1,16)"},
-      {"drop proc\n  if exists p", 0, "TMssqlDropProcedure", "if(2,3)"},
-      {"DROP PROCEDURE;", 0, "TMssqlDropProcedure", ";(1,15)"},
+      {"DROP PROCEDURE IF EXISTS p;", 0, "TMssqlDropProcedure", ""},
+      {"drop proc\n  if exists p", 0, "TMssqlDropProcedure", ""},
+      {"DROP PROCEDURE;", 0, "TMssqlDropProcedure", ""},
       {"DROP PROC p, dbo.q;", 0, "TMssqlDropProcedure", ""},
       {"CREATE XML INDEX ix ON t (x) USING XML INDEX p FOR PATH;", 0, "TMssqlExecute", "CREATE(1,1)"},
       {"GO\nDROP WORKLOAD GROUP adhoc;", 1, "TMssqlExecute", "DROP(2,1)"},
@@ -584,6 +587,92 @@ TEST(TsqlStatements, WordsOnlyAnotherStatementTakesAreASyntaxError) {
     EXPECT_EQ(s->Parse() == 0, checked.empty());
     EXPECT_EQ(errors(), row.Error);
     EXPECT_EQ(s->IsParsed, checked.empty());
+  }
+}
+
+// DROP PROC[EDURE] followed by a word no procedure name begins with is the
+// grammar's raw DROP, which the DROP PROCEDURE statement reads as its words:
+// no error, the whole DROP in its text, pretty text (its plain text) and walk,
+// no names. DROP FUNCTION IF EXISTS is the raw DROP's own statement.
+TEST(TsqlStatements, DropProcedureIfExistsReadsTheRawDrop) {
+  GlobalFmtOpt->ApplyDefaults();
+  const struct {
+    const char* Sql;
+    const char* Class;
+    const char* Dump;
+    const char* Text;    // SqlDesc
+    const char* Pretty;  // for DROP PROCEDURE its plain text
+    int Names;
+  } rows[] = {
+      {"DROP PROCEDURE IF EXISTS p", "TMssqlDropProcedure", "TMssqlDropProcedure(DROP PROCEDURE IF EXISTS p)",
+       "DROP PROCEDURE IF EXISTS p", "DROP PROCEDURE IF EXISTS p", 0},
+      {"drop  proc\n  if exists dbo . p;", "TMssqlDropProcedure",
+       "TMssqlDropProcedure(drop proc if exists dbo . p)", "drop proc if exists dbo.p", "drop proc if exists dbo.p", 0},
+      {"DROP PROCEDURE;", "TMssqlDropProcedure", "TMssqlDropProcedure(DROP PROCEDURE)", "DROP PROCEDURE",
+       "DROP PROCEDURE", 0},
+      {"DROP PROC p, dbo.q;", "TMssqlDropProcedure", "TMssqlDropProcedure(DROP PROC TLz_Attr{p} , TLz_Attr{dbo.q})",
+       "DROP PROC p,dbo.q", "DROP PROC p,dbo.q", 2},
+      {"drop function if exists p", "TMssqlDropDbObject", "TMssqlDropDbObject(drop function if exists p)",
+       "drop function if exists p", "DROP FUNCTION IF EXISTS p\r\n", -1},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.Sql);
+    TCustomTessaro driver(DbVMssql);
+    driver.SetSqlText(Utf8ToWide(row.Sql));
+    EXPECT_EQ(driver.Parse(), 0) << Utf8(driver.ErrorMessages());
+    ASSERT_EQ(driver.SqlStatements()->Count(), 1);
+    TCustomSqlStatement* s = driver.SqlStatements()->GetStatements(0);
+    EXPECT_EQ(Utf8(s->ClassName()), row.Class);
+    EXPECT_TRUE(s->IsParsed);
+    EXPECT_EQ(grammartest::Dump(s), row.Dump);
+    EXPECT_EQ(Utf8(s->GetSqlDesc()), row.Text);
+    EXPECT_EQ(Utf8(s->GetAsText()), row.Text);
+    EXPECT_EQ(Utf8(s->GetPrettySql()), row.Pretty);
+    if (auto* d = dynamic_cast<TMssqlDropProcedure*>(s)) {
+      EXPECT_EQ(d->ProcedureNames->Count(), row.Names);
+    }
+  }
+}
+
+// A script holding DROP PROCEDURE IF EXISTS has no error and is laid out, in
+// a block too, the DROP whole in the formatted text, which formats again to
+// itself. A DROP PROCEDURE the grammar does not take keeps its error at the
+// word the parse stopped at, and the script is not laid out.
+TEST(TsqlStatements, ScriptsWithDropProcedureIfExistsAreLaidOut) {
+  GlobalFmtOpt->ApplyDefaults();
+  const struct {
+    const char* Sql;
+    int32_t Errors;
+    const char* Formatted;
+    const char* Error;  // token(line,column) of the first error
+  } rows[] = {
+      {"select a,b from t where c=1;\nDROP PROCEDURE IF EXISTS p",
+       0, "SELECT a,\r\n       b\r\nFROM   t\r\nWHERE  c = 1;\r\n\r\nDROP PROCEDURE IF EXISTS p\r\n", ""},
+      {"drop procedure if exists dbo.p;\nselect a,b from t",
+       0, "DROP PROCEDURE IF EXISTS dbo.p;\r\n\r\nSELECT a,\r\n       b\r\nFROM   t\r\n", ""},
+      {"begin drop procedure if exists p; select a,b from t end",
+       0, "BEGIN\r\n    DROP PROCEDURE IF EXISTS p;\r\n\r\n    SELECT a,\r\n           b\r\n    FROM   t\r\nEND\r\n",
+       ""},
+      {"select a,b from t where c=1;\nDROP PROCEDURE p q;", 1,
+       "SELECT a,b FROM t WHERE c=1;\r\nDROP PROCEDURE p q;\r\n", "q(2,18)"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.Sql);
+    TCustomTessaro driver(DbVMssql);
+    driver.SetSqlText(Utf8ToWide(row.Sql));
+    EXPECT_EQ(driver.PrettyPrint(), row.Errors) << Utf8(driver.ErrorMessages());
+    EXPECT_EQ(driver.ErrorCount(), row.Errors);
+    const WideString formatted = driver.FormattedSqlText().GetText();
+    EXPECT_EQ(Utf8(formatted), row.Formatted);
+    if (row.Errors == 0) {
+      EXPECT_EQ(Utf8(drivertest::FormattedAgain(DbVMssql, formatted).Text), row.Formatted);
+    }
+    std::string error;
+    if (driver.ErrorCount() > 0) {
+      const TSyntaxError& e = driver.SyntaxErrors(1);
+      error = Utf8(e.Token) + "(" + std::to_string(e.XPosition) + "," + std::to_string(e.YPosition) + ")";
+    }
+    EXPECT_EQ(error, row.Error);
   }
 }
 

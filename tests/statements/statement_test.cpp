@@ -39,8 +39,8 @@ TEST(StatementErrors, MessagesFormat) {
 
 // Every error a statement records names the line and column of one of its
 // tokens: a fault of a handler while a statement (nested or not) is analysed,
-// in every dialect, and a statement whose class cannot read the tree the
-// grammar built from its words.
+// in every dialect, a statement whose class cannot read the tree the grammar
+// built from its words, and one the grammar does not take.
 TEST(StatementErrors, EveryRecordedErrorNamesATokenOfTheStatement) {
   const struct {
     uint8_t Vendor;
@@ -49,7 +49,7 @@ TEST(StatementErrors, EveryRecordedErrorNamesATokenOfTheStatement) {
       {DbVMssql, "SELECT a FROM t"},
       {DbVMssql, "BEGIN SELECT a FROM t; UPDATE w SET a = 1; END"},
       {DbVMssql, "CREATE PROCEDURE p AS BEGIN DELETE FROM t WHERE a = 1; END"},
-      {DbVMssql, "DROP PROCEDURE IF EXISTS p;"},
+      {DbVMssql, "DROP PROCEDURE p q;"},
       {DbVMssql, "CREATE XML INDEX ix ON t (x) USING XML INDEX p FOR PATH;"},
       {DbVOracle, "SELECT a FROM t"},
       {DbVOracle, "CREATE INDEX i ON t (a)"},
