@@ -185,7 +185,11 @@ TSourceToken* FindWrapStart(TSourceToken* T, TSourceToken* Lower);
 
 // Token neighbours in the token's own list (nil at either end or off a list).
 TSourceToken* TokenAtOffset(const TSourceToken* Token, int Offset);
-// T is a line break or white space.
-inline bool IsBreakOrBlank(const TSourceToken* T) {
-  return T->TokenType == ttReturn || T->TokenType == ttWhiteSpace;
+// T is a line break: typed so, or coded so whatever its type (the DB2
+// line-continuation backslash, whose text is CR LF). Layout decides where a
+// formatted line ends: it writes no such token.
+inline bool IsLineBreak(const TSourceToken* T) {
+  return T->TokenType == ttReturn || T->TokenCode == cLineBreak;
 }
+// T is a line break or white space.
+inline bool IsBreakOrBlank(const TSourceToken* T) { return T->TokenType == ttWhiteSpace || IsLineBreak(T); }

@@ -224,7 +224,7 @@ class TLineEndPass {
         t = List.Items[static_cast<size_t>(i)];
       }
       if (t->TokenType == ttWhiteSpace) continue;
-      if (t->TokenType == ttReturn) {
+      if (IsLineBreak(t)) {
         if (KeepEmpty) KeepEmptyLines(List, i, t->CountLinebreaks(), last);
         broken = true;
         continue;
@@ -426,7 +426,7 @@ bool TCustomTessaro::MarkNoFormatRegions() {
       t = items[i];
     }
     t->SetCommentMark(cmInRegion, inRegion);
-    switch (t->TokenType) {
+    switch (IsLineBreak(t) ? uint8_t(ttReturn) : t->TokenType) {
       case ttReturn:
         lineBreak([t] { return t->CountLinebreaks(); });
         break;
@@ -598,7 +598,7 @@ void TCustomTessaro::RestoreNoFormatRegions() {
         lineBlanks += width;
       else if (p != nullptr)
         p->EditLayout().SpacesAfter = width;
-    } else if (t->TokenType == ttReturn) {
+    } else if (IsLineBreak(t)) {
       b = t;
       lineBlanks = 0;
     } else if (t->CommentMark(cmRegionStart)) {

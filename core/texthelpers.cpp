@@ -340,8 +340,9 @@ WideString IndentSubsequentLines(WideStringView Text, int N) {
     if (hit == WideStringView::npos) break;
     result.append(Text.substr(pos, hit - pos));
     result += CRLF;
-    result += indent;
     pos = hit + CRLF.size();
+    // An empty line stays empty.
+    if (pos < Text.size() && Text[pos] != u'\r' && Text[pos] != u'\n') result += indent;
   }
   result.append(Text.substr(pos));
   result = TrimTrailingBlanks(result);

@@ -79,8 +79,9 @@ WideString NormalizeLineBreaks(WideStringView Text);
 WideString JoinWithSpace(WideStringView A, WideStringView B);
 // Text padded with spaces to Width characters, after it when AlignLeft.
 WideString PadToWidth(int Width, WideStringView Text, bool AlignLeft);
-// Every CRLF of Text followed by N spaces (N below 0 counts as 0), trailing
-// blanks trimmed, and leading spaces made tabs when the option UseTab is set.
+// Every CRLF of Text followed by N spaces (N below 0 counts as 0) but where
+// an empty line follows it, trailing blanks trimmed, and leading spaces made
+// tabs when the option UseTab is set.
 WideString IndentSubsequentLines(WideStringView Text, int N);
 // Each line's leading spaces become tabs of TabSize spaces (tabs stay); with
 // TabSize 0 nothing is converted. Lines are joined with CRLF.

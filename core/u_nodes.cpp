@@ -867,12 +867,23 @@ void TLzTextForm::Append(WideStringView S) {
     return;
   }
   const size_t blanks = static_cast<size_t>(FIndent);
+  // An empty line takes no blanks: a line break that comes right after the
+  // blanks written after one at the part's end takes them back, and one that
+  // follows another in S gets none.
+  auto startsLine = [&S](size_t At) { return At < S.size() && (S[At] == u'\r' || S[At] == u'\n'); };
+  auto lineBlanks = [&](size_t At) {
+    if (At == S.size() || !startsLine(At)) out.append(blanks, u' ');
+  };
   size_t pos = 0;
+  if (startsLine(0)) {
+    const size_t end = u_nodes_cpp::EndBlanksStart(out, FFrom);
+    if (end < out.size() && EndsInLineBreak(end)) out.resize(end);
+  }
   // A CR at the part's end and an LF here make a line break of the part.
   if (!S.empty() && S[0] == u'\n' && out.size() > FFrom && out.back() == u'\r') {
     out += u'\n';
-    out.append(blanks, u' ');
     pos = 1;
+    lineBlanks(pos);
   }
   while (pos < S.size()) {
     const size_t hit = S.find(CRLF, pos);
@@ -881,8 +892,8 @@ void TLzTextForm::Append(WideStringView S) {
       break;
     }
     out.append(S.substr(pos, hit + CRLF.size() - pos));
-    out.append(blanks, u' ');
     pos = hit + CRLF.size();
+    lineBlanks(pos);
   }
 }
 
@@ -953,7 +964,9 @@ WideString TLzTextForm::PartText() const {
     }
     text.append(part.substr(pos, hit + CRLF.size() - pos));
     pos = hit + CRLF.size();
-    pos += std::min(static_cast<size_t>(FIndent), part.size() - pos);
+    // (An empty line has no blanks.)
+    if (pos < part.size() && part[pos] != u'\r' && part[pos] != u'\n')
+      pos += std::min(static_cast<size_t>(FIndent), part.size() - pos);
   }
   return text;
 }

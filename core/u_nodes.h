@@ -713,7 +713,8 @@ class TLzTextForm {
  private:
   void Put(TLzVisitedAbs* Part);
   // Text written at the end of the part: each line break (CR LF) followed by
-  // the blanks of the parts this one lies in.
+  // the blanks of the parts this one lies in, but where an empty line follows
+  // it (a line of blanks only is never written).
   void Append(WideStringView S);
   // Whether the part's text up to End ends in a CR LF whose CR lies in it.
   bool EndsInLineBreak(size_t End) const;

@@ -289,7 +289,16 @@ std::string CheckFormatsTheSameAgain(uint8_t Vendor, const WideString& Formatted
   again.IsProcessSqlplusCmd = SqlplusCommands;
   again.IsProcessSubstitutionVar = Substitution;
   again.SetSqlText(Formatted);
-  if (again.PrettyPrint() != 0) return "formatting the output again: " + Text(again.ErrorMessages());
+  const int32_t errors = again.PrettyPrint();
+  if (Formatted.empty()) {
+    // A text of blanks formats to nothing, and an empty text is no input: the
+    // second format refuses it with that one record and writes nothing.
+    const bool refused = errors == 1 && again.SyntaxErrors(1).Hint == u"No sql statement!";
+    if (refused && again.FormattedSqlText().GetText().empty()) return {};
+    return "formatting the empty output again: " +
+           (errors == 0 ? std::string("no error") : Text(again.ErrorMessages()));
+  }
+  if (errors != 0) return "formatting the output again: " + Text(again.ErrorMessages());
   const WideString second = again.FormattedSqlText().GetText();
   if (second == Formatted) return {};
   // The first line that differs, both ways.

@@ -85,7 +85,9 @@ std::string CheckRtfGroups(const WideString& Text);
 
 // Formatted, the clean output of a PrettyPrint request on a driver of the vendor
 // (its SQL*Plus and substitution switches as given), formats again on a new driver
-// to the same text: no error, and no blank, line break or indent moved.
+// to the same text: no error, and no blank, line break or indent moved. An empty
+// output (of a text of blanks) is no input: formatted again it gives nothing and
+// the one record "No sql statement!".
 std::string CheckFormatsTheSameAgain(uint8_t Vendor, const WideString& Formatted, bool SqlplusCommands,
                                      bool Substitution);
 

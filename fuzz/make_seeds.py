@@ -7,6 +7,7 @@ folder's vendor, MS Access taking the SQL Server scripts and its own small corpu
 tests/data/access) and UTF-8 text. The client
 target takes the client's own scripts (examples/*.tsc, examples/scripts/*.tsc) whole.
 Every input saved under tests/data/fuzz/<target>/ seeds its target too.
+A text of one blank seeds every vendor too.
 Long chains (set operations, operator chains, AND/OR, CASE arms, ELSE IF, joins) are
 seeded too, each as long as MAX allows, so that the targets meet the walks whose
 depth follows the length of a list.
@@ -86,6 +87,12 @@ def main():
                     write(os.path.join(out, "driver"), bytes([v, 1, 0x84, 0]) + piece)
                     write(os.path.join(out, "statement"), bytes([v, 1]) + piece)
                     count += 1
+    # A text of one blank: formatted, it gives an empty text and no error, and
+    # that empty text is no input to format again.
+    for v in range(5):
+        write(os.path.join(out, "driver"), bytes([v, 1, 0x84, 0]) + b" ")
+        write(os.path.join(out, "statement"), bytes([v, 1]) + b" ")
+        count += 1
     for vendors, head, item, sep, tail in CHAINS:
         data = chain(head, item, sep, tail, limit)
         for v in vendors:

@@ -211,6 +211,7 @@ class TStatementRender {
     if (container == nullptr || first->ListIndex < 0) return;
     const int start = LeadingStart(container, first);
     bool lineCommentOpen = false, semicolonLast = false, written = false;
+    const TSourceToken* semicolon = nullptr;  // the last one written
     for (int i = start; start >= 0 && i < first->ListIndex && i < container->GetCount(); ++i) {
       TSourceToken* t = container->GetSourceTokens(i);
       if (t->TokenCode == 0) break;
@@ -227,9 +228,14 @@ class TStatementRender {
           RenderToken(S, t, Format);
         Breaks = 0;
         semicolonLast = written = true;
+        semicolon = t;
       } else if (Leading(t)) {
         if (t->Layout().LinebreaksBefore > 0 && i != start && Breaks == 0) Linebreaks(t->Layout().LinebreaksBefore);
         EndLineComment(lineCommentOpen);
+        // A comment on a semicolon's line follows the blanks the semicolon
+        // has after it, as after the semicolon that ends a statement.
+        if (semicolonLast && Breaks == 0 && t->Layout().LinebreaksBefore == 0 && semicolon->Layout().SpacesAfter > 0)
+          Spaces(semicolon->Layout().SpacesAfter, false);
         WithLayout(t);
         lineCommentOpen = t->SourceCode.starts_with(u"--");
         semicolonLast = false;

@@ -16,7 +16,8 @@
 //   ExpectRoutinesReportTables(vendor, rows)
 //                                   a routine's body reports those tables to the routine's handler
 //   BlankLineEnds(vendor, sql)      the lines of the statements' texts, pretty texts
-//                                   and formatted text that end in a blank
+//                                   and formatted text that end in a blank (lines
+//                                   of blanks only too)
 //   CheckCorpus(vendor, folder, counts)
 //                                   every script of ../shared/corpus/<folder> through
 //                                   split, parse, pretty-print, re-scan and a second format
@@ -383,7 +384,8 @@ inline std::vector<std::string> LinesOf(const WideString& Text) {
   return lines;
 }
 
-// The lines of Text that end in a blank or a tab, each as "What: [line]".
+// The lines of Text that end in a blank or a tab (lines of blanks only too),
+// each as "What: [line]".
 inline std::vector<std::string> LinesEndingInBlank(const std::string& What, const WideString& Text) {
   std::vector<std::string> found;
   for (const std::string& line : LinesOf(Text))

@@ -1023,6 +1023,32 @@ TEST(TextForm, APartWrittenInPlaceReadsAsATextOfItsOwn) {
   GlobalFmtOpt->TabSize = tabSize;
 }
 
+// An empty line of an indented part holds no blanks: one inside a piece, one
+// that the next piece starts, and one between nested parts.
+TEST(TextForm, AnEmptyLineHoldsNoBlanks) {
+  using TBody = std::function<void(TLzTextForm&)>;
+  const struct {
+    const char* Name;
+    TBody Write;
+    const char16_t* Text;
+  } cases[] = {
+      {"InAPiece", [](TLzTextForm& B) { B.Str(u"a\r\n\r\nb"); }, u"x\r\n  a\r\n\r\n  b"},
+      {"TwoInAPiece", [](TLzTextForm& B) { B.Str(u"a\r\n\r\n\r\nb"); }, u"x\r\n  a\r\n\r\n\r\n  b"},
+      {"StartingThePieceAfter", [](TLzTextForm& B) { B.Str(u"a\r\n").Str(u"\r\nb"); }, u"x\r\n  a\r\n\r\n  b"},
+      {"EndedByALoneLf", [](TLzTextForm& B) { B.Str(u"a\r\n\nb"); }, u"x\r\n  a\r\n\nb"},
+      {"AroundANestedPart",
+       [](TLzTextForm& B) {
+         B.Str(u"a\r\n").Nested(2, [](TLzTextForm& C) { C.Str(u"b\r\n\r\nc\r\n"); }).Str(u"\r\nd");
+       },
+       u"x\r\n  a\r\n  b\r\n\r\n    c\r\n\r\n  d"},
+  };
+  for (const auto& c : cases) {
+    TLzTextForm L(TLzTextForm::lmPlain);
+    L.Str(u"x\r\n  ").Nested(2, c.Write);
+    EXPECT_EQ(L.Text, c.Text) << c.Name;
+  }
+}
+
 // Restore takes back what was written after a mark, the blanks NewLine
 // dropped at the part's end included.
 TEST(TextForm, RestoreTakesBackWhatFollowedTheMark) {

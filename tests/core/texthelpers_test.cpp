@@ -469,7 +469,8 @@ TEST_F(TextHelpersOptions, IndentSubsequentLines) {
       {false, 2, u"a\r\nb", -2, u"a\r\nb"},
       {false, 2, u"a\nb\rc", 2, u"a\nb\rc"},         // lone LF and CR: not indented
       {false, 2, u"a\r\n", 2, u"a\r\n"},             // trailing indent trimmed
-      {false, 2, u"a\r\n\r\nb", 1, u"a\r\n \r\n b"},
+      {false, 2, u"a\r\n\r\nb", 1, u"a\r\n\r\n b"},     // an empty line stays empty
+      {false, 2, u"a\r\n\r\n\nb", 2, u"a\r\n\r\n\nb"},  // also one a lone LF ends
       {true, 0, u"a\r\nb", 3, u"a\r\n   b"},         // tab size 0: no conversion
       {false, 2, u"", 4, u""},
   };

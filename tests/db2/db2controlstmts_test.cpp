@@ -631,8 +631,9 @@ TEST(Db2Routines, TriggerActionWithoutBegin) {
 // ---- Line ends ----
 
 // No line of a statement's text, pretty text or formatted text ends in a
-// blank, whatever blanks the input has after the words that end a line there
-// (each statement written on one line, a blank after every word).
+// blank or holds blanks only, whatever blanks the input has after the words
+// that end a line there (each statement written on one line, a blank after
+// every word) and whatever empty lines it has between statements.
 TEST(Db2Texts, NoLineEndsInABlank) {
   const char* const cases[] = {
       "CREATE TRIGGER t1 NO CASCADE BEFORE UPDATE OF a , b ON tab REFERENCING OLD AS o NEW AS n FOR EACH ROW MODE "
@@ -666,6 +667,10 @@ TEST(Db2Texts, NoLineEndsInABlank) {
       "CREATE FUNCTION f ( a INTEGER ) RETURNS INTEGER PREDICATES ( WHEN > 0 SEARCH BY INDEX EXTENSION ix "
       "WHEN KEY ( k ) USE m ( a , b ) FILTER USING g ( a ) ) LANGUAGE C @",
       "DECLARE c1 CURSOR WITH RETURN FOR SELECT a FROM t WHERE b = 1 @",
+      // Empty lines between the statements of bodies.
+      "create procedure p ( )\nbegin\n  declare x int default 0;\n\n  set x = 1;\n\n  if x > 0 then\n"
+      "    set x = 2;\n\n    set x = 3;\n  end if;\n\n  while x < 9 do\n    set x = x + 1;\n\n"
+      "    set x = x + 2;\n  end while;\nend @",
   };
   for (const char* sql : cases) {
     SCOPED_TRACE(sql);

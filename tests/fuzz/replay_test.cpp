@@ -176,6 +176,8 @@ TEST(FormatAgainChecks, NameTheFault) {
       {u"SELECT a\r\nFROM   t\r\n\r\n", "changes line 3: [] becomes []"},
       {u"SELECT a\r\nFROM    t\r\n", "changes line 2: [FROM    t] becomes [FROM   t]"},
       {u"SELECT FROM WHERE )(\r\n", "formatting the output again: "},
+      // The empty output of a text of blanks: formatted again, no input.
+      {u"", ""},
   };
   for (const auto& c : cases)
     ExpectFailure(tessaro_fuzz::CheckFormatsTheSameAgain(DbVMssql, c.Text, false, false), c.Failure);
@@ -203,6 +205,29 @@ TEST(DriverOutputs, PassTheOutputChecks) {
           EXPECT_EQ(tessaro_fuzz::RunDriverInput(bytes.data(), bytes.size()), "")
               << int(vendor) << " " << int(request) << " " << int(param) << " " << text;
         }
+}
+
+// A text of blanks formats to an empty text with no error, and that empty text
+// is no input ("No sql statement!"): the driver target's checks take both, in
+// every vendor, as the request of a seed and as a plain PrettyPrint.
+TEST(DriverOutputs, ATextOfBlanksFormatsToNothing) {
+  for (uint8_t vendor = 0; vendor < tessaro_fuzz::kVendorCount; ++vendor)
+    for (const char* text : {" ", " \t  ", "  \r\n\r\n "}) {
+      SCOPED_TRACE(std::to_string(vendor) + " [" + text + "]");
+      TCustomTessaro d(tessaro_fuzz::kVendors[vendor]);
+      d.SetSqlText(Utf8ToWide(text));
+      EXPECT_EQ(d.PrettyPrint(), 0);
+      EXPECT_EQ(d.FormattedSqlText().GetText(), u"");
+      TCustomTessaro again(tessaro_fuzz::kVendors[vendor]);
+      again.SetSqlText(u"");
+      EXPECT_EQ(again.PrettyPrint(), 1);
+      EXPECT_EQ(WideToUtf8(again.SyntaxErrors(1).Hint), "No sql statement!");
+      for (uint8_t request : {4, 0x84}) {
+        std::vector<uint8_t> bytes{vendor, 1, request, 0};
+        bytes.insert(bytes.end(), text, text + std::char_traits<char>::length(text));
+        EXPECT_EQ(tessaro_fuzz::RunDriverInput(bytes.data(), bytes.size()), "") << int(request);
+      }
+    }
 }
 
 // What one client script sets in the server's global options does not carry over to

@@ -13,6 +13,7 @@
 #include "core/tessaro.h"
 #include "dialects/mssql/lzyaccmssqlsql.h"
 #include "dialects/mssql/mssqlblockstmts.h"
+#include "grammartestutil.h"
 #include "nodes/constraints.h"
 #include "nodes/nameparts.h"
 #include "statements/lzclauses.h"
@@ -126,7 +127,10 @@ TEST_F(MssqlBlocks, StatementsComposeTheirText) {
       {"CREATE PROCEDURE p @p varchar(20) VARYING(10) = 'x' OUTPUT, @q int = 5, @r AS int READONLY AS RETURN",
        "CREATE PROCEDURE p\r\n  @p varchar(20) VARYING(10) = 'x' OUTPUT,@q int  = 5,@r AS int  READONLY\r\nAS\r\n  RETURN\r\n"},
       {"CREATE FUNCTION f() RETURNS int AS BEGIN RETURN 1 END",
-       "CREATE FUNCTION f( )\r\nRETURNS int\r\nAS\r\n  begin\r\n  RETURN 1\r\n  \r\n  end"},
+       "CREATE FUNCTION f( )\r\nRETURNS int\r\nAS\r\n  begin\r\n  RETURN 1\r\n\r\n  end"},
+      // The empty lines of nested blocks hold no blanks.
+      {"create procedure p as\nbegin\n  if @a = 1\n  begin\n    select 1\n\n  end\nend",
+       "create procedure p\r\nas\r\n  begin\r\n  if @a = 1\r\n    begin\r\n    Select 1\r\n\r\n    end\r\n\r\n  end\r\n"},
       {"CREATE FUNCTION f(@a int) RETURNS TABLE AS RETURN SELECT @a AS a",
        "CREATE FUNCTION f\r\n(@a int)\r\nRETURNS TABLE\r\nAS\r\n  RETURN\r\n    Select @a AS a"},
   };
@@ -285,7 +289,7 @@ TEST_F(MssqlBlocks, ReanalysisNeitherDoublesNorLeaks) {
   ASSERT_EQ(p->BodyStatements->Count(), 2);
   ASSERT_EQ(p->DoParseStatement(nullptr), 0);
   EXPECT_EQ(p->BodyStatements->Count(), 2);
-  EXPECT_EQ(U8(p->GetAsText()), "CREATE PROCEDURE p\r\nAS\r\n  Select 1\r\n  \r\n  Select 2\r\n");
+  EXPECT_EQ(U8(p->GetAsText()), "CREATE PROCEDURE p\r\nAS\r\n  Select 1\r\n\r\n  Select 2\r\n");
 
   auto* print = dynamic_cast<TMssqlPrint*>(Only("PRINT 'a', @b"));
   ASSERT_NE(print, nullptr);
@@ -331,7 +335,7 @@ TEST_F(MssqlBlocks, StatementsPrintTheirPrettyText) {
   } cases[] = {
       {"use Tempdb", "use Tempdb"},
       {"GO", "GO"},
-      {"begin print 1; print 2 end", "begin\r\n    print 1;\r\n    \r\n    print 2\r\nend"},
+      {"begin print 1; print 2 end", "begin\r\n    print 1;\r\n\r\n    print 2\r\nend"},
       {"begin begin print 1 end; end", "begin\r\n    begin\r\n        print 1\r\n    end;\r\nend"},
       {"if 1 = 1 print 1 else print 2", "if 1 = 1\r\n    print 1\r\nelse\r\n  print 2"},
       {"create procedure P @a INT, @long INT as print 1",
@@ -578,7 +582,7 @@ TEST_F(MssqlBlocks, RoutineHeadingsKeepTheirParts) {
       {"CREATE PROCEDURE p @a int AS EXTERNAL NAME asm.cls.meth", "p",
        "CREATE PROCEDURE p\r\n  @a int\r\nAS\r\nEXTERNAL NAME asm.cls.meth  "},
       {"CREATE FUNCTION dbo.f(@a int) RETURNS int WITH SCHEMABINDING AS BEGIN RETURN @a END", "dbo.f",
-       "CREATE FUNCTION dbo.f\r\n(@a int)\r\nRETURNS int\r\nWITH SCHEMABINDING\r\nAS\r\n  begin\r\n  RETURN @a\r\n  \r\n  end"},
+       "CREATE FUNCTION dbo.f\r\n(@a int)\r\nRETURNS int\r\nWITH SCHEMABINDING\r\nAS\r\n  begin\r\n  RETURN @a\r\n\r\n  end"},
   };
   for (const Case& c : cases) {
     TCustomSqlStatement* s = Only(c.Sql);
@@ -634,6 +638,36 @@ TEST_F(MssqlBlocks, TableVariablesAndResultTablesParse) {
   EXPECT_NE(text.find("CHECK"), std::string::npos) << text;
   const std::string pretty = U8(f->GetAsPrettyText());
   EXPECT_NE(pretty.find("CHECK"), std::string::npos) << pretty;
+}
+
+}  // namespace mssqlblockstest
+
+namespace mssqlblockstest {
+
+// No line of a statement's text (SqlDesc), pretty text or formatted text ends
+// in a blank or holds blanks only, whatever blanks and empty lines the input
+// has: each statement once written on one line with a blank after every word,
+// once over lines with empty lines between the statements of its bodies.
+TEST_F(MssqlBlocks, NoLineEndsInABlank) {
+  const char* const cases[] = {
+      "CREATE PROCEDURE p @a int , @b int = 1 OUTPUT AS BEGIN IF @a = 1 BEGIN SELECT 1 ; END ELSE "
+      "SELECT 2 ; WHILE @b < 3 BEGIN SET @b = @b + 1 ; CONTINUE ; END ; RETURN ; END",
+      "create procedure p as\nbegin\n  if @a = 1\n  begin\n    select 1\n\n  end\nend\n",
+      "create procedure p as\nbegin\n  select 1\n\n  select 2\n\n  if @a = 1\n    select 3\n  else\n\n    select 4\nend\n",
+      "CREATE FUNCTION f ( @a int ) RETURNS int AS BEGIN RETURN @a + 1 ; END",
+      "create function f() returns int as\nbegin\n  set @x = 1\n\n  return 1\nend\n",
+      "CREATE TRIGGER tr ON t AFTER INSERT AS BEGIN UPDATE t SET a = 1 ; END",
+      "create trigger tr on t after insert as\nbegin\n  update t set a = 1\n\n  delete from u\nend\n",
+      "BEGIN TRY SELECT 1 ; END TRY BEGIN CATCH SELECT 2 ; END CATCH",
+      "begin\n  begin\n    select 1\n\n  end\n\nend\n",
+      "while @i < 3\nbegin\n  set @i = @i + 1\n\n  break\nend\n",
+      "create procedure p as\nbegin try\n  select 1\n\n  select 2\nend try\nbegin catch\n  select 3\n\n  select 4\n"
+      "end catch\n",
+  };
+  for (const char* sql : cases) {
+    SCOPED_TRACE(sql);
+    EXPECT_EQ(grammartest::BlankLineEnds(DbVMssql, sql), std::vector<std::string>());
+  }
 }
 
 }  // namespace mssqlblockstest

@@ -1098,6 +1098,14 @@ TEST_F(PrettyPrintTest, CommentsAndEmptyLinesFormatTheSameTwice) {
       // Of comments that follow one another only the first starts a line.
       {u"exec sp;;;;;;;;\r\nexec q", {DbVMssql}, "exec Sp; ;\r\n\r\n;;;;;;\r\nexec Q\r\n"},
       {u"select a\r\n/*b*//*c*/ from t", every, "select a\r\n/*b*//*c*/\r\nfrom   t\r\n"},
+      // A comment after an empty statement's semicolon on its line stays there,
+      // a blank between them; written right after it, it starts a line.
+      {u"-- a\r\n ; -- b\r\nEXEC p", {DbVMssql}, "-- a\r\n; -- b\r\nEXEC P\r\n"},
+      {u"-- a\r\n ; /* b */\r\nEXEC p", {DbVMssql}, "-- a\r\n; /* b */\r\nEXEC P\r\n"},
+      {u"-- a\r\n;-- b\r\nEXEC p", {DbVMssql}, "-- a\r\n;\r\n-- b\r\nEXEC P\r\n"},
+      // The DB2 line-continuation backslash is layout: it writes no line of its own.
+      {u"select a \\ from t", {DbVDB2}, "select a\r\nfrom   t\r\n"},
+      {u"select a \\\r\nfrom t", {DbVDB2}, "select a\r\nfrom   t\r\n"},
   };
   for (const auto& c : cases) {
     for (uint8_t vendor : every) {

@@ -768,8 +768,9 @@ TEST(MysqlRoutines, BlockHasNoText) {
 }
 
 // No line of a statement's text, pretty text or formatted text ends in a
-// blank, whatever blanks the input has after the words that end a line there
-// (each statement written on one line, a blank after every word). A statement
+// blank or holds blanks only, whatever blanks the input has after the words
+// that end a line there (each statement written on one line, a blank after
+// every word) and whatever empty lines it has between statements. A statement
 // kept as its tokens (SET) is its source text, blanks included: the handler's
 // SET, whose ";" is the handler's, has none before it.
 TEST(MysqlRoutines, NoLineEndsInABlank) {
@@ -790,6 +791,10 @@ TEST(MysqlRoutines, NoLineEndsInABlank) {
       "CREATE FUNCTION f ( ) RETURNS INT RETURN 1",
       "CREATE TRIGGER t BEFORE INSERT ON x FOR EACH ROW BEGIN IF NEW.a > 0 THEN SET NEW.b = 1 ; END IF ; END",
       "CREATE TRIGGER t AFTER DELETE ON x FOR EACH ROW INSERT INTO y VALUES ( OLD.a )",
+      // Empty lines between the statements of bodies.
+      "create procedure p ( )\nbegin\n  declare x int default 0;\n\n  set x = 1;\n\n  if x > 0 then\n"
+      "    set x = 2;\n\n    set x = 3;\n  end if;\n\n  while x < 9 do\n    set x = x + 1;\n\n"
+      "    set x = x + 2;\n  end while;\nend",
   };
   for (const char* sql : cases) {
     SCOPED_TRACE(sql);

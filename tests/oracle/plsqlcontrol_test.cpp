@@ -150,7 +150,7 @@ TEST(PlsqlStatementsInBlocks, TreeTextAndPrettyText) {
        "CASE\r\n  WHEN a > 0 THEN  x := 1;\r\n  ELSE x := 0;\r\nEND CASE;"},
       {"CASE x WHEN 1 THEN NULL; WHEN 2 THEN y := 1; z := 2; END CASE lbl;",
        "TLzPlsql_CaseStmt(TLzPlsql_CaseExpr(CASE TLzCustomExpression{x} TLzPlsql_CaseExprWhenClause(WHEN TLzCustomExpression{1} THEN TlzPlsql_ProcSect(TLzPlsql_ProcBasicStmt(TLzCustomExpression{NULL} ;))) TLzPlsql_CaseExprWhenClause(WHEN TLzCustomExpression{2} THEN TlzPlsql_ProcSect(TLzPlsql_AssignStmt(TLzPlsql_ExprLeftSide(TLzCustomExpression{y}) := TLzCustomExpression{1} ;) TLzPlsql_AssignStmt(TLzPlsql_ExprLeftSide(TLzCustomExpression{z}) := TLzCustomExpression{2} ;))) END) CASE lbl ;)",
-       "CASE x\r\n  WHEN 1 THEN  NULL;\r\n  WHEN 2 THEN  y := 1;\r\n               \r\n               z := 2;\r\nEND CASE lbl;",
+       "CASE x\r\n  WHEN 1 THEN  NULL;\r\n  WHEN 2 THEN  y := 1;\r\n\r\n               z := 2;\r\nEND CASE lbl;",
        nullptr},
       {"<<sel>> CASE x WHEN 1 THEN NULL; END CASE;",
        "TLzPlsql_CaseStmt(<< sel >> TLzPlsql_CaseExpr(CASE TLzCustomExpression{x} TLzPlsql_CaseExprWhenClause(WHEN TLzCustomExpression{1} THEN TlzPlsql_ProcSect(TLzPlsql_ProcBasicStmt(TLzCustomExpression{NULL} ;))) END) CASE ;)",
@@ -210,7 +210,7 @@ TEST(PlsqlExceptionHandler, KindsTreesAndTexts) {
   EXPECT_EQ(WideToUtf8(others->GetAsText()), "WHEN OTHERS THEN\r\n  NULL;");
   EXPECT_EQ(WideToUtf8(others->GetAsPrettyText()), "WHEN OTHERS THEN\r\n  NULL;");
   EXPECT_EQ(WideToUtf8(named->GetAsText()),
-            "WHEN no_data_found OR too_many_rows OR dup_val_on_index THEN\r\n  x := 1;\r\n  \r\n  y := 2;");
+            "WHEN no_data_found OR too_many_rows OR dup_val_on_index THEN\r\n  x := 1;\r\n\r\n  y := 2;");
   // Dropping the references leaves the handler of the first kind, empty.
   others->ClearReferences();
   named->ClearReferences();

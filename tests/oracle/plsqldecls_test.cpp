@@ -261,8 +261,8 @@ TEST_F(PlsqlDecls, TreeTextPrettyTextAndLayout) {
        "TPlsqlStatement(TLzPlsql_Block(TLzPlsql_Decl() BEGIN TlzPlsql_ProcSect(TLzPlsql_LoopStmt(LOOP "
        "TlzPlsql_ProcSect(TLzPlsql_AssignStmt(TLzPlsql_ExprLeftSide(TLzCustomExpression{x}) := "
        "TLzCustomExpression{x + 1} ;) TLzPlsql_ExitStmt(EXIT WHEN TLzCustomExpression{x > 10} ;)) END LOOP ;)) END ;))",
-       "BEGIN\r\n  LOOP\r\n    x := x + 1;\r\n    \r\n    EXIT WHEN x > 10;\r\n  END LOOP;\r\nEND;",
-       "BEGIN\r\n  LOOP\r\n    x := x\r\n           + 1;\r\n    \r\n    EXIT WHEN x > 10;\r\n  END LOOP;\r\nEND;\r\n",
+       "BEGIN\r\n  LOOP\r\n    x := x + 1;\r\n\r\n    EXIT WHEN x > 10;\r\n  END LOOP;\r\nEND;",
+       "BEGIN\r\n  LOOP\r\n    x := x\r\n           + 1;\r\n\r\n    EXIT WHEN x > 10;\r\n  END LOOP;\r\nEND;\r\n",
        "BEGIN\r\n    LOOP\r\n        x := x + 1;\r\n\r\n        EXIT WHEN x > 10;\r\n    END LOOP;\r\nEND;\r\n"},
       {"BEGIN WHILE i < 10 LOOP i := i + 1; END LOOP; END;",
        "TPlsqlStatement(TLzPlsql_Block(TLzPlsql_Decl() BEGIN TlzPlsql_ProcSect(TLzPlsql_LoopStmt(WHILE "

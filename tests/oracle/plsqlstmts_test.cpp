@@ -123,16 +123,16 @@ TEST(PlsqlBlocks, TreesAndTexts) {
        "TLzPlsql_Block(TLzPlsql_Decl(DECLARE TLzPlsql_VarDeclStmt(a TLz_TypeName(NUMBER) ;) DECLARE TLzPlsql_VarDeclStmt(b TLz_TypeName(NUMBER) ;)) BEGIN "
        "TlzPlsql_ProcSect(TLzPlsql_AssignStmt(TLzPlsql_ExprLeftSide(TLzCustomExpression{x}) := "
        "TLzCustomExpression{1} ;) TLzPlsql_ProcBasicStmt(TLzCustomExpression{p(2)} ;)) END ;)",
-       "DECLARE\r\n  a  NUMBER;\r\n  DECLARE b  NUMBER;\r\nBEGIN\r\n  x := 1;\r\n  \r\n  p(2);\r\nEND;",
-       "DECLARE\r\n  a  NUMBER; DECLARE\r\n  b  NUMBER;\r\nBEGIN\r\n  x := 1;\r\n  \r\n  P(2);\r\nEND;\r\n"},
+       "DECLARE\r\n  a  NUMBER;\r\n  DECLARE b  NUMBER;\r\nBEGIN\r\n  x := 1;\r\n\r\n  p(2);\r\nEND;",
+       "DECLARE\r\n  a  NUMBER; DECLARE\r\n  b  NUMBER;\r\nBEGIN\r\n  x := 1;\r\n\r\n  P(2);\r\nEND;\r\n"},
       // Labels of an assignment, a call, NULL and an SQL statement stand on a
       // line of their own.
       {"BEGIN <<a>> x := 1; <<c>> NULL; <<d>> commit; END;",
        "TLzPlsql_Block(TLzPlsql_Decl() BEGIN TlzPlsql_ProcSect("
        "TLzPlsql_AssignStmt(<< a >> TLzPlsql_ExprLeftSide(TLzCustomExpression{x}) := TLzCustomExpression{1} ;) "
        "TLzPlsql_NullStmt(<< c >> NULL ;) TLzPlsql_SqlStmt(<< d >> TCommitSqlStatement(commit ;))) END ;)",
-       "BEGIN\r\n  <<a>>\r\n  x := 1;\r\n  \r\n  <<c>>\r\n  NULL;\r\n  \r\n  <<d>>\r\n  commit;\r\nEND;",
-       "BEGIN\r\n  <<a>>\r\n  x := 1;\r\n  \r\n  <<c>>\r\n  NULL;\r\n  \r\n  <<d>>\r\n  COMMIT;\r\nEND;\r\n"},
+       "BEGIN\r\n  <<a>>\r\n  x := 1;\r\n\r\n  <<c>>\r\n  NULL;\r\n\r\n  <<d>>\r\n  commit;\r\nEND;",
+       "BEGIN\r\n  <<a>>\r\n  x := 1;\r\n\r\n  <<c>>\r\n  NULL;\r\n\r\n  <<d>>\r\n  COMMIT;\r\nEND;\r\n"},
       // The SQL statements parse with the SQL grammar; the handlers of an
       // EXCEPTION part are indented under it.
       {"BEGIN select a into v from t; EXCEPTION WHEN OTHERS THEN NULL; END;",
@@ -172,7 +172,7 @@ TEST(PlsqlBlocks, CallKeepsItsLabel) {
             "TLzPlsql_Block(TLzPlsql_Decl() BEGIN TlzPlsql_ProcSect(TLzPlsql_AssignStmt(TLzPlsql_ExprLeftSide("
             "TLzCustomExpression{x}) := TLzCustomExpression{1} ;) TLzPlsql_ProcBasicStmt(<< l >> "
             "TLzCustomExpression{p(1)} ;)) END ;)");
-  EXPECT_EQ(WideToUtf8(u->GetAsText()), "BEGIN\r\n  x := 1;\r\n  \r\n  <<l>>\r\n  p(1);\r\nEND;");
+  EXPECT_EQ(WideToUtf8(u->GetAsText()), "BEGIN\r\n  x := 1;\r\n\r\n  <<l>>\r\n  p(1);\r\nEND;");
 }
 
 // An SQL statement that does not parse keeps its tokens as written in the
@@ -333,7 +333,7 @@ TEST(PlsqlBlocks, StatementSectionLineEnds) {
   TOracleStmt s("begin x := 1; y := 2; end;", true);
   TPlsqlStatement* u = Unit(s);
   ASSERT_NE(u, nullptr);
-  EXPECT_EQ(WideToUtf8(u->GetAsText()), "begin\r\n  x := 1;\r\n  \r\n  y := 2;\r\nend;");
+  EXPECT_EQ(WideToUtf8(u->GetAsText()), "begin\r\n  x := 1;\r\n\r\n  y := 2;\r\nend;");
   EXPECT_EQ(WideToUtf8(u->GetAsPrettyText()), "BEGIN\r\n  x := 1;\r\n  y := 2;\r\nEND;\r\n");
   GlobalFmtOpt->ApplyDefaults();
 }

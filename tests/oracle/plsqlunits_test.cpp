@@ -56,6 +56,16 @@ TEST(PlsqlUnits, TreesTextsAndPrinters) {
        "q\r\n  IS\r\n  BEGIN\r\n    NULL;\r\n  END;\r\nBEGIN\r\n  q;\r\nEND p;",
        "CREATE OR REPLACE PROCEDURE P\r\n     (a   IN NUMBER,\r\n      bb  OUT VARCHAR2)\r\nIS\r\n  "
        "PROCEDURE Q\r\n  IS\r\n  BEGIN\r\n    NULL;\r\n  END;\r\nBEGIN\r\n  q;\r\nEND p;\r\n"},
+      // The empty line between two statements of a body holds no blanks.
+      {"CREATE PROCEDURE p IS BEGIN LOOP NULL; END LOOP; LOOP NULL; END LOOP; END;",
+       "TPlsqlStatement(TLzPlsql_SubProgram(TLzCreateOrReplace(CREATE) PROCEDURE TLz_Attr{p} IS BEGIN "
+       "TlzPlsql_ProcSect(TLzPlsql_LoopStmt(LOOP TlzPlsql_ProcSect(TLzPlsql_ProcBasicStmt(TLzCustomExpression{NULL} "
+       ";)) END LOOP ;) TLzPlsql_LoopStmt(LOOP TlzPlsql_ProcSect(TLzPlsql_ProcBasicStmt(TLzCustomExpression{NULL} "
+       ";)) END LOOP ;)) END ;))",
+       "CREATE PROCEDURE p\r\nIS\r\nBEGIN\r\n  LOOP\r\n    NULL;\r\n  END LOOP;\r\n\r\n  LOOP\r\n    NULL;\r\n"
+       "  END LOOP;\r\nEND;",
+       "CREATE PROCEDURE P\r\nIS\r\nBEGIN\r\n  LOOP\r\n    NULL;\r\n  END LOOP;\r\n\r\n  LOOP\r\n    NULL;\r\n"
+       "  END LOOP;\r\nEND;\r\n"},
       {"PROCEDURE p IS BEGIN NULL; END;",
        "TPlsqlStatement(TLzPlsql_SubProgram(PROCEDURE TLz_Attr{p} IS BEGIN "
        "TlzPlsql_ProcSect(TLzPlsql_ProcBasicStmt(TLzCustomExpression{NULL} ;)) END ;))",
@@ -97,9 +107,9 @@ TEST(PlsqlUnits, TreesTextsAndPrinters) {
        "TLzPlsql_ParameterDecl(a TLz_TypeName(NUMBER)) ) RETURN TLz_TypeName(NUMBER) PIPELINED ;) "
        "TLzPlsql_ProcedureSpecStmt(PROCEDURE TLz_Attr{q} ;) END pk ;))",
        "CREATE OR REPLACE PACKAGE pk\r\nAUTHID definer\r\nIS\r\n  FUNCTION f(a  NUMBER) RETURN "
-       "NUMBER PIPELINED;\r\n  \r\n  PROCEDURE q;\r\nEND pk;",
+       "NUMBER PIPELINED;\r\n\r\n  PROCEDURE q;\r\nEND pk;",
        "CREATE OR REPLACE PACKAGE pk\r\nAUTHID definer\r\nIS\r\n  FUNCTION f(a  NUMBER) RETURN "
-       "NUMBER PIPELINED;\r\n  \r\n  PROCEDURE q;\r\nEND pk;\r\n"},
+       "NUMBER PIPELINED;\r\n\r\n  PROCEDURE q;\r\nEND pk;\r\n"},
       {"PACKAGE BODY pk AS PROCEDURE q IS BEGIN NULL; END; BEGIN q; END;",
        "TPlsqlStatement(TLzPlsql_Package(PACKAGE BODY TLz_Attr{pk} AS TLzPlsql_SubProgram(PROCEDURE "
        "TLz_Attr{q} IS BEGIN TlzPlsql_ProcSect(TLzPlsql_ProcBasicStmt(TLzCustomExpression{NULL} ;)) "
@@ -210,10 +220,10 @@ TEST(PlsqlUnits, TreesTextsAndPrinters) {
        "TLzCustomExpression{i > 10} ;) TLzPlsql_RaiseStmt(RAISE ;) TLzPlsql_RaiseStmt(RAISE "
        "TLz_Attr{e.x} ;) TLzPlsql_ReturnStmt(RETURN ;) TLzPlsql_ReturnStmt(RETURN "
        "TLzCustomExpression{x + 1} ;)) END ;))",
-       "BEGIN\r\n  <<l>>\r\n  GOTO l;\r\n  \r\n  EXIT;\r\n  \r\n  EXIT outer WHEN i > 10;\r\n  \r\n "
-       " RAISE;\r\n  \r\n  RAISE e.x;\r\n  \r\n  RETURN;\r\n  \r\n  RETURN x + 1;\r\nEND;",
-       "BEGIN\r\n  <<l>>\r\n  GOTO l;\r\n  \r\n  EXIT;\r\n  \r\n  EXIT outer WHEN i > 10;\r\n  \r\n "
-       " RAISE;\r\n  \r\n  RAISE e.x;\r\n  \r\n  RETURN;\r\n  \r\n  RETURN x\r\n           + "
+       "BEGIN\r\n  <<l>>\r\n  GOTO l;\r\n\r\n  EXIT;\r\n\r\n  EXIT outer WHEN i > 10;\r\n\r\n "
+       " RAISE;\r\n\r\n  RAISE e.x;\r\n\r\n  RETURN;\r\n\r\n  RETURN x + 1;\r\nEND;",
+       "BEGIN\r\n  <<l>>\r\n  GOTO l;\r\n\r\n  EXIT;\r\n\r\n  EXIT outer WHEN i > 10;\r\n\r\n "
+       " RAISE;\r\n\r\n  RAISE e.x;\r\n\r\n  RETURN;\r\n\r\n  RETURN x\r\n           + "
        "1;\r\nEND;\r\n"},
       {"FUNCTION f(a OUT NOCOPY NUMBER, b IN NOCOPY DATE, c NUMBER) RETURN t PARALLEL_ENABLE IS "
        "BEGIN NULL; END;",
@@ -232,9 +242,9 @@ TEST(PlsqlUnits, TreesTextsAndPrinters) {
        "TlzPlsql_ProcSect(TLzPlsql_ProcBasicStmt(TLzCustomExpression{NULL} ;)) END f ;) "
        "TLzPlsql_ProcedureSpecStmt(PROCEDURE TLz_Attr{q} ;) END ;))",
        "CREATE PACKAGE BODY pk\r\nIS\r\n  FUNCTION f\r\n  RETURN NUMBER PIPELINED\r\n  IS\r\n  "
-       "BEGIN\r\n    NULL;\r\n  END f;\r\n  \r\n  PROCEDURE q;\r\nEND;",
+       "BEGIN\r\n    NULL;\r\n  END f;\r\n\r\n  PROCEDURE q;\r\nEND;",
        "CREATE PACKAGE BODY pk\r\nIS\r\n  FUNCTION F\r\n  RETURN NUMBER PIPELINED\r\n  IS\r\n  "
-       "BEGIN\r\n    NULL;\r\n  END f;\r\n  \r\n  PROCEDURE q;\r\nEND;\r\n"},
+       "BEGIN\r\n    NULL;\r\n  END f;\r\n\r\n  PROCEDURE q;\r\nEND;\r\n"},
       {"CREATE TRIGGER t AFTER UPDATE OR DELETE ON s.x REFERENCING PARENT p BEGIN NULL; END;",
        "TPlsqlStatement(TLzPlsql_Trigger(TLzCreateOrReplace(CREATE) TRIGGER TLz_Attr{t} AFTER "
        "UPDATE OR DELETE ON TLz_Attr{s.x} TLz_OracleReferencingClause(REFERENCING PARENT "
@@ -249,8 +259,8 @@ TEST(PlsqlUnits, TreesTextsAndPrinters) {
        "TPlsqlStatement(TLzPlsql_Block(TLzPlsql_Decl() BEGIN TlzPlsql_ProcSect(TLzPlsql_ExitStmt(EXIT outer "
        "WHEN TLzCustomExpression{a > 1 and b > 2} ;) TLzPlsql_ReturnStmt(RETURN TLzCustomExpression{a > 1 "
        "and b > 2} ;)) END ;))",
-       "BEGIN\r\n  EXIT outer WHEN a > 1 and b > 2;\r\n  \r\n  RETURN a > 1 and b > 2;\r\nEND;",
-       "BEGIN\r\n  EXIT outer WHEN a > 1\r\n                  AND b > 2;\r\n  \r\n  RETURN a > 1\r\n         AND b > 2;\r\nEND;\r\n"},
+       "BEGIN\r\n  EXIT outer WHEN a > 1 and b > 2;\r\n\r\n  RETURN a > 1 and b > 2;\r\nEND;",
+       "BEGIN\r\n  EXIT outer WHEN a > 1\r\n                  AND b > 2;\r\n\r\n  RETURN a > 1\r\n         AND b > 2;\r\nEND;\r\n"},
   };
   for (const Row& r : rows) {
     TOracleStmt s(r.Sql, true);
@@ -497,19 +507,17 @@ TEST(PlsqlUnits, BodyStatementsReachTheDriverHandlers) {
   }
 }
 
-// The lines that end in a blank but hold more than blanks, in the SqlDesc,
-// plain and pretty texts of Item and of every statement and node under it,
-// without their indentation, each once. A line of blanks only is the indent
-// that a nested text's empty line takes.
+// The lines that end in a blank, in the SqlDesc, plain and pretty texts of
+// Item and of every statement and node under it, without their indentation
+// (a line of blanks only as "(blanks only)"), each once.
 std::vector<std::string> LinesEndingInBlank(TLz_Node* Item) {
   std::vector<std::string> found;
   auto scan = [&found](const WideString& Text) {
     for (const std::string& line : grammartest::LinesOf(Text)) {
+      if (line.empty() || (line.back() != ' ' && line.back() != '\t')) continue;
       const size_t first = line.find_first_not_of(" \t");
-      if (first != std::string::npos && (line.back() == ' ' || line.back() == '\t')) {
-        const std::string bare = line.substr(first);
-        if (std::find(found.begin(), found.end(), bare) == found.end()) found.push_back(bare);
-      }
+      const std::string bare = first == std::string::npos ? "(blanks only)" : line.substr(first);
+      if (std::find(found.begin(), found.end(), bare) == found.end()) found.push_back(bare);
     }
   };
   std::vector<TLz_Node*> pending{Item};
@@ -528,8 +536,9 @@ std::vector<std::string> LinesEndingInBlank(TLz_Node* Item) {
 }
 
 // No line of the texts of a PL/SQL unit, its statements and their parts ends
-// in a blank, but the IS line of a cursor with a query, which its text ends
-// with a blank.
+// in a blank or holds blanks only (an empty line of a body, a package or a
+// declaration section included), but the IS line of a cursor with a query,
+// which its text ends with a blank.
 TEST(PlsqlUnits, NoLineEndsInABlank) {
   struct Row {
     const char* Sql;
@@ -574,6 +583,15 @@ TEST(PlsqlUnits, NoLineEndsInABlank) {
        {}},
       {"CREATE OR REPLACE TYPE BODY ot AS MEMBER FUNCTION f (x NUMBER) RETURN NUMBER IS BEGIN RETURN x; END; "
        "MAP MEMBER FUNCTION m RETURN NUMBER IS BEGIN RETURN a; END; END;",
+       {}},
+      // Empty lines between the statements of bodies and the items of sections.
+      {"create procedure p is\n  x number;\n\n  y number;\nbegin\n  loop\n    null;\n  end loop;\n\n"
+       "  loop\n    null;\n\n    x := 1;\n  end loop;\n\n  if x > 1 then\n    null;\n\n    x := 2;\n"
+       "  end if;\nend;",
+       {}},
+      {"create package pk is\n  g number;\n\n  procedure q;\n\n  function f return number;\nend pk;", {}},
+      {"create package body pk is\n  procedure q is\n  begin\n    null;\n\n    null;\n  end;\n\n"
+       "  function f return number is\n  begin\n    return 1;\n  end;\nbegin\n  q;\n\n  g := 1;\nend pk;",
        {}},
   };
   for (const Row& r : rows) {
