@@ -795,7 +795,10 @@ void WriteProcedure(TLzTextForm& L, TMssqlCreateProcedure* S) {
     t = LineEnd(t) + TextOf(n->ExternalToken, Pretty) + u" " + TextOf(n->ExternalNameToken, Pretty) +
         u" " + TextOf(n->ExternalName, Pretty);
   const int indent = GlobalFmtOpt->GetIndentLen();
-  L.Str(t + Spaces(indent)).Nested(indent, [S, Pretty](TLzTextForm& B) {
+  // The body's first line is indented; a procedure without one (no body, or
+  // EXTERNAL NAME) ends without blanks.
+  const bool body = S->BodyStatements != nullptr && S->BodyStatements->Count() > 0;
+  L.Str(body ? t + Spaces(indent) : t).Nested(indent, [S, Pretty](TLzTextForm& B) {
     lzbody::WriteBody(MssqlDialect(), B, S->BodyStatements.get(), !Pretty || GlobalFmtOpt->InsertBlankLineInBatchSqls);
   });
 }

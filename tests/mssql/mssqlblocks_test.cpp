@@ -121,7 +121,7 @@ TEST_F(MssqlBlocks, StatementsComposeTheirText) {
       {"if 1 = 1 select 1; else select 2;", "if 1 = 1\r\n  Select 1;\r\nelse\r\n  Select 2"},
       {"CREATE PROCEDURE p @a int, @b int AS SELECT 1",
        "CREATE PROCEDURE p\r\n  @a int,@b int\r\nAS\r\n  Select 1\r\n"},
-      {"CREATE PROC p AS", "CREATE PROC p\r\nAS\r\n  "},
+      {"CREATE PROC p AS", "CREATE PROC p\r\nAS\r\n"},
       {"CREATE PROCEDURE p() AS SELECT 1", "CREATE PROCEDURE p( )\r\nAS\r\n  Select 1\r\n"},
       {"CREATE PROCEDURE p;2 AS SELECT 1", "CREATE PROCEDURE p;2\r\nAS\r\n  Select 1\r\n"},
       {"CREATE PROCEDURE p @p varchar(20) VARYING(10) = 'x' OUTPUT, @q int = 5, @r AS int READONLY AS RETURN",
@@ -580,7 +580,7 @@ TEST_F(MssqlBlocks, RoutineHeadingsKeepTheirParts) {
       {"CREATE PROCEDURE dbo.p WITH RECOMPILE,EXECUTE AS OWNER FOR REPLICATION AS RETURN", "dbo.p",
        "CREATE PROCEDURE dbo.p\r\nWITH RECOMPILE,EXECUTE AS OWNER\r\nFOR REPLICATION\r\nAS\r\n  RETURN\r\n"},
       {"CREATE PROCEDURE p @a int AS EXTERNAL NAME asm.cls.meth", "p",
-       "CREATE PROCEDURE p\r\n  @a int\r\nAS\r\nEXTERNAL NAME asm.cls.meth  "},
+       "CREATE PROCEDURE p\r\n  @a int\r\nAS\r\nEXTERNAL NAME asm.cls.meth"},
       {"CREATE FUNCTION dbo.f(@a int) RETURNS int WITH SCHEMABINDING AS BEGIN RETURN @a END", "dbo.f",
        "CREATE FUNCTION dbo.f\r\n(@a int)\r\nRETURNS int\r\nWITH SCHEMABINDING\r\nAS\r\n  begin\r\n  RETURN @a\r\n\r\n  end"},
   };
@@ -663,6 +663,8 @@ TEST_F(MssqlBlocks, NoLineEndsInABlank) {
       "while @i < 3\nbegin\n  set @i = @i + 1\n\n  break\nend\n",
       "create procedure p as\nbegin try\n  select 1\n\n  select 2\nend try\nbegin catch\n  select 3\n\n  select 4\n"
       "end catch\n",
+      "CREATE PROCEDURE p @a int AS EXTERNAL NAME asm.cls.meth",
+      "CREATE PROCEDURE p AS\nGO\nSELECT 1",
   };
   for (const char* sql : cases) {
     SCOPED_TRACE(sql);
