@@ -163,6 +163,32 @@ void AddWordsAfter(TSourceToken* After, std::vector<TBodyItem>& Items) {
   for (TBodyItem item = WordsAfter(After); item.Words(); item = WordsAfter(item.Last)) Items.push_back(item);
 }
 
+// A routine body that is one statement the grammar builds nothing for
+// (COMMIT, ROLLBACK): its words from the first after HeadingEnd up to the
+// routine's ";", which ends the routine, not the body. Searched in the
+// routine's own tokens; no words when a statement with a node follows.
+std::vector<TBodyItem> WordsBody(TCustomSqlStatement* Routine, TSourceToken* HeadingEnd) {
+  std::vector<TBodyItem> items;
+  TSourceTokenList* list = &Routine->SourceTokenList;
+  const int n = list->GetCount();
+  int i = lzbody::IndexIn(list, HeadingEnd);
+  if (i < 0) return items;
+  TBodyItem item;
+  while (++i < n) {
+    TSourceToken* t = list->GetSourceTokens(i);
+    // The ";" or the end mark of the statement's tokens.
+    if (t == Routine->TerminatorToken || t->SourceCode == u";" || t->TokenCode == 0) break;
+    if (IsBlank(t)) continue;
+    if (item.First == nullptr) {
+      if (t->TokenCode != mysql::kwCOMMIT && t->TokenCode != mysql::kwROLLBACK) return items;
+      item.First = t;
+    }
+    item.Last = t;
+  }
+  if (item.Words()) items.push_back(item);
+  return items;
+}
+
 // The items of a body in their order. Opener is the word before the body
 // (BEGIN, THEN, ELSE, DO ...); nil for a body that is one statement.
 std::vector<TBodyItem> BodyItems(TLzStatementList* Body, TSourceToken* Opener) {
@@ -209,14 +235,16 @@ void WriteItem(TLzTextForm& L, const TBodyItem& Item) {
 }
 
 // The body items one under the other.
-void WriteBody(TLzTextForm& L, TLzStatementList* Body, TSourceToken* Opener) {
+void WriteBody(TLzTextForm& L, const std::vector<TBodyItem>& Items) {
   bool first = true;
-  for (const TBodyItem& item : BodyItems(Body, Opener)) {
+  for (const TBodyItem& item : Items) {
     if (!first) L.NewLine();
     first = false;
     WriteItem(L, item);
   }
 }
+
+void WriteBody(TLzTextForm& L, TLzStatementList* Body, TSourceToken* Opener) { WriteBody(L, BodyItems(Body, Opener)); }
 
 // An item's walk: a statement's own and its ";", or its words but blanks.
 void WalkItem(const TBodyItem& Item, TLzChildFn& Fn) {
@@ -232,9 +260,11 @@ void WalkItem(const TBodyItem& Item, TLzChildFn& Fn) {
     if (!IsBlank(list->GetSourceTokens(i))) Fn(list->GetSourceTokens(i));
 }
 
-void WalkBody(TLzStatementList* Body, TSourceToken* Opener, TLzChildFn& Fn) {
-  for (const TBodyItem& item : BodyItems(Body, Opener)) WalkItem(item, Fn);
+void WalkBody(const std::vector<TBodyItem>& Items, TLzChildFn& Fn) {
+  for (const TBodyItem& item : Items) WalkItem(item, Fn);
 }
+
+void WalkBody(TLzStatementList* Body, TSourceToken* Opener, TLzChildFn& Fn) { WalkBody(BodyItems(Body, Opener), Fn); }
 
 // An item on a new line, indented under Owner.
 void LayoutItem(const TBodyItem& Item, TLz_Node* Owner) {
@@ -255,14 +285,25 @@ TSourceToken* ItemEnd(const TBodyItem& Item) {
 // Each body item on a line of its own, indented under Owner; with EmptyLines
 // (and InsertBlankLineInBatchSqls) an empty line after each item but the
 // last, after its ";".
-void LayoutBody(TLzStatementList* Body, TSourceToken* Opener, TLz_Node* Owner, bool EmptyLines = false) {
-  const std::vector<TBodyItem> items = BodyItems(Body, Opener);
+void LayoutBody(const std::vector<TBodyItem>& items, TLz_Node* Owner, bool EmptyLines) {
   for (const TBodyItem& item : items) LayoutItem(item, Owner);
   if (!EmptyLines || !GlobalFmtOpt->InsertBlankLineInBatchSqls) return;
   for (size_t i = 0; i + 1 < items.size(); ++i) {
     TSourceToken* end = ItemEnd(items[i]);
     if (end != nullptr && end->Layout().LinebreaksAfter == 0) end->SetLinebreaksAfter(2);
   }
+}
+
+void LayoutBody(TLzStatementList* Body, TSourceToken* Opener, TLz_Node* Owner, bool EmptyLines = false) {
+  LayoutBody(BodyItems(Body, Opener), Owner, EmptyLines);
+}
+
+// The items of a routine's body: a block's, the one statement's, or the words
+// of the one statement the grammar builds nothing for.
+template <class TRoutineParts>
+std::vector<TBodyItem> RoutineBody(TCustomSqlStatement* Routine, TLzStatementList* Body, const TRoutineParts& P) {
+  if (P.Block == nullptr && P.BodyStatement == nullptr) return WordsBody(Routine, P.HeadingEnd());
+  return BodyItems(Body, P.BodyOpener());
 }
 
 // The parameters joined by their separators, without blanks.
@@ -340,7 +381,7 @@ void TMySQLRoutineStmt::TextForm(TLzTextForm& L) {
     r += T(p.Block->BeginKeyword);
   }
   L.Str(r).NewLine().Str(u"  ").Nested(
-      2, [this, &p](TLzTextForm& B) { WriteBody(B, BodyStatements.get(), p.BodyOpener()); });
+      2, [this, &p](TLzTextForm& B) { WriteBody(B, RoutineBody(this, BodyStatements.get(), p)); });
   if (p.Block != nullptr) {
     L.NewLine().Str(T(p.Block->EndKeyword));
     if (p.Block->EndLabelToken != nullptr) L.Str(u" " + T(p.Block->EndLabelToken));
@@ -375,7 +416,7 @@ bool TMySQLRoutineStmt::ForEachChild(TLzChildFn Fn) {
     Fn(p.Block->BeginLabelToken);
     Fn(p.Block->BeginKeyword);
   }
-  WalkBody(BodyStatements.get(), p.BodyOpener(), Fn);
+  WalkBody(RoutineBody(this, BodyStatements.get(), p), Fn);
   if (p.Block != nullptr) {
     Fn(p.Block->EndKeyword);
     Fn(p.Block->EndLabelToken);
@@ -434,7 +475,7 @@ void TMySQLRoutineStmt::LayoutChildren() {
                    GlobalFmtOpt->GetIndentLen(), GetTokenColumn(this, start, true), true);
     }
   }
-  LayoutBody(BodyStatements.get(), p.BodyOpener(), this, p.BlankLinesInBody);
+  LayoutBody(RoutineBody(this, BodyStatements.get(), p), this, p.BlankLinesInBody);
 }
 
 #define TESSARO_MYSQL_CONSTRUCTOR(Cls) \
@@ -503,6 +544,13 @@ TMySQLRoutineStmt::TParts TMySQLCreateTrigger::Parts() const {
   p.BodyStatement = n->BodyStatement;
   p.Block = dynamic_cast<TLz_MySQLBlock*>(n->Block);
   return p;
+}
+
+TSourceToken* TMySQLRoutineStmt::TParts::HeadingEnd() const {
+  if (IsTrigger) return RowKeyword;
+  if (Characteristic != nullptr) return LastOf(Characteristic);
+  if (ReturnType != nullptr) return ReturnType->GetEndToken();
+  return RightParen;
 }
 
 template <class S>

@@ -77,6 +77,9 @@ class TMySQLRoutineStmt : public TCustomMySQLStmt {
     // The word the body's statements follow: BEGIN; nil for a body that is
     // one statement.
     TSourceToken* BodyOpener() const { return Block != nullptr ? Block->BeginKeyword : nullptr; }
+    // The heading's last word: ")", the last word of the RETURNS type or of
+    // the characteristic, or the trigger's ROW.
+    TSourceToken* HeadingEnd() const;
   };
   virtual TParts Parts() const = 0;
   int32_t ReadModel() override;

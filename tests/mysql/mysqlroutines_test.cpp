@@ -795,6 +795,8 @@ TEST(MysqlRoutines, NoLineEndsInABlank) {
       "create procedure p ( )\nbegin\n  declare x int default 0;\n\n  set x = 1;\n\n  if x > 0 then\n"
       "    set x = 2;\n\n    set x = 3;\n  end if;\n\n  while x < 9 do\n    set x = x + 1;\n\n"
       "    set x = x + 2;\n  end while;\nend",
+      // A body that is a COMMIT alone.
+      "CREATE PROCEDURE p ( ) COMMIT",
   };
   for (const char* sql : cases) {
     SCOPED_TRACE(sql);
@@ -880,6 +882,17 @@ TEST(MysqlRoutines, DdlAndTransactionsInBodies) {
        "CREATE PROCEDURE p6()\n  CREATE DATABASE d1 CHARACTER SET utf8"},
       {"CREATE PROCEDURE p7() DROP INDEX ix_a FORCE", "CREATE PROCEDURE p7()\n  DROP INDEX ix_a FORCE",
        "CREATE PROCEDURE p7()\n  DROP INDEX ix_a FORCE", "CREATE PROCEDURE p7()\n  DROP INDEX ix_a FORCE"},
+      // A body that is a COMMIT or ROLLBACK alone, after each kind of heading.
+      {"CREATE PROCEDURE p8() COMMIT;", "CREATE PROCEDURE p8()\n  COMMIT", "CREATE PROCEDURE p8()\n  COMMIT",
+       "CREATE PROCEDURE p8()\n  COMMIT;"},
+      {"CREATE PROCEDURE p9() DETERMINISTIC ROLLBACK WORK;", "CREATE PROCEDURE p9()\nDETERMINISTIC\n  ROLLBACK WORK",
+       "CREATE PROCEDURE p9()\nDETERMINISTIC\n  ROLLBACK WORK", "CREATE PROCEDURE p9()\nDETERMINISTIC\n  ROLLBACK WORK;"},
+      {"CREATE FUNCTION f() RETURNS INT COMMIT;", "CREATE FUNCTION f( )\nRETURNS INT\n  COMMIT",
+       "CREATE FUNCTION f( )\nRETURNS INT\n  COMMIT", "CREATE FUNCTION f()\nRETURNS INT\n  COMMIT;"},
+      {"CREATE TRIGGER tr BEFORE INSERT ON t FOR EACH ROW ROLLBACK;",
+       "CREATE TRIGGER tr BEFORE INSERT\nON t\nFOR EACH ROW\n  ROLLBACK",
+       "CREATE TRIGGER tr BEFORE INSERT\nON t\nFOR EACH ROW\n  ROLLBACK",
+       "CREATE TRIGGER tr BEFORE INSERT\nON t\nFOR EACH ROW\n  ROLLBACK;"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Sql);
