@@ -1213,7 +1213,7 @@ WideString TMssqlBulkInsert::Compose(bool AsPretty) {
 void TMssqlBulkInsert::BuildSqlDesc() { SqlDesc = Compose(false); }
 
 WideString TMssqlBulkInsert::GetAsPrettyText() {
-  if (!IsParsed && Parse() != 0) return WideString();
+  if (!ParsedForText()) return WideString();
   return Compose(true);
 }
 
@@ -1266,7 +1266,7 @@ WideString TMssqlUpdateText::Compose(bool AsPretty) {
 void TMssqlUpdateText::BuildSqlDesc() { SqlDesc = Compose(false); }
 
 WideString TMssqlUpdateText::GetAsPrettyText() {
-  if (!IsParsed && Parse() != 0) return WideString();
+  if (!ParsedForText()) return WideString();
   return Compose(true);
 }
 
