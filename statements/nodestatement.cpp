@@ -38,7 +38,7 @@ void TLzNodeStatement::BuildSqlDesc() {
 WideString TLzNodeStatement::GetAsPrettyText() {
   // A class with a printer of its own prints through it.
   if (Printer() != nullptr) return TLz_Node::GetAsPrettyText();
-  if (!IsParsed && Parse() != 0) return WideString();
+  if (!ParsedForText()) return WideString();
   return Root != nullptr ? TextFormText(TLzTextForm::lmPretty) : WideString();
 }
 

@@ -182,8 +182,7 @@ void TPlsqlStatement::LayoutChildren() {
 void TPlsqlStatementPP::GetPrettyText(WideString& Text) {
   if (!CheckOwnerClass(TPlsqlStatement::StaticClass(), Text)) return;
   auto* unit = static_cast<TPlsqlStatement*>(Node());
-  if (!unit->IsParsed) unit->ParseStatement(nullptr, false);
-  if (!unit->IsParsed) {
+  if (!unit->ParsedForText()) {
     Text.clear();
     return;
   }

@@ -851,8 +851,7 @@ WideString TSelectSqlStatement::GetSortClausePrettyText() {
 // ---------------------------------------------------------------------------
 
 void TSelectSqlStatement::BuildSqlDesc() {
-  if (!IsParsed) ParseStatement(nullptr, false);
-  if (!IsParsed) {
+  if (!ParsedForText()) {
     SqlDesc.clear();
     return;
   }

@@ -164,8 +164,7 @@ void TSqlplusCmdStatementPP::GetPrettyText(WideString& Text) {
   if (!CheckOwnerClass(TSqlplusCmdStatement::StaticClass(), Text)) return;
   auto* s = static_cast<TSqlplusCmdStatement*>(Node());
   Text.clear();
-  if (!s->IsParsed) s->ParseStatement(nullptr, false);
-  if (!s->IsParsed) return;
+  if (!s->ParsedForText()) return;
   if (!IsSqlplusLine(s)) {
     Text = s->GetAsText();
     return;

@@ -353,6 +353,7 @@ void TCustomSqlStatement::BuildSqlDesc() {
 void TCustomSqlStatement::SetRawSqlText(const WideString& Text) {
   AssignRawSqlText(Text);
   IsParsed = false;
+  ParseStage = TParseStage::None;
   // The model of the last parse reads the tree and tokens freed below.
   ResetForParse();
   SourceTokenList.Clear();
@@ -828,8 +829,23 @@ void TCustomSqlStatement::RecordCheckFault(const std::exception* Fault) noexcept
   r.YPosition = -1;
 }
 
+int32_t TCustomSqlStatement::CheckSyntax() {
+  const int32_t result = DoCheckSyntax();
+  ParseStage = result == 0 ? TParseStage::Checked : TParseStage::Tried;
+  return result;
+}
+
+bool TCustomSqlStatement::ParsedForText() {
+  if (IsParsed) return true;
+  if (ParseStage == TParseStage::None) ParseStatement(nullptr, false);
+  // A tree the check left is analysed; without one there is nothing more to do.
+  else if (ParseStage == TParseStage::Checked && Root != nullptr) ParseStatement(nullptr, true);
+  return IsParsed;
+}
+
 int32_t TCustomSqlStatement::ParseStatement(TCustomSqlStatement* AParent, bool SkipCheck) {
   IsParsed = false;
+  ParseStage = TParseStage::Tried;
   // The parse and the analysis fill the tree, the variables, the model's lists
   // and clause objects: a counted statement is counted again with what they
   // made, or leaves the count (also when they end by a fault); the values of
@@ -843,7 +859,7 @@ int32_t TCustomSqlStatement::ParseStatement(TCustomSqlStatement* AParent, bool S
     }
   } recount{*this};
   if (!SkipCheck) {
-    const int32_t checked = CheckSyntax();
+    const int32_t checked = DoCheckSyntax();
     if (checked != 0 || Root == nullptr) {
       if (AParent != nullptr) AParent->GetRootStatement()->CopySyntaxErrors(this);
       return checked;

@@ -427,6 +427,11 @@ class TCustomSqlStatement : public TLz_Node, public TLzStatementLink, public TLz
   // The small fields sit together (in the padding after LaidOut).
   bool IsProcessSubstitutionVar = false;
   bool IsParsed = false;
+  // How far a parse of the present text went: never tried, its syntax
+  // checked alone (CheckSyntax gave 0), or tried (ParseStatement ran, or a
+  // check failed). A new text starts again.
+  enum class TParseStage : uint8_t { None, Checked, Tried };
+  TParseStage ParseStage = TParseStage::None;
   uint16_t SqlStatementType = 0;
   // The rendered text (OutputText, or the statement's part of the run's
   // buffer) in the code template of the format (code formats only).
@@ -471,9 +476,16 @@ class TCustomSqlStatement : public TLz_Node, public TLzStatementLink, public TLz
   TCustomSqlStatement* GetEnclosingPlsqlBlock();
 
   // ---- Parsing ----
-  int32_t CheckSyntax() { return DoCheckSyntax(); }
+  int32_t CheckSyntax();
   int32_t ParseStatement(TCustomSqlStatement* AParent, bool SkipCheck);
   int32_t Parse() { return ParseStatement(nullptr, false); }
+  // What the text getters and printers call before they read the parse: the
+  // parse of a statement never tried (one a split made and nothing parsed),
+  // the analysis of one only checked; a statement whose parse was tried,
+  // parsed or not, is left as it stands, so that reading a text never parses
+  // it again (which would free what the last parse made, record its errors
+  // anew and retype its tokens). True when the statement is parsed.
+  bool ParsedForText();
 
   // ---- Errors ----
   // The error sink of the statement's parsers: records into the root

@@ -21,7 +21,7 @@ WideString Text(TLz_Node* Node) { return Node != nullptr ? Node->GetAsText() : W
 // is composed from what the parse built: a statement never parsed is parsed
 // first.
 WideString PlainTextParsedFirst(TCustomSqlStatement& S) {
-  if (!S.IsParsed && S.Parse() != 0) return WideString();
+  if (!S.ParsedForText()) return WideString();
   return S.TCustomSqlStatement::GetAsPrettyText();
 }
 

@@ -173,12 +173,11 @@ int32_t Guarded(TCustomSqlStatement* S, F Step) {
   }
 }
 
-// Printers' frame: the owner check, a parse when the statement is not parsed.
+// Printers' frame: the owner check, a parse when none was tried.
 template <class S>
 S* PrintedStatement(TLz_Node* Owner) {
   auto* s = static_cast<S*>(Owner);
-  if (!s->IsParsed) s->ParseStatement(nullptr, false);
-  return s->IsParsed ? s : nullptr;
+  return s->ParsedForText() ? s : nullptr;
 }
 
 // The printed text: empty while the statement stays unparsed, else what

@@ -53,7 +53,7 @@ void TMssqlCreateTriggerPP::GetPrettyText(WideString& Text) {
 void TMssqlGrantPP::GetPrettyText(WideString& Text) {
   if (!CheckOwnerClass(TMssqlGrant::StaticClass(), Text)) return;
   auto* s = static_cast<TMssqlGrant*>(Node());
-  if (!s->IsParsed) s->ParseStatement(nullptr, false);
+  s->ParsedForText();
   PrintTree(s, Text);
 }
 

@@ -1211,7 +1211,7 @@ WideString TMssqlBulkInsert::Compose(bool AsPretty) {
 void TMssqlBulkInsert::BuildSqlDesc() { SqlDesc = Compose(false); }
 
 WideString TMssqlBulkInsert::GetAsPrettyText() {
-  if (!IsParsed && Parse() != 0) return WideString();
+  if (!ParsedForText()) return WideString();
   return Compose(true);
 }
 
@@ -1264,7 +1264,7 @@ WideString TMssqlUpdateText::Compose(bool AsPretty) {
 void TMssqlUpdateText::BuildSqlDesc() { SqlDesc = Compose(false); }
 
 WideString TMssqlUpdateText::GetAsPrettyText() {
-  if (!IsParsed && Parse() != 0) return WideString();
+  if (!ParsedForText()) return WideString();
   return Compose(true);
 }
 

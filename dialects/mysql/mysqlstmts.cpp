@@ -322,13 +322,12 @@ WideString ParamsText(TLz_List* Params, bool Pretty) {
   return p;
 }
 
-// Printers' frame: the owner check, a parse when the statement is not parsed;
-// nil (and empty text) when it stays unparsed or the owner is of another class.
+// Printers' frame: the owner check, a parse when none was tried; nil (and
+// empty text) when the statement is not parsed or the owner is of another class.
 template <class S>
 S* ParsedOwner(TLz_Node* Owner) {
   auto* s = static_cast<S*>(Owner);
-  if (!s->IsParsed) s->ParseStatement(nullptr, false);
-  return s->IsParsed ? s : nullptr;
+  return s->ParsedForText() ? s : nullptr;
 }
 
 }  // namespace mysqlstmts_cpp
@@ -675,7 +674,7 @@ void TMySQLSet::TextForm(TLzTextForm& L) {
 void TMySQLSetPP::GetPrettyText(WideString& Text) {
   if (!CheckOwnerClass(TMySQLSet::StaticClass(), Text)) return;
   auto* s = static_cast<TMySQLSet*>(Node());
-  if (s->Root == nullptr && !s->IsParsed) s->ParseStatement(nullptr, false);
+  if (s->Root == nullptr) s->ParsedForText();
   if (s->Root == nullptr) {
     Text = s->GetRawSqlText();
     return;

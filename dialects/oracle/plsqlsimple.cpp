@@ -165,14 +165,12 @@ int32_t TLzPlsql_SqlStmt::ReadRoot() {
   if (SqlStatement == nullptr) return 0;
   HandOverTokenError(SqlStatement, this);
   SqlStatement->TakeHandlersOf(*this);
-  ParseTried = true;
   return SqlStatement->ParseStatement(this, false);
 }
 
 void TLzPlsql_SqlStmt::ClearModelFields() {
   inherited::ClearModelFields();
   SqlStatement = nullptr;
-  ParseTried = false;
 }
 
 int32_t TLzPlsql_SqlStmt::ClearReferences() {
@@ -190,13 +188,11 @@ void TLzPlsql_SqlStmt::TextForm(TLzTextForm& L) {
   if (SqlStatement == nullptr) return;
   TCustomSqlStatement* s = SqlStatement;
   if (L.Pretty()) {
-    if (!s->IsParsed && !ParseTried) s->ParseStatement(nullptr, false);
-    L.Str(s->IsParsed ? s->GetAsPrettyText() : s->GetTextWithoutComments());
+    L.Str(s->ParsedForText() ? s->GetAsPrettyText() : s->GetTextWithoutComments());
     return;
   }
-  if (!s->IsParsed && !ParseTried) s->ParseStatement(this, false);
   // A COMMIT that did not parse still has its own text.
-  L.Str(s->IsParsed || s->SqlStatementType == kCommit ? s->GetAsText() : s->GetTextWithoutComments());
+  L.Str(s->ParsedForText() || s->SqlStatementType == kCommit ? s->GetAsText() : s->GetTextWithoutComments());
 }
 
 void TLzPlsql_SqlStmt::ApplyLinebreaks() {

@@ -48,9 +48,6 @@ class TLzPlsql_SqlStmt : public TLzPlsql_Stmt {
   void LayoutChildren() override;
 
   TCustomSqlStatement* SqlStatement = nullptr;  // the unit owns it
-  // The analysis parsed it (or tried): the texts parse it only otherwise, so
-  // that a statement that does not parse reports its errors once.
-  bool ParseTried = false;
 
  protected:
   int32_t ReadRoot() override;

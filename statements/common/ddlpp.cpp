@@ -16,11 +16,10 @@ using namespace ddlcommon;
 
 namespace ddlpp_cpp {
 
-// The statement parsed (a parse is run when it is not); false leaves Text empty.
+// The statement parsed (a parse is run when none was tried); false leaves Text empty.
 bool Parsed(TCustomSqlStatement* S, WideString& Text) {
   Text.clear();
-  if (!S->IsParsed) S->ParseStatement(nullptr, false);
-  return S->IsParsed;
+  return S->ParsedForText();
 }
 
 // Text followed by a blank and the part's pretty text, for a set part.
@@ -171,7 +170,7 @@ void TDropTableSqlStatementPP::GetPrettyText(WideString& Text) {
   if (!CheckOwnerClass(TDropTableSqlStatement::StaticClass(), Text)) return;
   auto* s = static_cast<TDropTableSqlStatement*>(Node());
   Text.clear();
-  if (!s->IsParsed) s->ParseStatement(nullptr, false);
+  s->ParsedForText();
   TLz_DropTableStmt* root = s->DropRoot();
   if (root == nullptr) {
     // Without a tree there is nothing to lay out: the statement as written.

@@ -92,7 +92,7 @@ void TLzJoinItemPP::GetPrettyText(WideString& Text) {
 void TAlterSessionStatementPP::GetPrettyText(WideString& Text) {
   if (!CheckOwnerClass(TAlterSessionStatement::StaticClass(), Text)) return;
   auto* s = static_cast<TAlterSessionStatement*>(Node());
-  if (!s->IsParsed) s->ParseStatement(nullptr, false);
+  s->ParsedForText();
   // The statement is printed as written; its printing flag is not left set.
   s->PrettyPrinting = false;
   Text = s->GetPreparedSqlText();

@@ -16,14 +16,13 @@ class TPrintingScope {
   TLz_Node* FNode;
 };
 
-// The frame of a statement printer: Text emptied, the statement parsed when it
-// is not (nothing more when it stays unparsed), then Compose's text under the
-// nesting guard and the printing flag.
+// The frame of a statement printer: Text emptied, the statement parsed when
+// its parse was never tried (nothing more when it is not parsed), then
+// Compose's text under the nesting guard and the printing flag.
 template <class TStmt, class FCompose>
 void PrintParsed(TStmt* S, WideString& Text, FCompose&& Compose) {
   Text.clear();
-  if (!S->IsParsed) S->ParseStatement(nullptr, false);
-  if (!S->IsParsed) return;
+  if (!S->ParsedForText()) return;
   TLzNestingGuard guard;
   TPrintingScope printing(S);
   Text = Compose();

@@ -9,10 +9,12 @@
 #include "core/tessaro.h"
 #include "dialects/oracle/plsqlblocks.h"
 #include "dialects/oracle/plsqlstmts.h"
+#include "statements/common/deletestatement.h"
 #include "statements/plsqlstatement.h"
 #include "statements/simplestmts.h"
 #include "tests/grammartestutil.h"
 #include "tests/oracle/oracletestutil.h"
+#include "tests/treedump.h"
 
 namespace {
 
@@ -88,6 +90,35 @@ TEST(PlsqlUnit, PrinterParsesFirst) {
   EXPECT_FALSE(u->IsParsed);
   EXPECT_EQ(WideToUtf8(u->GetAsPrettyText()), "BEGIN\r\n  NULL;\r\nEND;\r\n");
   EXPECT_TRUE(u->IsParsed);
+}
+
+// A unit whose parse failed prints as an unparsed unit, empty, without a
+// second parse: the statements its analysis built (found by a walk before)
+// stay, and so do its errors.
+TEST(PlsqlUnit, PrinterLeavesAFailedUnitAsItStands) {
+  TTessaro driver(DbVOracle);
+  driver.SetSqlText(
+      u"CREATE OR REPLACE PROCEDURE p IS\nBEGIN\n"
+      u"  DELETE FROM t WHERE EXISTS (WITH b AS (SELECT 1 FROM t) SELECT NULL FROM b);\n"
+      u"  COMMIT;\nEND p;\n/\n");
+  EXPECT_EQ(driver.Parse(), 1);
+  TPlsqlStatement* u = dynamic_cast<TPlsqlStatement*>(driver.SqlStatements()->GetStatements(0));
+  ASSERT_NE(u, nullptr);
+  EXPECT_FALSE(u->IsParsed);
+  const WideString errors = u->GetErrorMessages();
+  TCustomSqlStatement* root = u->RootStatement;
+  auto* del = treedump::FirstNodeOf<TDeleteSqlStatement>(u);
+  ASSERT_NE(del, nullptr);
+  const WideString text = del->GetSqlDesc();
+  EXPECT_EQ(WideToUtf8(u->GetPrettySql()), "");
+  EXPECT_FALSE(u->IsParsed);
+  EXPECT_EQ(u->GetErrorMessages(), errors);
+  EXPECT_EQ(driver.ErrorCount(), 1);
+  EXPECT_EQ(u->RootStatement, root);
+  EXPECT_EQ(treedump::FirstNodeOf<TDeleteSqlStatement>(u), del);
+  EXPECT_EQ(del->GetSqlDesc(), text);
+  EXPECT_EQ(WideToUtf8(del->GetPrettySql()), "");
+  EXPECT_EQ(u->GetErrorMessages(), errors);
 }
 
 // A printer given a node of another class says so instead of printing.

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -285,6 +286,53 @@ TEST(StatementParse, SkipCheckRunsTheAnalysisOnly) {
   EXPECT_EQ(child.Statement, &parent);
   ASSERT_EQ(parent.Nodes->GetCount(), 1);
   EXPECT_EQ(parent.Nodes->GetItems(0), &child);
+}
+
+// Before they read a statement, the text getters parse one whose parse was
+// never tried, analyse the tree of one whose syntax alone was checked, and
+// leave one whose parse or check was tried and failed as it stands (its
+// errors recorded once); a new text is a statement never tried again.
+TEST(StatementParse, TextGettersParseOnlyAStatementNeverTried) {
+  TLz_Node tree;
+  const std::function<int32_t(TStubParser&)> passes = [&tree](TStubParser& P) {
+    P.RootNode = &tree;
+    return 0;
+  };
+  const std::function<int32_t(TStubParser&)> fails = [](TStubParser& P) {
+    P.Report(1, u"h", u"x", 1, 1);
+    return 1;
+  };
+  const struct {
+    const char* Name;
+    const std::function<int32_t(TStubParser&)>& Run;
+    int32_t (*Before)(TCustomSqlStatement&);
+    bool Parsed;
+  } cases[] = {
+      {"never tried", passes, nullptr, true},
+      {"never tried, failing", fails, nullptr, false},
+      {"checked", passes, [](TCustomSqlStatement& S) { return S.CheckSyntax(); }, true},
+      {"check failed", fails, [](TCustomSqlStatement& S) { return S.CheckSyntax(); }, false},
+      {"parse failed", fails, [](TCustomSqlStatement& S) { return S.Parse(); }, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TCustomSqlStatement s(0);
+    s.SetRawSqlText(u"select x");
+    TStubParser* parser = UseStubParser(&s);
+    parser->Run = c.Run;
+    if (c.Before != nullptr) c.Before(s);
+    TLz_Node* root = s.Root;
+    for (int read = 0; read < 2; ++read) EXPECT_EQ(s.ParsedForText(), c.Parsed);
+    EXPECT_EQ(parser->Runs, 1);
+    EXPECT_EQ(s.ErrorCount, c.Parsed ? 0 : 1);
+    if (c.Before != nullptr) {
+      EXPECT_EQ(s.Root, root);
+    }
+    s.SetRawSqlText(u"select y");
+    s.ParsedForText();
+    EXPECT_EQ(parser->Runs, 2);
+    s.Root = nullptr;
+  }
 }
 
 // ---------------------------------------------------------------------------
@@ -686,6 +734,117 @@ TEST(StatementText, NoTextOfAnyNodeChangesATokenOfTheInput) {
       read("XML of", s, [s] { s->GetAsXml(); });
       read("pretty text of", s, [s] { s->GetAsPrettyText(); });
     }
+  }
+}
+
+// What a parse left of a driver's statements, for a check that reading their
+// texts changes none of it: the error records, each token's code and type,
+// and per statement its parsed flag, its model's generation (which the
+// automation wrappers of its clause objects watch) and the nodes under it.
+struct TParseResult {
+  explicit TParseResult(TCustomTessaro& D) {
+    Errors = WideToUtf8(D.ErrorMessages());
+    TSourceTokenList* list = D.SourceTokenList();
+    for (int i = 0; i < list->GetCount(); ++i) {
+      const TSourceToken* t = list->GetSourceTokens(i);
+      Tokens += std::to_string(t->TokenCode) + "/" + std::to_string(t->TokenType) + " ";
+    }
+    for (int i = 0; i < D.SqlStatements()->Count(); ++i) {
+      TCustomSqlStatement* s = D.SqlStatements()->GetStatements(i);
+      Statements += WideToUtf8(s->GetErrorMessages()) + (s->IsParsed ? " parsed " : " not parsed ") +
+                    std::to_string(s->ModelGeneration) + "\n";
+      CollectNodes(s, Nodes);
+    }
+  }
+  std::string Errors, Tokens, Statements;
+  std::vector<TLz_Node*> Nodes;
+};
+
+// A statement whose parse was tried and failed is read as it stands: its
+// texts, XML and pretty text do not parse it again, which recorded its errors
+// anew, retyped the tokens the grammar's recovery retypes and freed the nodes
+// a client found under it. Each text reads the same twice, and the nodes
+// found before are read after.
+TEST(StatementText, ReadingAFailedStatementParsesItNoMore) {
+  const struct {
+    uint8_t Vendor;
+    const char* Sql;
+  } cases[] = {
+      {DbVMssql, "CREATE TABLE t (a nchar BEGIN (3) NOT NULL);"},
+      {DbVMssql, "select a as x, BEGIN b as y from t"},
+      {DbVMssql, "SELECT (SELECT a FROM t FOR JSON PATH, BEGIN) AS j FROM u"},
+      {DbVMssql, "create procedure p as begin select a from t where; end"},
+      {DbVOracle, "select a from t where;"},
+      {DbVOracle,
+       "CREATE OR REPLACE PROCEDURE p IS\nBEGIN\n"
+       "  DELETE FROM t WHERE EXISTS (WITH b AS (SELECT 1 FROM t) SELECT NULL FROM b);\n  COMMIT;\nEND p;\n/"},
+      {DbVMysql, "select a from t where;"},
+      {DbVMysql, "create procedure p() begin select a from t where; end"},
+      {DbVDB2, "select a from t where;"},
+      {DbVAccess, "select a from t where;"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Sql);
+    TCustomTessaro d(c.Vendor);
+    d.SetSqlText(Utf8ToWide(c.Sql));
+    ASSERT_GT(d.Parse(), 0);
+    const TParseResult parsed(d);
+    auto texts = [&d] {
+      std::vector<std::string> all;
+      for (int i = 0; i < d.SqlStatements()->Count(); ++i) {
+        TCustomSqlStatement* s = d.SqlStatements()->GetStatements(i);
+        for (const WideString& text : {s->GetPrettySql(), s->GetSqlDesc(), s->GetAsText(), s->GetAsXml()})
+          all.push_back(WideToUtf8(text));
+      }
+      return all;
+    };
+    const std::vector<std::string> first = texts();
+    EXPECT_EQ(texts(), first);
+    const TParseResult read(d);
+    EXPECT_EQ(read.Errors, parsed.Errors);
+    EXPECT_EQ(read.Tokens, parsed.Tokens);
+    EXPECT_EQ(read.Statements, parsed.Statements);
+    EXPECT_TRUE(read.Nodes == parsed.Nodes);
+    for (TLz_Node* n : parsed.Nodes) n->GetAsText();
+  }
+}
+
+// A statement whose syntax alone was checked (CheckSyntax) prints by running
+// the analysis over the tree the check built, which it keeps; one whose check
+// failed is read as it stands, its errors as the check recorded them.
+TEST(StatementText, ACheckedStatementIsAnalysedNotParsedAgain) {
+  GlobalFmtOpt->ApplyDefaults();
+  const struct {
+    const char* Sql;
+    bool Passes;
+    const char* Pretty;
+  } cases[] = {
+      {"select a from t where b = 1", true, "SELECT a\r\nFROM   t\r\nWHERE  b = 1\r\n"},
+      {"create table t (a int not null)", true, "CREATE TABLE t (\r\n  a INT   NOT NULL)\r\n"},
+      {"select a as x, BEGIN b as y from t", false, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Sql);
+    TCustomTessaro d(DbVMssql);
+    d.SetSqlText(Utf8ToWide(c.Sql));
+    d.GetRawSqlStatements();
+    TCustomSqlStatement* s = d.SqlStatements()->GetStatements(0);
+    EXPECT_EQ(s->CheckSyntax() == 0, c.Passes);
+    const TParseResult checked(d);
+    std::vector<TLz_Node*> tree;
+    CollectNodes(s->Root, tree);
+    EXPECT_EQ(WideToUtf8(s->GetPrettySql()), c.Pretty);
+    EXPECT_EQ(s->IsParsed, c.Passes);
+    const TParseResult read(d);
+    EXPECT_EQ(read.Errors, checked.Errors);
+    EXPECT_EQ(read.Tokens, checked.Tokens);
+    if (!c.Passes) {
+      EXPECT_EQ(read.Statements, checked.Statements);
+    }
+    std::vector<TLz_Node*> treeRead;
+    CollectNodes(s->Root, treeRead);
+    EXPECT_TRUE(treeRead == tree);
+    for (TLz_Node* n : tree) n->GetAsText();
   }
 }
 
