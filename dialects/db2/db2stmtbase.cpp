@@ -235,8 +235,7 @@ WideString TCustomDb2Stmt::PrettyText() {
     // A body's statement has no tokens of its own: parsing it again would
     // replace its root by nothing, so it prints from its root as it is.
     const bool ownTokens = SourceTokenList.GetCount() > 0 || !Extras().RawSqlText.empty();
-    if (ownTokens) ParsedForText();
-    if (ownTokens ? !IsParsed : Root == nullptr) return WideString();
+    if (ownTokens ? !ParsedForText() : Root == nullptr) return WideString();
   }
   TLzNestingGuard guard;
   TPrintingScope printing(this);

@@ -135,8 +135,6 @@ TBodyItem ItemOf(TCustomSqlStatement* S) {
   return item;
 }
 
-bool IsBlank(const TSourceToken* T) { return T->TokenCode == cWhiteSpace || T->TokenCode == cLineBreak; }
-
 // The statement without a node (COMMIT or ROLLBACK) that follows After, from
 // its first word to its ";"; no words when another word follows After.
 TBodyItem WordsAfter(TSourceToken* After) {
@@ -178,7 +176,7 @@ std::vector<TBodyItem> WordsBody(TCustomSqlStatement* Routine, TSourceToken* Hea
     TSourceToken* t = list->GetSourceTokens(i);
     // The ";" or the end mark of the statement's tokens.
     if (t == Routine->TerminatorToken || t->SourceCode == u";" || t->TokenCode == 0) break;
-    if (IsBlank(t)) continue;
+    if (IsBreakOrBlank(t)) continue;
     if (item.First == nullptr) {
       if (t->TokenCode != mysql::kwCOMMIT && t->TokenCode != mysql::kwROLLBACK) return items;
       item.First = t;
@@ -257,7 +255,7 @@ void WalkItem(const TBodyItem& Item, TLzChildFn& Fn) {
   const int to = lzbody::IndexIn(list, Item.Last);
   if (from < 0) return;
   for (int i = from; i <= to; ++i)
-    if (!IsBlank(list->GetSourceTokens(i))) Fn(list->GetSourceTokens(i));
+    if (!IsBreakOrBlank(list->GetSourceTokens(i))) Fn(list->GetSourceTokens(i));
 }
 
 void WalkBody(const std::vector<TBodyItem>& Items, TLzChildFn& Fn) {

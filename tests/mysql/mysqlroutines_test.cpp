@@ -702,13 +702,19 @@ TEST(MysqlControl, NestedStatementsAreFreedOnce) {
 
 namespace mysqlroutinestest {
 
+// A text with its line breaks as "\n".
+std::string Unix(const WideString& Text) {
+  std::string out;
+  for (char c : WideToUtf8(Text))
+    if (c != '\r') out += c;
+  return out;
+}
+
 std::string Formatted(const char16_t* Sql) {
   TCustomTessaro d(DbVMysql);
   d.SetSqlText(Sql);
   const int errors = d.PrettyPrint();
-  std::string out;
-  for (char c : WideToUtf8(d.FormattedSqlText().GetText()))
-    if (c != '\r') out += c;
+  std::string out = Unix(d.FormattedSqlText().GetText());
   while (!out.empty() && out.back() == '\n') out.pop_back();
   if (errors != 0) out += "\n[errors: " + WideToUtf8(d.ErrorMessages()) + "]";
   return out;
@@ -807,14 +813,6 @@ TEST(MysqlRoutines, NoLineEndsInABlank) {
 }  // namespace mysqlroutinestest
 
 namespace mysqlroutinestest {
-
-// A text with its line breaks as "\n".
-std::string Unix(const WideString& Text) {
-  std::string out;
-  for (char c : WideToUtf8(Text))
-    if (c != '\r') out += c;
-  return out;
-}
 
 // Bodies holding statements of no class of their own (CREATE DATABASE,
 // CREATE INDEX, DROP INDEX, DROP VIEW: unknown statements over their nodes)
