@@ -75,6 +75,12 @@ class TScene {
   }
   // A named table of S with an optional alias.
   TLzTable* Table(TCustomSqlStatement* S, const WideString& Name, const WideString& Alias = u"") {
+    TLzTable* t = UnlistedTable(S, Name, Alias);
+    S->Tables->Add(t);
+    return t;
+  }
+  // The same, not yet in S's table list.
+  TLzTable* UnlistedTable(TCustomSqlStatement* S, const WideString& Name, const WideString& Alias = u"") {
     auto* t = new TLzTable(S);
     t->TableType = 1;
     t->TableNameAttr = this->Name(Name);
@@ -84,7 +90,6 @@ class TScene {
       t->AliasClause = clause;
       t->AliasToken = clause->AliasName;
     }
-    S->Tables->Add(t);
     return t;
   }
   TLzTable* Derived(TCustomSqlStatement* S, TCustomSqlStatement* Sub, const WideString& Alias) {
@@ -192,65 +197,69 @@ TEST(ResolveTableName, FirstTableInListOrderWins) {
   }
 }
 
-// The least time of runs of Size items against the least time at Factor
-// times the size (growthtest::LeastTimeRatio, processor time of the thread):
-// about Factor when the work grows linearly, its square when it grows
-// quadratically. With a factor of 4 a linear path stays below kLinearBound
-// even when memory makes the larger size somewhat dearer.
-constexpr double kLinearBound = 10;
-double GrowthRatio(const std::function<double(int)>& Seconds, int Size, int Factor) {
-  return growthtest::LeastTimeRatio([&] { return Seconds(Size); }, [&] { return Seconds(Size * Factor); },
-                                    kLinearBound);
-}
-
-// A qualifier is found without a walk over the tables before it: resolving
-// each new table's name as it joins the statement (t1.a = t0.a of a long chain
-// of joins) grows with the number of tables, not with its square. Only the
-// look-ups are timed (the index they keep up to date included): making the
-// scene's tables, names and alias clauses allocates more than the look-ups
-// do, and on a loaded machine that memory traffic alone took the ratio of
-// the whole loop above the bound.
+// A qualifier is found without a walk over the tables before it, and the
+// index the look-ups use grows with the tables instead of being made anew:
+// resolving each new table's name as it joins the statement (t1.a = t0.a of
+// a long chain of joins) takes no longer than resolving, once all tables
+// have joined, names of tables that joined early. Two runs over scenes of
+// one size are compared: a walk from the first table takes sixteen times as
+// long for the newest table as for one a sixteenth of the way back, and an
+// index made anew for each new table grows with the square of the tables
+// where one made once does not; an index that grows takes about as long for
+// either. Both runs hold as many tables, tokens and links, so a busy
+// machine, and the caches a larger scene misses, weigh on both alike (two
+// sizes compared against each other drifted apart under load by more than
+// the growth they measured).
 TEST(ResolveTableName, GrowsLinearlyWithTheNumberOfTables) {
-  const double ratio = GrowthRatio(
-      [](int Tables) {
-        TScene s;
-        TQueryProbe* q = s.Statement();
-        std::vector<TSourceToken*> refs;
-        for (int i = 0; i < Tables; ++i) refs.push_back(s.Tok(u"T" + Utf8ToWide(std::to_string(i))));
-        double seconds = 0;
-        for (int i = 0; i < Tables; ++i) {
-          s.Table(q, u"t" + Utf8ToWide(std::to_string(i)), u"a" + Utf8ToWide(std::to_string(i)));
-          const double start = growthtest::ThreadSeconds();
-          const bool found = q->ResolveTableName(refs[static_cast<size_t>(i)], 4, nullptr);
-          seconds += growthtest::ThreadSeconds() - start;
-          EXPECT_TRUE(found);
-        }
-        return seconds;
-      },
-      2000, 4);
-  // Four times the tables: about four times the time, sixteen when quadratic.
-  EXPECT_LT(ratio, kLinearBound) << "from 2000 tables to 8000";
+  static constexpr int kTables = 4000;
+  static constexpr int kBack = 16;
+  constexpr double kBound = 4;
+  auto run = [](bool AsTheyJoin) {
+    TScene s;
+    TQueryProbe* q = s.Statement();
+    std::vector<TLzTable*> tables;
+    std::vector<TSourceToken*> refs;
+    for (int i = 0; i < kTables; ++i) {
+      tables.push_back(s.UnlistedTable(q, u"t" + Utf8ToWide(std::to_string(i)), u"a" + Utf8ToWide(std::to_string(i))));
+      refs.push_back(s.Tok(u"T" + Utf8ToWide(std::to_string(AsTheyJoin ? i : i / kBack))));
+    }
+    // The tables, names and tokens are made before the clock starts: they
+    // allocate more than the look-ups do.
+    int found = 0;
+    const double start = growthtest::ThreadSeconds();
+    for (size_t i = 0; i < tables.size(); ++i) {
+      q->Tables->Add(tables[i]);
+      if (AsTheyJoin) found += q->ResolveTableName(refs[i], 4, nullptr) ? 1 : 0;
+    }
+    if (!AsTheyJoin)
+      for (TSourceToken* ref : refs) found += q->ResolveTableName(ref, 4, nullptr) ? 1 : 0;
+    const double seconds = growthtest::ThreadSeconds() - start;
+    EXPECT_EQ(found, kTables);
+    return seconds;
+  };
+  const double ratio = growthtest::LeastTimeRatio([&] { return run(false); }, [&] { return run(true); }, kBound);
+  EXPECT_LT(ratio, kBound) << kTables << " tables, each looked up as it joins, against early ones looked up after";
 }
 
 // The same through a parse: a chain of joins, each ON condition naming the
 // table it joins and the one before (t1.a = t0.a), parses in time that grows
 // with the number of joins, not with its square.
 TEST(ResolveTableName, JoinChainParsesInLinearTime) {
-  const double ratio = GrowthRatio(
-      [](int Joins) {
-        WideString sql = u"select * from t0";
-        for (int i = 1; i <= Joins; ++i) {
-          const WideString n = Utf8ToWide(std::to_string(i)), p = Utf8ToWide(std::to_string(i - 1));
-          sql += u" join t" + n + u" on t" + n + u".a = t" + p + u".a";
-        }
-        TCustomTessaro d(0);
-        d.SetSqlText(sql);
-        const double start = growthtest::ThreadSeconds();
-        EXPECT_EQ(d.Parse(), 0);
-        return growthtest::ThreadSeconds() - start;
-      },
-      2000, 4);
-  EXPECT_LT(ratio, kLinearBound) << "from 2000 joins to 8000";
+  auto seconds = [](int Joins) {
+    WideString sql = u"select * from t0";
+    for (int i = 1; i <= Joins; ++i) {
+      const WideString n = Utf8ToWide(std::to_string(i)), p = Utf8ToWide(std::to_string(i - 1));
+      sql += u" join t" + n + u" on t" + n + u".a = t" + p + u".a";
+    }
+    TCustomTessaro d(0);
+    d.SetSqlText(sql);
+    const double start = growthtest::ThreadSeconds();
+    EXPECT_EQ(d.Parse(), 0);
+    return growthtest::ThreadSeconds() - start;
+  };
+  // Four times the joins: about four times the time, sixteen when quadratic.
+  const double ratio = growthtest::LeastTimeRatio([&] { return seconds(2000); }, [&] { return seconds(8000); }, 10);
+  EXPECT_LT(ratio, 10) << "from 2000 joins to 8000";
 }
 
 TEST(ResolveTableName, CommonTableExpressionOfTheStatement) {
