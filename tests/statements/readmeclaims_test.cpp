@@ -213,6 +213,8 @@ TEST(ReadmeClaims, Oracle) {
       {"... with one it parses", "CREATE OR REPLACE FUNCTION f RETURN tt PIPELINED IS x NUMBER; BEGIN PIPE ROW (1); RETURN; END;\n/", "TPlsqlStatement", stPlsqlFunction, 2, 0},
       {"no rule: GRANT in a block", "BEGIN GRANT SELECT ON t TO u; END;\n/", "TPlsqlStatement", stPlsqlBlock, 2, 1},
       {"EXECUTE IMMEDIATE takes no label", "BEGIN <<l>> EXECUTE IMMEDIATE 'select 1 from dual'; END;\n/", "TPlsqlStatement", stPlsqlBlock, 2, 1},
+      {"corpus: a sub-query that starts with WITH is a syntax error", "SELECT a FROM t WHERE EXISTS (WITH b AS (SELECT 1 FROM dual) SELECT 1 FROM b);", "TSelectSqlStatement", stSelect, 1, 1},
+      {"... in the SQL inside a PL/SQL unit too", "CREATE OR REPLACE PROCEDURE p IS BEGIN DELETE FROM t WHERE EXISTS (WITH b AS (SELECT 1 FROM dual) SELECT 1 FROM b); END;\n/", "TPlsqlStatement", stPlsqlProcedure, 2, 1},
   });
 }
 
