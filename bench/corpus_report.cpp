@@ -1,5 +1,6 @@
 // Corpus report of a dialect: every script of ../shared/corpus/<folder> split
-// and each statement's syntax checked by the dialect's grammar. Prints the
+// and each statement parsed as the driver's Parse() parses it (the SQL inside
+// a PL/SQL unit included), its errors counted as the driver's. Prints the
 // number of statements, how many no statement start took (never parsed: the
 // split recorded its error on the driver alone), how many of the others parse
 // without error, the first error of each one that does not (file, line,

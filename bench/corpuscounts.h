@@ -33,13 +33,13 @@ inline bool NeverParsed(TCustomSqlStatement* Statement) {
   return first != nullptr && first->TokenType == ttSplitFailed;
 }
 
-// Checks the syntax of a statement that reaches a grammar; empty when it
-// parses without error, else its first failure: the exception the check
-// threw, the first syntax error (line:column [token] hint) or a non-zero result.
+// Parses a statement that reaches a grammar as the driver's parse does (its
+// syntax checked, then its analysis, which parses the SQL inside a PL/SQL
+// unit); empty when that records no error, else its first failure: the
+// exception the parse threw or the first syntax error (line:column [token] hint).
 inline std::string CheckStatement(TCustomSqlStatement* Statement) {
-  int32_t result = 0;
   try {
-    result = Statement->CheckSyntax();
+    Statement->ParseStatement(nullptr, false);
   } catch (const std::exception& e) {
     return std::string("exception: ") + e.what();
   }
@@ -48,7 +48,6 @@ inline std::string CheckStatement(TCustomSqlStatement* Statement) {
     return std::to_string(e.XPosition) + ":" + std::to_string(e.YPosition) + " [" +
            WideToUtf8(e.Token) + "] " + WideToUtf8(e.Hint).substr(0, 40);
   }
-  if (result != 0) return "result " + std::to_string(result);
   return {};
 }
 

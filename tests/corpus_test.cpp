@@ -26,7 +26,7 @@ struct TFloor {
 };
 const TFloor kFloors[] = {
     {"mssql", 86, 4473, 4473, 0},
-    {"oracle", 22, 255, 254, 0},
+    {"oracle", 22, 254, 254, 0},
     {"db2", 128, 1167, 1167, 0},
     {"mysql", 328, 805, 805, 0},
     {"access", 0, 23, 23, 0},
@@ -62,7 +62,7 @@ TEST(Corpus, CountsAsTheCorpusReport) {
     if (std::strcmp(entry.Folder, TESSARO_TEST_DIALECT) == 0) vendor = entry.Dialect->Vendor();
   const std::filesystem::path dir =
       std::filesystem::path(TESSARO_TEST_DATA_DIR) / "corpus_report" / TESSARO_TEST_DIALECT;
-  if (!std::filesystem::is_directory(dir)) return;  // the report's scripts are SQL Server and MySQL
+  if (!std::filesystem::is_directory(dir)) return;  // the report's scripts are SQL Server, Oracle and MySQL
   grammartest::TCorpusCounts counts;
   grammartest::CheckCorpusAt(vendor, dir, counts);
   EXPECT_EQ(counts.Scripts, 1);

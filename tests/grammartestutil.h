@@ -554,13 +554,14 @@ struct TCorpusCounts : corpuscounts::TCounts {
 };
 
 // Every script of ../shared/corpus/<Folder> through a driver of the vendor:
-// split, each statement's syntax checked (errors are counted, not failed: a
-// dialect's grammar may not take all its statements yet; a statement no
-// statement start took is counted as never parsed and not checked), the
-// statement's tokens unchanged by the check and its text scanning back to the
-// same tokens; then the script pretty-printed without a fault and passing the
-// driver's format check, which scans the printed text back against the input's
-// tokens; and the printed text formatted again, the scripts it changes listed.
+// split, each statement parsed as the driver parses it (errors are counted,
+// not failed: a dialect's grammar may not take all its statements yet; a
+// statement no statement start took is counted as never parsed and left
+// alone), the statement's tokens unchanged by the parse and its text
+// scanning back to the same tokens; then the script pretty-printed without a
+// fault and passing the driver's format check, which scans the printed text
+// back against the input's tokens; and the printed text formatted again, the
+// scripts it changes listed.
 // Skips the test when the folder is absent.
 inline void CheckCorpusAt(uint8_t Vendor, const std::filesystem::path& dir, TCorpusCounts& Counts);
 inline void CheckCorpus(uint8_t Vendor, const char* Folder, TCorpusCounts& Counts) {

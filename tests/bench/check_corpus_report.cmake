@@ -3,8 +3,12 @@
 # took is never parsed, counted apart from those that reach a grammar, and the
 # clean ones are counted of both.
 # Each script holds one clean statement, one the split cannot start and one
-# with a syntax error.
-foreach(dialect mysql mssql)
+# with a syntax error (Oracle's in the SQL inside a PL/SQL unit, which the
+# driver's parse parses), listed with its first error.
+foreach(row "mysql|3:14 \\[;\\]" "mssql|3:22 \\[;\\]" "oracle|6:3 \\[COMMIT\\]")
+  string(REPLACE "|" ";" row "${row}")
+  list(GET row 0 dialect)
+  list(GET row 1 failure)
   execute_process(COMMAND "${REPORT}" --dialect ${dialect} --corpus "${DATA}/${dialect}"
                   RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
   if(NOT rc EQUAL 0)
@@ -12,6 +16,7 @@ foreach(dialect mysql mssql)
   endif()
   foreach(expected
       "three.sql:2:1 no statement start, never parsed \\| "
+      "three.sql:${failure} "
       "scripts 1, statements 3, never parsed \\(no statement start\\) 1, reaching a grammar 2: parsed without error 1 \\(procedure calls without EXECUTE 0\\), failing 1\n"
       "parsed without error: 1 of 2 reaching a grammar \\(50.0%\\), 1 of all 3 \\(33.3%\\)\n")
     if(NOT out MATCHES "${expected}")

@@ -952,7 +952,8 @@ int BaseStatementsUnder(TLzVisitedAbs* Item, int Depth) {
 
 // What of the corpus's PL/SQL units the parser takes. Every unit parses
 // without error except those written with forms no grammar rule covers; each
-// of these keeps its first error where the form begins.
+// of these keeps its first error where the form begins: in the unit itself,
+// or in the SQL inside it, which the driver's parse also parses.
 TEST(PlsqlCorpus, UnitsParse) {
   const std::filesystem::path dir = std::filesystem::path(TESSARO_SHARED_DIR) / "corpus" / "oracle";
   if (!std::filesystem::is_directory(dir)) TESSARO_SKIP_WITHOUT_SHARED("no corpus");
@@ -961,6 +962,7 @@ TEST(PlsqlCorpus, UnitsParse) {
     const char* Token;  // the first error: its token, line and column
     int Line, Column;
     int Errors;
+    bool InItsSql = false;  // the PL/SQL grammar takes the unit, the SQL grammar fails
   };
   static const TFailing kFailing[] = {
       // CASE statements closed by END alone, not END CASE.
@@ -979,6 +981,14 @@ TEST(PlsqlCorpus, UnitsParse) {
       {"selection_directive.sql", "true", 2, 9, 7},
       // TYPE ... FORCE IS TABLE OF.
       {"type_body_elements.sql", "force", 31, 43, 1},
+      // A DELETE whose WHERE EXISTS sub-query starts with WITH.
+      {"with_clause_in_exists_block_in_procedure.sql", "WITH", 6, 23, 1, true},
+  };
+  auto expectFirstError = [](TCustomSqlStatement* s, const TFailing& known, const std::string& name) {
+    EXPECT_EQ(s->ErrorCount, known.Errors) << name;
+    EXPECT_EQ(WideToUtf8(s->SyntaxErrors[1].Token), known.Token) << name;
+    EXPECT_EQ(s->SyntaxErrors[1].XPosition, known.Line) << name;
+    EXPECT_EQ(s->SyntaxErrors[1].YPosition, known.Column) << name;
   };
   int units = 0, clean = 0, cleanWithSql = 0;
   std::string failing, failingWithSql;
@@ -1001,11 +1011,9 @@ TEST(PlsqlCorpus, UnitsParse) {
       } else {
         failing += name + " ";
         ASSERT_NE(known, nullptr) << name << ": " << WideToUtf8(s->SyntaxErrors[1].Token);
+        EXPECT_FALSE(known->InItsSql) << name;
         seen.insert(name);
-        EXPECT_EQ(s->ErrorCount, known->Errors) << name;
-        EXPECT_EQ(WideToUtf8(s->SyntaxErrors[1].Token), known->Token) << name;
-        EXPECT_EQ(s->SyntaxErrors[1].XPosition, known->Line) << name;
-        EXPECT_EQ(s->SyntaxErrors[1].YPosition, known->Column) << name;
+        expectFirstError(s, *known, name);
       }
       // With the SQL inside the units parsed by the SQL grammar. A unit that
       // parses is laid out by its classes: its root and every statement under
@@ -1016,6 +1024,11 @@ TEST(PlsqlCorpus, UnitsParse) {
         EXPECT_EQ(BaseStatementsUnder(s->RootStatement, 0), 0) << name;
       } else {
         failingWithSql += name + " ";
+        ASSERT_NE(known, nullptr) << name << ": " << WideToUtf8(s->SyntaxErrors[1].Token);
+        if (known->InItsSql) {
+          seen.insert(name);
+          expectFirstError(s, *known, name);
+        }
       }
     }
   }
@@ -1024,9 +1037,7 @@ TEST(PlsqlCorpus, UnitsParse) {
   EXPECT_EQ(seen.size(), std::size(kFailing));
   EXPECT_EQ(units, 26);
   EXPECT_EQ(clean, 18);
-  // One clean unit holds a DELETE whose WHERE EXISTS sub-query starts with
-  // WITH, which the SQL grammar does not take yet.
-  EXPECT_GE(cleanWithSql, 17);
+  EXPECT_EQ(cleanWithSql, 17);
 }
 
 }  // namespace plsqlparsertest

@@ -35,6 +35,7 @@ struct TClaim {
   int Type;           // of the first statement; kAny: not checked
   int Statements;     // kAny: not checked
   int Errors;         // the driver's error count after Parse()
+  const char* ErrorAt = nullptr;  // the driver's first error, "token line:column"; nullptr: not checked
 };
 
 void CheckClaims(uint8_t Vendor, std::initializer_list<TClaim> Rows) {
@@ -45,6 +46,11 @@ void CheckClaims(uint8_t Vendor, std::initializer_list<TClaim> Rows) {
     const int32_t result = driver.Parse();
     EXPECT_EQ(result, row.Errors) << WideToUtf8(driver.ErrorMessages());
     EXPECT_EQ(driver.ErrorCount(), row.Errors) << WideToUtf8(driver.ErrorMessages());
+    if (row.ErrorAt != nullptr && driver.ErrorCount() > 0) {
+      const TSyntaxError& error = driver.SyntaxErrors(1);
+      EXPECT_EQ(WideToUtf8(error.Token) + " " + std::to_string(error.XPosition) + ":" + std::to_string(error.YPosition),
+                row.ErrorAt);
+    }
     TLzStatementList* statements = driver.SqlStatements();
     ASSERT_NE(statements, nullptr);
     if (row.Statements != kAny) {
@@ -132,6 +138,45 @@ TEST(ReadmeClaims, SqlServer) {
   });
 }
 
+// SQL Server's CREATE and ALTER SEQUENCE: every statement the script becomes,
+// as class:type, and the driver's errors, as "token line:column".
+TEST(ReadmeClaims, SqlServerSequences) {
+  const struct {
+    const char* Claim;
+    const char* Sql;
+    const char* Statements;
+    const char* Errors;
+  } rows[] = {
+      {"at a batch start: a procedure call without EXECUTE, an error at SEQUENCE", "CREATE SEQUENCE s START WITH 1",
+       "TMssqlExecute:216", "SEQUENCE 1:8"},
+      {"... ALTER SEQUENCE", "ALTER SEQUENCE s RESTART", "TMssqlExecute:216", "SEQUENCE 1:7"},
+      {"after a ; inside a batch: never parsed", "SELECT 1; CREATE SEQUENCE s START WITH 1",
+       "TSelectSqlStatement:2 TUnknownSqlStatement:1", "CREATE 1:11"},
+      {"... ALTER SEQUENCE", "SELECT 1; ALTER SEQUENCE s RESTART", "TSelectSqlStatement:2 TUnknownSqlStatement:1",
+       "ALTER 1:11"},
+      {"after a statement without a ;: part of it, an error at CREATE", "SELECT 1\nCREATE SEQUENCE s START WITH 1",
+       "TSelectSqlStatement:2", "CREATE 2:1"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(std::string(row.Claim) + ": " + row.Sql);
+    TCustomTessaro driver(DbVMssql);
+    driver.SetSqlText(Utf8ToWide(row.Sql));
+    driver.Parse();
+    std::string statements, errors;
+    for (int i = 0; i < driver.SqlStatements()->Count(); ++i) {
+      TCustomSqlStatement* s = driver.SqlStatements()->GetStatements(i);
+      statements += (i > 0 ? " " : "") + WideToUtf8(s->ClassName()) + ":" + std::to_string(s->SqlStatementType);
+    }
+    for (int k = 1; k <= driver.ErrorCount(); ++k) {
+      const TSyntaxError& e = driver.SyntaxErrors(k);
+      errors += (k > 1 ? " " : "") + WideToUtf8(e.Token) + " " + std::to_string(e.XPosition) + ":" +
+                std::to_string(e.YPosition);
+    }
+    EXPECT_EQ(statements, row.Statements);
+    EXPECT_EQ(errors, row.Errors);
+  }
+}
+
 TEST(ReadmeClaims, Oracle) {
   CheckClaims(DbVOracle, {
       {"queries: WITH, set operators", "WITH c AS (SELECT a FROM t) SELECT a FROM c UNION SELECT b FROM u MINUS SELECT c FROM v;", "TSelectSqlStatement", stSelect, 1, 0},
@@ -213,7 +258,38 @@ TEST(ReadmeClaims, Oracle) {
       {"... with one it parses", "CREATE OR REPLACE FUNCTION f RETURN tt PIPELINED IS x NUMBER; BEGIN PIPE ROW (1); RETURN; END;\n/", "TPlsqlStatement", stPlsqlFunction, 2, 0},
       {"no rule: GRANT in a block", "BEGIN GRANT SELECT ON t TO u; END;\n/", "TPlsqlStatement", stPlsqlBlock, 2, 1},
       {"EXECUTE IMMEDIATE takes no label", "BEGIN <<l>> EXECUTE IMMEDIATE 'select 1 from dual'; END;\n/", "TPlsqlStatement", stPlsqlBlock, 2, 1},
+      {"corpus: a sub-query that starts with WITH is a syntax error", "SELECT a FROM t WHERE EXISTS (WITH b AS (SELECT 1 FROM dual) SELECT 1 FROM b);", "TSelectSqlStatement", stSelect, 1, 1},
+      {"... in the SQL inside a PL/SQL unit too", "CREATE OR REPLACE PROCEDURE p IS BEGIN DELETE FROM t WHERE EXISTS (WITH b AS (SELECT 1 FROM dual) SELECT 1 FROM b); END;\n/", "TPlsqlStatement", stPlsqlProcedure, 2, 1},
   });
+}
+
+// SQL*Plus command lines in a formatted script: as written, with the case
+// options on the first and last word, in a script without syntax errors;
+// token by token in the source layout in a script with one.
+TEST(ReadmeClaims, SqlplusCommandLines) {
+  const struct {
+    const char* Claim;
+    const char* Sql;
+    int Errors;
+    const char* Formatted;
+  } rows[] = {
+      {"without syntax errors: REM", "rem copy this file to all users\nselect 1 from dual;", 0,
+       "REM copy this file to all users\r\nSELECT 1\r\nFROM   dual;\r\n"},
+      {"... PROMPT", "prompt copy this file to all users\nselect 1 from dual;", 0,
+       "PROMPT copy this file to all users\r\nSELECT 1\r\nFROM   dual;\r\n"},
+      {"with one: each keyword in keyword case, the first word as written", "rem copy this file to all users\nselect 1 from;",
+       1, "rem copy this FILE TO ALL users\r\nSELECT 1 FROM;\r\n"},
+      {"... PROMPT", "prompt copy this file to all users\nselect 1 from;", 1,
+       "prompt copy this FILE TO ALL users\r\nSELECT 1 FROM;\r\n"},
+  };
+  GlobalFmtOpt->ApplyDefaults();
+  for (const auto& row : rows) {
+    SCOPED_TRACE(std::string(row.Claim) + ": " + row.Sql);
+    TCustomTessaro driver(DbVOracle);
+    driver.SetSqlText(Utf8ToWide(row.Sql));
+    EXPECT_EQ(driver.PrettyPrint(), row.Errors) << WideToUtf8(driver.ErrorMessages());
+    EXPECT_EQ(WideToUtf8(driver.FormattedSqlText().GetText()), row.Formatted);
+  }
 }
 
 TEST(ReadmeClaims, MySql) {
@@ -241,15 +317,20 @@ TEST(ReadmeClaims, MySql) {
       {"DELETE with ORDER BY and LIMIT", "DELETE FROM t WHERE a = 1 ORDER BY b LIMIT 10;", "TDeleteSqlStatement", stDelete, 1, 0},
       {"DELETE t1, t2 FROM t1, t2", "DELETE t1, t2 FROM t1, t2 WHERE t1.id = t2.id;", "TDeleteSqlStatement", stDelete, 1, 0},
       {"DELETE FROM t1, t2 USING t1, t2", "DELETE FROM t1, t2 USING t1, t2 WHERE t1.id = t2.id;", "TDeleteSqlStatement", stDelete, 1, 0},
-      {"a JOIN after FROM is a syntax error", "DELETE t1, t2 FROM t1 INNER JOIN t2 ON t1.id = t2.id;", "TDeleteSqlStatement", stDelete, 1, 1},
-      {"a JOIN after USING is a syntax error", "DELETE FROM t1, t2 USING t1 INNER JOIN t2 ON t1.id = t2.id;", "TDeleteSqlStatement", stDelete, 1, 1},
+      {"a JOIN after FROM is a syntax error", "DELETE t1, t2 FROM t1 INNER JOIN t2 ON t1.id = t2.id;", "TDeleteSqlStatement", stDelete, 1, 1, "JOIN 1:29"},
+      {"a JOIN after USING is a syntax error", "DELETE FROM t1, t2 USING t1 INNER JOIN t2 ON t1.id = t2.id;", "TDeleteSqlStatement", stDelete, 1, 1, "JOIN 1:35"},
+      {"... a bare JOIN at the table after it (JOIN read as t1's alias)", "DELETE t1, t2 FROM t1 JOIN t2 ON t1.id = t2.id;", "TDeleteSqlStatement", stDelete, 1, 1, "t2 1:28"},
+      {"... after USING too", "DELETE FROM t1, t2 USING t1 JOIN t2 ON t1.id = t2.id;", "TDeleteSqlStatement", stDelete, 1, 1, "t2 1:34"},
       {"CREATE TABLE", "CREATE TABLE t (id INT NOT NULL AUTO_INCREMENT PRIMARY KEY, a VARCHAR(10), FOREIGN KEY (a) REFERENCES u (a) ON DELETE CASCADE MATCH FULL) ENGINE=InnoDB DEFAULT CHARSET=utf8;", "TCreateTableSqlStatement", stCreateTable, 1, 0},
+      {"REFERENCES: MATCH after ON UPDATE", "CREATE TABLE t (a INT, FOREIGN KEY (a) REFERENCES u (a) ON UPDATE CASCADE MATCH PARTIAL);", "TCreateTableSqlStatement", stCreateTable, 1, 0},
+      {"... MATCH before ON DELETE is a syntax error at ON", "CREATE TABLE t (a INT, FOREIGN KEY (a) REFERENCES u (a) MATCH FULL ON DELETE CASCADE);", "TCreateTableSqlStatement", stCreateTable, 1, 1, "ON 1:68"},
       {"DROP TABLE", "DROP TABLE t;", "TDropTableSqlStatement", stDropTable, 1, 0},
       {"ALTER TABLE", "ALTER TABLE t ADD COLUMN b INT;", "TAlterTableStatement", stAlterTable, 1, 0},
       {"in a routine body: CREATE DATABASE, CREATE INDEX, CREATE VIEW, DROP INDEX, DROP VIEW, COMMIT, ROLLBACK (their classes: MySqlRoutineBodies)",
        "CREATE PROCEDURE p () BEGIN CREATE DATABASE d; CREATE INDEX ix ON t (a); CREATE VIEW v AS SELECT a FROM t; DROP INDEX ix; DROP VIEW v; COMMIT; ROLLBACK; END;",
        "TMySQLCreateProcedure", stMysqlCreateProcedure, 1, 0},
       {"CREATE DATABASE with CHARACTER SET and COLLATE", "CREATE PROCEDURE p () BEGIN CREATE DATABASE d CHARACTER SET utf8 COLLATE utf8_bin; CREATE DATABASE e CHARACTER SET utf8; CREATE DATABASE f COLLATE utf8_bin; END;", "TMySQLCreateProcedure", stMysqlCreateProcedure, 1, 0},
+      {"... COLLATE before CHARACTER SET is a syntax error at CHARACTER", "CREATE PROCEDURE p () BEGIN CREATE DATABASE d COLLATE utf8_bin CHARACTER SET utf8; END;", "TMySQLCreateProcedure", stMysqlCreateProcedure, 1, 1, "CHARACTER 1:64"},
       {"DROP INDEX ... ON is a syntax error", "CREATE PROCEDURE p () BEGIN DROP INDEX ix ON t; END;", "TMySQLCreateProcedure", stMysqlCreateProcedure, 1, 1},
       {"tokens: CREATE DATABASE at the top", "CREATE DATABASE d;", "TUnknownSqlStatement", stMysqlCreateDatabase, 1, 0},
       {"tokens: CREATE INDEX at the top", "CREATE INDEX ix ON t (a);", "TUnknownSqlStatement", stMysqlCreateIndex, 1, 0},
@@ -466,6 +547,12 @@ TEST(ReadmeClaims, CaseOptions) {
   const std::filesystem::path dictionary =
       std::filesystem::temp_directory_path() / ("readmeclaims_" + std::to_string(::getpid()) + ".dic");
   std::ofstream(dictionary) << "customer\nname\n";
+  // The field alone does not reach the word builder.
+  EXPECT_EQ(WideToUtf8(GlobalFmtOpt->DictionaryFile), "english.dic");
+  GlobalFmtOpt->SetDictionaryFile(u"");
+  GlobalFmtOpt->DictionaryFile = Utf8ToWide(dictionary.string());
+  builder.Dictionary.clear();
+  EXPECT_EQ(pretty(DbVMssql, "select CUSTOMERNAME from t;"), "SELECT customername\r\nFROM   t;\r\n");
   GlobalFmtOpt->SetDictionaryFile(Utf8ToWide(dictionary.string()));
   builder.Dictionary.clear();
   EXPECT_EQ(pretty(DbVMssql, "select CUSTOMERNAME from t;"), "SELECT CustomerName\r\nFROM   t;\r\n");
