@@ -86,6 +86,13 @@ class TLzDialect {
   virtual bool BlankBetweenChangesScan(WideStringView /*Before*/, WideStringView /*After*/) const {
     return false;
   }
+  // T, a solid token whose source line Before (the solid token before it)
+  // stands on, scans as it did only while Before stands on its line: the
+  // printer then writes no line break between them. False (the default)
+  // where starting a line never changes what a token is.
+  virtual bool NeedsTokenBeforeOnLine(const TSourceToken& /*Before*/, const TSourceToken& /*T*/) const {
+    return false;
+  }
 
   // ---- Statements
   // The statement part of a driver of this dialect (statement list, splitter,

@@ -209,6 +209,7 @@ class TLineEndPass {
   void Run(TSourceTokenList& List) {
     const int count = List.GetCount();
     TSourceToken* last = nullptr;  // the last solid token, taken up at the next one
+    TSourceToken* lastSolid = nullptr;  // the last one that is no comment
     bool broken = false;           // a line break stands after it in the source
     for (int i = 0; i < count; ++i) {
       TSourceToken* t = List.Items.Entry(static_cast<size_t>(i));
@@ -229,11 +230,14 @@ class TLineEndPass {
         broken = true;
         continue;
       }
+      if (Scan != nullptr && lastSolid != nullptr && t->IsSolid() && Scan->NeedsTokenBeforeOnLine(*lastSolid, *t))
+        KeepOnOneLine(List, lastSolid, t);
       if (last != nullptr) {
         if (broken && Scan != nullptr) KeepLineBreak(last, t);
         Settled(last, t);
       }
       last = t;
+      if (t->IsSolid()) lastSolid = t;
       broken = false;
     }
     if (last != nullptr) Settled(last, nullptr);
@@ -256,6 +260,30 @@ class TLineEndPass {
     if (Last->Layout().LinebreaksAfter > 0 || Next->Layout().LinebreaksBefore > 0) return;
     if (Scan->BlankBetweenChangesScan(Last->SourceCode.View(), Next->SourceCode.View()))
       Last->EditLayout().LinebreaksAfter = 1;
+  }
+
+  // From, T and the comments between them (on one line in the source) are
+  // written on one line: one blank where the layout broke the line between
+  // two of them. A line comment among them (it ends its line) leaves them as
+  // they are.
+  static void KeepOnOneLine(const TSourceTokenList& List, TSourceToken* From, TSourceToken* T) {
+    if (From->Container() != &List || T->Container() != &List) return;
+    std::vector<TSourceToken*> run;
+    for (int i = From->ListIndex; i <= T->ListIndex; ++i) {
+      TSourceToken* x = List.Items.TokenUnlessUnmadeBlank(static_cast<size_t>(i));
+      if (x == nullptr || IsBreakOrBlank(x)) continue;
+      if (x != From && x->TokenType == ttDoubleHyphenComment) return;
+      run.push_back(x);
+    }
+    for (size_t k = 1; k < run.size(); ++k) {
+      TSourceToken* before = run[k - 1];
+      TSourceToken* x = run[k];
+      if (before->Layout().LinebreaksAfter == 0 && x->Layout().LinebreaksBefore == 0) continue;
+      before->EditLayout().LinebreaksAfter = 0;
+      before->EditLayout().SpacesAfter = 0;
+      x->EditLayout().LinebreaksBefore = 0;
+      x->EditLayout().SpacesBefore = 1;
+    }
   }
 
   // The line breaks the line-break token at Index holds (Held) beyond one,

@@ -163,9 +163,9 @@ void EmitLinebreaks(TLz_Node* Node, int Count, int Format) {
   EmitText(Node, text, Count, true, Format, true);
 }
 
-void EmitSpaces(TLz_Node* Node, int Count, int Format, bool AtLineStart) {
+void EmitSpaces(TLz_Node* Node, int Count, int Format, bool AtLineStart, bool CanWrap) {
   if (IsUgly()) {
-    EmitText(Node, u" ", 1, false, Format, true);
+    EmitText(Node, u" ", 1, false, Format, CanWrap);
     return;
   }
   if (Count <= 0) return;
@@ -226,7 +226,13 @@ void EmitText(TLz_Node* Node, WideStringView Text, int Width, bool IsBreak, int 
   EmitCompactText(Node, Text, Width, IsBreak, Format, CanWrap);
 }
 
-bool CanBreakBefore(TLz_Node* /*Node*/, TSourceToken* Token) {
+bool StaysOnLineOfTokenBefore(TLz_Node* Node, const TSourceToken* Token) {
+  if (Node == nullptr || Token == nullptr || Token->Container() == nullptr) return false;
+  const TSourceToken* before = Token->Container()->SolidNeighbour(Token, -1, false);
+  return before != nullptr && TLzDialect::AnswersOf(Node->DbVendor).NeedsTokenBeforeOnLine(*before, *Token);
+}
+
+bool CanBreakBefore(TLz_Node* Node, TSourceToken* Token) {
   if (Token == nullptr || IsBreakOrBlank(Token) || Token->IsComment()) return true;
   for (int k = -1;; --k) {
     TSourceToken* x = TokenAtOffset(Token, k);
@@ -235,6 +241,7 @@ bool CanBreakBefore(TLz_Node* /*Node*/, TSourceToken* Token) {
     if (x->TokenType == ttMinus) return false;
     break;
   }
+  if (StaysOnLineOfTokenBefore(Node, Token)) return false;
   for (int k = -1;; --k) {
     TSourceToken* x = TokenAtOffset(Token, k);
     if (x == nullptr || IsBreakOrBlank(x)) return true;

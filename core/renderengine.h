@@ -63,7 +63,8 @@ void ReplaceRendered(TLz_Node* Node, WideStringView Text);
 // OutputText or its TRenderInto buffer).
 void RenderNodeRange(TLz_Node* Node, int OutputFormat);
 void EmitLinebreaks(TLz_Node* Node, int Count, int OutputFormat);
-void EmitSpaces(TLz_Node* Node, int Count, int OutputFormat, bool AtLineStart);
+// Compact mode may break the line at the blanks unless CanWrap is false.
+void EmitSpaces(TLz_Node* Node, int Count, int OutputFormat, bool AtLineStart, bool CanWrap = true);
 void EmitText(TLz_Node* Node, WideStringView Text, int Width, bool IsBreak, int OutputFormat,
               bool CanWrap);
 // Writes one token (case options, re-indenting, escaping by format). A
@@ -90,8 +91,12 @@ class TPlainRender {
   const bool Tabs;  // blanks at a line start go out as tabs
 };
 
-// Compact mode may break the line before Token: not inside a dotted name and
-// not right after a minus sign.
+// Token scans as it did only while the solid token before it stands on its
+// line (the dialect's answer, NeedsTokenBeforeOnLine).
+bool StaysOnLineOfTokenBefore(TLz_Node* Node, const TSourceToken* Token);
+// Compact mode may break the line before Token: not inside a dotted name,
+// not right after a minus sign and not where the dialect needs the token
+// before it on its line.
 bool CanBreakBefore(TLz_Node* Node, TSourceToken* Token);
 
 // A slash-star comment of more than one line, whose later lines are indented

@@ -137,11 +137,11 @@ class TStatementRender {
   }
 
   // The pieces of the laid-out form.
-  void Spaces(int Count, bool AtLineStart) {
+  void Spaces(int Count, bool AtLineStart, bool CanWrap = true) {
     if (Plain)
       Plain->Spaces(Count, AtLineStart);
     else
-      EmitSpaces(S, Count, Format, AtLineStart);
+      EmitSpaces(S, Count, Format, AtLineStart, CanWrap);
   }
   void Linebreaks(int Count) {
     if (Plain)
@@ -154,7 +154,12 @@ class TStatementRender {
   void WithLayout(TSourceToken* T) {
     VbCommentLine(T);
     const TSourceToken::TLayout& marks = T->Layout();
-    if (marks.SpacesBefore > 0) Spaces(marks.SpacesBefore, marks.LinebreaksBefore > 0 || Breaks > 0);
+    if (marks.SpacesBefore > 0) {
+      // Compact mode breaks no line at the blanks before a token that stays
+      // on the line of the token before it.
+      const bool canWrap = Plain || GlobalFmtOpt->CompactMode != cpmugly || !StaysOnLineOfTokenBefore(S, T);
+      Spaces(marks.SpacesBefore, marks.LinebreaksBefore > 0 || Breaks > 0, canWrap);
+    }
     if (Plain)
       Plain->Token(T);
     else
@@ -243,7 +248,21 @@ class TStatementRender {
       }
     }
     EndLineComment(lineCommentOpen);
+    // A first token read as it is only after the semicolon on its line (a
+    // SQL Server GO read as a name) follows it there.
+    if (semicolonLast && Breaks == 0 && FollowsOnLine(semicolon, first)) {
+      Spaces(1, false);
+      semicolonLast = false;
+    }
     EndLineComment(semicolonLast);
+  }
+
+  // The first solid token from First on needs Before (an empty statement's
+  // semicolon) on its line.
+  bool FollowsOnLine(const TSourceToken* Before, TSourceToken* First) const {
+    if (Before == nullptr) return false;
+    const TSourceToken* solid = First->IsSolid() ? First : First->NextSolidToken();
+    return solid != nullptr && TLzDialect::AnswersOf(S->DbVendor).NeedsTokenBeforeOnLine(*Before, *solid);
   }
 
   // A comment the comment removal drops.

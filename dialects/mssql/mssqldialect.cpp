@@ -39,6 +39,16 @@ std::unique_ptr<TLzCustomParser> TMssqlDialect::CreateParser() const {
 
 bool TMssqlDialect::IsReservedForRetry(int32_t Code) const { return Code == kwIDENTITY; }
 
+// The lexing pass reads a GO with another token before it on its line as a
+// name, and one that starts a line as a batch separator; one followed by a
+// period is a name wherever it stands.
+bool TMssqlDialect::NeedsTokenBeforeOnLine(const TSourceToken& Before, const TSourceToken& T) const {
+  if (T.TokenCode != cIdentifier || Before.XPosition != T.XPosition || !SameWideText(T.SourceCode, u"GO"))
+    return false;
+  const TSourceToken* next = T.NextSolidToken();
+  return next == nullptr || next->TokenType != ttPeriod;
+}
+
 TLz_Node* TMssqlDialect::StatementRoot(TLz_Node* ParseResult) const {
   if (ParseResult == nullptr) throw ETessaroError(u"No sql found in mssql parser");
   // The grammar wraps each statement's node; the statement works on the node

@@ -1123,4 +1123,63 @@ TEST_F(PrettyPrintTest, CommentsAndEmptyLinesFormatTheSameTwice) {
   }
 }
 
+// How the split read a script: per statement its type and its words, a GO
+// read as a batch separator marked "GO!".
+std::string Reading(TCustomTessaro& D) {
+  std::string reading;
+  TLzStatementList* statements = D.SqlStatements();
+  for (int i = 0; i < statements->Count(); ++i) {
+    TCustomSqlStatement* s = statements->GetStatements(i);
+    reading += std::to_string(s->SqlStatementType) + ":";
+    for (int k = 0; k < s->SourceTokenList.GetCount(); ++k) {
+      const TSourceToken* t = s->SourceTokenList.GetSourceTokens(k);
+      if (!t->IsSolid() || t->TokenCode == 0) continue;
+      reading += " " + U8(WideUpperCaseText(t->SourceCode)) + (t->TokenCode == kwGo ? "!" : "");
+    }
+    reading += "\n";
+  }
+  return reading;
+}
+
+// A GO with another token before it on its line is a name; first on a line it
+// separates batches. The layout keeps such a name on the line of the token
+// before it, a statement's first word too, also where compact mode wraps the
+// lines; a GO that separates batches, or that a period follows, is laid out as
+// any other word. The formatted text is split as the script was, and formats
+// to itself.
+TEST_F(PrettyPrintTest, AGoReadAsANameStaysOnTheLineOfTheTokenBeforeIt) {
+  const struct {
+    const char16_t* Sql;
+    int Width;  // compact mode's line width; 0: the default layout
+    const char* First;
+  } cases[] = {
+      {u"SELECT a, GO b FROM t", 0, "SELECT a, GO b\r\nFROM   t\r\n"},
+      {u"SELECT a, GO FROM t", 0, "SELECT a, GO\r\nFROM   t\r\n"},
+      {u"SELECT a, /* c */ GO b FROM t", 0, "SELECT a,/* c */ GO b\r\nFROM   t\r\n"},
+      {u"x\r\nGO GO\r\ny", 0, "X\r\n\r\nGO Go y\r\n"},
+      {u"; go go", 0, "; Go go\r\n"},
+      {u";; go go", 0, ";; Go go\r\n"},
+      {u"SELECT a, GO.x FROM t", 0, "SELECT a,\r\n       GO.x\r\nFROM   t\r\n"},
+      {u"select a from t\r\nGO\r\nselect b, go from u", 0,
+       "select a\r\nfrom   t\r\n\r\nGO\r\n\r\nselect b, go\r\nfrom   u\r\n"},
+      {u"SELECT aaaaaaaa, GO b FROM t", 9, "SELECT \r\naaaaaaaa, GO\r\n b FROM t\r\n"},
+      {u"SELECT aaaaaaaa, GO b FROM t", 10, "SELECT \r\naaaaaaaa, GO\r\n b FROM t\r\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(U8(c.Sql) + " width " + std::to_string(c.Width));
+    GlobalFmtOpt->CompactMode = c.Width > 0 ? cpmugly : cpmNone;
+    if (c.Width > 0) GlobalFmtOpt->LineWidth = c.Width;
+    TCustomTessaro first(DbVMssql);
+    first.SetSqlText(c.Sql);
+    ASSERT_EQ(first.PrettyPrint(), 0) << U8(first.ErrorMessages());
+    const WideString once = first.FormattedSqlText().GetText();
+    EXPECT_EQ(U8(once), c.First);
+    TCustomTessaro again(DbVMssql);
+    again.SetSqlText(once);
+    EXPECT_EQ(again.PrettyPrint(), 0) << U8(again.ErrorMessages());
+    EXPECT_EQ(Reading(again), Reading(first));
+    if (c.Width == 0) EXPECT_EQ(U8(again.FormattedSqlText().GetText()), U8(once));
+  }
+}
+
 }  // namespace prettyprinttest
