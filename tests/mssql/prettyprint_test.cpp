@@ -1159,6 +1159,8 @@ TEST_F(PrettyPrintTest, AGoReadAsANameStaysOnTheLineOfTheTokenBeforeIt) {
       {u"x\r\nGO GO\r\ny", 0, "X\r\n\r\nGO Go y\r\n"},
       {u"; go go", 0, "; Go go\r\n"},
       {u";; go go", 0, ";; Go go\r\n"},
+      {u"; /* a */ go go", 0, "; /* a */ Go go\r\n"},
+      {u"KILL 5\r\nGO GO x", 0, "KILL 5\r\n\r\nGO Go x\r\n"},
       {u"SELECT a, GO.x FROM t", 0, "SELECT a,\r\n       GO.x\r\nFROM   t\r\n"},
       {u"select a from t\r\nGO\r\nselect b, go from u", 0,
        "select a\r\nfrom   t\r\n\r\nGO\r\n\r\nselect b, go\r\nfrom   u\r\n"},
