@@ -248,21 +248,14 @@ class TStatementRender {
       }
     }
     EndLineComment(lineCommentOpen);
-    // A first token read as it is only after the semicolon on its line (a
-    // SQL Server GO read as a name) follows it there.
-    if (semicolonLast && Breaks == 0 && FollowsOnLine(semicolon, first)) {
+    // A first word read as it is only after the semicolon on its line (a SQL
+    // Server GO read as a name) follows it there.
+    const TSourceToken* firstSolid = first->IsSolid() ? first : first->NextSolidToken();
+    if (semicolonLast && Breaks == 0 && StaysOnLineOfTokenBefore(S, firstSolid)) {
       Spaces(1, false);
       semicolonLast = false;
     }
     EndLineComment(semicolonLast);
-  }
-
-  // The first solid token from First on needs Before (an empty statement's
-  // semicolon) on its line.
-  bool FollowsOnLine(const TSourceToken* Before, TSourceToken* First) const {
-    if (Before == nullptr) return false;
-    const TSourceToken* solid = First->IsSolid() ? First : First->NextSolidToken();
-    return solid != nullptr && TLzDialect::AnswersOf(S->DbVendor).NeedsTokenBeforeOnLine(*Before, *solid);
   }
 
   // A comment the comment removal drops.
