@@ -1,5 +1,6 @@
 #include "core/lzdialect.h"
 
+#include "core/lzcodes.h"
 #include "core/lzyacclib.h"
 #include "core/parserfactory.h"
 #include "core/tessaro.h"
@@ -8,6 +9,8 @@ std::unique_ptr<TLzCustomParser> TLzDialect::CreateParser() const { return nullp
 std::unique_ptr<TLzCustomParser> TLzDialect::CreatePlsqlParser() const { return nullptr; }
 
 void TLzDialect::Tokenize(TCustomTessaro& Driver) const { Driver.TokenizeGeneric(); }
+
+bool TLzDialect::IsLineBound(const TSourceToken& T) const { return T.TokenCode == cCommandLine || T.SqlPlusLine; }
 
 std::unique_ptr<TLzDriverStatements> TLzDialect::NewStatementPart(
     TCustomTessaro& /*Driver*/) const {

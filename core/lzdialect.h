@@ -86,6 +86,11 @@ class TLzDialect {
   virtual bool BlankBetweenChangesScan(WideStringView /*Before*/, WideStringView /*After*/) const {
     return false;
   }
+  // T is read by its line: the lexing pass or a splitter takes it for what it
+  // is only where it starts or ends a line as in the source (a command line's
+  // tokens, by default). Compact output keeps the source's line ends on
+  // either side of such a token.
+  virtual bool IsLineBound(const TSourceToken& T) const;
   // T, a solid token whose source line Before (the solid token before it)
   // stands on, scans as it did only while Before stands on its line: the
   // printer then writes no line break between them. False (the default)

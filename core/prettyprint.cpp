@@ -688,7 +688,9 @@ void TCustomTessaro::AssembleOutput(int32_t Format) {
   }
   const bool framed = html && !GlobalFmtOpt->linenumber_enabled;
   if (framed) text.insert(0, head);
-  // The statements are rendered one after the other into the one buffer.
+  // The statements are rendered one after the other into the one buffer,
+  // compact mode's line going on from one to the next.
+  StartCompactLine();
   if (!html && !IsRtfFormat(Format))
     if (const WideString* input = SqlText.JoinedText()) ReserveOutput(text, OutputRoomFor(input->size()));
   for (int i = 0; i < n; ++i) {
@@ -753,8 +755,8 @@ class TFormattedTextCheck {
   // The input's entries are read in place: a blank whose token is not made
   // counts for nothing and stays unmade, any other token not made yet is
   // made first.
-  TFormattedTextCheck(const TLzTokenSlots& InputTokens, bool DropComments)
-      : Input(InputTokens), InputCount(InputTokens.size()), DropComments(DropComments) {}
+  TFormattedTextCheck(const TLzTokenSlots& InputTokens, bool DropComments, bool Compact)
+      : Input(InputTokens), InputCount(InputTokens.size()), DropComments(DropComments), Compact(Compact) {}
 
   // Compares the scanned token T with the next input token; false, with the
   // input token's position in Detail, when they differ. A token that does
@@ -790,7 +792,7 @@ class TFormattedTextCheck {
     }
     TSourceToken* in = NextCounted();
     bool same = false;
-    while (in != nullptr && !(same = Same(in->SourceCode, T->SourceCode)) && Skippable(in)) {
+    while (in != nullptr && !(same = Same(in->SourceCode, T->SourceCode) || Rewritten(in, T)) && Skippable(in)) {
       ++Next;
       in = NextCounted();
     }
@@ -843,6 +845,16 @@ class TFormattedTextCheck {
     return SameTextIgnoringWhitespace(A, B, true);
   }
 
+  // Compact mode wrote the double-hyphen comment In as the slash-star comment
+  // T of the same text.
+  bool Rewritten(const TSourceToken* In, const TSourceToken* T) const {
+    if (!Compact || In->TokenType != ttDoubleHyphenComment || T->TokenType != ttSlashStarComment) return false;
+    const WideStringView in = In->SourceCode.View(), out = T->SourceCode.View();
+    constexpr WideStringView open = u"/* ", close = u" */";
+    return out.size() == in.size() + open.size() + close.size() && out.starts_with(open) && out.ends_with(close) &&
+           out.substr(open.size(), in.size()) == in;
+  }
+
   // A semicolon where no statement was open (";select ...", ";;") belongs to
   // no statement: the output may leave it out.
   static bool MayBeLeftOut(const TSourceToken* T) {
@@ -882,6 +894,7 @@ class TFormattedTextCheck {
   const TLzTokenSlots& Input;
   const size_t InputCount;
   const bool DropComments;
+  const bool Compact;  // compact mode: line comments may come back as slash-star ones
   size_t Next = 0;  // the next input token to compare
   // Semicolons that may be left out (MayBeLeftOut) that a scanned token
   // matched, in the run of matched tokens of one text (RunToken's) that goes on up
@@ -944,7 +957,7 @@ int32_t TCustomTessaro::CheckFormattedText(WideString& Detail) {
     Detail = u"formatted sql text is empty";
     return -1;
   }
-  TFormattedTextCheck check(FSourceTokenList.Items, GlobalFmtOpt->remove_comment);
+  TFormattedTextCheck check(FSourceTokenList.Items, GlobalFmtOpt->remove_comment, GlobalFmtOpt->CompactMode == cpmugly);
   std::unique_ptr<TLzCustomLexer> lexer;
   try {
     lexer = FFactory->CreateLexer();

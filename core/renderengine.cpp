@@ -47,11 +47,14 @@ const TLzHighlighterAttributes& Attr(int Element) {
   return GlobalFmtOpt->HighlightingElements[static_cast<size_t>(Element)];
 }
 
+void EmitCompactText(TLz_Node* Node, const TSourceToken* Token, WideStringView Text, int Width, bool IsBreak,
+                     int Format, bool CanWrap);
+
 // The width and wrap permission of one piece of a highlighted token.
 void EmitPiece(TLz_Node* Node, TSourceToken* Token, WideStringView Text, bool IsBreak, int Format) {
-  if (IsUgly())
-    EmitText(Node, Text, LastLineLength(Token->SourceCode), IsBreak, Format,
-             CanBreakBefore(Node, Token));
+  if (IsUgly() && !IsKeepLayoutFormat(Format))
+    EmitCompactText(Node, Token, Text, LastLineLength(Token->SourceCode), IsBreak, Format,
+                    CanBreakBefore(Node, Token));
   else
     EmitText(Node, Text, 0, IsBreak, Format, true);
 }
@@ -124,6 +127,9 @@ void RenderNodeRange(TLz_Node* Node, int Format) {
   TSourceToken* e = Node->GetEndToken();
   if (s == nullptr || e == nullptr) return;
   if (Node->HasLayout()) Node->EditLayout().LineLength = 0;
+  // Rendered into its own text, the node starts a line; into a run's text,
+  // it goes on with the line there.
+  if (TRenderInto::Of(Node) == nullptr) StartCompactLine();
   ClearRendered(Node);
   TSourceTokenList* list = s->Container();
   if (list == nullptr || e->Container() != list) {
@@ -187,33 +193,125 @@ void EmitSpaces(TLz_Node* Node, int Count, int Format, bool AtLineStart, bool Ca
 
 namespace renderengine_cpp {
 
-// EmitText in compact mode: line lengths counted and lines wrapped.
-[[gnu::noinline]] void EmitCompactText(TLz_Node* Node, WideStringView Text, int Width, bool IsBreak,
-                                       int Format, bool CanWrap) {
-  TRenderOutput target(Node);
-  WideString& out = target.Text;
-  TLzNodeLayout& layout = Node->EditLayout();
-  const bool endsBlank = !target.Empty() && out.back() == u' ';
-  if (IsBreak) {
-    if (layout.LineLength > 0) {
-      EmitSpaces(Node, 1, Format, false);
-      return;
-    }
-    if (!(Text == u" " && endsBlank)) out += Text;
+// The line compact mode writes. The statements of a run write one after the
+// other into one text, and the line goes on from one to the next: it is
+// carried as long as the text ends where its last piece ended. Blanks and the
+// layout's line breaks are owed, not written: one blank is written before
+// the next token on the line, none at a line's start or end, and a line
+// broken before a token that does not fit takes the blank's place.
+struct TCompactLine {
+  const WideString* Buffer = nullptr;  // the text it writes to
+  size_t End = 0;                      // that text's size after its last piece
+  int64_t Length = 0;                  // the width of the line being written
+  bool Blank = false;                  // a blank is owed before the next token
+  bool Break = false;                  // a line end is owed (one of a source layout)
+  const TSourceToken* Last = nullptr;  // the last token written
+};
+constinit thread_local TCompactLine CompactLine;
+
+// The line written to Out. Where Out does not end as its last piece left it
+// (other text written there, or another text), a line starts: a node's
+// rendering appends to a text what it renders into its own.
+TCompactLine& CompactLineOf(WideString& Out) {
+  TCompactLine& line = CompactLine;
+  if (line.Buffer == &Out && line.End == Out.size()) return line;
+  line = TCompactLine{};
+  line.Buffer = &Out;
+  line.End = Out.size();
+  return line;
+}
+
+WideStringView LineEndText(int Format) {
+  if (IsHtmlFormat(Format)) return u"\r\n<br/>";
+  if (IsRtfFormat(Format)) return u"\r\n\\line ";
+  return CRLF;
+}
+
+// A token whose line ends after it: a line comment compact mode writes as it
+// stands, or a token whose text is one (DB2's script options).
+bool EndsItsLine(TLz_Node* Node, const TSourceToken* T) {
+  if (T->TokenType == ttDoubleHyphenComment) return !WritesLineCommentAsBlock(Node, T);
+  return !T->IsComment() && T->SourceCode.View().starts_with(u"--");
+}
+
+// Compact mode keeps a line end between Last and T, the tokens it writes in
+// turn: after a line comment it writes as it stands, and where the source
+// has one between them and the dialect reads one of them by its line, or
+// scans the two otherwise with a blank between them.
+bool KeepsLineEndBetween(TLz_Node* Node, const TSourceToken* Last, const TSourceToken* T) {
+  if (EndsItsLine(Node, Last)) return true;
+  if (Last->XPosition == T->XPosition) return false;
+  const TLzDialect& dialect = TLzDialect::AnswersOf(Node->DbVendor);
+  return dialect.IsLineBound(*Last) || dialect.IsLineBound(*T) ||
+         dialect.BlankBetweenChangesScan(Last->SourceCode.View(), T->SourceCode.View());
+}
+
+// EmitText in compact mode, for a piece of Token (nil for a piece of no token).
+[[gnu::noinline]] void EmitCompactText(TLz_Node* Node, const TSourceToken* Token, WideStringView Text, int Width,
+                                       bool IsBreak, int Format, bool CanWrap) {
+  // Keep-layout formats take their text as it is.
+  if (IsKeepLayoutFormat(Format)) {
+    OutputOf(Node, TRenderInto::Of(Node)) += Text;
     return;
   }
-  if (CanWrap && GlobalFmtOpt->GetLineWidth() < int64_t{Width} + layout.LineLength) {
-    layout.LineLength = 0;
-    EmitLinebreaks(Node, 1, Format);
-    layout.LineLength = Width;
-  } else {
-    layout.LineLength += Width;
+  WideString& out = TRenderOutput(Node).Text;
+  TCompactLine& line = CompactLineOf(out);
+  // A line break of a token written where it stands in the source is a line
+  // end; any other line break and any blank owes a blank.
+  if (Token != nullptr && IsLineBreak(Token)) {
+    line.Break = true;
+    return;
   }
-  if (Text == u" " && !target.Empty() && out.back() == u' ') return;
+  if (IsBreak || Text == u" " || (Token != nullptr && Token->TokenType == ttWhiteSpace)) {
+    line.Blank = true;
+    return;
+  }
+  if (Text.empty()) return;
+  // The later pieces of a token go on where its first one ended.
+  const bool samePiece = Token != nullptr && Token == line.Last;
+  bool breaks = false;
+  if (line.Length > 0 && !samePiece) {
+    breaks = line.Break || (Token != nullptr && line.Last != nullptr && KeepsLineEndBetween(Node, line.Last, Token));
+    if (!breaks && CanWrap)
+      breaks = GlobalFmtOpt->GetLineWidth() < int64_t{Width} + line.Length + (line.Blank ? 1 : 0);
+  }
+  if (breaks) {
+    out += LineEndText(Format);
+    line.Length = 0;
+  } else if (line.Blank && line.Length > 0) {
+    out += u' ';
+    ++line.Length;
+  }
+  line.Blank = line.Break = false;
   out += Text;
+  line.Length = HasLineBreak(Text) ? Width : line.Length + Width;
+  if (Token != nullptr) line.Last = Token;
+  line.End = out.size();
+  if (Node->HasLayout() || line.Length != 0) Node->EditLayout().LineLength = static_cast<int32_t>(std::min<int64_t>(line.Length, INT32_MAX));
 }
 
 }  // namespace renderengine_cpp
+
+void StartCompactLine() { CompactLine = TCompactLine{}; }
+
+bool WritesLineCommentAsBlock(TLz_Node* Node, const TSourceToken* Token) {
+  // A comment of a command line is part of its text; a hint is read by the
+  // server as a line comment.
+  if (Token->SqlPlusLine || Token->DBObjType == 17) return false;
+  (void)Node;
+  const WideStringView text = Token->SourceCode.View();
+  // The comment's own text would end the block early, or open one that never ends.
+  return text.find(u"*/") == WideStringView::npos && text.find(u"/*") == WideStringView::npos;
+}
+
+WideString LineCommentAsBlock(WideStringView Text) {
+  WideString r;
+  r.reserve(Text.size() + 6);
+  r += u"/* ";
+  r += Text;
+  r += u" */";
+  return r;
+}
 
 void EmitText(TLz_Node* Node, WideStringView Text, int Width, bool IsBreak, int Format,
               bool CanWrap) {
@@ -223,7 +321,7 @@ void EmitText(TLz_Node* Node, WideStringView Text, int Width, bool IsBreak, int 
     OutputOf(Node, TRenderInto::Of(Node)) += Text;
     return;
   }
-  EmitCompactText(Node, Text, Width, IsBreak, Format, CanWrap);
+  EmitCompactText(Node, nullptr, Text, Width, IsBreak, Format, CanWrap);
 }
 
 bool StaysOnLineOfTokenBefore(TLz_Node* Node, const TSourceToken* Token) {
@@ -233,7 +331,10 @@ bool StaysOnLineOfTokenBefore(TLz_Node* Node, const TSourceToken* Token) {
 }
 
 bool CanBreakBefore(TLz_Node* Node, TSourceToken* Token) {
-  if (Token == nullptr || IsBreakOrBlank(Token) || Token->IsComment()) return true;
+  if (Token == nullptr || IsBreakOrBlank(Token)) return true;
+  // A command line ends at a line end: its words and comments stay on it.
+  if (Token->SqlPlusLine) return false;
+  if (Token->IsComment()) return true;
   for (int k = -1;; --k) {
     TSourceToken* x = TokenAtOffset(Token, k);
     if (x == nullptr) break;
@@ -327,12 +428,14 @@ void RenderToken(TLz_Node* Node, TSourceToken* Token, int Format, bool Reindent)
     return;
   }
   if (IsUgly()) {
-    if (Token->TokenType == ttDoubleHyphenComment) {
-      WideString text = u"/* " + Token->SourceCode + u" */";
-      EmitText(Node, text, LastLineLength(text), false, Format, true);
+    if (Token->TokenType == ttDoubleHyphenComment && WritesLineCommentAsBlock(Node, Token)) {
+      const WideString text = LineCommentAsBlock(Token->SourceCode.View());
+      EmitCompactText(Node, Token, text, LastLineLength(text), false, Format, true);
+    } else if (IsKeepLayoutFormat(Format)) {
+      EmitText(Node, Token->SourceCode, 0, false, Format, false);
     } else {
-      EmitText(Node, Token->SourceCode, LastLineLength(Token->SourceCode), false, Format,
-               CanBreakBefore(Node, Token));
+      EmitCompactText(Node, Token, Token->SourceCode.View(), LastLineLength(Token->SourceCode), false, Format,
+                      CanBreakBefore(Node, Token));
     }
     return;
   }
@@ -420,7 +523,7 @@ void RenderHtmlToken(TLz_Node* Node, TSourceToken* Token, int Format) {
       break;
     case ttDoubleHyphenComment:
       text = Replaced(HtmlEscapeText(Token->SourceCode), u"--", u"&#45;&#45;");
-      if (IsUgly()) text = u"/* " + text + u"*/";
+      if (IsUgly() && WritesLineCommentAsBlock(Node, Token)) text = u"/* " + text + u"*/";
       break;
     case ttSingleQuoteString:
       text = HtmlEscapeText(Token->SourceCode);

@@ -91,6 +91,16 @@ class TPlainRender {
   const bool Tabs;  // blanks at a line start go out as tabs
 };
 
+// Compact mode writes a double-hyphen comment as a slash-star comment, unless
+// that changes what it is or what follows it: a comment of a command line, a
+// hint, a text that holds a comment's opener or closer. Such a comment ends
+// its line.
+bool WritesLineCommentAsBlock(TLz_Node* Node, const TSourceToken* Token);
+// The slash-star comment compact mode writes for a double-hyphen comment of text Text.
+WideString LineCommentAsBlock(WideStringView Text);
+// A run's output starts: compact mode's line starts anew.
+void StartCompactLine();
+
 // Token scans as it did only while the solid token before it stands on its
 // line (the dialect's answer, NeedsTokenBeforeOnLine).
 bool StaysOnLineOfTokenBefore(TLz_Node* Node, const TSourceToken* Token);

@@ -326,6 +326,9 @@ void RenderStatementDocument(TCustomSqlStatement& S, int Format, bool IsFirst, b
   if (S.SourceTokenList.GetCount() == 0) return;
   S.CreatePP();
   if (S.HasLayout()) S.EditLayout().LineLength = 0;
+  // Rendered into its own text, the statement starts a line; into a run's
+  // text, it goes on with the line there.
+  if (TRenderInto::Of(&S) == nullptr) StartCompactLine();
   ClearRendered(&S);
   if (IsRtfFormat(Format) && IsFirst) S.WriteRtfHeader();
   TStatementRender(&S, Format).Run(WithLeadingComments);

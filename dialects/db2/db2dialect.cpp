@@ -105,6 +105,10 @@ void TDb2Dialect::Tokenize(TCustomTessaro& Driver) const {
   }, true, true);  // (the rules never touch the scanner)
 }
 
+bool TDb2Dialect::IsLineBound(const TSourceToken& T) const {
+  return T.TokenCode == cScriptOptions || TLzStatementDialect::IsLineBound(T);
+}
+
 // The built classes of the dialect's list, else the shared ones.
 TLzStatementCreator TDb2Dialect::ClassCreator(TLzStmtClass Class) const {
 #define TESSARO_CLASS_LIST "dialects/db2/db2stmtclasses.inc"

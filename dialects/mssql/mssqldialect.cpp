@@ -49,6 +49,10 @@ bool TMssqlDialect::NeedsTokenBeforeOnLine(const TSourceToken& Before, const TSo
   return next == nullptr || next->TokenType != ttPeriod;
 }
 
+bool TMssqlDialect::IsLineBound(const TSourceToken& T) const {
+  return T.TokenCode == kwGO || TLzStatementDialect::IsLineBound(T);
+}
+
 TLz_Node* TMssqlDialect::StatementRoot(TLz_Node* ParseResult) const {
   if (ParseResult == nullptr) throw ETessaroError(u"No sql found in mssql parser");
   // The grammar wraps each statement's node; the statement works on the node

@@ -103,6 +103,11 @@ void TOracleDialect::Tokenize(TCustomTessaro& Driver) const {
   if (remembered && remembered->TokenCode == kwINNER) remembered->TokenCode = cIdentifier;
 }
 
+bool TOracleDialect::IsLineBound(const TSourceToken& T) const {
+  return ((T.TokenType == ttPeriod || T.TokenType == ttSlash) && T.TokenStatus == tsDelimiterTaken) ||
+         TLzStatementDialect::IsLineBound(T);
+}
+
 namespace {
 
 // The format check's scan follows the SQL*Plus line rules of the lexing pass.

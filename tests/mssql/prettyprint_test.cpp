@@ -867,10 +867,25 @@ TEST_F(PrettyPrintTest, ACommentOnlyScriptKeepsItsCommentsInEveryOutput) {
 
 namespace prettyprinttest {
 
+// The text with each line end and each run of blanks as one blank.
+std::string OneBlankApart(const WideString& Text) {
+  std::string r;
+  for (const char c : U8(WideReplace(WideReplace(Text, u"<br/>", u" ", rfReplaceAll), u"\\line ", u" ", rfReplaceAll))) {
+    const bool blank = c == ' ' || c == '\r' || c == '\n';
+    if (!blank) r += c;
+    else if (!r.empty() && r.back() != ' ') r += ' ';
+  }
+  while (!r.empty() && r.back() == ' ') r.pop_back();
+  return r;
+}
+
 // The run writes its statements one after the other into one text: the output
-// is, in every format and in compact mode, what each statement renders on its
-// own, joined as the statements stand (code formats with an empty line between
-// them), and the format check passes where the tokens stay as they were.
+// is, in every format, what each statement renders on its own, joined as the
+// statements stand (code formats with an empty line between them), and the
+// format check passes. Compact mode does the same where a statement starts a
+// line (the code formats) or its layout is kept; elsewhere a statement goes on
+// with the line the one before it ended, and the output is the statements'
+// own texts but for the places where their lines end.
 TEST_F(PrettyPrintTest, TheOutputIsEachStatementsOwnRenderingInTurn) {
   const char16_t* sql =
       u"-- head\r\nselect a, b from t where x = 1 -- tail\r\nupdate u set c = 2 \r\n"
@@ -883,10 +898,7 @@ TEST_F(PrettyPrintTest, TheOutputIsEachStatementsOwnRenderingInTurn) {
       TCustomTessaro d(DbVMssql);
       d.SetSqlText(sql);
       d.PrettyPrintAs(format);
-      // Compact mode writes a line comment as a block comment: the check tells.
-      if (mode == cpmNone) {
-        EXPECT_EQ(d.ErrorCount(), 0) << U8(d.ErrorMessages());
-      }
+      EXPECT_EQ(d.ErrorCount(), 0) << U8(d.ErrorMessages());
       const WideString out = d.FormattedSqlText().GetText();
       TLzStatementList* list = d.SqlStatements();
       ASSERT_NE(list, nullptr);
@@ -901,10 +913,22 @@ TEST_F(PrettyPrintTest, TheOutputIsEachStatementsOwnRenderingInTurn) {
       }
       TWideStringList lines;
       lines.SetText(joined);
-      if (IsHtmlFormat(format)) {
+      const WideString tail = format == 12 || format == 14 ? u"</span></div>\r\n" : u"</font>\r\n";
+      if (mode == cpmugly && !IsCodeFormat(format) && !IsKeepLayoutFormat(format)) {
+        WideString apart;
+        for (int i = 0; i < n; ++i) {
+          apart += list->GetStatements(i)->Layout().OutputText;
+          apart += u" ";
+        }
+        if (IsHtmlFormat(format)) {
+          const size_t headEnd = out.find(u"\r\n") + 2;
+          EXPECT_EQ(OneBlankApart(out.substr(headEnd, out.size() - headEnd - tail.size())), OneBlankApart(apart));
+        } else {
+          EXPECT_EQ(OneBlankApart(out), OneBlankApart(apart));
+        }
+      } else if (IsHtmlFormat(format)) {
         // The page: a head line, the statements' lines and a tail line.
         const size_t headEnd = out.find(u"\r\n") + 2;
-        const WideString tail = format == 12 || format == 14 ? u"</span></div>\r\n" : u"</font>\r\n";
         EXPECT_EQ(U8(out), U8(out.substr(0, headEnd) + lines.GetText() + tail));
       } else {
         EXPECT_EQ(U8(out), U8(lines.GetText()));
@@ -1164,8 +1188,8 @@ TEST_F(PrettyPrintTest, AGoReadAsANameStaysOnTheLineOfTheTokenBeforeIt) {
       {u"SELECT a, GO.x FROM t", 0, "SELECT a,\r\n       GO.x\r\nFROM   t\r\n"},
       {u"select a from t\r\nGO\r\nselect b, go from u", 0,
        "select a\r\nfrom   t\r\n\r\nGO\r\n\r\nselect b, go\r\nfrom   u\r\n"},
-      {u"SELECT aaaaaaaa, GO b FROM t", 9, "SELECT \r\naaaaaaaa, GO\r\n b FROM t\r\n"},
-      {u"SELECT aaaaaaaa, GO b FROM t", 10, "SELECT \r\naaaaaaaa, GO\r\n b FROM t\r\n"},
+      {u"SELECT aaaaaaaa, GO b FROM t", 9, "SELECT\r\naaaaaaaa, GO\r\nb FROM t\r\n"},
+      {u"SELECT aaaaaaaa, GO b FROM t", 10, "SELECT\r\naaaaaaaa, GO\r\nb FROM t\r\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(U8(c.Sql) + " width " + std::to_string(c.Width));
@@ -1180,7 +1204,9 @@ TEST_F(PrettyPrintTest, AGoReadAsANameStaysOnTheLineOfTheTokenBeforeIt) {
     again.SetSqlText(once);
     EXPECT_EQ(again.PrettyPrint(), 0) << U8(again.ErrorMessages());
     EXPECT_EQ(Reading(again), Reading(first));
-    if (c.Width == 0) EXPECT_EQ(U8(again.FormattedSqlText().GetText()), U8(once));
+    if (c.Width == 0) {
+      EXPECT_EQ(U8(again.FormattedSqlText().GetText()), U8(once));
+    }
   }
 }
 
