@@ -1,9 +1,13 @@
-// The corpus the benchmarks and the corpus report read: every script of
-// ../shared/corpus/<dialect>, in name order, decoded by its byte-order mark;
-// and the registration of one benchmark per dialect of the dialect list.
+// The corpus the benchmarks, the corpus report and the format sweep read:
+// every script of ../shared/corpus/<dialect> (or of a file or folder named on
+// their command line), in name order, decoded by its byte-order mark; the
+// dialect a command line names; and the registration of one benchmark per
+// dialect of the dialect list.
 #pragma once
 
 #include <algorithm>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -18,17 +22,33 @@
 
 namespace benchcorpus {
 
+// The script at path, or the scripts of the folder at path in name order.
+inline std::vector<std::filesystem::path> ScriptsAt(const std::filesystem::path& path) {
+  if (!std::filesystem::is_directory(path)) return {path};
+  std::vector<std::filesystem::path> files;
+  for (const auto& entry : std::filesystem::directory_iterator(path))
+    if (entry.is_regular_file()) files.push_back(entry.path());
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
 // The scripts of ../shared/corpus/<dialect> in name order; empty when the
 // corpus is absent.
 inline std::vector<std::filesystem::path> CorpusFiles(const char* dialect) {
-  std::vector<std::filesystem::path> files;
   const std::filesystem::path dir = std::filesystem::path(TESSARO_SHARED_DIR) / "corpus" / dialect;
-  if (std::filesystem::is_directory(dir)) {
-    for (const auto& entry : std::filesystem::directory_iterator(dir))
-      if (entry.is_regular_file()) files.push_back(entry.path());
-  }
-  std::sort(files.begin(), files.end());
-  return files;
+  if (!std::filesystem::is_directory(dir)) return {};
+  return ScriptsAt(dir);
+}
+
+// The dialect of the dialect list whose folder is named folder; nil, after
+// telling program's user on stderr which folders there are, when none is.
+inline const TLzDialectEntry* FindDialect(const char* program, const char* folder) {
+  for (const TLzDialectEntry& entry : DialectList())
+    if (std::strcmp(entry.Folder, folder) == 0) return &entry;
+  std::fprintf(stderr, "%s: no dialect %s; the dialects are:", program, folder);
+  for (const TLzDialectEntry& entry : DialectList()) std::fprintf(stderr, " %s", entry.Folder);
+  std::fprintf(stderr, "\n");
+  return nullptr;
 }
 
 // The text of a script, decoded by its byte-order mark.

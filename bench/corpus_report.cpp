@@ -50,13 +50,7 @@ TTarget Target;
 
 std::vector<std::filesystem::path> CorpusFiles() {
   if (Target.Corpus == nullptr) return benchcorpus::CorpusFiles(Target.Folder);
-  const std::filesystem::path path(Target.Corpus);
-  if (!std::filesystem::is_directory(path)) return {path};
-  std::vector<std::filesystem::path> files;
-  for (const auto& entry : std::filesystem::directory_iterator(path))
-    if (entry.is_regular_file()) files.push_back(entry.path());
-  std::sort(files.begin(), files.end());
-  return files;
+  return benchcorpus::ScriptsAt(Target.Corpus);
 }
 
 using corpuscounts::NeverParsed;
@@ -317,15 +311,8 @@ int main(int argc, char** argv) {
   }
   for (size_t i = 1; i + 1 < args.size(); ++i) {
     if (std::strcmp(args[i], "--dialect") != 0) continue;
-    const TLzDialectEntry* found = nullptr;
-    for (const TLzDialectEntry& entry : DialectList())
-      if (std::strcmp(entry.Folder, args[i + 1]) == 0) found = &entry;
-    if (found == nullptr) {
-      std::fprintf(stderr, "corpus_report: no dialect %s; the dialects are:", args[i + 1]);
-      for (const TLzDialectEntry& entry : DialectList()) std::fprintf(stderr, " %s", entry.Folder);
-      std::fprintf(stderr, "\n");
-      return 2;
-    }
+    const TLzDialectEntry* found = benchcorpus::FindDialect("corpus_report", args[i + 1]);
+    if (found == nullptr) return 2;
     Target.Folder = found->Folder;
     Target.Vendor = found->Dialect->Vendor();
     const auto at = args.begin() + static_cast<std::ptrdiff_t>(i);
