@@ -536,6 +536,9 @@ void WrapLongLines(TLz_Node* Node) {
 
 void layoutengine_cpp::WrapLongLinesOf(TLz_Node* Node, TSourceToken* start, TSourceToken* end, int si, int ei) {
   if (si < 0 || ei < si || end->Container() != start->Container()) return;
+  // Compact mode writes its own lines: a line the layout broke here would
+  // come out as a blank, where the source's own blanks and line ends decide.
+  if (GlobalFmtOpt->CompactMode == cpmugly) return;
   TSourceTokenList* list = start->Container();
   const int lineWidth = GlobalFmtOpt->GetLineWidth();
   // Indexes of the node's line starts, made at the first break (most walks

@@ -206,6 +206,11 @@ struct TCompactLine {
   bool Blank = false;                  // a blank is owed before the next token
   bool Break = false;                  // a line end is owed (one of a source layout)
   const TSourceToken* Last = nullptr;  // the last token written
+  // The last blank on the line before a token that may start a line, and the
+  // width before it: a token that may not start a line and does not fit
+  // moves to a new line there, with what stands between.
+  size_t BreakAt = WideString::npos;
+  int64_t BreakWidth = 0;
 };
 constinit thread_local TCompactLine CompactLine;
 
@@ -229,8 +234,8 @@ WideStringView LineEndText(int Format) {
 
 // A token whose line ends after it: a line comment compact mode writes as it
 // stands, or a token whose text is one (DB2's script options).
-bool EndsItsLine(TLz_Node* Node, const TSourceToken* T) {
-  if (T->TokenType == ttDoubleHyphenComment) return !WritesLineCommentAsBlock(Node, T);
+bool EndsItsLine(const TSourceToken* T) {
+  if (T->TokenType == ttDoubleHyphenComment) return !WritesLineCommentAsBlock(T);
   return !T->IsComment() && T->SourceCode.View().starts_with(u"--");
 }
 
@@ -239,7 +244,7 @@ bool EndsItsLine(TLz_Node* Node, const TSourceToken* T) {
 // has one between them and the dialect reads one of them by its line, or
 // scans the two otherwise with a blank between them.
 bool KeepsLineEndBetween(TLz_Node* Node, const TSourceToken* Last, const TSourceToken* T) {
-  if (EndsItsLine(Node, Last)) return true;
+  if (EndsItsLine(Last)) return true;
   if (Last->XPosition == T->XPosition) return false;
   const TLzDialect& dialect = TLzDialect::AnswersOf(Node->DbVendor);
   return dialect.IsLineBound(*Last) || dialect.IsLineBound(*T) ||
@@ -272,19 +277,41 @@ bool KeepsLineEndBetween(TLz_Node* Node, const TSourceToken* Last, const TSource
   bool breaks = false;
   if (line.Length > 0 && !samePiece) {
     breaks = line.Break || (Token != nullptr && line.Last != nullptr && KeepsLineEndBetween(Node, line.Last, Token));
-    if (!breaks && CanWrap)
-      breaks = GlobalFmtOpt->GetLineWidth() < int64_t{Width} + line.Length + (line.Blank ? 1 : 0);
+    const bool fits = int64_t{Width} + line.Length + (line.Blank ? 1 : 0) <= GlobalFmtOpt->GetLineWidth();
+    if (!breaks && !fits) {
+      if (CanWrap) {
+        breaks = true;
+      } else if (line.BreakAt != WideString::npos) {
+        // The line breaks at its last place that may, before this token.
+        out.replace(line.BreakAt, 1, LineEndText(Format));
+        line.Length -= line.BreakWidth + 1;
+        line.BreakAt = WideString::npos;
+      }
+    }
   }
   if (breaks) {
     out += LineEndText(Format);
     line.Length = 0;
-  } else if (line.Blank && line.Length > 0) {
-    out += u' ';
-    ++line.Length;
+    line.BreakAt = WideString::npos;
+  } else {
+    if (CanWrap && line.Blank && line.Length > 0 && !samePiece) {
+      line.BreakAt = out.size();
+      line.BreakWidth = line.Length;
+    }
+    if (line.Blank && line.Length > 0) {
+      out += u' ';
+      ++line.Length;
+    }
   }
   line.Blank = line.Break = false;
   out += Text;
-  line.Length = HasLineBreak(Text) ? Width : line.Length + Width;
+  if (HasLineBreak(Text)) {
+    // (A token of more than one line ends its first line where it starts.)
+    line.Length = Width;
+    line.BreakAt = WideString::npos;
+  } else {
+    line.Length += Width;
+  }
   if (Token != nullptr) line.Last = Token;
   line.End = out.size();
   if (Node->HasLayout() || line.Length != 0) Node->EditLayout().LineLength = static_cast<int32_t>(std::min<int64_t>(line.Length, INT32_MAX));
@@ -294,11 +321,10 @@ bool KeepsLineEndBetween(TLz_Node* Node, const TSourceToken* Last, const TSource
 
 void StartCompactLine() { CompactLine = TCompactLine{}; }
 
-bool WritesLineCommentAsBlock(TLz_Node* Node, const TSourceToken* Token) {
+bool WritesLineCommentAsBlock(const TSourceToken* Token) {
   // A comment of a command line is part of its text; a hint is read by the
   // server as a line comment.
   if (Token->SqlPlusLine || Token->DBObjType == 17) return false;
-  (void)Node;
   const WideStringView text = Token->SourceCode.View();
   // The comment's own text would end the block early, or open one that never ends.
   return text.find(u"*/") == WideStringView::npos && text.find(u"/*") == WideStringView::npos;
@@ -335,19 +361,16 @@ bool CanBreakBefore(TLz_Node* Node, TSourceToken* Token) {
   // A command line ends at a line end: its words and comments stay on it.
   if (Token->SqlPlusLine) return false;
   if (Token->IsComment()) return true;
-  for (int k = -1;; --k) {
-    TSourceToken* x = TokenAtOffset(Token, k);
-    if (x == nullptr) break;
-    if (IsBreakOrBlank(x) || x->IsComment()) continue;
-    if (x->TokenType == ttMinus) return false;
-    break;
-  }
-  if (StaysOnLineOfTokenBefore(Node, Token)) return false;
-  for (int k = -1;; --k) {
-    TSourceToken* x = TokenAtOffset(Token, k);
-    if (x == nullptr || IsBreakOrBlank(x)) return true;
-    if (x->TokenType == ttPeriod) return false;
-  }
+  // The solid token before it, comments passed by.
+  const TSourceToken* before =
+      Token->Container() != nullptr ? Token->Container()->SolidNeighbour(Token, -1, false) : nullptr;
+  // Not right after a minus sign, and not inside a dotted name: before or
+  // after its dots. (The tokens decide, not the blanks between them in the
+  // source: a name glued to an operator in the source wraps as one written
+  // apart, so that the output wraps as it did when it is formatted again.)
+  if (before != nullptr && (before->TokenType == ttMinus || before->TokenType == ttPeriod)) return false;
+  if (Token->TokenType == ttPeriod) return false;
+  return !StaysOnLineOfTokenBefore(Node, Token);
 }
 
 namespace renderengine_cpp {
@@ -428,7 +451,7 @@ void RenderToken(TLz_Node* Node, TSourceToken* Token, int Format, bool Reindent)
     return;
   }
   if (IsUgly()) {
-    if (Token->TokenType == ttDoubleHyphenComment && WritesLineCommentAsBlock(Node, Token)) {
+    if (Token->TokenType == ttDoubleHyphenComment && WritesLineCommentAsBlock(Token)) {
       const WideString text = LineCommentAsBlock(Token->SourceCode.View());
       EmitCompactText(Node, Token, text, LastLineLength(text), false, Format, true);
     } else if (IsKeepLayoutFormat(Format)) {
@@ -523,7 +546,7 @@ void RenderHtmlToken(TLz_Node* Node, TSourceToken* Token, int Format) {
       break;
     case ttDoubleHyphenComment:
       text = Replaced(HtmlEscapeText(Token->SourceCode), u"--", u"&#45;&#45;");
-      if (IsUgly() && WritesLineCommentAsBlock(Node, Token)) text = u"/* " + text + u"*/";
+      if (IsUgly() && WritesLineCommentAsBlock(Token)) text = u"/* " + text + u"*/";
       break;
     case ttSingleQuoteString:
       text = HtmlEscapeText(Token->SourceCode);

@@ -95,7 +95,7 @@ class TPlainRender {
 // that changes what it is or what follows it: a comment of a command line, a
 // hint, a text that holds a comment's opener or closer. Such a comment ends
 // its line.
-bool WritesLineCommentAsBlock(TLz_Node* Node, const TSourceToken* Token);
+bool WritesLineCommentAsBlock(const TSourceToken* Token);
 // The slash-star comment compact mode writes for a double-hyphen comment of text Text.
 WideString LineCommentAsBlock(WideStringView Text);
 // A run's output starts: compact mode's line starts anew.
@@ -105,8 +105,8 @@ void StartCompactLine();
 // line (the dialect's answer, NeedsTokenBeforeOnLine).
 bool StaysOnLineOfTokenBefore(TLz_Node* Node, const TSourceToken* Token);
 // Compact mode may break the line before Token: not inside a dotted name,
-// not right after a minus sign and not where the dialect needs the token
-// before it on its line.
+// not right after a minus sign, not inside a command line and not where the
+// dialect needs the token before it on its line.
 bool CanBreakBefore(TLz_Node* Node, TSourceToken* Token);
 
 // A slash-star comment of more than one line, whose later lines are indented

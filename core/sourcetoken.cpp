@@ -9,6 +9,7 @@
 #include "core/lzfmtopt.h"
 #include "core/nametables.h"
 #include "core/poolvector.h"
+#include "core/renderengine.h"
 #include "core/runarena.h"
 #include "core/texthelpers.h"
 #include "platform/errors.h"
@@ -1838,7 +1839,7 @@ namespace sourcetoken_cpp {
 // `isLast`: no token follows it in the part; `next`: the token after it.
 WideString DoubleHyphenCommentPart(const TSourceToken* t, bool isLast, const TSourceToken* next) {
   const ICompactMode compact = GlobalFmtOpt->CompactMode;
-  if (compact == cpmugly || compact == cpmpp) return u"/* " + t->SourceCode + u" */";
+  if ((compact == cpmugly || compact == cpmpp) && WritesLineCommentAsBlock(t)) return LineCommentAsBlock(t->SourceCode.View());
   if (isLast) return t->SourceCode + WideString(CRLF);
   if (next != nullptr && next->IsBlankLine() && GlobalFmtOpt->EmptyLines == eloRemove)
     return t->SourceCode + WideString(CRLF);

@@ -200,6 +200,8 @@ void TLzDelimitedSplitter::InPlsqlUnit(TSourceToken* T, int I) {
     Append(command);
   } else {
     Add(T);
+    // (The rest of such a line is no command line's either.)
+    T->SqlPlusLine = false;
   }
   // Lines inside the unit that the lexing pass took for SQL*Plus commands are
   // ordinary tokens again: the word's code, and its type as the scanner gives

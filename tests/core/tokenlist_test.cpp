@@ -413,6 +413,15 @@ TEST(TokenListText, DoubleHyphenCommentsInCompactModes) {
     GlobalFmtOpt->CompactMode = c.mode;
     EXPECT_EQ(list->GetSourceTokens(4)->GetAsPrettyText(), c.expected) << c.mode;
   }
+  // A comment whose text ends or opens a block stays a line comment: as a
+  // block it would end early or swallow what follows.
+  auto closing = MakeList({Id(u"y"), Ws(), Dh(u"-- a */ b"), Lb(), Id(u"z")});
+  auto opening = MakeList({Id(u"y"), Ws(), Dh(u"--/**** b"), Lb(), Id(u"z")});
+  for (ICompactMode mode : {cpmugly, cpmpp}) {
+    GlobalFmtOpt->CompactMode = mode;
+    EXPECT_EQ(closing->GetSourceTokens(0)->GetAsPrettyText(), u"y -- a */ b\r\n") << mode;
+    EXPECT_EQ(opening->GetSourceTokens(0)->GetAsPrettyText(), u"y --/**** b\r\n") << mode;
+  }
 }
 
 TEST(TokenListText, TrailingCommentsAtEndOfScript) {

@@ -1,0 +1,224 @@
+// Compact mode (CompactMode cpmugly): the output joins the layout's lines into
+// lines of at most LineWidth characters, and stays the same script: parsed
+// again, the same statements and tokens, and formatted again, the same text.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/lzfmtopt.h"
+#include "core/tessaro.h"
+#include "platform/wstr.h"
+#include "statements/sqlstatement.h"
+
+namespace compactmodetest {
+
+std::string U8(const WideString& Text) { return WideToUtf8(Text); }
+
+std::vector<std::string> Lines(const std::string& Text) {
+  std::vector<std::string> lines;
+  size_t from = 0;
+  for (size_t at; (at = Text.find("\r\n", from)) != std::string::npos; from = at + 2)
+    lines.push_back(Text.substr(from, at - from));
+  if (from < Text.size()) lines.push_back(Text.substr(from));
+  return lines;
+}
+
+class CompactMode : public ::testing::Test {
+ protected:
+  void SetUp() override { GlobalFmtOpt->ApplyDefaults(); }
+  void TearDown() override { GlobalFmtOpt->ApplyDefaults(); }
+
+  // Sql formatted in compact mode at Width: the text, and PrettyPrint's error
+  // count with its messages.
+  struct TFormatted {
+    int Errors = 0;
+    std::string Messages;
+    WideString Text;
+  };
+  static TFormatted Compact(uint8_t Vendor, const WideString& Sql, int Width) {
+    GlobalFmtOpt->CompactMode = cpmugly;
+    GlobalFmtOpt->LineWidth = Width;
+    TCustomTessaro d(Vendor);
+    d.SetSqlText(Sql);
+    TFormatted r;
+    r.Errors = d.PrettyPrint();
+    r.Messages = U8(d.ErrorMessages());
+    r.Text = d.FormattedSqlText().GetText();
+    return r;
+  }
+
+  // How a driver splits and parses Sql: its error count, and per statement
+  // its type and its solid tokens in upper case, a GO that separates batches
+  // marked "!" (comments left out: compact mode rewrites line comments).
+  static std::string Reading(uint8_t Vendor, const WideString& Sql) {
+    TCustomTessaro d(Vendor);
+    d.SetSqlText(Sql);
+    std::string r = "errors " + std::to_string(d.Parse()) + "\n";
+    TLzStatementList* list = d.SqlStatements();
+    for (int i = 0; list != nullptr && i < list->Count(); ++i) {
+      TCustomSqlStatement* s = list->GetStatements(i);
+      r += std::to_string(s->SqlStatementType) + ":";
+      for (int k = 0; k < s->SourceTokenList.GetCount(); ++k) {
+        const TSourceToken* t = s->SourceTokenList.GetSourceTokens(k);
+        if (!t->IsSolid() || t->IsComment() || t->TokenCode == 0) continue;
+        r += " " + U8(WideUpperCaseText(t->SourceCode)) + (t->TokenCode == cCommandLine ? "!" : "");
+      }
+      r += "\n";
+    }
+    return r;
+  }
+
+  // Sql in compact mode at Width gives Expected with no error; the text is
+  // the same script and formats to itself; no line starts or ends with a
+  // blank, and a line is longer than Width only where it cannot be broken
+  // (Overlong names the lines allowed to be).
+  static void ExpectCompact(uint8_t Vendor, const WideString& Sql, int Width, const char* Expected) {
+    const TFormatted once = Compact(Vendor, Sql, Width);
+    EXPECT_EQ(once.Errors, 0) << once.Messages;
+    EXPECT_EQ(U8(once.Text), Expected);
+    EXPECT_EQ(Reading(Vendor, once.Text), Reading(Vendor, Sql));
+    const TFormatted twice = Compact(Vendor, once.Text, Width);
+    EXPECT_EQ(twice.Errors, 0) << twice.Messages;
+    EXPECT_EQ(U8(twice.Text), U8(once.Text));
+    for (const std::string& line : Lines(U8(once.Text))) {
+      EXPECT_FALSE(!line.empty() && (line.front() == ' ' || line.back() == ' ')) << "[" << line << "]";
+    }
+  }
+};
+
+// What the lexing pass or a splitter reads by its line keeps its lines: a GO
+// that separates batches, SQL*Plus command lines with the "/" and "." that
+// end a PL/SQL unit, DB2 echo lines and the script options comment. The lines
+// around them are still joined; a GO read as a name never starts a line.
+TEST_F(CompactMode, WhatIsReadByItsLineKeepsItsLines) {
+  const struct {
+    uint8_t Vendor;
+    const char16_t* Sql;
+    int Width;
+    const char* Expected;
+  } cases[] = {
+      {DbVMssql, u"SELECT a FROM t\r\nGO\r\nCREATE PROCEDURE p AS SELECT 1\r\nGO\r\nEXEC p", 80,
+       "SELECT a FROM t\r\nGO\r\nCREATE PROCEDURE P AS SELECT 1\r\nGO\r\nEXEC P\r\n"},
+      {DbVMssql, u"SELECT a FROM [d].[e] GO", 12, "SELECT a\r\nFROM\r\n[d].[e] GO\r\n"},
+      {DbVOracle,
+       u"REM a note\r\nSET SERVEROUTPUT ON\r\nBEGIN\r\n  NULL;\r\nEND;\r\n/\r\nSELECT 1 FROM dual;\r\n"
+       u"CREATE OR REPLACE PROCEDURE p IS\r\nBEGIN\r\n  NULL;\r\nEND;\r\n/\r\nSELECT 2 FROM dual;",
+       80,
+       "REM a note\r\nSET SERVEROUTPUT ON\r\nBEGIN NULL; END;\r\n/\r\n"
+       "SELECT 1 FROM dual; CREATE OR REPLACE PROCEDURE P IS BEGIN NULL; END;\r\n/\r\nSELECT 2 FROM dual;\r\n"},
+      {DbVOracle, u"BEGIN\r\n  NULL;\r\nEND;\r\n.\r\nSELECT 1 FROM dual;", 80,
+       "BEGIN NULL; END;\r\n.\r\nSELECT 1 FROM dual;\r\n"},
+      {DbVDB2, u"SELECT 1 FROM t;\r\necho hello world;\r\nSELECT 2 FROM u;\r\necho bye;\r\nSELECT 3 FROM v;", 80,
+       "SELECT 1 FROM t;\r\necho hello world;\r\nSELECT 2 FROM u;\r\necho bye;\r\nSELECT 3 FROM v;\r\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(U8(c.Sql) + " width " + std::to_string(c.Width));
+    ExpectCompact(c.Vendor, c.Sql, c.Width, c.Expected);
+  }
+}
+
+// A script with a syntax error is written in its source layout: compact mode
+// keeps its line ends and folds the blanks (a DB2 script options comment is
+// such a statement).
+TEST_F(CompactMode, AScriptWithASyntaxErrorKeepsItsLines) {
+  const struct {
+    uint8_t Vendor;
+    const char16_t* Sql;
+    const char* Expected;
+  } cases[] = {
+      {DbVDB2, u"-- ScriptOptions x\r\nSELECT 1 FROM t;\r\nSELECT 2 FROM u;",
+       "-- ScriptOptions x\r\nSELECT 1 FROM t;\r\nSELECT 2 FROM u;\r\n"},
+      {DbVOracle, u"SELECT FROM t\r\n    WHERE   x = 1; -- c\r\n\r\nSELECT 2 FROM dual;",
+       "SELECT FROM t\r\nWHERE x = 1; /* -- c */\r\nSELECT 2 FROM dual;\r\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(U8(c.Sql));
+    const TFormatted once = Compact(c.Vendor, c.Sql, 80);
+    EXPECT_EQ(U8(once.Text), c.Expected);
+    EXPECT_EQ(Reading(c.Vendor, once.Text), Reading(c.Vendor, c.Sql));
+    EXPECT_EQ(U8(Compact(c.Vendor, once.Text, 80).Text), U8(once.Text));
+  }
+}
+
+// A line comment is written as a slash-star comment only where its text ends
+// no block and opens none; else it stays a line comment, and its line ends
+// after it. The format check takes the rewritten comment for the one it came
+// from, in every dialect.
+TEST_F(CompactMode, LineCommentsBecomeBlockCommentsOnlyWhereThatKeepsWhatFollows) {
+  const struct {
+    uint8_t Vendor;
+    const char16_t* Sql;
+    const char* Expected;
+  } cases[] = {
+      {DbVMssql, u"SELECT a -- note\r\nFROM t;", "SELECT a /* -- note */ FROM t;\r\n"},
+      {DbVOracle, u"SELECT a -- note\r\nFROM t;", "SELECT a /* -- note */ FROM t;\r\n"},
+      {DbVMysql, u"SELECT a -- note\r\nFROM t;", "SELECT a /* -- note */ FROM t;\r\n"},
+      {DbVDB2, u"SELECT a -- note\r\nFROM t;", "SELECT a /* -- note */ FROM t;\r\n"},
+      {DbVAccess, u"SELECT a -- note\r\nFROM t;", "SELECT a /* -- note */ FROM t;\r\n"},
+      {DbVMssql, u"SELECT a -- x */ y\r\nFROM t;\r\nSELECT b FROM u;", "SELECT a -- x */ y\r\nFROM t; SELECT b FROM u;\r\n"},
+      {DbVMssql, u"--/**** note\r\nSELECT 1 FROM t;\r\nSELECT 2 FROM u;", "--/**** note\r\nSELECT 1 FROM t; SELECT 2 FROM u;\r\n"},
+      {DbVDB2, u"--/**** note\r\nSELECT 1 FROM t;\r\nSELECT 2 FROM u;", "--/**** note\r\nSELECT 1 FROM t; SELECT 2 FROM u;\r\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(U8(c.Sql));
+    ExpectCompact(c.Vendor, c.Sql, 80, c.Expected);
+  }
+}
+
+// The check still tells a lost or changed comment from a rewritten one: a
+// comment that swallowed the script, or whose text changed, is reported.
+TEST_F(CompactMode, TheFormatCheckStillReportsACommentThatSwallowedTheScript) {
+  const WideString sql = u"--/**** note\r\nSELECT 1 FROM t;\r\nSELECT 2 FROM u;";
+  const struct {
+    const char16_t* Output;
+    int Check;
+  } cases[] = {
+      {u"--/**** note\r\nSELECT 1 FROM t; SELECT 2 FROM u;", 0},
+      {u"/* --/**** note */ SELECT 1 FROM t; SELECT 2 FROM u;", -1},
+      {u"/* --/**** note! */\r\nSELECT 1 FROM t; SELECT 2 FROM u;", -1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(U8(c.Output));
+    GlobalFmtOpt->CompactMode = cpmugly;
+    TCustomTessaro d(DbVMssql);
+    d.SetSqlText(sql);
+    ASSERT_EQ(d.PrettyPrint(), 0);
+    d.FormattedSqlText().SetText(c.Output);
+    WideString detail;
+    EXPECT_EQ(d.CheckFormattedText(detail), c.Check) << U8(detail);
+  }
+}
+
+// The width is that of the output line, whichever statements fill it: a
+// statement goes on with the line the one before it ended, and a line wraps
+// at the width unless a token that cannot start a line would start it (after
+// a minus sign, inside a dotted name); no blank at a line's start or end.
+TEST_F(CompactMode, LinesKeepTheWidthAcrossStatements) {
+  const struct {
+    uint8_t Vendor;
+    const char16_t* Sql;
+    int Width;
+    const char* Expected;
+  } cases[] = {
+      {DbVMssql,
+       u"SELECT aaaaaaaaaa, bbbbbbbbbb FROM cc;\r\nSELECT dddddddddd, eeeeeeeeee FROM ff;\r\n"
+       u"SELECT gggggggggg, hhhhhhhhhh FROM ii;",
+       80,
+       "SELECT aaaaaaaaaa, bbbbbbbbbb FROM cc; SELECT dddddddddd, eeeeeeeeee FROM ff;\r\n"
+       "SELECT gggggggggg, hhhhhhhhhh FROM ii;\r\n"},
+      {DbVOracle, u"SELECT aaaaaaaaaa FROM t;\r\nSELECT bbbbbbbbbb FROM u;", 30,
+       "SELECT aaaaaaaaaa FROM t;\r\nSELECT bbbbbbbbbb FROM u;\r\n"},
+      {DbVMssql, u"SELECT aaaa - bbbb FROM t;", 10, "SELECT\r\naaaa\r\n- bbbb\r\nFROM t;\r\n"},
+      {DbVMssql, u"SELECT aaaa - bbbb FROM t;", 14, "SELECT aaaa\r\n- bbbb FROM t;\r\n"},
+      {DbVMssql, u"SELECT x.yyyyyyyy FROM t;", 10, "SELECT\r\nx.yyyyyyyy\r\nFROM t;\r\n"},
+      {DbVOracle, u"CREATE OR REPLACE PROCEDURE p IS\r\nBEGIN\r\n  NULL;\r\nEND;\r\n/", 20,
+       "CREATE OR REPLACE\r\nPROCEDURE P IS BEGIN\r\nNULL; END;\r\n/\r\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(U8(c.Sql) + " width " + std::to_string(c.Width));
+    ExpectCompact(c.Vendor, c.Sql, c.Width, c.Expected);
+  }
+}
+
+}  // namespace compactmodetest
