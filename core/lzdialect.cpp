@@ -1,13 +1,19 @@
 #include "core/lzdialect.h"
 
 #include "core/lzyacclib.h"
+#include "core/nametables.h"
 #include "core/parserfactory.h"
+#include "core/sourcetoken.h"
 #include "core/tessaro.h"
 
 std::unique_ptr<TLzCustomParser> TLzDialect::CreateParser() const { return nullptr; }
 std::unique_ptr<TLzCustomParser> TLzDialect::CreatePlsqlParser() const { return nullptr; }
 
 void TLzDialect::Tokenize(TCustomTessaro& Driver) const { Driver.TokenizeGeneric(); }
+
+bool TLzDialect::KeepsWhenCommentsRemoved(const TSourceToken& T) const {
+  return T.DBObjType == dotOracleHint || IsCodeComment(T);
+}
 
 std::unique_ptr<TLzDriverStatements> TLzDialect::NewStatementPart(
     TCustomTessaro& /*Driver*/) const {

@@ -753,8 +753,9 @@ class TFormattedTextCheck {
   // The input's entries are read in place: a blank whose token is not made
   // counts for nothing and stays unmade, any other token not made yet is
   // made first.
-  TFormattedTextCheck(const TLzTokenSlots& InputTokens, bool DropComments)
-      : Input(InputTokens), InputCount(InputTokens.size()), DropComments(DropComments) {}
+  // With DropComments, the input's comments that Dialect does not keep count for nothing.
+  TFormattedTextCheck(const TLzTokenSlots& InputTokens, bool DropComments, const TLzDialect& Dialect)
+      : Input(InputTokens), InputCount(InputTokens.size()), DropComments(DropComments), Dialect(Dialect) {}
 
   // Compares the scanned token T with the next input token; false, with the
   // input token's position in Detail, when they differ. A token that does
@@ -811,7 +812,7 @@ class TFormattedTextCheck {
     if (T->TokenCode == 0) return false;
     // Layout coded as a line break whatever its text (the DB2 line-continuation backslash).
     if (T->TokenCode == cLineBreak) return false;
-    if (IsInput && DropComments && T->IsComment() && T->DBObjType != 17) return false;
+    if (IsInput && DropComments && T->IsComment() && !Dialect.KeepsWhenCommentsRemoved(*T)) return false;
     return true;
   }
 
@@ -882,6 +883,7 @@ class TFormattedTextCheck {
   const TLzTokenSlots& Input;
   const size_t InputCount;
   const bool DropComments;
+  const TLzDialect& Dialect;
   size_t Next = 0;  // the next input token to compare
   // Semicolons that may be left out (MayBeLeftOut) that a scanned token
   // matched, in the run of matched tokens of one text (RunToken's) that goes on up
@@ -944,7 +946,7 @@ int32_t TCustomTessaro::CheckFormattedText(WideString& Detail) {
     Detail = u"formatted sql text is empty";
     return -1;
   }
-  TFormattedTextCheck check(FSourceTokenList.Items, GlobalFmtOpt->remove_comment);
+  TFormattedTextCheck check(FSourceTokenList.Items, GlobalFmtOpt->remove_comment, *FDialect);
   std::unique_ptr<TLzCustomLexer> lexer;
   try {
     lexer = FFactory->CreateLexer();
