@@ -2,7 +2,9 @@
 
 #include "core/lzcodes.h"
 #include "core/lzyacclib.h"
+#include "core/nametables.h"
 #include "core/parserfactory.h"
+#include "core/sourcetoken.h"
 #include "core/tessaro.h"
 
 std::unique_ptr<TLzCustomParser> TLzDialect::CreateParser() const { return nullptr; }
@@ -11,6 +13,10 @@ std::unique_ptr<TLzCustomParser> TLzDialect::CreatePlsqlParser() const { return 
 void TLzDialect::Tokenize(TCustomTessaro& Driver) const { Driver.TokenizeGeneric(); }
 
 bool TLzDialect::IsLineBound(const TSourceToken& T) const { return T.TokenCode == cCommandLine || T.SqlPlusLine; }
+
+bool TLzDialect::KeepsWhenCommentsRemoved(const TSourceToken& T) const {
+  return T.DBObjType == dotOracleHint || IsCodeComment(T);
+}
 
 std::unique_ptr<TLzDriverStatements> TLzDialect::NewStatementPart(
     TCustomTessaro& /*Driver*/) const {

@@ -98,6 +98,12 @@ class TLzDialect {
   virtual bool NeedsTokenBeforeOnLine(const TSourceToken& /*Before*/, const TSourceToken& /*T*/) const {
     return false;
   }
+  // Comment, a comment token, is code that the server or the command processor
+  // reads (MySQL's "/*!" comments, DB2's "--#SET" lines). False (the default)
+  // where no comment is.
+  virtual bool IsCodeComment(const TSourceToken& /*Comment*/) const { return false; }
+  // Comment removal keeps T, a comment: an optimizer hint, or code.
+  bool KeepsWhenCommentsRemoved(const TSourceToken& T) const;
 
   // ---- Statements
   // The statement part of a driver of this dialect (statement list, splitter,

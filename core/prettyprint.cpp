@@ -755,8 +755,11 @@ class TFormattedTextCheck {
   // The input's entries are read in place: a blank whose token is not made
   // counts for nothing and stays unmade, any other token not made yet is
   // made first.
-  TFormattedTextCheck(const TLzTokenSlots& InputTokens, bool DropComments, bool Compact)
-      : Input(InputTokens), InputCount(InputTokens.size()), DropComments(DropComments), Compact(Compact) {}
+  // With DropComments, the input's comments that Dialect does not keep count
+  // for nothing; with Compact, a line comment may come back as a slash-star one.
+  TFormattedTextCheck(const TLzTokenSlots& InputTokens, bool DropComments, bool Compact, const TLzDialect& Dialect)
+      : Input(InputTokens), InputCount(InputTokens.size()), DropComments(DropComments), Compact(Compact),
+        Dialect(Dialect) {}
 
   // Compares the scanned token T with the next input token; false, with the
   // input token's position in Detail, when they differ. A token that does
@@ -813,7 +816,7 @@ class TFormattedTextCheck {
     if (T->TokenCode == 0) return false;
     // Layout coded as a line break whatever its text (the DB2 line-continuation backslash).
     if (T->TokenCode == cLineBreak) return false;
-    if (IsInput && DropComments && T->IsComment() && T->DBObjType != 17) return false;
+    if (IsInput && DropComments && T->IsComment() && !Dialect.KeepsWhenCommentsRemoved(*T)) return false;
     return true;
   }
 
@@ -895,6 +898,7 @@ class TFormattedTextCheck {
   const size_t InputCount;
   const bool DropComments;
   const bool Compact;  // compact mode: line comments may come back as slash-star ones
+  const TLzDialect& Dialect;
   size_t Next = 0;  // the next input token to compare
   // Semicolons that may be left out (MayBeLeftOut) that a scanned token
   // matched, in the run of matched tokens of one text (RunToken's) that goes on up
@@ -957,7 +961,8 @@ int32_t TCustomTessaro::CheckFormattedText(WideString& Detail) {
     Detail = u"formatted sql text is empty";
     return -1;
   }
-  TFormattedTextCheck check(FSourceTokenList.Items, GlobalFmtOpt->remove_comment, GlobalFmtOpt->CompactMode == cpmugly);
+  TFormattedTextCheck check(FSourceTokenList.Items, GlobalFmtOpt->remove_comment,
+                            GlobalFmtOpt->CompactMode == cpmugly, *FDialect);
   std::unique_ptr<TLzCustomLexer> lexer;
   try {
     lexer = FFactory->CreateLexer();

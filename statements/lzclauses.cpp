@@ -822,6 +822,17 @@ void TLzFieldList::ApplyLinebreaks() {
     SetCommaLinebreak(GetFields(i)->SeparatorToken, wrapped, GetCommaOption(), 0);
 }
 
+// Items joined by commas without a line break stay on one line: they are
+// not lined up, since padding meant for stacked items would only put blanks
+// between them.
+void TLzFieldList::AlignMarkedTokens() {
+  if (GetCommaOption() != lfNolinebreakComma) {
+    TLz_Node::AlignMarkedTokens();
+  } else if (TSourceTokenList* marks = Layout().AlignList.get()) {
+    marks->Clear();
+  }
+}
+
 void TLzFieldList::LayoutChildren() {
   const bool wrapped = GetAlignStyle() == 1;
   const int commaShift = CommaIndent(wrapped, GetCommaOption());

@@ -444,6 +444,7 @@ class TLzFieldList : public TLz_Node, public TLzRowFields {
   void WriteXml(WideString& Out) override;
   void ApplyLinebreaks() override;
   void LayoutChildren() override;
+  void AlignMarkedTokens() override;
   IAlignStyle GetAlignStyle() override;
   ILinefeedsCommaOption GetCommaOption() override;
 

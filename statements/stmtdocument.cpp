@@ -59,14 +59,13 @@ class TStatementRender {
  public:
   TStatementRender(TCustomSqlStatement* Statement, int Format)
       : S(Statement), Format(Format), Source(Statement->RendersSourceLayout(Format)),
-        RemoveComments(GlobalFmtOpt->remove_comment) {
+        RemoveComments(GlobalFmtOpt->remove_comment), Dialect(TLzDialect::AnswersOf(Statement->DbVendor)) {
     if (!Source && TPlainRender::Applies(Format)) Plain.emplace(S, Format);
   }
 
   // Flattened: the steps run per token.
   [[gnu::flatten]] void Run(bool WithLeadingComments) {
-    // (The source layout without comments has no leading part.)
-    if (WithLeadingComments && !(Source && RemoveComments)) LeadingComments();
+    if (WithLeadingComments) LeadingComments();
     const TLzTokenSlots& tokens = S->SourceTokenList.Items;
     const int count = Source ? WrittenCount() : static_cast<int>(tokens.size());
     for (int i = 0; i < count; ++i) {
@@ -74,7 +73,7 @@ class TStatementRender {
       TSourceToken* t = Source ? tokens[static_cast<size_t>(i)] : tokens.TokenUnlessUnmadeBlank(static_cast<size_t>(i));
       if (t == nullptr) continue;
       if (t->TokenCode == 0) break;
-      if (Source) SourceLayoutToken(t, i, count);
+      if (Source) SourceLayoutToken(t, i + 1 < count ? S->SourceTokenList.GetSourceTokens(i + 1) : nullptr);
       else LaidOutToken(t);
     }
   }
@@ -179,15 +178,18 @@ class TStatementRender {
   }
 
   // The index of the first token of Container written before First: all of
-  // them for the source layout; formatted, from the first comment or
+  // them for the source layout; with comments removed, from the first comment
+  // kept (none is written before it); formatted, from the first comment or
   // semicolon (every token before the first statement belongs to none:
   // comments, layout and semicolons where no statement was open, and a
   // comment before a semicolon or a DB2 line continuation opens the script
   // as well); -1 for none.
   int LeadingStart(TSourceTokenList* Container, TSourceToken* First) const {
-    if (Source) return 0;
-    for (int i = 0; i < First->ListIndex && i < Container->GetCount(); ++i)
-      if (Leading(Container->GetSourceTokens(i))) return i;
+    if (Source && !RemoveComments) return 0;
+    for (int i = 0; i < First->ListIndex && i < Container->GetCount(); ++i) {
+      const TSourceToken* t = Container->GetSourceTokens(i);
+      if (Source ? t->IsComment() && !Dropped(t) : Leading(t)) return i;
+    }
     return -1;
   }
 
@@ -221,7 +223,7 @@ class TStatementRender {
       TSourceToken* t = container->GetSourceTokens(i);
       if (t->TokenCode == 0) break;
       if (Source) {
-        AsInSource(t);
+        SourceLayoutToken(t, i + 1 < container->GetCount() ? container->GetSourceTokens(i + 1) : nullptr);
       } else if (Leading(t) && EmptyStatement(t)) {
         EndLineComment(lineCommentOpen);
         // One blank after a block comment on the line.
@@ -258,18 +260,19 @@ class TStatementRender {
     EndLineComment(semicolonLast);
   }
 
-  // A comment the comment removal drops.
-  bool Dropped(const TSourceToken* T) const { return RemoveComments && T->IsComment() && T->DBObjType != 17; }
+  // A comment the comment removal drops (not a hint, not code).
+  bool Dropped(const TSourceToken* T) const {
+    return RemoveComments && T->IsComment() && !Dialect.KeepsWhenCommentsRemoved(*T);
+  }
 
-  // Token t (index I) of the statement in the source layout, comments
-  // removed when asked.
-  void SourceLayoutToken(TSourceToken* t, int I, int Count) {
+  // Token t, followed by Next (nil after the last written), in the source
+  // layout, comments removed when asked.
+  void SourceLayoutToken(TSourceToken* t, TSourceToken* Next) {
     if (!RemoveComments) {
       AsInSource(t);
     } else if (Dropped(t)) {
       // The line the comment stood on leaves no empty line.
-      TSourceToken* next = I + 1 < Count ? S->SourceTokenList.GetSourceTokens(I + 1) : nullptr;
-      if (next != nullptr && next->TokenType == ttReturn && Breaks > 0) next->TokenStatus = 5;
+      if (Next != nullptr && Next->TokenType == ttReturn && Breaks > 0) Next->TokenStatus = 5;
     } else if (t->TokenType == ttReturn) {
       if (t->TokenStatus == 5) return;
       Breaks = t->CountLinebreaks();
@@ -308,6 +311,7 @@ class TStatementRender {
   const int Format;
   const bool Source;
   const bool RemoveComments;
+  const TLzDialect& Dialect;
   // Set for the laid-out form in the plain and code formats outside compact mode.
   std::optional<TPlainRender> Plain;
   int Breaks = 0;
@@ -439,11 +443,12 @@ WideString TLzDriverStatementModel::ScriptCommentsText(int32_t Format) {
   // a statement of no kind renders them in its source layout, with no script
   // part before them. Comments to be removed are passed by.
   const bool removed = GlobalFmtOpt->remove_comment;
+  const TLzDialect& dialect = TLzDialect::AnswersOf(Driver.GetVendor());
   int first = -1, last = -1;
   for (int i = 0; i < tokens->GetCount(); ++i) {
     TSourceToken* t = tokens->GetSourceTokens(i);
     if (t->TokenCode == 0) break;
-    if (IsBreakOrBlank(t) || (removed && t->IsComment())) continue;
+    if (IsBreakOrBlank(t) || (removed && t->IsComment() && !dialect.KeepsWhenCommentsRemoved(*t))) continue;
     if (first < 0 && (t->IsComment() || t->TokenType == ttSemicolon)) first = i;
     if (first >= 0) last = i;
   }

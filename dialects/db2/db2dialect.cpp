@@ -7,6 +7,7 @@
 #include "dialects/db2/db2stmttypes.h"
 #include "dialects/db2/lzlexdb2.h"
 #include "dialects/db2/lzyaccdb2sql.h"
+#include "platform/textcompare.h"
 #include "statements/lzclauses.h"
 #include "statements/roottags.h"
 #include "statements/splitdelimited.h"
@@ -20,6 +21,11 @@ void TDb2Dialect::AnalyzeClause(TLz_Node* Clause, TCustomSqlStatement* Statement
     when->MergeStmt = Statement;
     TLz_Db2MergeWhenClauseItem::BuildFieldLists(when, Statement);
   }
+}
+
+bool TDb2Dialect::IsCodeComment(const TSourceToken& Comment) const {
+  const WideStringView text = Comment.SourceCode.View();
+  return Comment.TokenType == ttDoubleHyphenComment && text.size() >= 6 && SameWideText(text.substr(0, 6), u"--#SET");
 }
 
 const TDb2Dialect& Db2Dialect() {

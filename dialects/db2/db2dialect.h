@@ -23,6 +23,10 @@ class TDb2Dialect : public TLzStatementDialect {
   TLzStatementCreator ClassCreator(TLzStmtClass Class) const override;
   TLzStmtClass StatementClassOfTag(uint16_t Tag) const override;
 
+  // The command processor reads "--#SET" lines (the terminator, the rows
+  // fetched, ...): comment removal keeps them.
+  bool IsCodeComment(const TSourceToken& Comment) const override;
+
   // ---- Answers to the questions of the shared nodes and statements
   // The scanner's operator characters, the comma among them.
   WideStringView OperatorCharsBeforeComma() const override { return u"!#$%&*+,-./:<=>?@\\^`|~"; }

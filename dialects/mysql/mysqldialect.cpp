@@ -16,6 +16,10 @@ const TMysqlDialect& MysqlDialect() {
   return dialect;
 }
 
+bool TMysqlDialect::IsCodeComment(const TSourceToken& Comment) const {
+  return Comment.TokenType == ttSlashStarComment && Comment.SourceCode.View().starts_with(u"/*!");
+}
+
 std::unique_ptr<TLzCustomLexer> TMysqlDialect::CreateLexer() const {
   return std::make_unique<TLzLexerMySQL>();
 }

@@ -4,7 +4,8 @@
 # clean ones are counted of both.
 # Each script holds one clean statement, one the split cannot start and one
 # with a syntax error (Oracle's in the SQL inside a PL/SQL unit, which the
-# driver's parse parses), listed with its first error.
+# driver's parse parses), listed with its first error. Oracle's unit has two
+# errors (6:3 and 7:24): the listing names the first.
 foreach(row "mysql|3:14 \\[;\\]" "mssql|3:22 \\[;\\]" "oracle|6:3 \\[COMMIT\\]")
   string(REPLACE "|" ";" row "${row}")
   list(GET row 0 dialect)

@@ -136,8 +136,30 @@ class TStandInDialect : public TLzDialect {
 const TStandInDialect kStandIns[] = {{0, u';', false}, {1, u'/', true}, {2, u'$', false},
                                      {3, u';', false}, {5, u'@', false}};
 
+// The folder of the files a test writes (one per process).
+std::filesystem::path TempDirPath() {
+  return std::filesystem::temp_directory_path() / ("tessaro_driver_test_" + std::to_string(::getpid()));
+}
+
+// After the last test no folder of the tests' files is left in the temp folder
+// (unless one of that name was there before the first: a process of the same
+// id that ended before its cleanup).
+class TTempFolderLeftCheck : public ::testing::Environment {
+ public:
+  void SetUp() override { FThereBefore = std::filesystem::exists(TempDirPath()); }
+  void TearDown() override {
+    if (FThereBefore) return;
+    EXPECT_FALSE(std::filesystem::exists(TempDirPath())) << TempDirPath() << " left behind";
+  }
+
+ private:
+  bool FThereBefore = false;
+};
+[[maybe_unused]] ::testing::Environment* const kTempFolderLeftCheck =
+    ::testing::AddGlobalTestEnvironment(new TTempFolderLeftCheck);
+
 // Registers the stand-in dialects, and takes them away again (core itself registers
-// no dialect).
+// no dialect); removes the files the test wrote.
 class DriverTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -147,11 +169,12 @@ class DriverTest : public ::testing::Test {
   void TearDown() override {
     for (const TStandInDialect& d : kStandIns) TLzParserFactory::UnregisterVendor(d.Vendor());
     GlobalFmtOpt->ApplyDefaults();
+    std::error_code ignored;
+    std::filesystem::remove_all(TempDirPath(), ignored);
   }
 
   static std::filesystem::path TempDir() {
-    auto dir = std::filesystem::temp_directory_path() /
-               ("tessaro_driver_test_" + std::to_string(::getpid()));
+    auto dir = TempDirPath();
     std::filesystem::create_directories(dir);
     return dir;
   }

@@ -1,0 +1,79 @@
+// Comment removal (remove_comment) leaves the comments that are code: MySQL's
+// executable comments, which the server runs, and DB2's "--#SET" lines, which
+// the command processor reads. Ordinary comments beside them go, and the same
+// texts are ordinary comments in the dialects that do not read them.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/lzfmtopt.h"
+#include "core/tessaro.h"
+#include "platform/wstr.h"
+
+namespace removecommenttest {
+
+class RemoveComment : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    GlobalFmtOpt->ApplyDefaults();
+    GlobalFmtOpt->remove_comment = true;
+  }
+  void TearDown() override { GlobalFmtOpt->ApplyDefaults(); }
+};
+
+// Formats Sql in the vendor's dialect: PrettyPrint answers the statements'
+// syntax errors, Errors, and no more (the format check found every token it
+// did not remove); the formatted text.
+WideString Formatted(uint8_t Vendor, const WideString& Sql, int Errors) {
+  TCustomTessaro driver(Vendor);
+  driver.SetSqlText(Sql);
+  EXPECT_EQ(driver.PrettyPrint(), Errors) << WideToUtf8(driver.ErrorMessages());
+  return driver.FormattedSqlText().GetText();
+}
+
+TEST_F(RemoveComment, KeepsTheCommentsTheDialectReadsAsCode) {
+  const struct {
+    const char* Name;
+    uint8_t Vendor;
+    const char16_t* Sql;
+    int Errors;               // syntax errors (the statement keeps its source layout)
+    const char16_t* Kept;     // a comment that stays (empty: none)
+    const char16_t* Removed;  // a comment that goes
+  } cases[] = {
+      {"mysql table option", DbVMysql, u"/* plain */\nCREATE TABLE t (a INT) /*!50100 ENGINE=InnoDB */;", 0,
+       u"/*!50100 ENGINE=InnoDB */", u"/* plain */"},
+      {"mysql join order", DbVMysql, u"-- plain\nSELECT /*! STRAIGHT_JOIN */ a FROM t;", 0, u"/*! STRAIGHT_JOIN */",
+       u"-- plain"},
+      {"mysql in a statement with an error", DbVMysql, u"SELECT /*! STRAIGHT_JOIN */ a /* plain */ FROM;", 1,
+       u"/*! STRAIGHT_JOIN */", u"/* plain */"},
+      {"db2 before the first statement", DbVDB2, u"--#SET TERMINATOR @\n-- plain\nselect a from t@", 0,
+       u"--#SET TERMINATOR @", u"-- plain"},
+      {"db2 between statements", DbVDB2, u"select a from t@\n--#SET TERMINATOR ;\n-- plain\nselect b from u;", 0,
+       u"--#SET TERMINATOR ;", u"-- plain"},
+      {"db2 before a statement with an error", DbVDB2, u"-- plain\n--#SET TERMINATOR @\n/* plain */\nselect a from@", 1,
+       u"--#SET TERMINATOR @", u"plain"},
+      {"db2 alone", DbVDB2, u"--#SET TERMINATOR @\n-- plain\n", 0, u"--#SET TERMINATOR @", u"-- plain"},
+      {"db2 in lower case", DbVDB2, u"--#set terminator @\n-- plain\nselect a from t@", 0, u"--#set terminator @",
+       u"-- plain"},
+      {"oracle hint, kept as before", DbVOracle, u"-- plain\nselect /*+ full(t) */ a from t;", 0, u"/*+ full(t) */",
+       u"-- plain"},
+      // The same texts are ordinary comments elsewhere.
+      {"mssql", DbVMssql, u"SELECT /*! STRAIGHT_JOIN */ a FROM t;", 0, u"", u"/*! STRAIGHT_JOIN */"},
+      {"oracle", DbVOracle, u"--#SET TERMINATOR @\nselect a from t;", 0, u"", u"--#SET TERMINATOR @"},
+      {"mysql", DbVMysql, u"--#SET TERMINATOR @\nselect a from t;", 0, u"", u"--#SET TERMINATOR @"},
+      {"db2", DbVDB2, u"SELECT /*! x */ a FROM t@", 0, u"", u"/*! x */"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    const WideString once = Formatted(c.Vendor, c.Sql, c.Errors);
+    const WideString kept(c.Kept), removed(c.Removed);
+    if (!kept.empty()) {
+      EXPECT_NE(once.find(kept), WideString::npos) << WideToUtf8(once);
+    }
+    EXPECT_EQ(once.find(removed), WideString::npos) << WideToUtf8(once);
+    // Formatting the formatted text again changes nothing.
+    EXPECT_EQ(WideToUtf8(Formatted(c.Vendor, once, c.Errors)), WideToUtf8(once));
+  }
+}
+
+}  // namespace removecommenttest
