@@ -7,6 +7,7 @@
 #include "dialects/db2/db2stmttypes.h"
 #include "dialects/db2/lzlexdb2.h"
 #include "dialects/db2/lzyaccdb2sql.h"
+#include "platform/textcompare.h"
 #include "statements/lzclauses.h"
 #include "statements/roottags.h"
 #include "statements/splitdelimited.h"
@@ -131,6 +132,9 @@ TLzStmtClass TDb2Dialect::StatementClassOfTag(uint16_t Tag) const {
 }
 
 // ---- Answers to the questions of the shared nodes and statements
+
+// The lexing pass makes a command line of an echo line only.
+bool TDb2Dialect::CommandLineWritesText(WideStringView Word) const { return SameWideText(Word, u"echo"); }
 
 const std::vector<WideStringView>* TDb2Dialect::PseudoColumns() const { return &Db2PseudoColumns(); }
 
