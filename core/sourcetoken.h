@@ -906,7 +906,7 @@ class TSourceToken : public TLzVisitedAbs {
   static constexpr uint32_t tfLowerCaseFunction = 1;
   static constexpr uint32_t tfKeepFunctionCase = 4;
   // Written as it stands, whatever the case options (the inner words of a
-  // SQL*Plus command line).
+  // SQL*Plus command line, the text a PROMPT, REM or echo line writes).
   static constexpr uint32_t tfKeepCase = 8;
   // Takes the keyword case option whatever its type (the word that starts a
   // SQL*Plus command line).

@@ -113,9 +113,10 @@ bool EndsCommand(const TSourceToken* T) {
 
 // The words of a command line in order, each with whether it takes the case
 // options (the first, the last of the list and the one the command ends
-// with) or stands as written; the walk stops at the end of the command.
+// with) or stands as written; the walk stops at the end of the command. In a
+// line that writes text (WritesText) only the first word takes them.
 template <class F>
-void ForCommandWords(const TSourceTokenList& List, F&& Each) {
+void ForCommandWords(const TSourceTokenList& List, bool WritesText, F&& Each) {
   const auto& items = List.Items;
   const size_t n = items.size();
   bool first = true;
@@ -123,14 +124,14 @@ void ForCommandWords(const TSourceTokenList& List, F&& Each) {
     TSourceToken* t = items[i];
     if (t->TokenCode == 0) continue;
     if (first || i + 1 == n) {
+      Each(t, first || !WritesText);
       first = false;
-      Each(t, true);
       continue;
     }
     if (EndsCommand(t)) return;
     TSourceToken* next = items[i + 1];
     if (EndsCommand(next)) {
-      Each(t, true);
+      Each(t, !WritesText);
       return;
     }
     Each(t, false);
@@ -153,6 +154,15 @@ bool IsSqlplusLine(const TSqlplusCmdStatement* S) {
   return dialect != nullptr && dialect->ProcessesSqlplusLines();
 }
 
+// Whether the line writes text after its command word (PROMPT, REM, echo
+// ...), as the dialect tells by that word.
+bool WritesText(const TSqlplusCmdStatement* S) {
+  for (TSourceToken* t : S->SourceTokenList.Items)
+    if (t->TokenCode != 0)
+      return TLzStatementDialect::AnswersOf(S->DbVendor).CommandLineWritesText(t->SourceCode.View());
+  return false;
+}
+
 }  // namespace simplestmts_cpp
 
 bool TSqlplusCmdStatement::RendersSourceLayout(int OutputFormat) const {
@@ -173,14 +183,17 @@ void TSqlplusCmdStatementPP::GetPrettyText(WideString& Text) {
   // command line count as its text without being retyped.
   const bool printing = s->PrettyPrinting;
   s->PrettyPrinting = true;
-  ForCommandWords(s->SourceTokenList, [&Text](TSourceToken* T, bool Cased) { Text += CommandWordText(T, Cased); });
+  ForCommandWords(s->SourceTokenList, WritesText(s),
+                  [&Text](TSourceToken* T, bool Cased) { Text += CommandWordText(T, Cased); });
   s->PrettyPrinting = printing;
 }
 
 void TSqlplusCmdStatement::BeginLayout() {
   inherited::BeginLayout();
-  // The case options touch the first and last word only.
-  if (simplestmts_cpp::IsSqlplusLine(this)) simplestmts_cpp::ForCommandWords(SourceTokenList, [](TSourceToken* T, bool Cased) {
+  // The case options touch the first and last word only (the first alone in a
+  // line that writes text).
+  using namespace simplestmts_cpp;
+  if (IsSqlplusLine(this)) ForCommandWords(SourceTokenList, WritesText(this), [](TSourceToken* T, bool Cased) {
     uint32_t flags = T->GetFlags() & ~(TSourceToken::tfKeepCase | TSourceToken::tfKeywordCase);
     if (!Cased) flags |= TSourceToken::tfKeepCase;
     else if (T->TokenType == ttCommandLine) flags |= TSourceToken::tfKeywordCase;

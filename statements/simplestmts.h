@@ -32,13 +32,15 @@ class TSqlplusCmdStatement : public TCustomSqlStatement {
   void WriteXml(WideString& Out) override;
   WideString GetPreparedSqlText() override;
   // A command line is written as it stands: its blanks, line breaks and
-  // words, only its first and last word taking the case options.
+  // words, only its first and last word taking the case options (only its
+  // first in a line that writes text, PROMPT or REM, whose text the split
+  // marks to keep its case in every output).
   bool RendersSourceLayout(int OutputFormat) const override;
 };
 
 // The printer of a command line: the line as written up to the end of the
 // command, its first and last word (and the one where the command ends)
-// after the case options.
+// after the case options; of a line that writes text, its first word only.
 class TSqlplusCmdStatementPP : public TCustomPP {
  public:
   using TCustomPP::TCustomPP;

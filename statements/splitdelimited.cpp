@@ -4,6 +4,7 @@
 #include "core/texthelpers.h"
 #include "platform/textcompare.h"
 #include "statements/simplestmts.h"
+#include "statements/stmtdialect.h"
 
 namespace splitdelimited_cpp {
 
@@ -128,6 +129,7 @@ void TLzDelimitedSplitter::Between(TSourceToken* T) {
   if (FTraits.CommandLines && T->TokenCode == cCommandLine) {
     SetCurrent(NewCommandStatement(Vendor));
     Add(T);
+    FCommandWritesText = TLzStatementDialect::AnswersOf(Vendor).CommandLineWritesText(T->SourceCode.View());
     State = ssCommandLine;
     return;
   }
@@ -153,6 +155,9 @@ void TLzDelimitedSplitter::Between(TSourceToken* T) {
 }
 
 void TLzDelimitedSplitter::InCommandLine(TSourceToken* T) {
+  // The text a line writes (after PROMPT, REM, echo ...) stands as written in
+  // every output, laid out or not, whatever the case options.
+  if (FCommandWritesText && T->SqlPlusLine && T->IsSolid()) T->AddFlags(TSourceToken::tfKeepCase);
   Add(T);
   if (!T->SqlPlusLine) {
     Append(Current);

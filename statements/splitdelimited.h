@@ -87,6 +87,8 @@ class TLzDelimitedSplitter : public TLzSplitter {
   const std::span<const uint16_t> FKeepDelimiterTypes;
   const WideChar FDriverDelimiter;
   TLzCustomLexer* const FLexer;
+  // The open command line writes text (the dialect tells by its command word).
+  bool FCommandWritesText = false;
   // The code of a line's word inside a PL/SQL unit, found once per text in a
   // split (the keyword table does not change while it runs): code, keyword
   // class, and whether it is a keyword.

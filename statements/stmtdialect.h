@@ -118,6 +118,11 @@ class TLzStatementDialect : public TLzDialect {
   // ---- Questions the shared statement classes ask (statements/). Asked once
   // per statement or per clause, never per token; each default is the answer
   // of a dialect without the form.
+  // Command lines (TSqlplusCmdStatement): the line that Word opens writes the
+  // rest of it as text, a message it prints or a remark (PROMPT, REM, echo).
+  // That text stands as written, whatever the case options; the command word
+  // takes them as on any command line.
+  virtual bool CommandLineWritesText(WideStringView /*Word*/) const { return false; }
   // SELECT: optimizer hints in a comment after SELECT (/*+ ... */, --+ ...).
   virtual bool SupportsCommentHints() const { return false; }
   // SELECT: INTO names variables, not a table the query fills.

@@ -138,6 +138,9 @@ TLzStmtClass TDb2Dialect::StatementClassOfTag(uint16_t Tag) const {
 
 // ---- Answers to the questions of the shared nodes and statements
 
+// The lexing pass makes a command line of an echo line only.
+bool TDb2Dialect::CommandLineWritesText(WideStringView Word) const { return SameWideText(Word, u"echo"); }
+
 const std::vector<WideStringView>* TDb2Dialect::PseudoColumns() const { return &Db2PseudoColumns(); }
 
 TLzAlterTableForms TDb2Dialect::AlterTableForms() const {

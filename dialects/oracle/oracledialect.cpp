@@ -13,6 +13,7 @@
 #include "dialects/oracle/plsqlnoderows.h"
 #include "dialects/oracle/plsqlstmts.h"
 #include "dialects/oracle/sqlpluslines.h"
+#include "platform/textcompare.h"
 #include "statements/lzclauses.h"
 #include "statements/roottags.h"
 #include "statements/splitdelimited.h"
@@ -130,6 +131,12 @@ class TSqlplusScanLines final : public TLzScanLineRules {
 std::unique_ptr<TLzScanLineRules> TOracleDialect::NewScanLineRules(const TCustomTessaro& Driver) const {
   if (!Driver.IsProcessSqlplusCmd) return nullptr;
   return std::make_unique<TSqlplusScanLines>(Driver);
+}
+
+// The command words of the lexing pass whose lines are text: PROMPT, REM and
+// REMARK (the shorter forms SQL*Plus also takes are no command words there).
+bool TOracleDialect::CommandLineWritesText(WideStringView Word) const {
+  return SameWideText(Word, u"PROMPT") || SameWideText(Word, u"REM") || SameWideText(Word, u"REMARK");
 }
 
 // The built classes of the dialect's list, else the shared ones.

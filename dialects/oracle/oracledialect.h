@@ -37,6 +37,8 @@ class TOracleDialect : public TLzStatementDialect {
   void AnalyzeClause(TLz_Node* Clause, TCustomSqlStatement* Statement) const override;
 
   // ---- Answers to the questions of the shared nodes and statements
+  // PROMPT prints the rest of its line, REM and REMARK hold a remark.
+  bool CommandLineWritesText(WideStringView Word) const override;
   bool SupportsSequenceValueNames() const override { return true; }
   bool ResolvesRoutineNames() const override { return true; }
   bool GivesEmptyClauseHolders() const override { return true; }

@@ -265,27 +265,38 @@ TEST(ReadmeClaims, Oracle) {
 
 // SQL*Plus command lines in a formatted script: as written, with the case
 // options on the first and last word, in a script without syntax errors;
-// token by token in the source layout in a script with one.
+// token by token in the source layout in a script with one. The text of a
+// PROMPT or REM line, and of a DB2 echo line, as written in both.
 TEST(ReadmeClaims, SqlplusCommandLines) {
   const struct {
     const char* Claim;
+    uint8_t Vendor;
     const char* Sql;
     int Errors;
     const char* Formatted;
   } rows[] = {
-      {"without syntax errors: REM", "rem copy this file to all users\nselect 1 from dual;", 0,
+      {"without syntax errors: the first and last word", DbVOracle,
+       "whenever sqlerror exit failure rollback\nselect 1 from dual;", 0,
+       "WHENEVER sqlerror exit failure ROLLBACK\r\nSELECT 1\r\nFROM   dual;\r\n"},
+      {"with one: each keyword in keyword case, the first word as written", DbVOracle,
+       "whenever sqlerror exit failure rollback\nselect 1 from;", 1,
+       "whenever SQLERROR EXIT failure ROLLBACK\r\nSELECT 1 FROM;\r\n"},
+      {"the text of REM as it stands, without syntax errors", DbVOracle,
+       "rem copy this file to all users\nselect 1 from dual;", 0,
        "REM copy this file to all users\r\nSELECT 1\r\nFROM   dual;\r\n"},
-      {"... PROMPT", "prompt copy this file to all users\nselect 1 from dual;", 0,
+      {"... PROMPT", DbVOracle, "prompt copy this file to all users\nselect 1 from dual;", 0,
        "PROMPT copy this file to all users\r\nSELECT 1\r\nFROM   dual;\r\n"},
-      {"with one: each keyword in keyword case, the first word as written", "rem copy this file to all users\nselect 1 from;",
-       1, "rem copy this FILE TO ALL users\r\nSELECT 1 FROM;\r\n"},
-      {"... PROMPT", "prompt copy this file to all users\nselect 1 from;", 1,
-       "prompt copy this FILE TO ALL users\r\nSELECT 1 FROM;\r\n"},
+      {"... with one, the command word as written too", DbVOracle, "rem copy this file to all users\nselect 1 from;",
+       1, "rem copy this file to all users\r\nSELECT 1 FROM;\r\n"},
+      {"... PROMPT", DbVOracle, "prompt copy this file to all users\nselect 1 from;", 1,
+       "prompt copy this file to all users\r\nSELECT 1 FROM;\r\n"},
+      {"DB2: the text of an echo line in the case it has", DbVDB2, "echo Create the table of orders;\nselect a from t@",
+       0, "echo Create the table of orders;\r\nSELECT a\r\nFROM   t@\r\n"},
   };
   GlobalFmtOpt->ApplyDefaults();
   for (const auto& row : rows) {
     SCOPED_TRACE(std::string(row.Claim) + ": " + row.Sql);
-    TCustomTessaro driver(DbVOracle);
+    TCustomTessaro driver(row.Vendor);
     driver.SetSqlText(Utf8ToWide(row.Sql));
     EXPECT_EQ(driver.PrettyPrint(), row.Errors) << WideToUtf8(driver.ErrorMessages());
     EXPECT_EQ(WideToUtf8(driver.FormattedSqlText().GetText()), row.Formatted);
@@ -467,6 +478,7 @@ TEST(ReadmeClaims, Db2) {
       {"DROP COLUMN is a syntax error", "ALTER TABLE t DROP COLUMN b@", "TAlterTableStatement", stAlterTable, 1, 1},
       {"kept as their words: CONNECT", "CONNECT TO db@", "TDb2DummyStmt", stDb2Dummy, 1, 0},
       {"kept as their words: REFRESH TABLE", "REFRESH TABLE t@", "TDb2DummyStmt", stDb2Dummy, 1, 0},
+      {"an echo line", "echo Create the table of orders;\nSELECT a FROM t@", "TSqlplusCmdStatement", stSqlplusCommand, 2, 0},
       {"CREATE PROCEDURE with IF", "CREATE PROCEDURE p (IN a INT) LANGUAGE SQL BEGIN DECLARE x INT DEFAULT 0; IF a > 0 THEN SET x = 1; ELSEIF a < 0 THEN SET x = 2; ELSE SET x = 3; END IF; END@", "TDb2CreateProcedure", stDb2CreateProcedure, 1, 0},
       {"cursors, handlers, CASE, loops, SIGNAL, MERGE in a body",
        "CREATE PROCEDURE p () LANGUAGE SQL BEGIN DECLARE c CURSOR WITH RETURN FOR SELECT a FROM t; "
