@@ -322,9 +322,10 @@ bool KeepsLineEndBetween(TLz_Node* Node, const TSourceToken* Last, const TSource
 void StartCompactLine() { CompactLine = TCompactLine{}; }
 
 bool WritesLineCommentAsBlock(const TSourceToken* Token) {
-  // A comment of a command line is part of its text; a hint is read by the
-  // server as a line comment.
-  if (Token->SqlPlusLine || Token->DBObjType == 17) return false;
+  // A comment of a command line is part of its text; a hint, or a comment
+  // that is code, is read as a line comment.
+  if (Token->SqlPlusLine || Token->DBObjType == dotOracleHint) return false;
+  if (TLzDialect::AnswersOf(Token->Vendor).IsCodeComment(*Token)) return false;
   const WideStringView text = Token->SourceCode.View();
   // The comment's own text would end the block early, or open one that never ends.
   return text.find(u"*/") == WideStringView::npos && text.find(u"/*") == WideStringView::npos;

@@ -93,8 +93,8 @@ class TPlainRender {
 
 // Compact mode writes a double-hyphen comment as a slash-star comment, unless
 // that changes what it is or what follows it: a comment of a command line, a
-// hint, a text that holds a comment's opener or closer. Such a comment ends
-// its line.
+// hint, a comment that is code, a text that holds a comment's opener or
+// closer. Such a comment ends its line.
 bool WritesLineCommentAsBlock(const TSourceToken* Token);
 // The slash-star comment compact mode writes for a double-hyphen comment of text Text.
 WideString LineCommentAsBlock(WideStringView Text);

@@ -159,6 +159,9 @@ TEST_F(CompactMode, LineCommentsBecomeBlockCommentsOnlyWhereThatKeepsWhatFollows
       {DbVMssql, u"SELECT a -- x */ y\r\nFROM t;\r\nSELECT b FROM u;", "SELECT a -- x */ y\r\nFROM t; SELECT b FROM u;\r\n"},
       {DbVMssql, u"--/**** note\r\nSELECT 1 FROM t;\r\nSELECT 2 FROM u;", "--/**** note\r\nSELECT 1 FROM t; SELECT 2 FROM u;\r\n"},
       {DbVDB2, u"--/**** note\r\nSELECT 1 FROM t;\r\nSELECT 2 FROM u;", "--/**** note\r\nSELECT 1 FROM t; SELECT 2 FROM u;\r\n"},
+      // A comment the command processor reads, and an optimizer hint, stay as written.
+      {DbVDB2, u"--#SET TERMINATOR ;\r\nSELECT 1 FROM t;\r\nSELECT 2 FROM u;", "--#SET TERMINATOR ;\r\nSELECT 1 FROM t; SELECT 2 FROM u;\r\n"},
+      {DbVOracle, u"SELECT --+ FULL(t)\r\na FROM t;", "SELECT --+ FULL(t)\r\na FROM t;\r\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(U8(c.Sql));
