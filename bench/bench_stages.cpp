@@ -21,7 +21,10 @@
 // command lines are written as they stand. Every other statement must be
 // laid out, and some statement (of any kind) written from its layout.
 //
-//   bench_stages [--large] [--rounds N] [--dialect NAME] [--stage NAME]
+//   bench_stages [--large] [--rounds N] [--dialect NAME] [--stage NAME] [--compact]
+//
+// --compact runs every stage in compact mode (CompactMode cpmugly, LineWidth
+// 80): the pretty-print stage then writes compact output.
 //
 // One line per stage, input and kind of run:
 //
@@ -70,6 +73,7 @@
 
 #include "bench/benchscripts.h"
 #include "core/chunksource.h"
+#include "core/lzfmtopt.h"
 #include "core/lzlexlib.h"
 #include "core/parserfactory.h"
 #include "core/sourcetoken.h"
@@ -482,9 +486,18 @@ TMeasure RunStageCold(const std::string& stage, const TDialect& d, const TInput&
   }));
 }
 
+// Compact mode, when --compact asked for it: set in the environment, so that
+// the fresh processes of the cold runs take it too.
+void UseCompactModeIfAsked() {
+  if (std::getenv("TESSARO_BENCH_COMPACT") == nullptr) return;
+  GlobalFmtOpt->CompactMode = cpmugly;
+  GlobalFmtOpt->LineWidth = 80;
+}
+
 // The child of RunStageCold: Args are the stage, the dialect, the input's
 // label and its file ("corpus" for the corpus scripts).
 int ColdChild(char** Args) {
+  UseCompactModeIfAsked();
   const std::string stage = Args[0], folder = Args[1], label = Args[2], file = Args[3];
   for (const TLzDialectEntry& entry : DialectList()) {
     if (folder != entry.Folder) continue;
@@ -522,12 +535,14 @@ int main(int argc, char** argv) {
     else if (a == "--rounds" && i + 1 < argc) rounds = std::max(1, std::atoi(argv[++i]));
     else if (a == "--dialect" && i + 1 < argc) onlyDialect = argv[++i];
     else if (a == "--stage" && i + 1 < argc && IsStage(argv[i + 1])) onlyStage = argv[++i];
+    else if (a == "--compact") setenv("TESSARO_BENCH_COMPACT", "1", 1);
     else {
-      std::fprintf(stderr, "usage: %s [--large] [--rounds N] [--dialect NAME] [--stage NAME]\n"
+      std::fprintf(stderr, "usage: %s [--large] [--rounds N] [--dialect NAME] [--stage NAME] [--compact]\n"
                            "stages: scan split run parse pretty xml (parse, pretty and xml only when named)\n", argv[0]);
       return 2;
     }
   }
+  UseCompactModeIfAsked();
   const auto dir = std::filesystem::temp_directory_path() /
                    ("tessaro-bench-" + std::to_string(static_cast<long>(getpid())));
   std::filesystem::create_directories(dir);
