@@ -587,7 +587,8 @@ void layoutengine_cpp::WrapLongLinesOf(TLz_Node* Node, TSourceToken* start, TSou
       }
     }
     int w = LastLineWidth(t->SourceCode);
-    if (i <= examined || lineWidth >= w + r + marks.SpacesBefore) {
+    // A command line (a DB2 echo line) ends at its line end: no break inside it.
+    if (i <= examined || t->SqlPlusLine || lineWidth >= w + r + marks.SpacesBefore) {
       r = marks.LinebreaksAfter > 0 ? 0 : r + w + marks.SpacesBefore + marks.SpacesAfter;
       continue;
     }

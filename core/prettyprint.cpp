@@ -379,6 +379,7 @@ void TCustomTessaro::FormatStatements(int32_t Format) {
     }
   }
   KeepCommasApart();
+  KeepTokensApart();
   JoinSetDeclareRuns();
   SeparateStatements(Format);
   KeepCommentsWithTheirRuns();
@@ -519,6 +520,55 @@ void TCustomTessaro::KeepCommasApart() {
         t->Layout().SpacesBefore == 0 && t->Layout().LinebreaksBefore == 0)
       t->EditLayout().SpacesBefore = 1;
     last = t;
+  }
+}
+
+namespace prettyprint_cpp {
+
+// A character that may run on into the token next to it when nothing stands
+// between them: an operator character, a comma or a dot.
+bool MayRunOn(WideChar c) { return c == u',' || IsOperatorChar(c); }
+
+}  // namespace prettyprint_cpp
+
+void TCustomTessaro::KeepTokensApart() {
+  std::unique_ptr<TLzCustomLexer> lexer;
+  bool noLexer = false;
+  // The length of the first token Lexer reads in Text; 0 for none.
+  auto firstLength = [&lexer](const WideString& Text) -> size_t {
+    lexer->SetInput(Text);
+    lexer->Reset();
+    TSourceToken scanned;
+    return lexer->NextToken(scanned) != 0 ? scanned.SourceCode.size() : 0;
+  };
+  TSourceToken* last = nullptr;  // the last token written
+  const size_t count = FSourceTokenList.Items.size();
+  for (size_t i = 0; i < count; ++i) {
+    TSourceToken* t = FSourceTokenList.Items.TokenUnlessUnmadeBlank(i);
+    if (t == nullptr || IsBreakOrBlank(t) || t->TokenCode == 0 || t->SourceCode.empty()) continue;
+    TSourceToken* before = last;
+    last = t;
+    if (before == nullptr || noLexer) continue;
+    const TSourceToken::TLayout& a = before->Layout();
+    const TSourceToken::TLayout& b = t->Layout();
+    if (a.SpacesAfter != 0 || a.LinebreaksAfter != 0 || b.SpacesBefore != 0 || b.LinebreaksBefore != 0) continue;
+    if (!MayRunOn(before->SourceCode.View().back()) || !MayRunOn(t->SourceCode.View().front())) continue;
+    if (!lexer) {
+      try {
+        lexer = FFactory->CreateLexer();
+      } catch (...) {
+      }
+      if (!lexer) {
+        noLexer = true;
+        continue;
+      }
+    }
+    // Read alone, the token before is what it is; read with this one after
+    // it, is it still?
+    const WideString alone = WideString(before->SourceCode.View()) + u" ";
+    const WideString joined = WideString(before->SourceCode.View()) + WideString(t->SourceCode.View()) + u" ";
+    const size_t length = firstLength(alone);
+    if (length == before->SourceCode.size() && firstLength(joined) != length) t->EditLayout().SpacesBefore = 1;
   }
 }
 

@@ -154,6 +154,12 @@ void RenderNodeRange(TLz_Node* Node, int Format) {
   }
 }
 
+bool EndsWithLineEnd(WideStringView Text, int Format) {
+  if (IsHtmlFormat(Format)) Text = Text.ends_with(u"<br/>") ? Text.substr(0, Text.size() - 5) : WideStringView();
+  else if (IsRtfFormat(Format)) Text = Text.ends_with(u"\\line ") ? Text.substr(0, Text.size() - 6) : WideStringView();
+  return !Text.empty() && (Text.back() == u'\n' || Text.back() == u'\r');
+}
+
 void EmitLinebreaks(TLz_Node* Node, int Count, int Format) {
   if (Count <= 0) return;
   if (!IsHtmlFormat(Format) && !IsRtfFormat(Format) && static_cast<size_t>(Count) * 2 <= PlainBreaks.size()) {

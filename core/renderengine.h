@@ -59,6 +59,9 @@ void ClearRendered(TLz_Node* Node);
 // Replaces what was rendered for Node with Text.
 void ReplaceRendered(TLz_Node* Node, WideStringView Text);
 
+// Text ends with a line end as Format writes it.
+bool EndsWithLineEnd(WideStringView Text, int OutputFormat);
+
 // Renders Node anew from its start token to its end token (into its
 // OutputText or its TRenderInto buffer).
 void RenderNodeRange(TLz_Node* Node, int OutputFormat);

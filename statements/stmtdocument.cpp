@@ -66,6 +66,7 @@ class TStatementRender {
   // Flattened: the steps run per token.
   [[gnu::flatten]] void Run(bool WithLeadingComments) {
     if (WithLeadingComments) LeadingComments();
+    if (Source) StartsTheLineLaidOut();
     const TLzTokenSlots& tokens = S->SourceTokenList.Items;
     const int count = Source ? WrittenCount() : static_cast<int>(tokens.size());
     for (int i = 0; i < count; ++i) {
@@ -87,6 +88,20 @@ class TStatementRender {
       out.Text += CRLF;
       S->EditLayout().LineLength = 0;
     }
+  }
+
+  // A statement written as it stands in a laid-out script starts the line
+  // the layout gave it, also where no empty line separates statements
+  // (InsertBlankLineInBatchSqls off) and the statement before it ends
+  // without a line break: a SQL*Plus command or the "/" after a PL/SQL unit
+  // is read only at a line's start.
+  void StartsTheLineLaidOut() {
+    if (!S->LaidOut || IsKeepLayoutFormat(Format)) return;
+    const TSourceToken* start = S->GetStartToken();
+    if (start == nullptr || start->Layout().LinebreaksBefore == 0) return;
+    const TRenderOutput out(S);
+    if (out.Text.empty() || EndsWithLineEnd(out.Text, Format)) return;
+    Linebreaks(1);
   }
 
   // The statement's tokens written in the source layout: all of them, but
