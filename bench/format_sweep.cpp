@@ -4,7 +4,8 @@
 //   R1  a clean script (Parse() answers 0 under the default options) formats
 //       without error, the re-scan check of the formatted text included;
 //   R2  the formatted text of a clean script, parsed by a new driver, parses
-//       clean too;
+//       clean too (an empty text, which the parse refuses as no input, is
+//       passed by);
 //   R3  the formatted text of any script splits into as many statements as
 //       the script;
 //   R4  formatting the formatted text again gives the same text.
@@ -283,7 +284,9 @@ TRow Measure(uint8_t Vendor, const std::vector<TInput>& Inputs) {
 
     TCustomTessaro second(Vendor);
     second.SetSqlText(once);
-    if (second.Parse() != 0 && input.Clean) broken(1, FirstError(second));
+    // An empty output (a script of comments only, comments removed) is no
+    // input: its parse refuses it, and nothing is there to parse clean.
+    if (second.Parse() != 0 && input.Clean && !once.empty()) broken(1, FirstError(second));
     if (StatementCount(second) != statements)
       broken(2, std::to_string(statements) + " statements, formatted " +
                     std::to_string(StatementCount(second)));

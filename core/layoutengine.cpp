@@ -69,13 +69,18 @@ int WidthBackTo(const TSourceTokenList* List, int Index, int Lower) {
     TSourceToken* x = EntryAt(List, i);
     if (PassedBy(x)) continue;
     if (x->Layout().LinebreaksAfter > 0) break;
-    if (x->TokenType == ttSlashStarComment && IsReindentedComment(x) && x->RareLayout().RawText.empty()) {
-      // A block comment of several lines, its text as scanned: its later
-      // lines are written at its column as they stand beyond its column in
-      // the source, so its last line ends that far beyond its column here.
-      s += LastLineLength(ReindentTokenTextByColumn(x)) + x->Layout().SpacesAfter + x->Layout().SpacesBefore;
-      if (x->Layout().LinebreaksBefore > 0) break;
-      continue;
+    if (x->TokenType == ttSlashStarComment && IsReindentedComment(x)) {
+      // A block comment of several lines, its text as scanned or with its
+      // later lines outdented for the layout: they are written at its column
+      // as they stand beyond its column in the source, so its last line ends
+      // that far beyond its column here. (Written so, its text holds the
+      // line as it ends.)
+      const WideString outdented = ReindentTokenTextByColumn(x);
+      if (x->RareLayout().RawText.empty() || x->SourceCode.View() == WideStringView(outdented)) {
+        s += LastLineLength(outdented) + x->Layout().SpacesAfter + x->Layout().SpacesBefore;
+        if (x->Layout().LinebreaksBefore > 0) break;
+        continue;
+      }
     }
     s += x->GetWidth();
     if (x->Layout().LinebreaksBefore > 0 || HasLineBreakInText(x)) break;

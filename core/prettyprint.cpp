@@ -44,6 +44,19 @@ TSourceToken* NextNonBlank(const TSourceTokenList& List, int Index) {
   return nullptr;
 }
 
+// Whether a line break is written after the last token before Index that is
+// not blank: 1 or 0, -1 with no such token. With comments removed (Drops, the
+// dialect) the comments left out are passed by, the line breaks after them
+// counted.
+int BrokenBefore(const TSourceTokenList& List, int Index, const TLzDialect* Drops) {
+  for (TSourceToken* t = PrevNonBlank(List, Index); t != nullptr; t = PrevNonBlank(List, t->ListIndex)) {
+    if (t->Layout().LinebreaksAfter > 0) return 1;
+    if (Drops == nullptr || !t->IsComment() || Drops->KeepsWhenCommentsRemoved(*t) || t->Container() != &List)
+      return 0;
+  }
+  return -1;
+}
+
 // T and the comments after it on its line get no line breaks after them: the
 // line breaks the layout asked for after T went to the last such comment.
 void NoLinebreaksAfter(const TSourceTokenList& List, TSourceToken* T) {
@@ -194,17 +207,19 @@ bool JoinsOperatorRun(const TSourceToken& Last, const TSourceToken& Terminator) 
 // The passes over the whole token list after the statements' layouts, in one
 // walk: the empty lines kept (KeepEmpty), a comment on lines of its own
 // indented as the line after it (AlignComments), and no blanks at a line end
-// (Trim); with a dialect (Scan), a source line break between two solid tokens
-// kept where that dialect scans them otherwise with a blank between. The
-// empty-line step writes the breaks after the last solid token before a
-// line-break token and before the next one: a solid token's marks are final
-// once the walk reaches the next solid token, and the other steps take it up
-// then, in order.
+// (Trim), the comments that the output leaves out passed by as blanks (Drops,
+// the dialect, when comments are removed); with a dialect (Scan), a source
+// line break between two solid tokens kept where that dialect scans them
+// otherwise with a blank between. The empty-line step writes the breaks after
+// the last solid token before a line-break token and before the next one: a
+// solid token's marks are final once the walk reaches the next solid token,
+// and the other steps take it up then, in order.
 class TLineEndPass {
  public:
-  TLineEndPass(bool KeepEmpty, bool AlignComments, bool Trim, const TLzDialect* Scan = nullptr)
+  TLineEndPass(bool KeepEmpty, bool AlignComments, bool Trim, const TLzDialect* Scan = nullptr,
+               const TLzDialect* Drops = nullptr)
       : KeepEmpty(KeepEmpty), AlignComments(AlignComments), Trim(Trim), Option(GlobalFmtOpt->EmptyLines),
-        Scan(Scan) {}
+        Scan(Scan), Drops(Drops) {}
 
   void Run(TSourceTokenList& List) {
     const int count = List.GetCount();
@@ -228,6 +243,10 @@ class TLineEndPass {
       if (IsLineBreak(t)) {
         if (KeepEmpty) KeepEmptyLines(List, i, t->CountLinebreaks(), last);
         broken = true;
+        continue;
+      }
+      if (Dropped(t)) {
+        PassDropped(t, last);
         continue;
       }
       if (Scan != nullptr && lastSolid != nullptr && t->IsSolid() && Scan->NeedsTokenBeforeOnLine(*lastSolid, *t))
@@ -333,6 +352,20 @@ class TLineEndPass {
     }
   }
 
+  // A comment that the output leaves out.
+  bool Dropped(const TSourceToken* T) const {
+    return Drops != nullptr && T->IsComment() && !Drops->KeepsWhenCommentsRemoved(*T);
+  }
+
+  // A comment left out counts as a blank: the line breaks that the layout
+  // gave it (those of the token before it on its line) go to that token.
+  static void PassDropped(TSourceToken* T, TSourceToken* Last) {
+    const int breaks = T->Layout().LinebreaksAfter;
+    if (breaks == 0) return;
+    T->EditLayout().LinebreaksAfter = 0;
+    if (Last != nullptr && Last->Layout().LinebreaksAfter == 0) Last->EditLayout().LinebreaksAfter = breaks;
+  }
+
   // Every comment is measured against the text as it stands once the indents
   // are aligned and before any of them changes (a comment may follow another
   // on that one's last line).
@@ -346,10 +379,27 @@ class TLineEndPass {
   const bool KeepEmpty, AlignComments, Trim;
   const IEmptyLinesOption Option;
   const TLzDialect* const Scan;
+  const TLzDialect* const Drops;
   std::vector<TSourceToken*> Pending;    // comments on lines of their own before the next token
   std::vector<TSourceToken*> MultiLine;  // block comments of more than one line
   TSourceToken* TrimPrev = nullptr;      // the solid token before the one taken up
 };
+
+// Each block comment of several lines gets its later lines outdented by its
+// column in the source before the statements are laid out: the output writes
+// them at the column the layout gives the comment, so the layout measures the
+// lines the output writes, and the same when the output is formatted again.
+// Every comment is measured before any of them changes (a comment may follow
+// another on that one's last line).
+void OutdentMultiLineComments(TSourceTokenList& List) {
+  std::vector<std::pair<TSourceToken*, WideString>> outdented;
+  const size_t count = List.Items.size();
+  for (size_t i = 0; i < count; ++i) {
+    TSourceToken* t = List.Items.TokenUnlessUnmadeBlank(i);
+    if (t != nullptr && IsReindentedComment(t)) outdented.emplace_back(t, ReindentTokenTextByColumn(t));
+  }
+  for (auto& [t, text] : outdented) ChangeTokenText(t, std::move(text));
+}
 
 }  // namespace prettyprint_cpp
 
@@ -359,6 +409,7 @@ using namespace prettyprint_cpp;
 
 void TCustomTessaro::FormatStatements(int32_t Format) {
   const bool regions = MarkNoFormatRegions();
+  OutdentMultiLineComments(FSourceTokenList);
   const int n = StatementCount();
   {
     // A line that fits is measured once for the nodes around it. (The
@@ -383,7 +434,7 @@ void TCustomTessaro::FormatStatements(int32_t Format) {
   JoinSetDeclareRuns();
   SeparateStatements(Format);
   KeepCommentsWithTheirRuns();
-  TLineEndPass(true, true, true, FDialect).Run(FSourceTokenList);
+  TLineEndPass(true, true, true, FDialect, GlobalFmtOpt->remove_comment ? FDialect : nullptr).Run(FSourceTokenList);
   // Without a region no token is marked: the pass would change nothing.
   if (regions) RestoreNoFormatRegions();
   // The passes after the layouts cleared the marks of some tokens that
@@ -421,6 +472,7 @@ bool TCustomTessaro::MarkNoFormatRegions() {
   // With the empty lines removed a comment keeps one line end: more after
   // it are the layout's own (an empty line after the statement it ends).
   const bool oneBreak = GlobalFmtOpt->EmptyLines == eloRemove;
+  const bool dropsComments = GlobalFmtOpt->remove_comment;
   auto lineBreak = [&](auto&& CountLinebreaks) {
     setAfterBreak(true);
     if (last == nullptr) return;
@@ -455,6 +507,11 @@ bool TCustomTessaro::MarkNoFormatRegions() {
       t = items[i];
     }
     t->SetCommentMark(cmInRegion, inRegion);
+    // A comment the output leaves out outside a region gets no marks and
+    // ends no line: the statements are laid out as they are without it.
+    if (dropsComments && !inRegion && t->IsComment() && !FDialect->KeepsWhenCommentsRemoved(*t) &&
+        !(t->TokenType == ttDoubleHyphenComment && IsNoFormatMarker(t->SourceCode, true, true)))
+      continue;
     switch (IsLineBreak(t) ? uint8_t(ttReturn) : t->TokenType) {
       case ttReturn:
         lineBreak([t] { return t->CountLinebreaks(); });
@@ -492,6 +549,9 @@ bool TCustomTessaro::MarkNoFormatRegions() {
           last->EditLayout().SpacesAfter = 0;
         t->EditLayout().SpacesAfter = 1;
         last = t;
+        // A comment right after a comma stays with it, where the layout may
+        // move the comma to the start of a line or away from one.
+        if (t->TokenType == ttComma) setAfterBreak(false);
         break;
       case ttDialectClass55:
         if (last != nullptr && last->Layout().SpacesAfter != 0) last->EditLayout().SpacesAfter = 0;
@@ -623,6 +683,7 @@ void TCustomTessaro::JoinSetDeclareRuns() {
 
 void TCustomTessaro::SeparateStatements(int32_t Format) {
   const int n = StatementCount();
+  const TLzDialect* drops = GlobalFmtOpt->remove_comment ? FDialect : nullptr;
   for (int i = 0; i < n; ++i) {
     TLz_Node* statement = StatementNode(i);
     if (statement == nullptr) continue;
@@ -632,8 +693,7 @@ void TCustomTessaro::SeparateStatements(int32_t Format) {
     if (first != nullptr) {
       first->EditLayout().LinebreaksBefore = 0;
       if (i > 0 && first->Container() == &FSourceTokenList) {
-        TSourceToken* prev = PrevNonBlank(FSourceTokenList, first->ListIndex);
-        if (prev != nullptr && prev->Layout().LinebreaksAfter == 0) first->EditLayout().LinebreaksBefore = 1;
+        if (BrokenBefore(FSourceTokenList, first->ListIndex, drops) == 0) first->EditLayout().LinebreaksBefore = 1;
       }
     }
     if (IsCodeFormat(Format) || i == n - 1)

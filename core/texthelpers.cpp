@@ -399,11 +399,23 @@ WideString ReindentTokenText(TSourceToken* Token) {
 
 WideString ReindentTokenTextByColumn(TSourceToken* Token) {
   if (Token == nullptr) return WideString();
-  return OutdentContinuationLines(Token->SourceCode, SourceColumnOf(Token));
+  const WideStringView scanned =
+      Token->RareLayout().RawText.empty() ? Token->SourceCode.View() : Token->RareLayout().RawText.View();
+  return OutdentContinuationLines(scanned, SourceColumnOf(Token), TabColumns());
+}
+
+int TabColumns() {
+  const int size = GlobalFmtOpt->GetTabSize();
+  return GlobalFmtOpt->UseTab && size > 1 ? size : 1;
 }
 
 int SourceColumnOf(const TSourceToken* Token) {
   // At the start of a line the column is the blank run before the token.
+  const size_t tab = static_cast<size_t>(TabColumns());
+  auto columns = [tab](WideStringView Text) {
+    if (tab == 1) return Text.size();
+    return Text.size() + static_cast<size_t>(std::count(Text.begin(), Text.end(), u'\t')) * (tab - 1);
+  };
   size_t n = 0;
   const TSourceTokenList* container = Token->Container();
   if (container != nullptr && Token->ListIndex > 0 &&
@@ -414,16 +426,16 @@ int SourceColumnOf(const TSourceToken* Token) {
       const WideStringView text = previous->SourceCode.View();
       const size_t lineEnd = text.find_last_of(u"\r\n");
       if (lineEnd != WideStringView::npos) {
-        n += text.size() - lineEnd - 1;
+        n += columns(text.substr(lineEnd + 1));
         break;
       }
-      n += text.size();
+      n += columns(text);
     }
   }
   return static_cast<int>(std::min<size_t>(n, INT32_MAX));
 }
 
-WideString OutdentContinuationLines(WideStringView Text, int N) {
+WideString OutdentContinuationLines(WideStringView Text, int N, int TabWidth) {
   const std::vector<WideStringView> parts = texthelpers_cpp::SplitLines(Text);
   if (parts.size() <= 1) return WideString(Text);
   std::vector<WideString> lines;
@@ -431,11 +443,17 @@ WideString OutdentContinuationLines(WideStringView Text, int N) {
   lines.emplace_back(parts[0]);
   for (size_t k = 1; k < parts.size(); ++k) {
     const WideStringView line = parts[k];
+    const int64_t limit = std::max(N, 0);
     size_t cut = 0;
-    while (cut < line.size() && static_cast<int>(cut) < N && texthelpers_cpp::IsBlank(line[cut])) {
+    int64_t columns = 0;  // the columns cut
+    while (cut < line.size() && columns < limit && texthelpers_cpp::IsBlank(line[cut])) {
+      columns += line[cut] == u'\t' && TabWidth > 1 ? TabWidth : 1;
       ++cut;
     }
-    lines.emplace_back(line.substr(cut));
+    WideString rest;
+    if (columns > limit) rest.assign(static_cast<size_t>(columns - limit), u' ');
+    rest.append(line.substr(cut));
+    lines.push_back(std::move(rest));
   }
   return texthelpers_cpp::JoinLines(lines);
 }

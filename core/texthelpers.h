@@ -89,16 +89,23 @@ WideString IndentBlanksToTabs(WideStringView Text);
 // The token's text with its continuation lines shifted left by the indent of
 // the token's own first line.
 WideString ReindentTokenText(TSourceToken* Token);
-// The token's text with its continuation lines shifted left by the column its
-// first line starts at in its line. A formatted layout indents them again by
-// the column it gives the token, so that formatting the formatted text once
-// more gives the same text.
+// The token's text as scanned with its continuation lines shifted left by the
+// column its first line starts at in its line. A formatted layout indents them
+// again by the column it gives the token, so that formatting the formatted
+// text once more gives the same text.
 WideString ReindentTokenTextByColumn(TSourceToken* Token);
 // The column the token's first line starts at in its line of the source: the
-// length of the texts of the tokens before it back to the last line break.
+// length of the texts of the tokens before it back to the last line break, a
+// tab counting TabColumns().
 int SourceColumnOf(const TSourceToken* Token);
+// The columns a tab of a text read stands for where a column is measured:
+// TabSize where the option UseTab makes the output's indents tabs of TabSize
+// columns (the text read may be such an output), else 1.
+int TabColumns();
 // The first line unchanged, every further line without up to N leading blanks.
-WideString OutdentContinuationLines(WideStringView Text, int N);
+// With TabWidth above 1 a tab counts as TabWidth columns and N is a number of
+// columns: a tab that reaches beyond N leaves the columns beyond it as spaces.
+WideString OutdentContinuationLines(WideStringView Text, int N, int TabWidth = 1);
 // A and B compare equal once tabs, spaces, CR and LF are removed from both;
 // with CompareTextInvariant when Invariant, else with CompareWideText.
 bool SameTextIgnoringWhitespace(WideStringView A, WideStringView B, bool Invariant);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/gettextvisitor.h"
 #include "core/highlighter.h"
@@ -77,6 +78,7 @@ class TStatementRender {
       if (Source) SourceLayoutToken(t, i + 1 < count ? S->SourceTokenList.GetSourceTokens(i + 1) : nullptr);
       else LaidOutToken(t);
     }
+    if (Source) EndSourceLayout(count);
   }
 
  private:
@@ -123,7 +125,10 @@ class TStatementRender {
     TSourceToken* next = list->GetSourceTokens(at + 1);
     TCustomSqlStatement* owner = next->GetOwnerStatement();
     if (next->Layout().LinebreaksBefore == 0 || owner == nullptr || owner->RendersSourceLayout(Format)) return count;
-    while (end > 0 && tokens[static_cast<size_t>(end) - 1]->TokenType == ttWhiteSpace) --end;
+    // (A comment removed there goes as well.)
+    while (end > 0 && (tokens[static_cast<size_t>(end) - 1]->TokenType == ttWhiteSpace ||
+                       Dropped(tokens[static_cast<size_t>(end) - 1])))
+      --end;
     return end;
   }
 
@@ -147,7 +152,8 @@ class TStatementRender {
     const int to = WrittenColumn(out.Text);
     if (to < 0) return;
     const int from = SourceColumnOf(T);
-    if (from != to) ChangeTokenText(T, IndentSubsequentLines(OutdentContinuationLines(T->SourceCode, from), to));
+    if (from != to)
+      ChangeTokenText(T, IndentSubsequentLines(OutdentContinuationLines(T->SourceCode, from, TabColumns()), to));
   }
 
   // The pieces of the laid-out form.
@@ -281,27 +287,62 @@ class TStatementRender {
   }
 
   // Token t, followed by Next (nil after the last written), in the source
-  // layout, comments removed when asked.
+  // layout, comments removed when asked. The blanks before a token then
+  // wait for it: those before a removed comment that ends its line go with
+  // the comment (the scan leaves a blank at a line end out of the text, and
+  // the output's next scan would).
   void SourceLayoutToken(TSourceToken* t, TSourceToken* Next) {
     if (!RemoveComments) {
       AsInSource(t);
     } else if (Dropped(t)) {
       // The line the comment stood on leaves no empty line.
       if (Next != nullptr && Next->TokenType == ttReturn && Breaks > 0) Next->TokenStatus = 5;
+      BlanksBeforeDropped = true;
     } else if (t->TokenType == ttReturn) {
+      WaitingBlanks(!BlanksBeforeDropped);
       if (t->TokenStatus == 5) return;
       Breaks = t->CountLinebreaks();
       RenderToken(S, t, Format);
     } else if (t->TokenType == ttWhiteSpace) {
-      RenderToken(S, t, Format);
+      Waiting.push_back(t);
     } else {
+      WaitingBlanks(true);
       Breaks = 0;
       AsInSource(t);
     }
   }
 
+  // The blanks waiting for the next token, written or left out.
+  void WaitingBlanks(bool Write) {
+    if (Write)
+      for (TSourceToken* blank : Waiting) RenderToken(S, blank, Format);
+    Waiting.clear();
+    BlanksBeforeDropped = false;
+  }
+
+  // After the statement's Count tokens in the source layout: blanks waiting
+  // after a removed comment are left out where the line ends after them.
+  void EndSourceLayout(int Count) {
+    if (Waiting.empty()) return;
+    // (The end-of-input token a parser appends is not written.)
+    int end = Count;
+    while (end > 0 && S->SourceTokenList.GetSourceTokens(end - 1)->TokenCode == 0) --end;
+    bool lineEnds = true;
+    if (end > 0) {
+      const TSourceToken* last = S->SourceTokenList.GetSourceTokens(end - 1);
+      const TSourceTokenList* list = last->Container();
+      if (list != nullptr && last->ListIndex >= 0 && last->ListIndex + 1 < list->GetCount() &&
+          list->GetSourceTokens(last->ListIndex) == last) {
+        const TSourceToken* next = list->GetSourceTokens(last->ListIndex + 1);
+        lineEnds = next->TokenCode == 0 || IsLineBreak(next);
+      }
+    }
+    WaitingBlanks(!(BlanksBeforeDropped && lineEnds));
+  }
+
   // A token of the statement in the laid-out form: breaks and blanks come
-  // from the layout, a dropped comment keeps the line break after it, code
+  // from the layout, a dropped comment keeps the line break after it (the
+  // passes after the layouts leave it one only in a no-format region), code
   // formats leave out semicolons.
   void LaidOutToken(TSourceToken* T) {
     if (IsBreakOrBlank(T)) return;
@@ -330,6 +371,10 @@ class TStatementRender {
   // Set for the laid-out form in the plain and code formats outside compact mode.
   std::optional<TPlainRender> Plain;
   int Breaks = 0;
+  // The source layout with comments removed: the blanks not written yet, and
+  // whether a removed comment came among them.
+  std::vector<TSourceToken*> Waiting;
+  bool BlanksBeforeDropped = false;
 };
 
 }  // namespace stmtdocument_cpp
