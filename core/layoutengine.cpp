@@ -140,6 +140,7 @@ void IndentTokenRangeAt(TSourceToken* Start, TSourceToken* End, int First, int L
 void IndentRangeFromAlignToken(TSourceToken* Start, TSourceToken* End, int First, int Last, bool ForceBreak,
                                int Indent, TSourceToken* AlignToken, bool Increase, TLz_Node* OwnerNode);
 void WrapLongLinesOf(TLz_Node* Node, TSourceToken* Start, TSourceToken* End, int First, int Last);
+void HandBackStatementEnd(const TSourceTokenList* List, int Index, int Lower);
 
 // The nodes laid out in the current TLzLayoutRecordScope (the buffer is kept
 // for the next statement); nil outside one.
@@ -503,34 +504,79 @@ TSourceToken* FindBreakAnchor(TLz_Node* Node, TSourceToken* T) {
   return anchor;
 }
 
+namespace layoutengine_cpp {
+
+// No blank stands between A and B, the solid token after it, by their marks:
+// the output writes them glued. A line break the wrap put between them would
+// come back as a source line break when the output is formatted again, which
+// gives A a space after it: that format measures the line wider, breaks it
+// elsewhere and writes "A B" where it does not break there.
+bool Glued(const TSourceToken* A, const TSourceToken* B) {
+  const TSourceToken::TLayout& a = A->Layout();
+  const TSourceToken::TLayout& b = B->Layout();
+  return !A->IsComment() && (a.SpacesAfter | a.LinebreaksAfter | b.SpacesBefore | b.LinebreaksBefore) == 0;
+}
+
+// The first token of the run of tokens glued to T (a dotted name, a call and
+// its parenthesis ...), not before the index Lower. The run is judged by the
+// marks, not by the blank tokens of the list: those are the source's, and a
+// formatted text has others (the blank after a comma, a line the wrap broke).
+TSourceToken* GluedRunStart(TSourceToken* T, int Lower) {
+  const TSourceTokenList* list = T->Container();
+  TSourceToken* first = T;
+  for (int j = IndexOf(T) - 1; j >= Lower; --j) {
+    TSourceToken* x = EntryAt(list, j);
+    if (PassedBy(x)) continue;
+    if (!Glued(x, first)) break;
+    first = x;
+  }
+  return first;
+}
+
+bool GluedToPrevious(TSourceToken* T) { return GluedRunStart(T, 0) != T; }
+
+}  // namespace layoutengine_cpp
+
 TSourceToken* FindWrapStart(TSourceToken* T, TSourceToken* Lower) {
   int i = IndexOf(T);
   if (i < 0) return T;
   const TSourceTokenList* list = T->Container();
   int lower = std::max(0, IndexOf(Lower));
+  TSourceToken* from = T;
   for (int j = i - 1; j >= lower; --j) {
     TSourceToken* x = EntryAt(list, j);
     if (PassedBy(x) || x->IsComment()) continue;
-    if (x->TokenType == ttMinus) return x;
+    if (x->TokenType == ttMinus) from = x;
     break;
   }
-  TSourceToken* candidate = T;
-  bool dotted = false;
-  for (int j = i - 1; j >= lower; --j) {
-    TSourceToken* x = EntryAt(list, j);
-    if (PassedBy(x)) {
-      if (candidate != nullptr) break;
-      continue;
-    }
-    if (x->TokenType == ttPeriod) {
-      candidate = nullptr;
-      dotted = true;
-    } else {
-      candidate = x;
-    }
-  }
-  return dotted && candidate != nullptr ? candidate : T;
+  return GluedRunStart(from, lower);
 }
+
+namespace layoutengine_cpp {
+
+// The comment at Index, which ended the line of the solid token before it, now
+// begins a line of its own. When that token ends a statement, the line breaks
+// and the kept empty lines asked for after the statement went to the comment
+// (SetLinebreaksAfter, SetKeepEmptyLines): they go back to the statement's end,
+// and the comment goes with the line after it, where a comment on a line of its
+// own is read when the output is formatted again.
+void HandBackStatementEnd(const TSourceTokenList* List, int Index, int Lower) {
+  TSourceToken* comment = EntryAt(List, Index);
+  if (!comment->Layout().KeepEmptyLines) return;
+  TSourceToken* end = nullptr;
+  for (int j = Index - 1; j >= Lower && end == nullptr; --j)
+    if (TSourceToken* x = EntryAt(List, j); !PassedBy(x)) end = x;
+  if (end == nullptr || end->Layout().LinebreaksAfter > 0) return;
+  const int32_t breaks = comment->Layout().LinebreaksAfter;
+  TSourceToken::TLayout& marks = end->EditLayout();
+  marks.LinebreaksAfter = breaks;
+  marks.KeepEmptyLines = true;
+  TSourceToken::TLayout& own = comment->EditLayout();
+  own.LinebreaksAfter = std::min<int32_t>(breaks, 1);
+  own.KeepEmptyLines = false;
+}
+
+}  // namespace layoutengine_cpp
 
 void WrapLongLines(TLz_Node* Node) {
   if (Node == nullptr) return;
@@ -605,7 +651,10 @@ void layoutengine_cpp::WrapLongLinesOf(TLz_Node* Node, TSourceToken* start, TSou
     }
     TSourceToken* anchor = FindBreakAnchor(Node, t);
     if (t->IsComment()) {
-      if (t->Layout().LinebreaksBefore == 0) t->EditLayout().LinebreaksBefore = 1;
+      if (t->Layout().LinebreaksBefore == 0) {
+        t->EditLayout().LinebreaksBefore = 1;
+        HandBackStatementEnd(list, i, si);
+      }
       lineStarts->insert(i);
       if (anchor != nullptr) {
         int ac = GetTokenColumn(Node, anchor, false);
@@ -615,7 +664,15 @@ void layoutengine_cpp::WrapLongLinesOf(TLz_Node* Node, TSourceToken* start, TSou
       continue;
     }
     TSourceToken* moved = KeepsOperandTogether(Node) ? start : FindWrapStart(t, start);
+    // A break never parts two glued tokens. When the run goes on before the
+    // node's start, the walks of the nodes around it break the line.
+    if (moved == start && GluedToPrevious(start)) {
+      r = marks.LinebreaksAfter > 0 ? 0 : r + w + marks.SpacesBefore + marks.SpacesAfter;
+      continue;
+    }
     TSourceToken* anchor2 = anchor != nullptr ? FindBreakAnchor(Node, anchor) : nullptr;
+    // A break at the anchor goes before the run the anchor is glued into.
+    if (anchor2 != nullptr) anchor = GluedRunStart(anchor, 0);
     int mw = LastLineLength(moved->SourceCode);
     TSourceToken* b = moved;
     int indent;

@@ -174,13 +174,16 @@ class TLzLayoutRecordScope {
 // Breaks the lines of Node that pass LineWidth. Every token is examined for a
 // break once: after a break the walk goes on after the token that moved to the
 // new line, and a token that was examined already is never broken again, so
-// the walk ends on any input.
+// the walk ends on any input. A break before a token other than a comment
+// never parts two tokens written with no blank between them: such a run
+// longer than the line stays whole.
 void WrapLongLines(TLz_Node* Node);
 // The start token of the nearest enclosing node of T's layout node that lies
 // at least 10 columns left of T (or the outermost one); nil when none.
 TSourceToken* FindBreakAnchor(TLz_Node* Node, TSourceToken* T);
-// The token a break before T moves to: the minus sign before T, or the first
-// part of the dotted name T ends.
+// The token a break before T moves to: the first token of the run glued to T,
+// or to the minus sign before T (no blank between two tokens of the run by
+// their marks, as in a dotted name), not before Lower.
 TSourceToken* FindWrapStart(TSourceToken* T, TSourceToken* Lower);
 
 // Token neighbours in the token's own list (nil at either end or off a list).

@@ -67,14 +67,15 @@ TEST_F(FormatLimits, FieldsAtTheEndsOfTheirTypeFormat) {
       &TLzFmtOpt::Indent_CaseFromSwitch, &TLzFmtOpt::Indent_Case_Then,
       &TLzFmtOpt::BEStyle_Block_leftBEIndentSize, &TLzFmtOpt::LineWidth,
       &TLzFmtOpt::linenumber_leftmargin, &TLzFmtOpt::linenumber_rightmargin};
-  // At INT_MIN every line holds one token (LineWidth 0), at INT_MAX the
-  // indents and the line-number margins are at their bounds.
+  // At INT_MIN every line holds one token, or tokens written with no blank
+  // between them ("INT,", "(SELECT": LineWidth 0), at INT_MAX the indents and
+  // the line-number margins are at their bounds.
   struct Case {
     int32_t Value;
     size_t Lines;
     size_t Widest;
   };
-  for (const Case& c : {Case{INT_MIN, 64, 11}, Case{INT_MAX, 32, 33337}}) {
+  for (const Case& c : {Case{INT_MIN, 60, 11}, Case{INT_MAX, 32, 33337}}) {
     const int32_t value = c.Value;
     SCOPED_TRACE(value);
     GlobalFmtOpt->ApplyDefaults();

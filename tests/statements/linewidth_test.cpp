@@ -1,0 +1,125 @@
+// Lines broken at a LineWidth: the formatted text, formatted again under the
+// same options, gives the same text. The lines the first format broke come
+// back as line ends of the source, which must not move a break, a blank or a
+// comment the second time.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/lzfmtopt.h"
+#include "core/tessaro.h"
+
+namespace linewidthtest {
+
+class LineWidth : public ::testing::Test {
+ protected:
+  void SetUp() override { GlobalFmtOpt->ApplyDefaults(); }
+  void TearDown() override { GlobalFmtOpt->ApplyDefaults(); }
+};
+
+struct Case {
+  const char* What;
+  uint8_t Vendor;
+  int Width;
+  const char* Sql;
+  const char* Once;  // the first output, lines joined by "\n"
+};
+
+std::string Crlf(const std::string& Lines) {
+  std::string text;
+  for (char c : Lines) text += c == '\n' ? std::string("\r\n") : std::string(1, c);
+  return text;
+}
+
+TEST_F(LineWidth, FormattedTextFormatsTheSameAgain) {
+  const Case cases[] = {
+      // A name glued to a call is told by the marks, not by the source's
+      // blanks: the comma's blank comes from the layout, not the source.
+      {"call glued to a dotted name", DbVOracle, 40,
+       "select tbl$or$idx$part$num(\"sys\".\"wrh:_seg_stat\",0,4,0,\"rowid\") as c1 from t1",
+       "SELECT\n"
+       "Tbl$or$idx$part$num(\"sys\".\"wrh:_seg_stat\",\n"
+       "0, 4, 0, \"rowid\") AS c1\n"
+       "FROM   t1\n"},
+      // The line broken inside "SUM(Stichtage" gave "SUM(" a blank after it
+      // the second time, and the ISNULL(CAST( line was broken then.
+      {"calls broken apart", DbVMssql, 80,
+       "BEGIN\n"
+       "SELECT [AUSLASTUNGSBETRAG_STICHTAG] = SUM(Stichtage.[Auslastungsbetrag zum Stichtag]),\n"
+       "[AUSLASTUNGSBETRAG_VERGLEICHSSTICHTAG] = SUM(Stichtage.[Auslastungsbetrag zum Vergleichsstichtag]),\n"
+       "RATINGNOTE = ISNULL(CAST(RATING.RATINGNOTE_KURZ AS INT), -1)\n"
+       "FROM aaa.bbb;\n"
+       "END\n",
+       "BEGIN\n"
+       "    SELECT [AUSLASTUNGSBETRAG_STICHTAG] =\n"
+       "    Sum(Stichtage.[Auslastungsbetrag zum Stichtag]),\n"
+       "    [AUSLASTUNGSBETRAG_VERGLEICHSSTICHTAG] =\n"
+       "    Sum(Stichtage.[Auslastungsbetrag zum Vergleichsstichtag]),\n"
+       "    RATINGNOTE = Isnull(Cast(RATING.RATINGNOTE_KURZ AS INT), -1)\n"
+       "    FROM   aaa.bbb;\n"
+       "END\n"},
+      // A line comment ending a statement's line, moved to a line of its own,
+      // goes with the next statement, the empty line between them before it.
+      {"comment after a statement", DbVMssql, 40,
+       "BEGIN\n"
+       "SELECT a FROM t WHERE x = 1 AND yyyyyyyyyy = 2 -- a comment that runs past the width\n"
+       "\n"
+       "SELECT b FROM t\n"
+       "END\n",
+       "BEGIN\n"
+       "    SELECT a\n"
+       "    FROM   t\n"
+       "    WHERE  x = 1\n"
+       "           AND yyyyyyyyyy = 2\n"
+       "\n"
+       "    -- a comment that runs past the width\n"
+       "    SELECT b\n"
+       "    FROM   t\n"
+       "END\n"},
+      // "NVARCHAR(" broken before 4000 came back as "NVARCHAR( 4000", a
+      // column wider.
+      {"type and its length", DbVMssql, 40,
+       "BEGIN\nBEGIN\nBEGIN\nDECLARE @ErrorMessage NVARCHAR(4000);\nDECLARE @x INT;\nEND\nEND\nEND\n",
+       "BEGIN\n"
+       "    BEGIN\n"
+       "        BEGIN\n"
+       "            DECLARE @ErrorMessage\n"
+       "            NVARCHAR(4000);\n"
+       "            DECLARE @x INT;\n"
+       "        END\n"
+       "    END\n"
+       "END\n"},
+      // The break at the start of the call (the anchor) goes before the run
+      // it is glued into, "TABLE(".
+      {"anchor glued to a parenthesis", DbVDB2, 40,
+       "SELECT tbsp_id, tbsp_name\n  FROM TABLE(SYSPROC.MON_GET_TABLESPACE('', -1));\n",
+       "SELECT tbsp_id,\n"
+       "       tbsp_name\n"
+       "FROM\n"
+       "TABLE(SYSPROC.Mon_get_tablespace('',\n"
+       "-1));\n"},
+      // The walk of a node whose first token is glued to the token before it
+      // leaves the break to the walks around it.
+      {"node glued to the token before it", DbVDB2, 40,
+       "SELECT a\n  FROM TABLE(SYSPROC.MON_GET_TABLESPACE('USERSPACE1', -1));\n",
+       "SELECT a\n"
+       "FROM\n"
+       "TABLE(SYSPROC.Mon_get_tablespace('USERSPACE1',\n"
+       "            -1));\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.What);
+    GlobalFmtOpt->LineWidth = c.Width;
+    TCustomTessaro first(c.Vendor);
+    first.SetSqlText(Utf8ToWide(c.Sql));
+    EXPECT_EQ(first.PrettyPrint(), 0) << WideToUtf8(first.ErrorMessages());
+    const WideString once = first.FormattedSqlText().GetText();
+    EXPECT_EQ(WideToUtf8(once), Crlf(c.Once));
+    TCustomTessaro second(c.Vendor);
+    second.SetSqlText(once);
+    EXPECT_EQ(second.PrettyPrint(), 0) << WideToUtf8(second.ErrorMessages());
+    EXPECT_EQ(WideToUtf8(second.FormattedSqlText().GetText()), WideToUtf8(once));
+  }
+}
+
+}  // namespace linewidthtest
