@@ -10,6 +10,7 @@
 #include "core/tessaro.h"
 #include "platform/wstr.h"
 #include "statements/sqlstatement.h"
+#include "stmttestutil.h"
 
 namespace compactmodetest {
 
@@ -48,25 +49,8 @@ class CompactMode : public ::testing::Test {
     return r;
   }
 
-  // How a driver splits and parses Sql: its error count, and per statement
-  // its type and its solid tokens in upper case, a GO that separates batches
-  // marked "!" (comments left out: compact mode rewrites line comments).
   static std::string Reading(uint8_t Vendor, const WideString& Sql) {
-    TCustomTessaro d(Vendor);
-    d.SetSqlText(Sql);
-    std::string r = "errors " + std::to_string(d.Parse()) + "\n";
-    TLzStatementList* list = d.SqlStatements();
-    for (int i = 0; list != nullptr && i < list->Count(); ++i) {
-      TCustomSqlStatement* s = list->GetStatements(i);
-      r += std::to_string(s->SqlStatementType) + ":";
-      for (int k = 0; k < s->SourceTokenList.GetCount(); ++k) {
-        const TSourceToken* t = s->SourceTokenList.GetSourceTokens(k);
-        if (!t->IsSolid() || t->IsComment() || t->TokenCode == 0) continue;
-        r += " " + U8(WideUpperCaseText(t->SourceCode)) + (t->TokenCode == cCommandLine ? "!" : "");
-      }
-      r += "\n";
-    }
-    return r;
+    return stmttest::ScriptReading(Vendor, Sql, false);
   }
 
   // Sql in compact mode at Width gives Expected with no error; the text is

@@ -11,6 +11,7 @@
 #include "core/tessaro.h"
 #include "platform/wstr.h"
 #include "statements/sqlstatement.h"
+#include "stmttestutil.h"
 
 namespace formatoptionstest {
 
@@ -22,24 +23,8 @@ class FormatOptions : public ::testing::Test {
   void TearDown() override { GlobalFmtOpt->ApplyDefaults(); }
 };
 
-// How a driver splits and parses Sql: its error count, and per statement its
-// type and solid tokens in upper case.
-std::string Reading(uint8_t Vendor, const WideString& Sql) {
-  TCustomTessaro d(Vendor);
-  d.SetSqlText(Sql);
-  std::string r = "errors " + std::to_string(d.Parse()) + "\n";
-  TLzStatementList* list = d.SqlStatements();
-  for (int i = 0; list != nullptr && i < list->Count(); ++i) {
-    TCustomSqlStatement* s = list->GetStatements(i);
-    r += std::to_string(s->SqlStatementType) + ":";
-    for (int k = 0; k < s->SourceTokenList.GetCount(); ++k) {
-      const TSourceToken* t = s->SourceTokenList.GetSourceTokens(k);
-      if (t->IsSolid() && t->TokenCode != 0) r += " " + U8(WideUpperCaseText(t->SourceCode));
-    }
-    r += "\n";
-  }
-  return r;
-}
+// How a driver splits and parses Sql.
+std::string Reading(uint8_t Vendor, const WideString& Sql) { return stmttest::ScriptReading(Vendor, Sql); }
 
 struct TCase {
   const char* Setting;

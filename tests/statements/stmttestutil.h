@@ -28,6 +28,28 @@ inline std::unique_ptr<TSourceTokenList> ScanMssql(const WideString& Text) {
   return grammartest::Scan(DbVMssql, Text);
 }
 
+// How a driver of Vendor splits and parses Sql: its error count, then per
+// statement its type and its solid tokens in upper case, a command line's
+// first word (a batch-separating GO, a SQL*Plus or echo command) marked "!".
+// Comments count unless WithComments is false (compact mode rewrites them).
+inline std::string ScriptReading(uint8_t Vendor, const WideString& Sql, bool WithComments = true) {
+  TCustomTessaro d(Vendor);
+  d.SetSqlText(Sql);
+  std::string r = "errors " + std::to_string(d.Parse()) + "\n";
+  TLzStatementList* list = d.SqlStatements();
+  for (int i = 0; list != nullptr && i < list->Count(); ++i) {
+    TCustomSqlStatement* s = list->GetStatements(i);
+    r += std::to_string(s->SqlStatementType) + ":";
+    for (int k = 0; k < s->SourceTokenList.GetCount(); ++k) {
+      const TSourceToken* t = s->SourceTokenList.GetSourceTokens(k);
+      if (!t->IsSolid() || (t->IsComment() && !WithComments) || t->TokenCode == 0) continue;
+      r += " " + WideToUtf8(WideUpperCaseText(t->SourceCode)) + (t->TokenCode == cCommandLine ? "!" : "");
+    }
+    r += "\n";
+  }
+  return r;
+}
+
 // The index-th solid token (from 0) of the list.
 inline TSourceToken* SolidAt(TSourceTokenList& List, int Index) {
   for (TSourceToken* t : List.Items)
