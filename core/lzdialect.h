@@ -74,11 +74,6 @@ class TLzDialect {
   virtual std::unique_ptr<TLzScanLineRules> NewScanLineRules(const TCustomTessaro& /*Driver*/) const {
     return nullptr;
   }
-  // The characters a run of operator characters may end in that take a comma
-  // written right after them into the run (DB2 scans "*," as one operator):
-  // the printer keeps a blank between such a character and a comma. Empty
-  // (the default) where a comma is never part of a run.
-  virtual WideStringView OperatorCharsBeforeComma() const { return {}; }
   // A blank written between a token of text Before and the next one, of text
   // After, makes them scan to other tokens (MySQL reads "#" and a blank as a
   // line comment's start): where the source has a line break between them, the

@@ -429,7 +429,6 @@ void TCustomTessaro::FormatStatements(int32_t Format) {
         link->SetLaidOut(true);
     }
   }
-  KeepCommasApart();
   KeepTokensApart();
   JoinSetDeclareRuns();
   SeparateStatements(Format);
@@ -564,23 +563,6 @@ bool TCustomTessaro::MarkNoFormatRegions() {
     }
   }
   return any;
-}
-
-void TCustomTessaro::KeepCommasApart() {
-  const WideStringView before = FDialect->OperatorCharsBeforeComma();
-  if (before.empty()) return;
-  const int count = FSourceTokenList.GetCount();
-  TSourceToken* last = nullptr;  // the last token written that is not a blank
-  for (int i = 0; i < count; ++i) {
-    TSourceToken* t = FSourceTokenList.Items.TokenUnlessUnmadeBlank(static_cast<size_t>(i));
-    if (t == nullptr || t->TokenCode == 0 || IsBreakOrBlank(t) || t->SourceCode.empty()) continue;
-    if (last != nullptr && t->SourceCode.View().front() == u',' && !last->IsComment() &&
-        before.find(last->SourceCode.View().back()) != WideStringView::npos &&
-        last->Layout().SpacesAfter == 0 && last->Layout().LinebreaksAfter == 0 &&
-        t->Layout().SpacesBefore == 0 && t->Layout().LinebreaksBefore == 0)
-      t->EditLayout().SpacesBefore = 1;
-    last = t;
-  }
 }
 
 namespace prettyprint_cpp {

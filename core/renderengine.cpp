@@ -320,7 +320,6 @@ bool KeepsLineEndBetween(TLz_Node* Node, const TSourceToken* Last, const TSource
   }
   if (Token != nullptr) line.Last = Token;
   line.End = out.size();
-  if (Node->HasLayout() || line.Length != 0) Node->EditLayout().LineLength = static_cast<int32_t>(std::min<int64_t>(line.Length, INT32_MAX));
 }
 
 }  // namespace renderengine_cpp
@@ -377,7 +376,7 @@ bool CanBreakBefore(TLz_Node* Node, TSourceToken* Token) {
   // apart, so that the output wraps as it did when it is formatted again.)
   if (before != nullptr && (before->TokenType == ttMinus || before->TokenType == ttPeriod)) return false;
   if (Token->TokenType == ttPeriod) return false;
-  return !StaysOnLineOfTokenBefore(Node, Token);
+  return before == nullptr || Node == nullptr || !TLzDialect::AnswersOf(Node->DbVendor).NeedsTokenBeforeOnLine(*before, *Token);
 }
 
 namespace renderengine_cpp {

@@ -333,12 +333,9 @@ class TCustomTessaro : public TLzComponent {
   // Token passes of FormatStatements. MarkNoFormatRegions answers whether the
   // script holds a region that is not to be formatted.
   bool MarkNoFormatRegions();
-  // A comma laid out right after a token that ends in an operator character
-  // the dialect's scanner would join it to gets a blank before it.
-  void KeepCommasApart();
   // Two tokens the layout writes with nothing between them that the scanner
-  // would read as other tokens (an operator run: "=?", "-?", ",*") get a
-  // blank between them.
+  // would read as other tokens (an operator run: "=?", "-?", DB2's "*,")
+  // get a blank between them.
   void KeepTokensApart();
   // A block comment that ends only because the operator characters right
   // after its "*/" belong to the same run (a run holding "*/" closes every

@@ -30,8 +30,6 @@ class TDb2Dialect : public TLzStatementDialect {
   // ---- Answers to the questions of the shared nodes and statements
   // An echo line prints the rest of its line.
   bool CommandLineWritesText(WideStringView Word) const override;
-  // The scanner's operator characters, the comma among them.
-  WideStringView OperatorCharsBeforeComma() const override { return u"!#$%&*+,-./:<=>?@\\^`|~"; }
   bool SupportsMemberSeparators() const override { return true; }
   TSampleForm TableSampleForm() const override { return sfTableSampleMethod; }
   bool SupportsBareValuesRows() const override { return true; }
