@@ -32,10 +32,10 @@ inline std::vector<std::filesystem::path> ScriptsAt(const std::filesystem::path&
   return files;
 }
 
-// The scripts of ../shared/corpus/<dialect> in name order; empty when the
-// corpus is absent.
-inline std::vector<std::filesystem::path> CorpusFiles(const char* dialect) {
-  const std::filesystem::path dir = std::filesystem::path(TESSARO_SHARED_DIR) / "corpus" / dialect;
+// The scripts of ../shared/<sample>/<dialect> in name order (the corpus by
+// default); empty when the folder is absent.
+inline std::vector<std::filesystem::path> CorpusFiles(const char* dialect, const char* sample = "corpus") {
+  const std::filesystem::path dir = std::filesystem::path(TESSARO_SHARED_DIR) / sample / dialect;
   if (!std::filesystem::is_directory(dir)) return {};
   return ScriptsAt(dir);
 }

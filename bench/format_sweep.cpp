@@ -1,30 +1,25 @@
 // Formatting under each value of the formatting options: every script of a
-// dialect's corpus (or of a file or folder) formatted under one setting of the
-// options at a time, counting the scripts that break one of four rules:
-//   R1  a clean script (Parse() answers 0 under the default options) formats
-//       without error, the re-scan check of the formatted text included;
-//   R2  the formatted text of a clean script, parsed by a new driver, parses
-//       clean too (an empty text, which the parse refuses as no input, is
-//       passed by);
-//   R3  the formatted text of any script splits into as many statements as
-//       the script;
-//   R4  formatting the formatted text again gives the same text.
+// dialect's corpora (or of a file or folder) formatted under one setting of
+// the options at a time, counting the scripts that break one of the format
+// rules R1..R5 (fuzz/formatrules.h).
 // A line per setting: its name, the scripts measured, the clean ones and the
 // scripts breaking each rule, then up to N scripts per broken rule with the
-// first error or the first line that changed. The default options come first
-// and break nothing on a corpus the tests pass. The settings at LineWidth 20
-// come last with a total of their own: so narrow a width may not reach a fixed
-// layout in one pass, and R4 there says how far it is from one.
+// first error, the first line that changed or the first token that differs.
+// The default options come first and break nothing on a corpus the tests
+// pass. The settings at LineWidth 20 come last with a total of their own: so
+// narrow a width may not reach a fixed layout in one pass, and R4 there says
+// how far it is from one.
 //
-//   format_sweep [--dialect <folder>] [--corpus <file or folder>]
+//   format_sweep [--dialect <folder>] [--corpus <file or folder>]...
 //                [--setting Key=Value[,Key=Value...]]... [--all-settings] [--list N]
 //
 // --dialect       the dialect of the dialect list (mssql, oracle, ...); SQL Server by default
-// --corpus        the scripts measured; the dialect's shared corpus by default
+// --corpus        the scripts measured; by default the dialect's folders of the shared
+//                 corpus and of the second sample beside it (corpus-more)
 // --setting       one setting: INI keys of the section "main" with their values as the
 //                 options' INI file gives them (compactmode=cpmugly,LineWidth=20)
-// --all-settings  every value of every layout option (see Sweep), and compact mode at
-//                 LineWidth 80 and 20
+// --all-settings  every value of every layout option (fuzz/formatrules.h), and compact
+//                 mode at LineWidth 80 and 20
 // --list N        scripts named per broken rule (3 by default)
 #include <unistd.h>
 
@@ -35,67 +30,25 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <map>
 #include <string>
-#include <type_traits>
 #include <utility>
 #include <vector>
 
 #include "benchcorpus.h"
 #include "core/lzfmtopt.h"
+#include "fuzz/formatrules.h"
 #include "core/tessaro.h"
 #include "platform/inifile.h"
-#include "platform/textcompare.h"
 #include "statements/sqlstatement.h"
 
 namespace {
 
-// ---- The options and the settings swept ----
+// ---- The settings swept ----
 
-// An option of the INI section "main": its kind, field name and key, and how
-// the sweep writes a number into it (an enumeration or a Boolean takes its
-// index); kinds that hold no number are never written.
-struct TOption {
-  std::string_view Kind;
-  std::string_view Name;
-  WideStringView Key;
-  void (*Set)(int Value);
-};
-
-template <typename T>
-void SetNumber(T& Field, int Value) {
-  if constexpr (std::is_arithmetic_v<T> || std::is_enum_v<T>) Field = static_cast<T>(Value);
-}
-
-#define FORMAT_SWEEP_OPTION(Kind, Option, Key, Default, Missing) \
-  {#Kind, #Option, Key, [](int Value) { SetNumber(GlobalFmtOpt->Option, Value); }},
-const TOption Options[] = {TESSARO_FMTOPT_MAIN(FORMAT_SWEEP_OPTION)};
-#undef FORMAT_SWEEP_OPTION
-
-const TOption* FindOption(WideStringView Key) {
-  for (const TOption& option : Options)
-    if (SameWideText(option.Key, Key)) return &option;
-  return nullptr;
-}
-
-// The values the sweep gives an option: both of a Boolean, each of an
-// enumeration, a few widths of LineWidth and a few sizes of the other integers.
-// None for the options that change the input text on purpose (joined lines,
-// trimmed quotes) or number the output's lines, nor for the kinds that name a
-// vendor, an output format, a text, a file or a character.
-std::vector<int> SweptValues(const TOption& Option) {
-  static const std::map<std::string_view, std::vector<int>> byKind = {
-      {"BOOL", {0, 1}},         {"TBOOL", {0, 1}},      {"CASE", {0, 1, 2, 3, 4}},
-      {"ASTYLE", {0, 1}},       {"AOPT", {0, 1}},       {"AOPTION", {0, 1}},
-      {"COMMA", {0, 1, 2, 3}},  {"ANDOR", {0, 1, 2}},   {"EMPTY", {0, 1, 2}},
-      {"COMPACT", {0, 1, 2}},   {"INT", {0, 1, 4, 30}}, {"CINT", {0, 1, 4, 30}}};
-  if (Option.Name == "RemoveLinebreakBeforeParse" || Option.Name == "TrimQuotedCharOfEachline" ||
-      Option.Name.starts_with("linenumber_"))
-    return {};
-  if (Option.Name == "LineWidth") return {20, 40, 80};
-  const auto values = byKind.find(Option.Kind);
-  return values != byKind.end() ? values->second : std::vector<int>();
-}
+using tessaro_format_rules::FindOption;
+using tessaro_format_rules::Options;
+using tessaro_format_rules::TOption;
+namespace rules = tessaro_format_rules;
 
 // A setting: INI keys of the section "main" and their values; named by them
 // as the options' INI file writes them once read.
@@ -147,7 +100,7 @@ class TSettingFile {
 
   bool AtDefaults(const TMemIniFile& Current) const {
     const TMemIniFile defaults = DefaultsIni();
-    for (const TOption& option : Options)
+    for (const TOption& option : Options())
       if (Current.ReadString(u"main", option.Key, u"") != defaults.ReadString(u"main", option.Key, u""))
         return false;
     return true;
@@ -179,19 +132,18 @@ TSetting::TKeys ParseSetting(const std::string& Text) {
   return keys;
 }
 
-// The settings of --all-settings, each of one key (its value written by the
-// INI file from the option set to it), then compact mode at two widths.
+// The settings of --all-settings (the format rules' swept settings), each
+// written as its keys with the values the INI file writes for them.
 std::vector<TSetting> Sweep(TSettingFile& File) {
   std::vector<TSetting> settings;
-  for (const TOption& option : Options)
-    for (int value : SweptValues(option)) {
-      GlobalFmtOpt->ApplyDefaults();
-      option.Set(value);
-      const WideString text = File.Current().ReadString(u"main", option.Key, u"");
-      settings.emplace_back(TSetting::TKeys{{WideString(option.Key), text}});
-    }
-  for (const WideStringView width : {u"80", u"20"})
-    settings.emplace_back(TSetting::TKeys{{u"compactmode", u"cpmugly"}, {u"LineWidth", WideString(width)}});
+  for (const rules::TSetting& swept : rules::SweptSettings()) {
+    rules::ApplySetting(swept);
+    const TMemIniFile current = File.Current();
+    TSetting::TKeys keys;
+    for (const auto& [option, value] : swept)
+      keys.emplace_back(WideString(option->Key), current.ReadString(u"main", option->Key, u""));
+    settings.emplace_back(std::move(keys));
+  }
   return settings;
 }
 
@@ -221,6 +173,7 @@ struct TInput {
   std::string Name;
   WideString Text;
   bool Clean = false;  // Parse() answers 0 under the default options
+  std::vector<rules::TRuleToken> Tokens;  // as the dialect's driver scans it
 };
 
 // A script that breaks a rule, and what shows it.
@@ -229,43 +182,13 @@ struct TBreak {
   std::string Detail;
 };
 
-constexpr int RuleCount = 4;
+constexpr int RuleCount = rules::RuleCount;
 
 struct TRow {
   int Inputs = 0;
   int Clean = 0;
-  std::array<std::vector<TBreak>, RuleCount> Broken;  // R1..R4
+  std::array<std::vector<TBreak>, RuleCount> Broken;  // R1..R5
 };
-
-int StatementCount(TCustomTessaro& Driver) {
-  TLzStatementList* list = Driver.SqlStatements();
-  return list != nullptr ? list->Count() : 0;
-}
-
-std::string Short(WideStringView Text, size_t Units = 100) {
-  return WideToUtf8(Text.substr(0, Units));
-}
-
-// The first line of the driver's error messages.
-std::string FirstError(const TCustomTessaro& Driver) {
-  const WideString messages = Driver.ErrorMessages();
-  return Short(WideStringView(messages).substr(0, messages.find(u'\r')));
-}
-
-// The number and text of the first line of Again that differs from Once.
-std::string FirstChange(WideStringView Once, WideStringView Again) {
-  const WideStringView same(
-      Again.data(), static_cast<size_t>(
-                        std::mismatch(Once.begin(), Once.end(), Again.begin(), Again.end()).second -
-                        Again.begin()));
-  const size_t lineBreak = same.rfind(u'\n');
-  const size_t start = lineBreak == WideStringView::npos ? 0 : lineBreak + 1;
-  const size_t end = std::min(Again.find(u'\r', start), Again.size());
-  const std::string text = start < Again.size() ? Short(Again.substr(start, end - start), 80)
-                                                : "(end of text)";
-  return "line " + std::to_string(1 + std::count(same.begin(), same.end(), u'\n')) + ": " +
-         (text.empty() ? "(empty line)" : text);
-}
 
 // Every input formatted under the options as they stand, and formatted again.
 TRow Measure(uint8_t Vendor, const std::vector<TInput>& Inputs) {
@@ -273,26 +196,9 @@ TRow Measure(uint8_t Vendor, const std::vector<TInput>& Inputs) {
   for (const TInput& input : Inputs) {
     ++row.Inputs;
     if (input.Clean) ++row.Clean;
-    auto broken = [&](int Rule, std::string Detail) {
-      row.Broken[Rule].push_back({input.Name, std::move(Detail)});
-    };
-    TCustomTessaro first(Vendor);
-    first.SetSqlText(input.Text);
-    if (first.PrettyPrint() != 0 && input.Clean) broken(0, FirstError(first));
-    const int statements = StatementCount(first);
-    const WideString once = first.FormattedSqlText().GetText();
-
-    TCustomTessaro second(Vendor);
-    second.SetSqlText(once);
-    // An empty output (a script of comments only, comments removed) is no
-    // input: its parse refuses it, and nothing is there to parse clean.
-    if (second.Parse() != 0 && input.Clean && !once.empty()) broken(1, FirstError(second));
-    if (StatementCount(second) != statements)
-      broken(2, std::to_string(statements) + " statements, formatted " +
-                    std::to_string(StatementCount(second)));
-    second.PrettyPrint();
-    const WideString again = second.FormattedSqlText().GetText();
-    if (again != once) broken(3, FirstChange(once, again));
+    const rules::TRuleBreaks breaks = rules::CheckRules(Vendor, input.Text, input.Clean, input.Tokens);
+    for (int rule = 0; rule < RuleCount; ++rule)
+      if (!breaks.Detail[rule].empty()) row.Broken[rule].push_back({input.Name, breaks.Detail[rule]});
   }
   return row;
 }
@@ -303,8 +209,8 @@ TRow Measure(uint8_t Vendor, const std::vector<TInput>& Inputs) {
 int NameWidth = 10;
 
 void PrintHeading() {
-  std::printf("%-*s %6s %6s %5s %5s %5s %5s\n", NameWidth, "setting", "inputs", "clean", "R1", "R2",
-              "R3", "R4");
+  std::printf("%-*s %6s %6s %5s %5s %5s %5s %5s\n", NameWidth, "setting", "inputs", "clean", "R1", "R2",
+              "R3", "R4", "R5");
 }
 
 void PrintRow(const std::string& Name, const TRow& Row, size_t List) {
@@ -327,8 +233,8 @@ struct TTotal {
     for (int rule = 0; rule < RuleCount; ++rule) Broken[rule] += Row.Broken[rule].size();
   }
   void Print(const char* Title) const {
-    std::printf("%s: %d settings, R1 %zu, R2 %zu, R3 %zu, R4 %zu\n", Title, Settings, Broken[0],
-                Broken[1], Broken[2], Broken[3]);
+    std::printf("%s: %d settings, R1 %zu, R2 %zu, R3 %zu, R4 %zu, R5 %zu\n", Title, Settings, Broken[0],
+                Broken[1], Broken[2], Broken[3], Broken[4]);
   }
 };
 
@@ -344,7 +250,7 @@ int Usage() {
 int main(int argc, char** argv) {
   const auto start = std::chrono::steady_clock::now();
   const TLzDialectEntry* dialect = benchcorpus::FindDialect("format_sweep", "mssql");
-  const char* corpus = nullptr;
+  std::vector<std::filesystem::path> corpora;
   std::vector<std::string> given;
   bool sweep = false;
   size_t list = 3;
@@ -356,9 +262,9 @@ int main(int argc, char** argv) {
       dialect = benchcorpus::FindDialect("format_sweep", argv[++i]);
       if (dialect == nullptr) return 2;
     } else if (std::strcmp(argv[i], "--corpus") == 0 && hasValue) {
-      corpus = argv[++i];
-      if (!std::filesystem::exists(corpus)) {
-        std::fprintf(stderr, "format_sweep: no file or folder %s\n", corpus);
+      corpora.emplace_back(argv[++i]);
+      if (!std::filesystem::exists(corpora.back())) {
+        std::fprintf(stderr, "format_sweep: no file or folder %s\n", argv[i]);
         return 2;
       }
     } else if (std::strcmp(argv[i], "--setting") == 0 && hasValue) {
@@ -410,15 +316,27 @@ int main(int argc, char** argv) {
   std::stable_partition(measured.begin(), measured.end(),
                         [](const TSetting& s) { return !s.Narrow; });
 
-  // Each script read once, and whether it parses clean under the defaults.
+  // Each script read once, whether it parses clean under the defaults, and
+  // its tokens. A script of the second sample is named by its folder too.
   GlobalFmtOpt->ApplyDefaults();
   std::vector<TInput> inputs;
-  for (const auto& path : corpus != nullptr ? benchcorpus::ScriptsAt(corpus)
-                                            : benchcorpus::CorpusFiles(dialect->Folder)) {
-    TInput input{path.filename().string(), benchcorpus::LoadScript(path), false};
+  std::vector<std::filesystem::path> scripts;
+  if (corpora.empty()) {
+    scripts = benchcorpus::CorpusFiles(dialect->Folder);
+    const std::vector<std::filesystem::path> more = benchcorpus::CorpusFiles(dialect->Folder, "corpus-more");
+    scripts.insert(scripts.end(), more.begin(), more.end());
+  }
+  for (const auto& corpus : corpora) {
+    const std::vector<std::filesystem::path> at = benchcorpus::ScriptsAt(corpus);
+    scripts.insert(scripts.end(), at.begin(), at.end());
+  }
+  for (const auto& path : scripts) {
+    TInput input{(path.parent_path().parent_path().filename() / path.filename()).string(),
+                 benchcorpus::LoadScript(path), false, {}};
     TCustomTessaro driver(vendor);
     driver.SetSqlText(input.Text);
     input.Clean = driver.Parse() == 0;
+    input.Tokens = rules::RuleTokens(*driver.SourceTokenList());
     inputs.push_back(std::move(input));
   }
 

@@ -49,6 +49,16 @@ std::string RunStatementInput(const uint8_t* Data, size_t Size);
 // client throws or the server cannot unload once the client is gone.
 std::string RunClientInput(const uint8_t* Data, size_t Size);
 
+// A script formatted under one setting of the formatting options, held to the
+// format rules (fuzz/formatrules.h) when it parses clean under the defaults.
+// Input bytes:
+//   0  vendor (index into kVendors, modulo)
+//   1  setting: 0 the defaults, else one of the swept settings (modulo their count)
+//   2- the SQL text, UTF-8
+// Formatting again is not held to give the same text below LineWidth 30: so
+// narrow a width may not reach a fixed layout in one pass.
+std::string RunFormatInput(const uint8_t* Data, size_t Size);
+
 // One entry per target: its name (the folder of its saved inputs) and its harness.
 // Entry points that land later (readers of formatted output) join as further rows, each
 // also named in the target list of fuzz/CMakeLists.txt.
@@ -60,6 +70,7 @@ inline constexpr Target kTargets[] = {
     {"driver", &RunDriverInput},
     {"statement", &RunStatementInput},
     {"client", &RunClientInput},
+    {"format", &RunFormatInput},
 };
 
 // ---- checks, shared by the harnesses and tested on their own

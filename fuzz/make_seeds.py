@@ -6,6 +6,9 @@ becomes one input per target, with the header bytes that select its dialect (the
 folder's vendor, MS Access taking the SQL Server scripts and its own small corpus of
 tests/data/access) and UTF-8 text. The client
 target takes the client's own scripts (examples/*.tsc, examples/scripts/*.tsc) whole.
+The format target takes each piece twice: under the default options and under a setting
+picked by the piece's hash; it also takes the pieces of the second sample beside the corpus
+(../corpus-more), which no other target reads.
 Every input saved under tests/data/fuzz/<target>/ seeds its target too.
 A text of one blank seeds every vendor too.
 Long chains (set operations, operator chains, AND/OR, CASE arms, ELSE IF, joins) are
@@ -60,6 +63,13 @@ def pieces(data, limit):
         yield piece
 
 
+def format_seeds(out, vendor, piece):
+    """The format target's inputs of a piece: the defaults and a setting of its hash."""
+    setting = 1 + hashlib.sha1(piece).digest()[0] % 255
+    for byte in (0, setting):
+        write(os.path.join(out, "format"), bytes([vendor, byte]) + piece)
+
+
 def write(folder, data):
     os.makedirs(folder, exist_ok=True)
     name = hashlib.sha1(data).hexdigest()
@@ -86,7 +96,21 @@ def main():
                     # the format of its output), every check; statement: UTF-8 text.
                     write(os.path.join(out, "driver"), bytes([v, 1, 0x84, 0]) + piece)
                     write(os.path.join(out, "statement"), bytes([v, 1]) + piece)
+                    format_seeds(out, v, piece)
                     count += 1
+    more = os.path.join(os.path.dirname(os.path.abspath(corpus)), "corpus-more")
+    for folder, vendors in FOLDERS.items():
+        path = os.path.join(more, folder)
+        if not os.path.isdir(path):
+            continue
+        for script in sorted(os.listdir(path)):
+            if not script.endswith(".sql"):
+                continue
+            with open(os.path.join(path, script), "rb") as f:
+                data = f.read()
+            for piece in pieces(data, limit):
+                for v in vendors:
+                    format_seeds(out, v, piece)
     # A text of one blank: formatted, it gives an empty text and no error, and
     # that empty text is no input to format again.
     for v in range(5):

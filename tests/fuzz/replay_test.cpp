@@ -15,6 +15,8 @@
 #include "core/syntaxerror.h"
 #include "core/tessaro.h"
 #include "examples/client_script.h"
+#include "core/lzfmtopt.h"
+#include "fuzz/formatrules.h"
 #include "fuzz/harness.h"
 
 namespace fuzzreplaytest {
@@ -181,6 +183,45 @@ TEST(FormatAgainChecks, NameTheFault) {
   };
   for (const auto& c : cases)
     ExpectFailure(tessaro_fuzz::CheckFormatsTheSameAgain(DbVMssql, c.Text, false, false), c.Failure);
+}
+
+// The same-tokens rule compares a script's tokens with those of its formatted
+// text: words without case, quoted names and strings exactly, a line comment
+// also as a slash-star one; with comments removed, never a hint.
+TEST(SameTokensChecks, NameTheFault) {
+  namespace rules = tessaro_format_rules;
+  const struct {
+    uint8_t Vendor;
+    const char16_t* Script;
+    const char16_t* Formatted;
+    bool RemoveComments;
+    const char* Failure;
+  } cases[] = {
+      {DbVMssql, u"select a from t;", u"SELECT A\r\nFROM   T;", false, ""},
+      {DbVMssql, u"select [myType] from t;", u"SELECT [MYTYPE] FROM t;", false,
+       "token 2 [[myType]] formatted as [[MYTYPE]]"},
+      {DbVOracle, u"select \"myFunc\"(1) from dual;", u"SELECT \"Myfunc\"(1) FROM dual;", false, "[\"myFunc\"]"},
+      {DbVMysql, u"select 'a' from t where b = \"Smith\";", u"SELECT 'a' FROM t WHERE b = \"SMITH\";", false,
+       "[\"Smith\"]"},
+      {DbVMssql, u"select 1 -- x\r\nfrom t;", u"SELECT 1 /* -- x */ FROM t;", false, ""},
+      {DbVMssql, u"select 1 /* a\r\n   b */ from t;", u"SELECT 1 /* a\r\n b */ FROM t;", false, ""},
+      {DbVMssql, u"select 1 -- x\r\nfrom t;", u"SELECT 1 FROM t;", false, "[-- x]"},
+      {DbVMssql, u"select 1 -- x\r\nfrom t;", u"SELECT 1 FROM t;", true, ""},
+      {DbVMssql, u"select 1 from t;", u"SELECT 1 FROM t; /* x */", true, "formatted text adds [/* x */]"},
+      {DbVOracle, u"merge /*+ x */ into t using u on (1 = 1) when matched then update set a = 1;",
+       u"MERGE INTO t USING u ON (1 = 1) WHEN MATCHED THEN UPDATE SET a = 1;", true, "[/*+ x */]"},
+      {DbVMysql, u"select /*+ BKA(t1) */ * from t1;", u"SELECT * FROM t1;", true, "[/*+ BKA(t1) */]"},
+      {DbVMssql, u"select abc from t;", u"SELECT ab\r\nc FROM t;", false, "token 2 [abc] formatted as [ab]"},
+      {DbVMssql, u"exec p;;;", u"EXEC p;", false, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(WideToUtf8(c.Formatted));
+    GlobalFmtOpt->remove_comment = c.RemoveComments;
+    ExpectFailure(rules::CheckSameTokens(c.Vendor, rules::ScriptTokens(c.Vendor, c.Script),
+                                         rules::ScriptTokens(c.Vendor, c.Formatted)),
+                  c.Failure);
+  }
+  GlobalFmtOpt->ApplyDefaults();
 }
 
 // Every formatted request of the driver target passes the output checks on
