@@ -7,6 +7,7 @@
 #include "core/lzfmtopt.h"
 #include "core/sourcetoken.h"
 #include "core/tessaro.h"
+#include "platform/textcompare.h"
 #include "statements/sqlstatement.h"
 
 namespace tessaro_format_rules {
@@ -72,12 +73,7 @@ WideString FoldedBlanks(WideStringView Text) {
   return folded;
 }
 
-WideChar Lower(WideChar c) { return c >= u'A' && c <= u'Z' ? static_cast<WideChar>(c + 32) : c; }
-
-bool SameWithoutCase(WideStringView A, WideStringView B) {
-  return A.size() == B.size() && std::equal(A.begin(), A.end(), B.begin(),
-                                            [](WideChar a, WideChar b) { return Lower(a) == Lower(b); });
-}
+bool SameWithoutCase(WideStringView A, WideStringView B) { return SameWideText(A, B); }
 
 bool StartsWith(WideStringView Text, WideStringView Start) { return Text.substr(0, Start.size()) == Start; }
 
