@@ -95,6 +95,11 @@ TEST_F(CompactMode, WhatIsReadByItsLineKeepsItsLines) {
        "BEGIN NULL; END;\r\n.\r\nSELECT 1 FROM dual;\r\n"},
       {DbVDB2, u"SELECT 1 FROM t;\r\necho hello world;\r\nSELECT 2 FROM u;\r\necho bye;\r\nSELECT 3 FROM v;", 80,
        "SELECT 1 FROM t;\r\necho hello world;\r\nSELECT 2 FROM u;\r\necho bye;\r\nSELECT 3 FROM v;\r\n"},
+      // A command line longer than the width stays whole.
+      {DbVOracle, u"PROMPT Loading the order table now\r\nSELECT 1 FROM dual;", 20,
+       "PROMPT Loading the order table now\r\nSELECT 1 FROM dual;\r\n"},
+      {DbVDB2, u"SELECT 1 FROM t;\r\necho a long line of text past the width;\r\nSELECT 2 FROM u;", 20,
+       "SELECT 1 FROM t;\r\necho a long line of text past the width;\r\nSELECT 2 FROM u;\r\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(U8(c.Sql) + " width " + std::to_string(c.Width));
@@ -115,6 +120,8 @@ TEST_F(CompactMode, AScriptWithASyntaxErrorKeepsItsLines) {
        "-- ScriptOptions x\r\nSELECT 1 FROM t;\r\nSELECT 2 FROM u;\r\n"},
       {DbVOracle, u"SELECT FROM t\r\n    WHERE   x = 1; -- c\r\n\r\nSELECT 2 FROM dual;",
        "SELECT FROM t\r\nWHERE x = 1; /* -- c */\r\nSELECT 2 FROM dual;\r\n"},
+      // No blank at the start of the output, where the script's first line is indented.
+      {DbVOracle, u"   SELECT FROM t;\r\n   SELECT 2 FROM u;", "SELECT FROM t;\r\nSELECT 2 FROM u;\r\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(U8(c.Sql));
@@ -151,6 +158,13 @@ TEST_F(CompactMode, LineCommentsBecomeBlockCommentsOnlyWhereThatKeepsWhatFollows
     SCOPED_TRACE(U8(c.Sql));
     ExpectCompact(c.Vendor, c.Sql, 80, c.Expected);
   }
+  // The HTML rendering follows the same rule: the comment stays a line comment
+  // and its line ends after it.
+  GlobalFmtOpt->CompactMode = cpmugly;
+  TCustomTessaro d(DbVMssql);
+  d.SetSqlText(u"SELECT a -- x */ y\r\nFROM t;");
+  const std::string html = U8(d.ToHtml(12));
+  EXPECT_NE(html.find("&#45;&#45;&nbsp;x&nbsp;*/&nbsp;y</span>\r\n<br/>"), std::string::npos) << html;
 }
 
 // The check still tells a lost or changed comment from a rewritten one: a
@@ -158,18 +172,22 @@ TEST_F(CompactMode, LineCommentsBecomeBlockCommentsOnlyWhereThatKeepsWhatFollows
 TEST_F(CompactMode, TheFormatCheckStillReportsACommentThatSwallowedTheScript) {
   const WideString sql = u"--/**** note\r\nSELECT 1 FROM t;\r\nSELECT 2 FROM u;";
   const struct {
+    const char16_t* Sql;
     const char16_t* Output;
     int Check;
   } cases[] = {
-      {u"--/**** note\r\nSELECT 1 FROM t; SELECT 2 FROM u;", 0},
-      {u"/* --/**** note */ SELECT 1 FROM t; SELECT 2 FROM u;", -1},
-      {u"/* --/**** note! */\r\nSELECT 1 FROM t; SELECT 2 FROM u;", -1},
+      {sql.c_str(), u"--/**** note\r\nSELECT 1 FROM t; SELECT 2 FROM u;", 0},
+      {sql.c_str(), u"/* --/**** note */ SELECT 1 FROM t; SELECT 2 FROM u;", -1},
+      {sql.c_str(), u"/* --/**** note! */\r\nSELECT 1 FROM t; SELECT 2 FROM u;", -1},
+      // A text that changed, not its length.
+      {u"SELECT 1 -- note\r\nFROM t;", u"SELECT 1 /* -- note */ FROM t;", 0},
+      {u"SELECT 1 -- note\r\nFROM t;", u"SELECT 1 /* -- nOTE */ FROM t;", -1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(U8(c.Output));
     GlobalFmtOpt->CompactMode = cpmugly;
     TCustomTessaro d(DbVMssql);
-    d.SetSqlText(sql);
+    d.SetSqlText(c.Sql);
     ASSERT_EQ(d.PrettyPrint(), 0);
     d.FormattedSqlText().SetText(c.Output);
     WideString detail;
@@ -199,6 +217,7 @@ TEST_F(CompactMode, LinesKeepTheWidthAcrossStatements) {
       {DbVMssql, u"SELECT aaaa - bbbb FROM t;", 10, "SELECT\r\naaaa\r\n- bbbb\r\nFROM t;\r\n"},
       {DbVMssql, u"SELECT aaaa - bbbb FROM t;", 14, "SELECT aaaa\r\n- bbbb FROM t;\r\n"},
       {DbVMssql, u"SELECT x.yyyyyyyy FROM t;", 10, "SELECT\r\nx.yyyyyyyy\r\nFROM t;\r\n"},
+      {DbVMssql, u"SELECT abc.def FROM t;", 10, "SELECT\r\nabc.def\r\nFROM t;\r\n"},
       {DbVOracle, u"CREATE OR REPLACE PROCEDURE p IS\r\nBEGIN\r\n  NULL;\r\nEND;\r\n/", 20,
        "CREATE OR REPLACE\r\nPROCEDURE P IS BEGIN\r\nNULL; END;\r\n/\r\n"},
   };

@@ -76,4 +76,15 @@ TEST_F(RemoveComment, KeepsTheCommentsTheDialectReadsAsCode) {
   }
 }
 
+// The kept comments keep the blank and the line end around them, so that the
+// words they hold stay apart from those beside them.
+TEST_F(RemoveComment, KeptCommentsKeepTheirBlanksAndLineEnds) {
+  EXPECT_EQ(WideToUtf8(Formatted(DbVMysql,
+                                 u"CREATE TABLE t (a INT) /*!50100 ENGINE=InnoDB */\n"
+                                 u"/*!40101 DEFAULT CHARSET=utf8 */;",
+                                 0)),
+            "CREATE TABLE t\r\n  (\r\n     a INT\r\n  ) /*!50100 ENGINE=InnoDB */\r\n"
+            "/*!40101 DEFAULT CHARSET=utf8 */;\r\n");
+}
+
 }  // namespace removecommenttest
