@@ -93,6 +93,10 @@ class TLzDialect {
   virtual bool NeedsTokenBeforeOnLine(const TSourceToken& /*Before*/, const TSourceToken& /*T*/) const {
     return false;
   }
+  // A double-quoted token is a string, not a name (MySQL's default mode): the
+  // case options leave it as written. False (the default) where it is a
+  // quoted name.
+  virtual bool ReadsDoubleQuotesAsString() const { return false; }
   // Comment, a comment token, is code that the server or the command processor
   // reads (MySQL's "/*!" comments, DB2's "--#SET" lines). False (the default)
   // where no comment is.
