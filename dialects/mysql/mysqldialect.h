@@ -18,6 +18,9 @@ class TMysqlDialect : public TLzStatementDialect {
   // The server runs the text of a "/*!" comment (an executable comment):
   // comment removal keeps it.
   bool IsCodeComment(const TSourceToken& Comment) const override;
+  // The server acts on the optimizer hints of SELECT, INSERT, REPLACE, UPDATE
+  // and DELETE ("/*+") as on code: comment removal keeps them.
+  bool IsOptimizerHint(const TSourceToken& Comment) const override;
   int32_t SplitStatements(TLzDriverStatementModel& Model) const override;
   void BuildCmds(TLzSqlCmds& Cmds, TLzSqlCmds::TLzCmdTable Which) const override;
   TCustomSqlStatement* NewStatement(TLzSqlCmds& Cmds, TSourceToken* Token, uint8_t Vendor,
