@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 
 #include "platform/wstr.h"
@@ -93,10 +94,19 @@ class TLzDialect {
   virtual bool NeedsTokenBeforeOnLine(const TSourceToken& /*Before*/, const TSourceToken& /*T*/) const {
     return false;
   }
+  // A double-quoted token is a string, not a name (MySQL's default mode): the
+  // case options leave it as written. False (the default) where it is a
+  // quoted name.
+  virtual bool ReadsDoubleQuotesAsString() const { return false; }
   // Comment, a comment token, is code that the server or the command processor
   // reads (MySQL's "/*!" comments, DB2's "--#SET" lines). False (the default)
   // where no comment is.
   virtual bool IsCodeComment(const TSourceToken& /*Comment*/) const { return false; }
+  // Comment, a comment token, is an optimizer hint the server reads (Oracle's
+  // "/*+" and "--+" after the first word of a SELECT, INSERT, UPDATE, DELETE
+  // or MERGE, MySQL's "/*+"), told by its text and the word before it: in a
+  // statement of any kind, parsed or not. False (the default) where none is.
+  virtual bool IsOptimizerHint(const TSourceToken& /*Comment*/) const { return false; }
   // Comment removal keeps T, a comment: an optimizer hint, or code.
   bool KeepsWhenCommentsRemoved(const TSourceToken& T) const;
 
@@ -153,6 +163,11 @@ class TLzDialect {
   // The vendor's dialect; a vendor without one (generic SQL) gets an object
   // that gives every default answer.
   static const TLzDialect& AnswersOf(uint8_t Vendor);
+
+ protected:
+  // Comment stands right after a word of Words (compared without case) in
+  // the list that holds it, with nothing but blanks between.
+  static bool FollowsWordOf(const TSourceToken& Comment, std::initializer_list<WideStringView> Words);
 
  private:
   uint8_t FVendor;

@@ -7,6 +7,7 @@
 
 #include "core/highlighter.h"
 #include "core/layoutengine.h"
+#include "core/lzdialect.h"
 #include "core/lzfmtopt.h"
 #include "core/sourcetoken.h"
 #include "core/wordbuilder.h"
@@ -78,6 +79,21 @@ void AppendHexByte(WideString& out, unsigned char byte) {
   out.push_back(static_cast<WideChar>(kDigits[byte & 0x0F]));
 }
 
+// A quoted name: double-quoted, bracketed, or backquoted (scanned as an
+// identifier: MySQL's quoted names).
+bool IsQuotedName(int TokenType, WideStringView Text) {
+  return TokenType == ttDoubleQuotedName || TokenType == ttBracketedName ||
+         (TokenType == ttIdentifier && !Text.empty() && Text.front() == u'`');
+}
+
+// The name inside a quoted name's quotes or brackets; all of Text (trimmed)
+// when it is left open at the end of the input.
+WideStringView QuotedNameInner(WideStringView Text) {
+  if (Text.front() != u'`') return UnquotedName(Text);
+  if (Text.size() < 2 || Text.back() != u'`') return Text;
+  return Text.substr(1, Text.size() - 2);
+}
+
 }  // namespace texthelpers_cpp
 
 void UpperCaseFirstChars(WideString& Buffer, int Count) {
@@ -120,14 +136,14 @@ bool CharInArray(WideChar Ch, WideStringView Chars) {
 
 WideString ApplyCaseOption(WideStringView Text, int CaseOption, int TokenType) {
   if (Text.empty()) return WideString();
-  const bool quoted = TokenType == ttDoubleQuotedName || TokenType == ttBracketedName;
+  const bool quoted = texthelpers_cpp::IsQuotedName(TokenType, Text);
   WideString word(Text);
   WideStringView prefix;
   WideStringView suffix;
   if (quoted) {
     // The quotes, brackets and blanks around the name stay exactly as written:
     // the name is the part of the text the unquoting leaves.
-    const WideStringView inner = UnquotedName(Text);
+    const WideStringView inner = texthelpers_cpp::QuotedNameInner(Text);
     const auto start = static_cast<size_t>(inner.data() - Text.data());
     // A quoted name without its closing quote or bracket (left open at the
     // end of the input, holding the rest of it) is kept as written.
@@ -155,8 +171,15 @@ WideString ApplyCaseOption(WideStringView Text, int CaseOption, int TokenType) {
       if (builder == nullptr || builder->SplitWords(word) <= 0) {
         result = word;
       } else {
+        // Each piece of two or more characters in initial capital.
         for (const WideString& piece : builder->ResultList) {
-          result += piece.size() >= 2 ? ApplyCaseOption(piece, coInitCap, ttIdentifier) : piece;
+          if (piece.size() < 2) {
+            result += piece;
+            continue;
+          }
+          WideString cased = WideLowerCaseText(piece);
+          UpperCaseFirstChars(cased, 1);
+          result += cased;
         }
       }
       break;
@@ -172,6 +195,14 @@ int CaseOptionOf(const TSourceToken* Token) {
   const TLzFmtOpt& opt = *GlobalFmtOpt;
   if (Token->GetFlags() & TSourceToken::tfKeepCase) return coNoChange;
   if (Token->TokenType == ttKeyword || (Token->GetFlags() & TSourceToken::tfKeywordCase)) return opt.case_keywords;
+  // A quoted name keeps the case its quotes give it, whatever it names (a
+  // function or a data type as well): only the quoted-name option re-cases it.
+  // A double-quoted string (MySQL) is a string: never re-cased.
+  if (texthelpers_cpp::IsQuotedName(Token->TokenType, Token->SourceCode.View())) {
+    if (Token->TokenType == ttDoubleQuotedName && TLzDialect::AnswersOf(Token->Vendor).ReadsDoubleQuotesAsString())
+      return coNoChange;
+    return opt.case_quoted_Identifier;
+  }
   if (Token->DBObjType == 11) {  // function
     if (Token->GetFlags() & TSourceToken::tfKeepFunctionCase) return coNoChange;
     if ((Token->GetFlags() & TSourceToken::tfLowerCaseFunction) && opt.case_funcname != coNoChange) return coLowercase;
@@ -179,7 +210,6 @@ int CaseOptionOf(const TSourceToken* Token) {
   }
   if (Token->DBObjType == 10) return opt.case_datatype;  // data type
   if (Token->TokenType == ttIdentifier) return opt.case_identifier;
-  if (Token->TokenType == ttDoubleQuotedName || Token->TokenType == ttBracketedName) return opt.case_quoted_Identifier;
   return coNoChange;
 }
 
@@ -201,22 +231,7 @@ void AppendCasedTokenText(const TSourceToken* Token, WideString& Out) {
 
 void ApplyCaseToToken(TSourceToken* Token) {
   if (Token == nullptr) return;
-  const TLzFmtOpt& opt = *GlobalFmtOpt;
-  int option = coNoChange;
-  if (Token->GetFlags() & TSourceToken::tfKeepCase) return;
-  if (Token->TokenType == ttKeyword || (Token->GetFlags() & TSourceToken::tfKeywordCase)) {
-    option = opt.case_keywords;
-  } else if (Token->DBObjType == 11) {  // function
-    if (Token->GetFlags() & TSourceToken::tfKeepFunctionCase) return;
-    option = opt.case_funcname;
-    if ((Token->GetFlags() & TSourceToken::tfLowerCaseFunction) && option != coNoChange) option = coLowercase;
-  } else if (Token->DBObjType == 10) {  // data type
-    option = opt.case_datatype;
-  } else if (Token->TokenType == ttIdentifier) {
-    option = opt.case_identifier;
-  } else if (Token->TokenType == ttDoubleQuotedName || Token->TokenType == ttBracketedName) {
-    option = opt.case_quoted_Identifier;
-  }
+  const int option = CaseOptionOf(Token);
   if (option == coNoChange) return;
   const bool quoted = Token->TokenType == ttDoubleQuotedName || Token->TokenType == ttBracketedName;
   if (!quoted && texthelpers_cpp::CaseKeeps(Token->SourceCode.View(), option)) return;

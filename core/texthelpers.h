@@ -33,13 +33,15 @@ WideString WideReplace(WideStringView Text, WideStringView Old, WideStringView N
 bool CharInArray(WideChar Ch, WideStringView Chars);
 
 // Text in the case of CaseOption (0 upper, 1 lower, 2 initial capital,
-// 3 unchanged, 4 capital at each dictionary word; above 4 unchanged). For
-// TokenType 8 and 9 (quoted and bracketed names) the quotes or brackets stay
-// as they are. With option 4 a fault reading the dictionary propagates.
+// 3 unchanged, 4 capital at each dictionary word; above 4 unchanged). For a
+// quoted name (TokenType 8 and 9, quoted and bracketed, and an identifier
+// written in backquotes) the quotes or brackets stay as they are. With option
+// 4 a fault reading the dictionary propagates.
 WideString ApplyCaseOption(WideStringView Text, int CaseOption, int TokenType);
 // Rewrites the token's text by the case options of its kind.
 void ApplyCaseToToken(TSourceToken* Token);
-// The case option a token's text takes (coNoChange for none).
+// The case option a token's text takes (coNoChange for none): a quoted name
+// takes the quoted-name option whatever it names.
 int CaseOptionOf(const TSourceToken* Token);
 // The token's text after the case options, the token left as it is.
 WideString CasedTokenText(const TSourceToken* Token);

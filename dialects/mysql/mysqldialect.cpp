@@ -20,6 +20,13 @@ bool TMysqlDialect::IsCodeComment(const TSourceToken& Comment) const {
   return Comment.TokenType == ttSlashStarComment && Comment.SourceCode.View().starts_with(u"/*!");
 }
 
+// "/*+" right after the first word of a query block or a data-changing
+// statement.
+bool TMysqlDialect::IsOptimizerHint(const TSourceToken& Comment) const {
+  return Comment.TokenType == ttSlashStarComment && Comment.SourceCode.View().starts_with(u"/*+") &&
+         FollowsWordOf(Comment, {u"SELECT", u"INSERT", u"REPLACE", u"UPDATE", u"DELETE"});
+}
+
 std::unique_ptr<TLzCustomLexer> TMysqlDialect::CreateLexer() const {
   return std::make_unique<TLzLexerMySQL>();
 }

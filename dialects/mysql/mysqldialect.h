@@ -13,9 +13,14 @@ class TMysqlDialect : public TLzStatementDialect {
   WideChar DelimiterChar() const override { return u'$'; }
   // "#" and a blank start a line comment.
   bool BlankBetweenChangesScan(WideStringView Before, WideStringView) const override { return Before == u"#"; }
+  // A double-quoted text is a string in the server's default mode.
+  bool ReadsDoubleQuotesAsString() const override { return true; }
   // The server runs the text of a "/*!" comment (an executable comment):
   // comment removal keeps it.
   bool IsCodeComment(const TSourceToken& Comment) const override;
+  // The server acts on the optimizer hints of SELECT, INSERT, REPLACE, UPDATE
+  // and DELETE ("/*+") as on code: comment removal keeps them.
+  bool IsOptimizerHint(const TSourceToken& Comment) const override;
   int32_t SplitStatements(TLzDriverStatementModel& Model) const override;
   void BuildCmds(TLzSqlCmds& Cmds, TLzSqlCmds::TLzCmdTable Which) const override;
   TCustomSqlStatement* NewStatement(TLzSqlCmds& Cmds, TSourceToken* Token, uint8_t Vendor,

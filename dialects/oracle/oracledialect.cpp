@@ -109,6 +109,15 @@ bool TOracleDialect::IsLineBound(const TSourceToken& T) const {
          TLzStatementDialect::IsLineBound(T);
 }
 
+// "/*+" or "--+" right after the first word of a query block or a
+// data-changing statement.
+bool TOracleDialect::IsOptimizerHint(const TSourceToken& Comment) const {
+  const WideStringView text = Comment.SourceCode.View();
+  const bool shaped = (Comment.TokenType == ttSlashStarComment && text.starts_with(u"/*+")) ||
+                      (Comment.TokenType == ttDoubleHyphenComment && text.starts_with(u"--+"));
+  return shaped && FollowsWordOf(Comment, {u"SELECT", u"INSERT", u"UPDATE", u"DELETE", u"MERGE"});
+}
+
 namespace {
 
 // The format check's scan follows the SQL*Plus line rules of the lexing pass.

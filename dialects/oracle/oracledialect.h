@@ -20,6 +20,8 @@ class TOracleDialect : public TLzStatementDialect {
   std::unique_ptr<TLzScanLineRules> NewScanLineRules(const TCustomTessaro& Driver) const override;
   // Command lines, and the "/" or "." alone on its line that ends a PL/SQL unit.
   bool IsLineBound(const TSourceToken& T) const override;
+  // The hints of SELECT, INSERT, UPDATE, DELETE and MERGE.
+  bool IsOptimizerHint(const TSourceToken& Comment) const override;
   int32_t SplitStatements(TLzDriverStatementModel& Model) const override;
   void BuildCmds(TLzSqlCmds& Cmds, TLzSqlCmds::TLzCmdTable Which) const override;
   TCustomSqlStatement* NewStatement(TLzSqlCmds& Cmds, TSourceToken* Token, uint8_t Vendor,

@@ -369,6 +369,10 @@ TEST_F(TextHelpersOptions, ApplyCaseOption) {
       {u"\"\"", 0, 8, u"\"\""},
       {u"[x]", 0, 11, u"[X]"},       // not a quoted type: the whole text
       {u"CUSTOMERNAME", 4, 11, u"customername"},  // no dictionary: lower case
+      // A backquoted name (an identifier to the scanner) keeps its quotes too.
+      {u"`thread Id`", 2, 11, u"`Thread id`"},
+      {u"`a``b`", 0, 11, u"`A``B`"},
+      {u"`open", 0, 11, u"`open"},
       // The quotes, brackets and blanks around the name come back as written.
       {u"[a ]", 0, 9, u"[A ]"},
       {u"[ a]", 1, 9, u"[ a]"},
@@ -431,6 +435,10 @@ TEST_F(TextHelpersOptions, ApplyCaseToToken) {
       {ttIdentifier, 0, 0, u"myCol", u"MYCOL"},
       {ttBracketedName, 0, 0, u"[My Col]", u"[my col]"},
       {ttDoubleQuotedName, 1, 0, u"\"A\"", u"\"a\""},
+      // A quoted name takes the quoted-name option whatever it names.
+      {ttDoubleQuotedName, 11, 0, u"\"MyFunc\"", u"\"myfunc\""},
+      {ttBracketedName, 11, TSourceToken::tfKeepFunctionCase, u"[GetDate]", u"[getdate]"},
+      {ttIdentifier, 0, 0, u"`My Col`", u"`my col`"},
       {ttNumber, 0, 0, u"1E5", u"1E5"},               // no rule: unchanged
       {ttSingleQuoteString, 0, 0, u"'Ab'", u"'Ab'"},
   };

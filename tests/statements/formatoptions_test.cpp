@@ -107,4 +107,35 @@ TEST_F(FormatOptions, TokensTheScannerWouldJoinKeepABlank) {
   for (const TCase& c : cases) ExpectSameScript(c);
 }
 
+// A quoted name (bracketed, or MySQL's backquoted one) keeps the case it is
+// written in, whatever it names (a routine, a function, a data type): only
+// the quoted-name option re-cases it. A MySQL double-quoted text is a string
+// and keeps its case under every option.
+TEST_F(FormatOptions, QuotedNamesTakeOnlyTheQuotedNameCase) {
+  auto defaults = [](TLzFmtOpt&) {};
+  const TCase cases[] = {
+      {"defaults", defaults, DbVOracle,
+       u"CREATE OR REPLACE PROCEDURE \"myProc\" IS BEGIN NULL; END;\n/\nBEGIN \"myProc\"; END;\n/\n"
+       u"SELECT \"myFunc\"(1) FROM dual;",
+       "CREATE OR REPLACE PROCEDURE \"myProc\"\r\nIS\r\nBEGIN\r\n    NULL;\r\nEND;\r\n\r\n/\r\nBEGIN\r\n"
+       "    \"myProc\";\r\nEND;\r\n\r\n/\r\nSELECT \"myFunc\"(1)\r\nFROM   dual;\r\n"},
+      {"defaults", defaults, DbVDB2, u"SELECT \"myFunc\"(1) FROM SYSIBM.SYSDUMMY1;",
+       "SELECT \"myFunc\"(1)\r\nFROM   SYSIBM.SYSDUMMY1;\r\n"},
+      {"defaults", defaults, DbVMssql,
+       u"CREATE TABLE t (a [int], b [dbo].[MyType], c [sysname]);\nSELECT [dbo].[GetAreaCode](x) FROM t;",
+       "CREATE TABLE t\r\n  (\r\n     a [int],\r\n     b [dbo].[MyType],\r\n     c [sysname]\r\n  );\r\n\r\n"
+       "SELECT [dbo].[GetAreaCode](x)\r\nFROM   t;\r\n"},
+      {"identifiercs uppercase", [](TLzFmtOpt& O) { O.case_identifier = coUppercase; }, DbVMysql,
+       u"SELECT thread_id AS `Thread Id` FROM `performance_schema`.`threads`;",
+       "SELECT THREAD_ID AS `Thread Id`\r\nFROM   `performance_schema`.`threads`;\r\n"},
+      {"quoted_identifiercs uppercase", [](TLzFmtOpt& O) { O.case_quoted_Identifier = coUppercase; }, DbVMysql,
+       u"SELECT `Thread Id` FROM t WHERE name = \"Smith\";",
+       "SELECT `THREAD ID`\r\nFROM   t\r\nWHERE  name = \"Smith\";\r\n"},
+      {"quoted_identifiercs uppercase", [](TLzFmtOpt& O) { O.case_quoted_Identifier = coUppercase; }, DbVOracle,
+       u"SELECT \"myFunc\"(1) FROM t WHERE name = 'Smith';",
+       "SELECT \"MYFUNC\"(1)\r\nFROM   t\r\nWHERE  name = 'Smith';\r\n"},
+  };
+  for (const TCase& c : cases) ExpectSameScript(c);
+}
+
 }  // namespace formatoptionstest

@@ -1,7 +1,9 @@
 // Comment removal (remove_comment) leaves the comments that are code: MySQL's
 // executable comments, which the server runs, and DB2's "--#SET" lines, which
-// the command processor reads. Ordinary comments beside them go, and the same
-// texts are ordinary comments in the dialects that do not read them.
+// the command processor reads; and the optimizer hints of Oracle and MySQL,
+// in a statement of any kind, parsed or not. Ordinary comments beside them
+// go, and the same texts are ordinary comments in the dialects that do not
+// read them (and a hint's text where no hint stands).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -57,11 +59,27 @@ TEST_F(RemoveComment, KeepsTheCommentsTheDialectReadsAsCode) {
        u"-- plain"},
       {"oracle hint, kept as before", DbVOracle, u"-- plain\nselect /*+ full(t) */ a from t;", 0, u"/*+ full(t) */",
        u"-- plain"},
+      {"oracle merge hint", DbVOracle,
+       u"-- plain\nMERGE /*+ dynamic_sampling(mm 4) */ INTO t1 mm USING t2 m ON (mm.id = m.id)\n"
+       u"WHEN MATCHED THEN UPDATE SET mm.a = m.a;",
+       0, u"MERGE /*+ dynamic_sampling(mm 4) */ INTO", u"-- plain"},
+      {"oracle hint in a statement with an error", DbVOracle, u"select /*+ FULL(t) */ * /* plain */ from t where a = ;",
+       1, u"SELECT /*+ FULL(t) */ *", u"/* plain */"},
+      {"oracle line hint of a delete with an error", DbVOracle, u"delete --+ full(t)\n/* plain */ from t where;", 1,
+       u"--+ full(t)", u"/* plain */"},
+      {"mysql select hint", DbVMysql, u"-- plain\nSELECT /*+ BKA(t1) */ * FROM t1;", 0, u"/*+ BKA(t1) */", u"-- plain"},
+      {"mysql update hint", DbVMysql, u"UPDATE /*+ NO_MERGE(t) */ t /* plain */ SET a = 1;", 0, u"/*+ NO_MERGE(t) */",
+       u"/* plain */"},
+      {"mysql hint in a statement with an error", DbVMysql, u"INSERT /*+ x */ INTO t /* plain */ VALUES (;", 1,
+       u"/*+ x */", u"/* plain */"},
       // The same texts are ordinary comments elsewhere.
       {"mssql", DbVMssql, u"SELECT /*! STRAIGHT_JOIN */ a FROM t;", 0, u"", u"/*! STRAIGHT_JOIN */"},
       {"oracle", DbVOracle, u"--#SET TERMINATOR @\nselect a from t;", 0, u"", u"--#SET TERMINATOR @"},
       {"mysql", DbVMysql, u"--#SET TERMINATOR @\nselect a from t;", 0, u"", u"--#SET TERMINATOR @"},
       {"db2", DbVDB2, u"SELECT /*! x */ a FROM t@", 0, u"", u"/*! x */"},
+      {"mssql hint text", DbVMssql, u"SELECT /*+ x */ a FROM t;", 0, u"", u"/*+ x */"},
+      {"oracle hint text after a column", DbVOracle, u"select a /*+ full(t) */ from t where;", 1, u"", u"/*+ full(t) */"},
+      {"mysql hint text after a column", DbVMysql, u"SELECT a /*+ x */ FROM t;", 0, u"", u"/*+ x */"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Name);
