@@ -76,9 +76,9 @@ class TLzDialect {
     return nullptr;
   }
   // A blank written between a token of text Before and the next one, of text
-  // After, makes them scan to other tokens (MySQL reads "#" and a blank as a
-  // line comment's start): where the source has a line break between them, the
-  // printer keeps one. False (the default) where a blank never joins tokens so.
+  // After, makes them scan to other tokens (Access reads "#", date characters
+  // and a blank as the start of a date): where the source has a line break
+  // between them, the printer keeps one. False (the default) where a blank never joins tokens so.
   virtual bool BlankBetweenChangesScan(WideStringView /*Before*/, WideStringView /*After*/) const {
     return false;
   }

@@ -750,6 +750,10 @@ void TLzCustomLexer::OpenComment() {
     Collect();
     return;
   }
+  if (TextLineMode) {
+    ReturnToken(cOperator);
+    return;
+  }
   // The comment's first steps are taken over the run of operator
   // characters "/*" begins.
   CommentDepth = 0;

@@ -831,7 +831,8 @@ class TLzCustomLexer {
   // reach past the run; the rest goes back to the input.
   void TakeCommentRun(size_t From);
   // "/*" and operator characters: opens a comment (keeping "/*"); inside a
-  // quoted form all but the last character are text.
+  // quoted form all but the last character are text; in a line of text
+  // (TextLineMode) the run is an operator, text of the line.
   void OpenComment();
   // A prefix letter (and blanks) and a quote: in a string the prefix is text
   // and the quote is scanned again; in a quoted name it is all text.
@@ -890,6 +891,9 @@ class TLzCustomLexer {
                          int32_t ConcatCode);
 
   bool SqlPlusMode = false;
+  // Set by a lexing pass over the text a command line writes (after PROMPT,
+  // REM, echo ...): that text runs to the line end, no block comment opens in it.
+  bool TextLineMode = false;
   WideString TokenText;
   int32_t StartCondition = 0;
   bool AtLineStart = false;

@@ -210,6 +210,7 @@ struct TCompactLine {
   size_t End = 0;                      // that text's size after its last piece
   int64_t Length = 0;                  // the width of the line being written
   bool Blank = false;                  // a blank is owed before the next token
+  WideStringView Blanks;               // the blanks owed as written (text of a command line), else one
   bool Break = false;                  // a line end is owed (one of a source layout)
   const TSourceToken* Last = nullptr;  // the last token written
   // The last blank on the line before a token that may start a line, and the
@@ -275,6 +276,7 @@ bool KeepsLineEndBetween(TLz_Node* Node, const TSourceToken* Last, const TSource
   }
   if (IsBreak || Text == u" " || (Token != nullptr && Token->TokenType == ttWhiteSpace)) {
     line.Blank = true;
+    if (Token != nullptr && (Token->GetFlags() & TSourceToken::tfTextBlank)) line.Blanks = Token->SourceCode.View();
     return;
   }
   if (Text.empty()) return;
@@ -304,12 +306,16 @@ bool KeepsLineEndBetween(TLz_Node* Node, const TSourceToken* Last, const TSource
       line.BreakAt = out.size();
       line.BreakWidth = line.Length;
     }
-    if (line.Blank && line.Length > 0) {
+    if (line.Blank && line.Length > 0 && !line.Blanks.empty()) {
+      out += line.Blanks;
+      line.Length += static_cast<int64_t>(line.Blanks.size());
+    } else if (line.Blank && line.Length > 0) {
       out += u' ';
       ++line.Length;
     }
   }
   line.Blank = line.Break = false;
+  line.Blanks = {};
   out += Text;
   if (HasLineBreak(Text)) {
     // (A token of more than one line ends its first line where it starts.)

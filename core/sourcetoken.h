@@ -911,6 +911,9 @@ class TSourceToken : public TLzVisitedAbs {
   // Takes the keyword case option whatever its type (the word that starts a
   // SQL*Plus command line).
   static constexpr uint32_t tfKeywordCase = 16;
+  // A blank of the text a PROMPT, REM or echo line writes: compact mode writes
+  // it as it stands, not as one blank.
+  static constexpr uint32_t tfTextBlank = 32;
 
   explicit TSourceToken(TLzComponent* owner = nullptr) : TLzVisitedAbs(owner) {
     FVisitedKind = TVisitedKind::Token;

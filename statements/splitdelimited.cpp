@@ -156,8 +156,13 @@ void TLzDelimitedSplitter::Between(TSourceToken* T) {
 
 void TLzDelimitedSplitter::InCommandLine(TSourceToken* T) {
   // The text a line writes (after PROMPT, REM, echo ...) stands as written in
-  // every output, laid out or not, whatever the case options.
-  if (FCommandWritesText && T->SqlPlusLine && T->IsSolid()) T->AddFlags(TSourceToken::tfKeepCase);
+  // every output, laid out or not, whatever the case options, its blanks too.
+  if (FCommandWritesText && T->SqlPlusLine) {
+    if (T->IsSolid())
+      T->AddFlags(TSourceToken::tfKeepCase);
+    else if (T->TokenType == ttWhiteSpace)
+      T->AddFlags(TSourceToken::tfTextBlank);
+  }
   Add(T);
   if (!T->SqlPlusLine) {
     Append(Current);

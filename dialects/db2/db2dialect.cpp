@@ -82,33 +82,88 @@ int32_t TDb2Dialect::SplitStatements(TLzDriverStatementModel& Model) const {
   return TLzDelimitedSplitter(Model, kSplitTraits, kUnitTypes, kKeepDelimiterTypes).Run();
 }
 
+namespace {
+
+// The echo lines: a line whose first token is the word echo is a command line
+// to its end (the indentation after a line break, which the lexing pass joins
+// to the line break, and a line comment end no line start). The text the line
+// writes opens no block comment: the scanner's text-line mode is on over it.
+// The lexing pass follows them, and so does the format check's scan of the
+// formatted text, so that echo lines scan as they did in the input.
+class TEchoLines {
+ public:
+  enum TMark : uint8_t { lmNone, lmInCommand, lmCommandStart };
+
+  // Token was just scanned with Lexer: what it is to the echo lines.
+  TMark Step(const TSourceToken& Token, TLzCustomLexer& Lexer) {
+    TMark mark = lmNone;
+    const bool afterLineBreak = AfterLineBreak;
+    AfterLineBreak = Token.TokenCode == cLineBreak;
+    if (Token.TokenCode == cLineComment) {
+      if (InCommand) mark = lmInCommand;
+    } else if (Token.TokenCode == cLineBreak) {
+      InCommand = false;
+      AtLineStart = true;
+    } else if (Token.TokenCode == cWhiteSpace && afterLineBreak) {
+      // the indentation of a line
+    } else {
+      if (InCommand) {
+        mark = lmInCommand;
+      } else if (AtLineStart && WideLowerCaseText(Token.SourceCode) == u"echo") {
+        InCommand = true;
+        mark = lmCommandStart;
+      }
+      AtLineStart = false;
+    }
+    Lexer.TextLineMode = InCommand;
+    return mark;
+  }
+
+ private:
+  bool InCommand = false;
+  bool AtLineStart = true;
+  bool AfterLineBreak = false;
+};
+
+class TEchoScanLines final : public TLzScanLineRules {
+ public:
+  void Step(const TSourceToken& Token, const TSourceToken* /*Before*/, TLzCustomLexer& Lexer) override {
+    Lines.Step(Token, Lexer);
+  }
+
+ private:
+  TEchoLines Lines;
+};
+
+}  // namespace
+
 // The DB2 lexing pass: echo command lines and the line comment that holds
 // script options.
 void TDb2Dialect::Tokenize(TCustomTessaro& Driver) const {
-  bool inCommand = false;
-  bool atLineStart = true;
+  TEchoLines lines;
+  TLzCustomLexer* lexer = Driver.GetLexer();
+  // A run that ended inside an echo line must not hand its mode on to this one.
+  lexer->TextLineMode = false;
 
+  // Each token is scanned on its own: the echo lines switch the scanner's mode.
   Driver.ScanTokens([&](TSourceToken* t) {
-    if (t->TokenCode == cLineComment) {
-      if (t->SourceCode.find(u"ScriptOptions") != WideString::npos) {
-        t->TokenCode = cScriptOptions;
-        t->TokenType = ttIdentifier;
-      }
-      if (inCommand) t->SqlPlusLine = true;
-    } else if (t->TokenCode == cLineBreak) {
-      inCommand = false;
-      atLineStart = true;
-    } else {
-      if (inCommand) {
-        t->SqlPlusLine = true;
-      } else if (atLineStart && WideLowerCaseText(t->SourceCode) == u"echo") {
+    switch (lines.Step(*t, *lexer)) {
+      case TEchoLines::lmCommandStart:
         TCustomTessaro::MakeCommandLineToken(t);
         t->SqlPlusLine = true;
-        inCommand = true;
-      }
-      atLineStart = false;
+        break;
+      case TEchoLines::lmInCommand: t->SqlPlusLine = true; break;
+      case TEchoLines::lmNone: break;
     }
-  }, true, true);  // (the rules never touch the scanner)
+    if (t->TokenCode == cLineComment && t->SourceCode.find(u"ScriptOptions") != WideString::npos) {
+      t->TokenCode = cScriptOptions;
+      t->TokenType = ttIdentifier;
+    }
+  });
+}
+
+std::unique_ptr<TLzScanLineRules> TDb2Dialect::NewScanLineRules(const TCustomTessaro& /*Driver*/) const {
+  return std::make_unique<TEchoScanLines>();
 }
 
 bool TDb2Dialect::IsLineBound(const TSourceToken& T) const {

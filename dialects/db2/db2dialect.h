@@ -14,6 +14,8 @@ class TDb2Dialect : public TLzStatementDialect {
   std::unique_ptr<TLzCustomParser> CreateParser() const override;
   WideChar DelimiterChar() const override { return u'@'; }
   void Tokenize(TCustomTessaro& Driver) const override;
+  // The format check's scan follows the echo lines of the lexing pass.
+  std::unique_ptr<TLzScanLineRules> NewScanLineRules(const TCustomTessaro& Driver) const override;
   // Echo lines, and the line comment of script options.
   bool IsLineBound(const TSourceToken& T) const override;
   int32_t SplitStatements(TLzDriverStatementModel& Model) const override;

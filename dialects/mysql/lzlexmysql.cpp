@@ -1,5 +1,7 @@
 #include "dialects/mysql/lzlexmysql.h"
 
+#include <algorithm>
+
 #include "core/sourcetoken.h"
 #include "lzlexmysql_tables.h"
 
@@ -18,9 +20,11 @@ void TLzLexerMySQL::ScanOperatorRun() {
     OperatorRunInComment();
     return;
   }
-  // A comment opener inside the run ends it; "--" only after a "/*".
+  // A comment opener inside the run ends it; "--" only after a "/*". A "#"
+  // ends it too: no operator holds one, the line comment starts there.
   const WideStringView run = MatchText;
   size_t n = run.find(u"/*") == WideStringView::npos ? run.size() : CommentOpenerCut(run);
+  n = std::min(n, run.find(u'#'));
   n = WithoutTrailingSigns(run, n);
   ReturnOperatorRun(n, u",()[].;$:+-*/%^<>=", u":@", cOperator);
 }

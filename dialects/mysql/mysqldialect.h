@@ -11,8 +11,6 @@ class TMysqlDialect : public TLzStatementDialect {
   std::unique_ptr<TLzCustomLexer> CreateLexer() const override;
   std::unique_ptr<TLzCustomParser> CreateParser() const override;
   WideChar DelimiterChar() const override { return u'$'; }
-  // "#" and a blank start a line comment.
-  bool BlankBetweenChangesScan(WideStringView Before, WideStringView) const override { return Before == u"#"; }
   // A double-quoted text is a string in the server's default mode.
   bool ReadsDoubleQuotesAsString() const override { return true; }
   // The server runs the text of a "/*!" comment (an executable comment):

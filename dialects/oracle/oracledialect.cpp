@@ -73,6 +73,7 @@ void TOracleDialect::Tokenize(TCustomTessaro& Driver) const {
   // The scanner's line mode follows the in-command flag; a run that ended inside a
   // command line (a trailing hyphen, a fault) must not hand it on to this one.
   lexer->SqlPlusMode = false;
+  lexer->TextLineMode = false;
 
   Driver.ScanTokens([&](TSourceToken* t) {
     const int32_t code = t->TokenCode;
@@ -80,7 +81,8 @@ void TOracleDialect::Tokenize(TCustomTessaro& Driver) const {
       return t->ListIndex > 0 ? Driver.SourceTokenList()->GetSourceTokens(t->ListIndex - 1) : nullptr;
     };
     auto isCommand = [&](WideStringView Word) { return Driver.IsSqlplusCommand(Word); };
-    switch (lines.Step(*t, *lexer, before, isCommand)) {
+    auto writesText = [this](WideStringView Word) { return CommandLineWritesText(Word); };
+    switch (lines.Step(*t, *lexer, before, isCommand, writesText)) {
       case TSqlplusLines::lmInCommand: t->SqlPlusLine = true; break;
       case TSqlplusLines::lmCommandStart: TCustomTessaro::MakeCommandLineToken(t); break;
       case TSqlplusLines::lmSlash: slash = t->Kept(); break;
@@ -123,15 +125,18 @@ namespace {
 // The format check's scan follows the SQL*Plus line rules of the lexing pass.
 class TSqlplusScanLines final : public TLzScanLineRules {
  public:
-  explicit TSqlplusScanLines(const TCustomTessaro& ADriver) : Driver(ADriver) {}
+  TSqlplusScanLines(const TCustomTessaro& ADriver, const TOracleDialect& ADialect)
+      : Driver(ADriver), Dialect(ADialect) {}
   void Step(const TSourceToken& Token, const TSourceToken* Before, TLzCustomLexer& Lexer) override {
     Lines.Step(
         Token, Lexer, [Before] { return Before; },
-        [this](WideStringView Word) { return Driver.IsSqlplusCommand(Word); });
+        [this](WideStringView Word) { return Driver.IsSqlplusCommand(Word); },
+        [this](WideStringView Word) { return Dialect.CommandLineWritesText(Word); });
   }
 
  private:
   const TCustomTessaro& Driver;
+  const TOracleDialect& Dialect;
   TSqlplusLines Lines;
 };
 
@@ -139,7 +144,7 @@ class TSqlplusScanLines final : public TLzScanLineRules {
 
 std::unique_ptr<TLzScanLineRules> TOracleDialect::NewScanLineRules(const TCustomTessaro& Driver) const {
   if (!Driver.IsProcessSqlplusCmd) return nullptr;
-  return std::make_unique<TSqlplusScanLines>(Driver);
+  return std::make_unique<TSqlplusScanLines>(Driver, *this);
 }
 
 // The command words of the lexing pass whose lines are text: PROMPT, REM and

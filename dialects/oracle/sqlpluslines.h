@@ -2,7 +2,8 @@
 // scanned: a command word at the start of a statement opens a command line, and
 // a line break ends it unless a trailing hyphen continues it; a "/" at the start
 // of a statement or in the first column, with the line ending after it, is a
-// command line of its own. The lexing pass follows them, and so does the format
+// command line of its own. The text a command line writes (PROMPT, REM ...)
+// opens no block comment: the scanner's text-line mode is on over it. The lexing pass follows them, and so does the format
 // check's scan of the formatted text, so that command lines scan as they did in
 // the input.
 #pragma once
@@ -26,10 +27,10 @@ class TSqlplusLines {
 
   // Token was just scanned with Lexer. Before() gives the token scanned just
   // before it (nil for the first), asked only for a "/"; IsCommandWord(text)
-  // tells a command word.
-  template <class FBefore, class FIsCommand>
+  // tells a command word, WritesText(text) one whose line writes text.
+  template <class FBefore, class FIsCommand, class FWritesText>
   TMark Step(const TSourceToken& Token, TLzCustomLexer& Lexer, FBefore&& Before,
-             FIsCommand&& IsCommandWord) {
+             FIsCommand&& IsCommandWord, FWritesText&& WritesText) {
     const int32_t code = Token.TokenCode;
     if (code >= cBlockComment && code <= cWhiteSpace) return InCommand ? lmInCommand : lmNone;
     if (code == cLineBreak) return LineBreak(Lexer);
@@ -46,7 +47,9 @@ class TSqlplusLines {
       }
       if (AtCommandStart && IsCommandWord(Token.SourceCode)) {
         InCommand = true;
+        TextCommand = WritesText(Token.SourceCode.View());
         Lexer.SqlPlusMode = true;
+        Lexer.TextLineMode = TextCommand;
         mark = lmCommandStart;
       }
     }
@@ -72,6 +75,7 @@ class TSqlplusLines {
       mark = lmSlashLine;
     }
     Lexer.SqlPlusMode = InCommand;
+    Lexer.TextLineMode = InCommand && TextCommand;
     return mark;
   }
 
@@ -83,6 +87,7 @@ class TSqlplusLines {
   }
 
   bool InCommand = false;
+  bool TextCommand = false;  // the open command line writes text
   bool AtCommandStart = true;
   bool SemicolonOnLine = false;
   bool Continuation = false;

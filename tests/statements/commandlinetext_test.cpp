@@ -58,6 +58,19 @@ TEST(CommandLineText, WrittenAsItStandsInEveryScript) {
        "REMARK Select it From the table\r\nSELECT 1\r\nFROM   dual;\r\n"},
       {"REMARK, a syntax error after it", DbVOracle, "Remark Select it From the table\nselect 1 from;\n", 1,
        "Remark Select it From the table\r\nSELECT 1 FROM;\r\n"},
+      // The text runs to the line end: a comment opener in it opens no
+      // comment, and the statements after the line are read.
+      {"REM holding a comment opener", DbVOracle, "REM a rem /* text\nSELECT 1 FROM dual;\nSELECT 2 FROM dual;\n", 0,
+       "REM a rem /* text\r\nSELECT 1\r\nFROM   dual;\r\n\r\nSELECT 2\r\nFROM   dual;\r\n"},
+      {"REMARK holding a comment", DbVOracle, "remark a /* b */ c\nselect 1 from dual;\n", 0,
+       "REMARK a /* b */ c\r\nSELECT 1\r\nFROM   dual;\r\n"},
+      {"PROMPT holding a comment opener", DbVOracle, "prompt see /*+ here\nselect 1 from dual;\n", 0,
+       "PROMPT see /*+ here\r\nSELECT 1\r\nFROM   dual;\r\n"},
+      {"PROMPT continued, holding a comment opener", DbVOracle, "prompt a -\nb /* c\nselect 1 from dual;\n", 0,
+       "PROMPT a -\r\nb /* c\r\nSELECT 1\r\nFROM   dual;\r\n"},
+      {"DB2 echo holding a comment opener", DbVDB2,
+       "echo see /* here;\nSELECT 1 FROM sysibm.sysdummy1;\nSELECT 2 FROM sysibm.sysdummy1;\n", 0,
+       "echo see /* here;\r\nSELECT 1\r\nFROM   SYSIBM.sysdummy1;\r\n\r\nSELECT 2\r\nFROM   SYSIBM.sysdummy1;\r\n"},
       // Another command line: its first and last word take the case options,
       // in a script with a syntax error each keyword in it.
       {"SET", DbVOracle, "set serveroutput on\nselect 1 from dual;\n", 0,

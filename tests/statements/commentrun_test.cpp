@@ -161,17 +161,18 @@ TEST(CommentRunTokens, PrettyPrintKeepsTheRunThatClosedAComment) {
 }
 
 // A line break that a blank in its place would make scan otherwise stays a line
-// break when printed: MySQL reads "#" and a blank as a line comment's start, MS
-// Access "#", date characters, a blank and a name ending in "#" as one date. Where
-// a blank changes nothing, the statement's layout stands.
+// break when printed: MS Access reads "#", date characters, a blank and a name
+// ending in "#" as one date. MySQL's "#" starts a line comment whatever follows
+// it, which ends its line. Where a blank changes nothing, the statement's
+// layout stands.
 TEST(CommentRunTokens, PrettyPrintKeepsALineBreakABlankWouldChange) {
   const struct {
     uint8_t Vendor;
     const char16_t* Sql;
     const char16_t* Formatted;
   } cases[] = {
-      {DbVMysql, u"select 1 = #\n from t;", u"SELECT 1 = #\r\nfrom t;\r\n"},
-      {DbVMysql, u"select 1 = #\n/* c */ 2 from t;", u"SELECT 1 = #\r\n           /* c */ 2\r\nFROM   t;\r\n"},
+      {DbVMysql, u"select 1 = #\n 2 from t;", u"SELECT 1 = #\r\n       2\r\nFROM   t;\r\n"},
+      {DbVMysql, u"select 1 = #\n/* c */ 2 from t;", u"SELECT 1 = #\r\n       /* c */ 2\r\nFROM   t;\r\n"},
       {DbVMysql, u"select 1 =\n 2 from t;", u"SELECT 1 = 2\r\nFROM   t;\r\n"},
       {DbVAccess, u"select #\nxxxx#", u"SELECT #\r\nxxxx#\r\n"},
       {DbVAccess, u"select a from t where b = #\nxxxx#;", u"SELECT a\r\nFROM   t\r\nWHERE  b = #\r\nxxxx#;\r\n"},

@@ -107,6 +107,29 @@ TEST_F(CompactMode, WhatIsReadByItsLineKeepsItsLines) {
   }
 }
 
+// The text a SQL*Plus command line writes (PROMPT, REM) is written as it
+// stands, its blanks too; a comment opener in it, and in DB2's echo lines, is
+// text.
+TEST_F(CompactMode, TheTextALineWritesStandsAsWritten) {
+  const struct {
+    uint8_t Vendor;
+    const char16_t* Sql;
+    const char* Expected;
+  } cases[] = {
+      {DbVOracle, u"PROMPT ******  Creating   CUSTOMERS table ....\r\nSELECT 1 FROM dual;",
+       "PROMPT ******  Creating   CUSTOMERS table ....\r\nSELECT 1 FROM dual;\r\n"},
+      {DbVOracle, u"REM   two  blanks\r\nSELECT 1 FROM dual;", "REM   two  blanks\r\nSELECT 1 FROM dual;\r\n"},
+      {DbVOracle, u"REM a /* b\r\nSELECT 1 FROM dual;\r\nSELECT 2 FROM dual;",
+       "REM a /* b\r\nSELECT 1 FROM dual; SELECT 2 FROM dual;\r\n"},
+      {DbVDB2, u"echo see /* here;\r\nSELECT 1 FROM t;\r\nSELECT 2 FROM u;",
+       "echo see /* here;\r\nSELECT 1 FROM t; SELECT 2 FROM u;\r\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(U8(c.Sql));
+    ExpectCompact(c.Vendor, c.Sql, 80, c.Expected);
+  }
+}
+
 // A script with a syntax error is written in its source layout: compact mode
 // keeps its line ends and folds the blanks (a DB2 script options comment is
 // such a statement).
@@ -220,6 +243,9 @@ TEST_F(CompactMode, LinesKeepTheWidthAcrossStatements) {
       {DbVMssql, u"SELECT abc.def FROM t;", 10, "SELECT\r\nabc.def\r\nFROM t;\r\n"},
       {DbVOracle, u"CREATE OR REPLACE PROCEDURE p IS\r\nBEGIN\r\n  NULL;\r\nEND;\r\n/", 20,
        "CREATE OR REPLACE\r\nPROCEDURE P IS BEGIN\r\nNULL; END;\r\n/\r\n"},
+      // MySQL's "#" starts a comment whatever follows it: its words stay in it.
+      {DbVMysql, u"select 1;\r\n#x: select a, b, c, d, e, f\r\nselect 2;", 20,
+       "SELECT 1;\r\n/* #x: select a, b, c, d, e, f */\r\nSELECT 2;\r\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(U8(c.Sql) + " width " + std::to_string(c.Width));

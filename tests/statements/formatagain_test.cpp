@@ -92,6 +92,9 @@ TEST_F(FormatAgain, TheOutputFormatsToItself) {
        u"select a + bbbbbbbbbb + cccccccccc + /* one\r\ntwo */ + 2 + f from t;", 0,
        u"SELECT a + bbbbbbbbbb + cccccccccc + /* one\r\n                                     two */ +2 + f\r\n"
        u"FROM   t;\r\n"},
+      // MySQL's "#" starts a line comment whatever follows it.
+      {"a # comment without a blank after the #", DbVMysql, [] {},
+       u"#NB: delete from orders where id > 0;\r\nSELECT 1;", 0, u"#NB: delete from orders where id > 0;\r\nSELECT 1;\r\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Name);
