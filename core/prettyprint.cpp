@@ -587,7 +587,9 @@ void TCustomTessaro::KeepTokensApart() {
   const size_t count = FSourceTokenList.Items.size();
   for (size_t i = 0; i < count; ++i) {
     TSourceToken* t = FSourceTokenList.Items.TokenUnlessUnmadeBlank(i);
-    if (t == nullptr || IsBreakOrBlank(t) || t->TokenCode == 0 || t->SourceCode.empty()) continue;
+    // (A comment the output leaves out does not stand between its neighbours.)
+    if (t == nullptr || IsBreakOrBlank(t) || t->TokenCode == 0 || t->SourceCode.empty() || IsRemovedComment(t))
+      continue;
     TSourceToken* before = last;
     last = t;
     if (before == nullptr || noLexer) continue;
@@ -619,7 +621,7 @@ void TCustomTessaro::KeepCommentsWithTheirRuns() {
   const size_t count = FSourceTokenList.Items.size();
   for (size_t i = 0; i + 1 < count; ++i) {
     TSourceToken* t = FSourceTokenList.Items.TokenUnlessUnmadeBlank(i);
-    if (t == nullptr || t->TokenType != ttSlashStarComment) continue;
+    if (t == nullptr || t->TokenType != ttSlashStarComment || IsRemovedComment(t)) continue;
     const WideStringView text = t->SourceCode.View();
     // Only a comment with a nested opener can close more than one level.
     if (text.size() < 6 || !text.ends_with(u"*/") || text.find(u"/*", 1) == WideStringView::npos) continue;
