@@ -268,7 +268,6 @@ class TLineEndPass {
       if (EndsInLineBreak(last->SourceCode) && last->Layout().LinebreaksAfter != 0)
         last->EditLayout().LinebreaksAfter = 0;
     }
-    if (AlignComments) ReindentMultiLineComments();
   }
 
  private:
@@ -339,7 +338,6 @@ class TLineEndPass {
         // after it, with its own line breaks or those of the token after it.
         const bool ended = T->Layout().LinebreaksAfter > 0 || (Next != nullptr && Next->Layout().LinebreaksBefore > 0);
         if (T->Layout().LinebreaksBefore > 0 && ended) Pending.push_back(T);
-        if (IsReindentedComment(T)) MultiLine.push_back(T);
       } else {
         for (TSourceToken* c : Pending) c->EditLayout().SpacesBefore = T->Layout().SpacesBefore;
         Pending.clear();
@@ -366,22 +364,11 @@ class TLineEndPass {
     if (Last != nullptr && Last->Layout().LinebreaksAfter == 0) Last->EditLayout().LinebreaksAfter = breaks;
   }
 
-  // Every comment is measured against the text as it stands once the indents
-  // are aligned and before any of them changes (a comment may follow another
-  // on that one's last line).
-  void ReindentMultiLineComments() {
-    std::vector<std::pair<TSourceToken*, WideString>> reindented;
-    reindented.reserve(MultiLine.size());
-    for (TSourceToken* t : MultiLine) reindented.emplace_back(t, ReindentTokenTextByColumn(t));
-    for (auto& [t, text] : reindented) ChangeTokenText(t, text);
-  }
-
   const bool KeepEmpty, AlignComments, Trim;
   const IEmptyLinesOption Option;
   const TLzDialect* const Scan;
   const TLzDialect* const Drops;
   std::vector<TSourceToken*> Pending;    // comments on lines of their own before the next token
-  std::vector<TSourceToken*> MultiLine;  // block comments of more than one line
   TSourceToken* TrimPrev = nullptr;      // the solid token before the one taken up
 };
 

@@ -108,6 +108,11 @@ TEST_F(FormatAgain, TheOutputFormatsToItself) {
        u"select a + bbbbbbbbbb + cccccccccc + /* one\r\ntwo */ + 2 + f from t;", 0,
        u"SELECT a + bbbbbbbbbb + cccccccccc + /* one\r\n                                     two */ +2 + f\r\n"
        u"FROM   t;\r\n"},
+      // A block comment that follows another on that one's last line is
+      // outdented by its column in the source, measured on the text as scanned.
+      {"block comment after another on its last line", DbVMssql, [] {},
+       u"SELECT a /* one\r\n  two */ /* three\r\n  four */\r\nFROM t;", 0,
+       u"SELECT a /* one\r\n         two */ /* three\r\n                four */\r\nFROM   t;\r\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Name);
