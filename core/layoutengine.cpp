@@ -565,6 +565,14 @@ bool StaysInItsLine(const TSourceToken* Comment, int Column, int Width, int Line
   return Comment->Layout().LinebreaksBefore == 0 && int64_t{Column} + Width >= LineWidth;
 }
 
+// The length of the line of Comment, which the wrap moved to the start of a
+// line, after it: the tokens after it on its line are measured from its end,
+// as they are where the comment starts the line in the source.
+int64_t LineAfterComment(const TSourceToken* Comment, int Width) {
+  const TSourceToken::TLayout& marks = Comment->Layout();
+  return marks.LinebreaksAfter > 0 ? 0 : int64_t{marks.SpacesBefore} + Width + marks.SpacesAfter;
+}
+
 // The comment at Index, which ended the line of the solid token before it, now
 // begins a line of its own. When that token ends a statement, the line breaks
 // and the kept empty lines asked for after the statement went to the comment
@@ -673,7 +681,7 @@ void layoutengine_cpp::WrapLongLinesOf(TLz_Node* Node, TSourceToken* start, TSou
       }
       lineStarts->insert(i);
       if (anchor != nullptr && int64_t{ac} + w < lineWidth) t->EditLayout().SpacesBefore = ac;
-      r = 0;
+      r = LineAfterComment(t, w);
       continue;
     }
     TSourceToken* moved = KeepsOperandTogether(Node) ? start : FindWrapStart(t, start);

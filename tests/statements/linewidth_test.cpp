@@ -137,6 +137,13 @@ TEST_F(LineWidth, FormattedTextFormatsTheSameAgain) {
        "        PurchasedCount = 1)\n"
        "SELECT *\n"
        "FROM   Current_Usr;\n"},
+      // The tokens after a comment moved to the start of a line are measured
+      // from the comment's end.
+      {"tokens after a comment moved to a line start", DbVMssql, 40,
+       "ALTER SYMMETRIC KEY JanainaKey043\n    DROP /*x*/ ENCRYPTION BY CERTIFICATE Shipping04;\n",
+       "ALTER SYMMETRIC KEY JanainaKey043 DROP\n"
+       "/*x*/ ENCRYPTION BY CERTIFICATE\n"
+       "Shipping04;\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.What);
