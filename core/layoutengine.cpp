@@ -34,8 +34,10 @@ constinit thread_local TLzWrapPass* tWrapPass = nullptr;
 }
 
 // An entry At gave that the layout passes by: an unmade blank, a line
-// break or white space.
-inline bool PassedBy(const TSourceToken* T) { return T == nullptr || IsBreakOrBlank(T); }
+// break, white space or a comment the output leaves out.
+inline bool PassedBy(const TSourceToken* T) {
+  return T == nullptr || IsBreakOrBlank(T) || (T->IsComment() && IsRemovedComment(T));
+}
 
 // Index of T in its list, -1 off a list. The entry is read as it stands: an
 // entry whose token is not made yet is not T's. (Asked at every indent and
@@ -554,6 +556,23 @@ TSourceToken* FindWrapStart(TSourceToken* T, TSourceToken* Lower) {
 
 namespace layoutengine_cpp {
 
+// A comment inside a line that is too long for it stays there where a line
+// of its own at Column (its anchor's) would be too long as well: broken
+// there, it would start a line at an indent the layout does not give a
+// comment that starts a line in the source, and the output formatted again
+// would move it.
+bool StaysInItsLine(const TSourceToken* Comment, int Column, int Width, int LineWidth) {
+  return Comment->Layout().LinebreaksBefore == 0 && int64_t{Column} + Width >= LineWidth;
+}
+
+// The length of the line of Comment, which the wrap moved to the start of a
+// line, after it: the tokens after it on its line are measured from its end,
+// as they are where the comment starts the line in the source.
+int64_t LineAfterComment(const TSourceToken* Comment, int Width) {
+  const TSourceToken::TLayout& marks = Comment->Layout();
+  return marks.LinebreaksAfter > 0 ? 0 : int64_t{marks.SpacesBefore} + Width + marks.SpacesAfter;
+}
+
 // The comment at Index, which ended the line of the solid token before it, now
 // begins a line of its own. When that token ends a statement, the line breaks
 // and the kept empty lines asked for after the statement went to the comment
@@ -651,16 +670,18 @@ void layoutengine_cpp::WrapLongLinesOf(TLz_Node* Node, TSourceToken* start, TSou
     }
     TSourceToken* anchor = FindBreakAnchor(Node, t);
     if (t->IsComment()) {
+      const int ac = anchor != nullptr ? GetTokenColumn(Node, anchor, false) : 0;
+      if (StaysInItsLine(t, ac, w, lineWidth)) {
+        r = marks.LinebreaksAfter > 0 ? 0 : r + w + marks.SpacesBefore + marks.SpacesAfter;
+        continue;
+      }
       if (t->Layout().LinebreaksBefore == 0) {
         t->EditLayout().LinebreaksBefore = 1;
         HandBackStatementEnd(list, i, si);
       }
       lineStarts->insert(i);
-      if (anchor != nullptr) {
-        int ac = GetTokenColumn(Node, anchor, false);
-        if (int64_t{ac} + w < lineWidth) t->EditLayout().SpacesBefore = ac;
-      }
-      r = 0;
+      if (anchor != nullptr && int64_t{ac} + w < lineWidth) t->EditLayout().SpacesBefore = ac;
+      r = LineAfterComment(t, w);
       continue;
     }
     TSourceToken* moved = KeepsOperandTogether(Node) ? start : FindWrapStart(t, start);

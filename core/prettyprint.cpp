@@ -268,7 +268,6 @@ class TLineEndPass {
       if (EndsInLineBreak(last->SourceCode) && last->Layout().LinebreaksAfter != 0)
         last->EditLayout().LinebreaksAfter = 0;
     }
-    if (AlignComments) ReindentMultiLineComments();
   }
 
  private:
@@ -339,7 +338,6 @@ class TLineEndPass {
         // after it, with its own line breaks or those of the token after it.
         const bool ended = T->Layout().LinebreaksAfter > 0 || (Next != nullptr && Next->Layout().LinebreaksBefore > 0);
         if (T->Layout().LinebreaksBefore > 0 && ended) Pending.push_back(T);
-        if (IsReindentedComment(T)) MultiLine.push_back(T);
       } else {
         for (TSourceToken* c : Pending) c->EditLayout().SpacesBefore = T->Layout().SpacesBefore;
         Pending.clear();
@@ -366,22 +364,11 @@ class TLineEndPass {
     if (Last != nullptr && Last->Layout().LinebreaksAfter == 0) Last->EditLayout().LinebreaksAfter = breaks;
   }
 
-  // Every comment is measured against the text as it stands once the indents
-  // are aligned and before any of them changes (a comment may follow another
-  // on that one's last line).
-  void ReindentMultiLineComments() {
-    std::vector<std::pair<TSourceToken*, WideString>> reindented;
-    reindented.reserve(MultiLine.size());
-    for (TSourceToken* t : MultiLine) reindented.emplace_back(t, ReindentTokenTextByColumn(t));
-    for (auto& [t, text] : reindented) ChangeTokenText(t, text);
-  }
-
   const bool KeepEmpty, AlignComments, Trim;
   const IEmptyLinesOption Option;
   const TLzDialect* const Scan;
   const TLzDialect* const Drops;
   std::vector<TSourceToken*> Pending;    // comments on lines of their own before the next token
-  std::vector<TSourceToken*> MultiLine;  // block comments of more than one line
   TSourceToken* TrimPrev = nullptr;      // the solid token before the one taken up
 };
 
@@ -587,7 +574,9 @@ void TCustomTessaro::KeepTokensApart() {
   const size_t count = FSourceTokenList.Items.size();
   for (size_t i = 0; i < count; ++i) {
     TSourceToken* t = FSourceTokenList.Items.TokenUnlessUnmadeBlank(i);
-    if (t == nullptr || IsBreakOrBlank(t) || t->TokenCode == 0 || t->SourceCode.empty()) continue;
+    // (A comment the output leaves out does not stand between its neighbours.)
+    if (t == nullptr || IsBreakOrBlank(t) || t->TokenCode == 0 || t->SourceCode.empty() || IsRemovedComment(t))
+      continue;
     TSourceToken* before = last;
     last = t;
     if (before == nullptr || noLexer) continue;
@@ -619,7 +608,7 @@ void TCustomTessaro::KeepCommentsWithTheirRuns() {
   const size_t count = FSourceTokenList.Items.size();
   for (size_t i = 0; i + 1 < count; ++i) {
     TSourceToken* t = FSourceTokenList.Items.TokenUnlessUnmadeBlank(i);
-    if (t == nullptr || t->TokenType != ttSlashStarComment) continue;
+    if (t == nullptr || t->TokenType != ttSlashStarComment || IsRemovedComment(t)) continue;
     const WideStringView text = t->SourceCode.View();
     // Only a comment with a nested opener can close more than one level.
     if (text.size() < 6 || !text.ends_with(u"*/") || text.find(u"/*", 1) == WideStringView::npos) continue;

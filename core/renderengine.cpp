@@ -218,6 +218,7 @@ struct TCompactLine {
   // moves to a new line there, with what stands between.
   size_t BreakAt = WideString::npos;
   int64_t BreakWidth = 0;
+  bool CommentLast = false;  // the last piece is a comment's (StandsApart)
 };
 constinit thread_local TCompactLine CompactLine;
 
@@ -244,6 +245,24 @@ WideStringView LineEndText(int Format) {
 bool EndsItsLine(const TSourceToken* T) {
   if (T->TokenType == ttDoubleHyphenComment) return !WritesLineCommentAsBlock(T);
   return !T->IsComment() && T->SourceCode.View().starts_with(u"--");
+}
+
+// A comment that compact mode writes a blank before and after (none at a
+// line's start or end): the layout glues a comment to the token before or
+// after it or not depending on whether it stood on a line of its own, which
+// the compact output does not keep, so a blank there would come and go when
+// the output is formatted again. A comment of a command line is part of the
+// line's text as written.
+bool StandsApart(const TSourceToken* T) { return T != nullptr && T->IsComment() && !T->SqlPlusLine; }
+
+// Next starts with an operator character and Comment holds a nested opener:
+// the comment may end only because the run of operator characters after its
+// closer goes on into Next (the layout keeps Next against it), and no blank
+// goes between them.
+bool RunsOnFromComment(const TSourceToken* Comment, const TSourceToken* Next) {
+  if (Next == nullptr || Comment->SourceCode.View().find(u"/*", 1) == WideStringView::npos) return false;
+  const WideStringView next = Next->SourceCode.View();
+  return !next.empty() && WideStringView(u"!#$%&*+-./:<=>?@\\^`|~").find(next.front()) != WideStringView::npos;
 }
 
 // Compact mode keeps a line end between Last and T, the tokens it writes in
@@ -282,6 +301,8 @@ bool KeepsLineEndBetween(TLz_Node* Node, const TSourceToken* Last, const TSource
   if (Text.empty()) return;
   // The later pieces of a token go on where its first one ended.
   const bool samePiece = Token != nullptr && Token == line.Last;
+  if (!samePiece && (StandsApart(Token) || (line.CommentLast && !RunsOnFromComment(line.Last, Token))))
+    line.Blank = true;
   bool breaks = false;
   if (line.Length > 0 && !samePiece) {
     breaks = line.Break || (Token != nullptr && line.Last != nullptr && KeepsLineEndBetween(Node, line.Last, Token));
@@ -325,6 +346,7 @@ bool KeepsLineEndBetween(TLz_Node* Node, const TSourceToken* Last, const TSource
     line.Length += Width;
   }
   if (Token != nullptr) line.Last = Token;
+  line.CommentLast = StandsApart(Token);
   line.End = out.size();
 }
 
@@ -340,6 +362,11 @@ bool WritesLineCommentAsBlock(const TSourceToken* Token) {
   const WideStringView text = Token->SourceCode.View();
   // The comment's own text would end the block early, or open one that never ends.
   return text.find(u"*/") == WideStringView::npos && text.find(u"/*") == WideStringView::npos;
+}
+
+bool IsRemovedComment(const TSourceToken* T) {
+  return GlobalFmtOpt->remove_comment && T->IsComment() &&
+         !TLzDialect::AnswersOf(T->Vendor).KeepsWhenCommentsRemoved(*T);
 }
 
 WideString LineCommentAsBlock(WideStringView Text) {
@@ -438,6 +465,18 @@ int WrittenColumn(WideStringView Written) {
   return static_cast<int>(std::min<size_t>(line.size(), INT32_MAX));
 }
 
+namespace renderengine_cpp {
+
+// Compact mode writes a block comment of several lines as it was scanned:
+// its later lines keep their blanks wherever its first line goes (compact
+// mode moves it along a line and folds the blanks before it), and the output
+// formatted again writes the same lines.
+void WriteAsScanned(TSourceToken* Token) {
+  if (!Token->RareLayout().RawText.empty()) ChangeTokenText(Token, WideString(Token->RareLayout().RawText.View()));
+}
+
+}  // namespace renderengine_cpp
+
 bool IsReindentedComment(const TSourceToken* Token) {
   if (Token->TokenType != ttSlashStarComment) return false;
   const WideStringView text = Token->SourceCode.View();
@@ -453,6 +492,10 @@ void TPlainRender::Token(TSourceToken* Token) {
 void RenderToken(TLz_Node* Node, TSourceToken* Token, int Format, bool Reindent) {
   if (Token == nullptr) return;
   ApplyCase(Token, Format);
+  if (IsUgly() && IsReindentedComment(Token)) {
+    WriteAsScanned(Token);
+    Reindent = false;
+  }
   const bool multiLineComment = Reindent && IsReindentedComment(Token);
   if (IsHtmlFormat(Format) || IsRtfFormat(Format)) {
     if (multiLineComment) IndentContinuation(Node, Token);

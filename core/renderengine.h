@@ -101,6 +101,10 @@ class TPlainRender {
 bool WritesLineCommentAsBlock(const TSourceToken* Token);
 // The slash-star comment compact mode writes for a double-hyphen comment of text Text.
 WideString LineCommentAsBlock(WideStringView Text);
+// T is a comment the output leaves out (comments removed, and its dialect
+// does not read it as code): the layout measures the lines without it, and
+// the line breaks asked for after a token do not go after it.
+bool IsRemovedComment(const TSourceToken* T);
 // A run's output starts: compact mode's line starts anew.
 void StartCompactLine();
 

@@ -622,31 +622,37 @@ void TSourceToken::GainedSomething() {
   TLzComponent::GainedSomething();
 }
 
+namespace sourcetoken_cpp {
+
+// The token that takes the line breaks asked for after T: the last comment
+// that follows T on its line (passing by the comments the output leaves out,
+// which are laid out as blanks), else T.
+TSourceToken* LineEndTaker(TSourceToken* T) {
+  TSourceToken* token = T;
+  for (TSourceToken* at = T; at != T || at->TokenType != ttDoubleHyphenComment;) {
+    TSourceToken* next = NextNonBlankToken(at);
+    if (next == nullptr || !next->IsComment() || next->Layout().LinebreaksBefore != 0) break;
+    at = next;
+    if (IsRemovedComment(next)) continue;
+    token = next;
+    if (next->TokenType == ttDoubleHyphenComment) break;
+  }
+  return token;
+}
+
+}  // namespace sourcetoken_cpp
+
 void TSourceToken::SetLinebreaksAfter(int n) {
   // Line breaks asked for after a token that a comment follows on the same
   // line go after that comment, so the comment is not pushed onto the next
-  // line of code.
-  TSourceToken* token = this;
-  while (token->TokenType != ttDoubleHyphenComment) {
-    TSourceToken* next = sourcetoken_cpp::NextNonBlankToken(token);
-    if (next == nullptr || !next->IsComment() || next->Layout().LinebreaksBefore != 0) break;
-    if (next->TokenType == ttDoubleHyphenComment) {
-      if (n > 0) next->EditLayout().LinebreaksAfter = n;
-      return;
-    }
-    token = next;
-  }
+  // line of code. (A line comment there takes none fewer than it has.)
+  TSourceToken* token = sourcetoken_cpp::LineEndTaker(this);
+  if (token != this && token->TokenType == ttDoubleHyphenComment && n <= 0) return;
   token->EditLayout().LinebreaksAfter = n;
 }
 
 void TSourceToken::SetKeepEmptyLines(bool b) {
-  TSourceToken* token = this;
-  while (token->TokenType != ttDoubleHyphenComment) {
-    TSourceToken* next = sourcetoken_cpp::NextNonBlankToken(token);
-    if (next == nullptr || !next->IsComment() || next->Layout().LinebreaksBefore != 0) break;
-    token = next;
-  }
-  token->EditLayout().KeepEmptyLines = b;
+  sourcetoken_cpp::LineEndTaker(this)->EditLayout().KeepEmptyLines = b;
 }
 
 void TSourceToken::SetGapBefore(int n) {

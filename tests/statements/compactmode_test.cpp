@@ -145,10 +145,40 @@ TEST_F(CompactMode, AScriptWithASyntaxErrorKeepsItsLines) {
        "SELECT FROM t\r\nWHERE x = 1; /* -- c */\r\nSELECT 2 FROM dual;\r\n"},
       // No blank at the start of the output, where the script's first line is indented.
       {DbVOracle, u"   SELECT FROM t;\r\n   SELECT 2 FROM u;", "SELECT FROM t;\r\nSELECT 2 FROM u;\r\n"},
+      {DbVMssql, u"-- x\r\n/*\r\n a\r\n*/\r\nSELECT 1 FROM;", "/* -- x */\r\n/*\r\n a\r\n*/\r\nSELECT 1 FROM;\r\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(U8(c.Sql));
     const TFormatted once = Compact(c.Vendor, c.Sql, 80);
+    EXPECT_EQ(U8(once.Text), c.Expected);
+    EXPECT_EQ(Reading(c.Vendor, once.Text), Reading(c.Vendor, c.Sql));
+    EXPECT_EQ(U8(Compact(c.Vendor, once.Text, 80).Text), U8(once.Text));
+  }
+}
+
+// A block comment of several lines is written as it was scanned, its later
+// lines with their blanks wherever its first line goes; a comment stands
+// apart from the tokens on its line by a blank, whether or not it stood on a
+// line of its own (but where the operators after it may be what closes it).
+TEST_F(CompactMode, CommentsKeepTheirLinesAndStandApart) {
+  const struct {
+    uint8_t Vendor;
+    const char16_t* Sql;
+    const char* Expected;
+  } cases[] = {
+      {DbVMssql, u"CREATE PROCEDURE p AS\r\nBEGIN\r\n  /*\r\n    a\r\n  */\r\n  SELECT 1\r\nEND\r\nGO\r\n",
+       "CREATE PROCEDURE P AS BEGIN /*\r\n    a\r\n  */ SELECT 1 END\r\nGO\r\n"},
+      {DbVMssql, u"USE MASTER\r\n/*\r\n ORDER BY name\r\n */\r\nselect a from t;",
+       "USE MASTER /*\r\n ORDER BY name\r\n */ SELECT a FROM t;\r\n"},
+      {DbVOracle, u"select 1\r\n/* a\r\nb */ + 2 from dual;", "SELECT 1 /* a\r\nb */ + 2 FROM dual;\r\n"},
+      {DbVMssql, u"CREATE TABLE t (a INT -- x\r\n, b INT)", "CREATE TABLE t ( a INT /* -- x */ , b INT )\r\n"},
+      // No blank after a comment that the operators after it may close.
+      {DbVDB2, u"select 1 /*/*x*/+ 2 from t;", "SELECT 1 /*/*x*/+ 2 FROM t;\r\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(U8(c.Sql));
+    const TFormatted once = Compact(c.Vendor, c.Sql, 80);
+    EXPECT_EQ(once.Errors, 0) << once.Messages;
     EXPECT_EQ(U8(once.Text), c.Expected);
     EXPECT_EQ(Reading(c.Vendor, once.Text), Reading(c.Vendor, c.Sql));
     EXPECT_EQ(U8(Compact(c.Vendor, once.Text, 80).Text), U8(once.Text));

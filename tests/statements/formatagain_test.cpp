@@ -63,6 +63,22 @@ TEST_F(FormatAgain, TheOutputFormatsToItself) {
        u"RAISERROR (@m, -- c\r\n   @s, -- d\r\n   @t -- e\r\n   );\r\n", 0, u"RAISERROR (@m, @s, @t );\r\n"},
       {"comments removed between and after statements", DbVMssql, removeComments,
        u"select 1;\r\n\r\n-- a\r\n-- b\r\n\r\nselect 2; -- c\r\n", 0, u"SELECT 1;\r\n\r\nSELECT 2;\r\n"},
+      // The layout measures the lines without the removed comments: no
+      // column, indent or alignment counts them, no blank or glue stays.
+      {"comment removed before a value list", DbVMssql, removeComments,
+       u"INSERT INTO t (a, b) VALUES\r\n-- Retail Store Sales\r\n('x', 1)\r\n", 0,
+       u"INSERT INTO t\r\n            (a,\r\n             b)\r\nVALUES      ('x',\r\n             1)\r\n"},
+      {"comment removed after WITH", DbVOracle, removeComments,
+       u"with -- qf\r\nx2 as (select * from t2)\r\nselect * from x2\r\n", 0,
+       u"WITH x2\r\n     AS (SELECT *\r\n         FROM   t2)\r\nSELECT *\r\nFROM   x2\r\n"},
+      {"comment removed before an aligned alias", DbVMssql, removeComments, u"select a b,\r\nc /* x */ d\r\nfrom t\r\n",
+       0, u"SELECT a b,\r\n       c d\r\nFROM   t\r\n"},
+      {"db2 comment removed that its operator closed", DbVDB2, removeComments, u"select 1 /*/*x*/+ 2 from t;", 0,
+       u"SELECT 1 + 2\r\nFROM   t;\r\n"},
+      // The line end asked for after a token goes to no removed comment.
+      {"comment removed before the query of a view", DbVMssql, removeComments,
+       u"CREATE VIEW v AS\r\nWITH c (a) AS (SELECT a FROM t)\r\n-- the query\r\nSELECT a FROM c\r\n", 0,
+       u"CREATE VIEW v\r\nAS\r\n  WITH c (a)\r\n       AS (SELECT a\r\n           FROM   t)\r\n  SELECT a\r\n  FROM   c\r\n"},
       {"db2 line comment removed before the parameters", DbVDB2, removeComments,
        u"CREATE PROCEDURE p\r\n-- returns the median\r\n(OUT s DOUBLE)\r\nLANGUAGE SQL\r\nBEGIN\r\n  SET s = 1;\r\n"
        u"END\r\n",
@@ -95,6 +111,11 @@ TEST_F(FormatAgain, TheOutputFormatsToItself) {
       // MySQL's "#" starts a line comment whatever follows it.
       {"a # comment without a blank after the #", DbVMysql, [] {},
        u"#NB: delete from orders where id > 0;\r\nSELECT 1;", 0, u"#NB: delete from orders where id > 0;\r\nSELECT 1;\r\n"},
+      // A block comment that follows another on that one's last line is
+      // outdented by its column in the source, measured on the text as scanned.
+      {"block comment after another on its last line", DbVMssql, [] {},
+       u"SELECT a /* one\r\n  two */ /* three\r\n  four */\r\nFROM t;", 0,
+       u"SELECT a /* one\r\n         two */ /* three\r\n                four */\r\nFROM   t;\r\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Name);

@@ -106,6 +106,44 @@ TEST_F(LineWidth, FormattedTextFormatsTheSameAgain) {
        "FROM\n"
        "TABLE(SYSPROC.Mon_get_tablespace('USERSPACE1',\n"
        "            -1));\n"},
+      // A comment too long for a line of its own at the column it would take
+      // there stays inside its line: moved to a line of its own, it took an
+      // indent that the same comment starting a line in the source does not.
+      {"hint too long for a line of its own", DbVOracle, 40,
+       "with r as (\n"
+       "select /*+ leading(sn di md sh ot) cardinality(ot 1000) */\n"
+       "sh.value as obs_value from t)\n"
+       "select * from r;\n",
+       "WITH r\n"
+       "     AS (SELECT /*+ leading(sn di md sh ot) cardinality(ot 1000) */\n"
+       "        sh.value AS obs_value\n"
+       "         FROM   t)\n"
+       "SELECT *\n"
+       "FROM   r;\n"},
+      {"line comment before a comma", DbVMssql, 40,
+       "WITH Current_Usr AS\n"
+       "(\n"
+       "  SELECT\n"
+       "    CustomerID = 18\n"
+       "\t,StockItemID = 7  -- USB food flash drive - pizza slice\n"
+       "\t,PurchasedCount = 1\n"
+       ")\n"
+       "SELECT * FROM Current_Usr;\n",
+       "WITH Current_Usr\n"
+       "     AS (SELECT CustomerID =\n"
+       "        18,\n"
+       "        StockItemID = 7 -- USB food flash drive - pizza slice\n"
+       "        ,\n"
+       "        PurchasedCount = 1)\n"
+       "SELECT *\n"
+       "FROM   Current_Usr;\n"},
+      // The tokens after a comment moved to the start of a line are measured
+      // from the comment's end.
+      {"tokens after a comment moved to a line start", DbVMssql, 40,
+       "ALTER SYMMETRIC KEY JanainaKey043\n    DROP /*x*/ ENCRYPTION BY CERTIFICATE Shipping04;\n",
+       "ALTER SYMMETRIC KEY JanainaKey043 DROP\n"
+       "/*x*/ ENCRYPTION BY CERTIFICATE\n"
+       "Shipping04;\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.What);
