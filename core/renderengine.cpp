@@ -199,6 +199,9 @@ void EmitSpaces(TLz_Node* Node, int Count, int Format, bool AtLineStart, bool Ca
 
 namespace renderengine_cpp {
 
+// Text that starts as a line comment does: "--", or MySQL's "#".
+bool IsLineCommentText(WideStringView Text) { return Text.starts_with(u"--") || Text.starts_with(u"#"); }
+
 // The line compact mode writes. The statements of a run write one after the
 // other into one text, and the line goes on from one to the next: it is
 // carried as long as the text ends where its last piece ended. Blanks and the
@@ -241,9 +244,10 @@ WideStringView LineEndText(int Format) {
 }
 
 // A token whose line ends after it: a line comment compact mode writes as it
-// stands, or a token whose text is one (DB2's script options).
+// stands, or a token whose text is one (DB2's script options). (The ';' of an
+// empty statement, kept as a comment, is no line comment.)
 bool EndsItsLine(const TSourceToken* T) {
-  if (T->TokenType == ttDoubleHyphenComment) return !WritesLineCommentAsBlock(T);
+  if (T->TokenType == ttDoubleHyphenComment) return IsLineCommentText(T->SourceCode.View()) && !WritesLineCommentAsBlock(T);
   return !T->IsComment() && T->SourceCode.View().starts_with(u"--");
 }
 
@@ -266,15 +270,17 @@ bool RunsOnFromComment(const TSourceToken* Comment, const TSourceToken* Next) {
 }
 
 // Compact mode keeps a line end between Last and T, the tokens it writes in
-// turn: after a line comment it writes as it stands, and where the source
-// has one between them and the dialect reads one of them by its line, or
-// scans the two otherwise with a blank between them.
+// turn: after a line comment it writes as it stands, where the source has one
+// between them and the dialect reads one of them by its line, and where the
+// dialect scans the two otherwise with a blank between them (in the source a
+// line end or another blank, a tab, stood between them).
 bool KeepsLineEndBetween(TLz_Node* Node, const TSourceToken* Last, const TSourceToken* T) {
   if (EndsItsLine(Last)) return true;
-  if (Last->XPosition == T->XPosition) return false;
   const TLzDialect& dialect = TLzDialect::AnswersOf(Node->DbVendor);
-  return dialect.IsLineBound(*Last) || dialect.IsLineBound(*T) ||
-         dialect.BlankBetweenChangesScan(Last->SourceCode.View(), T->SourceCode.View());
+  const bool joins = dialect.BlankBetweenChangesScan(Last->SourceCode.View(), T->SourceCode.View());
+  if (Last->XPosition == T->XPosition)
+    return joins && T->YPosition > Last->YPosition + static_cast<int64_t>(Last->SourceCode.View().size());
+  return joins || dialect.IsLineBound(*Last) || dialect.IsLineBound(*T);
 }
 
 // EmitText in compact mode, for a piece of Token (nil for a piece of no token).
@@ -356,8 +362,10 @@ void StartCompactLine() { CompactLine = TCompactLine{}; }
 
 bool WritesLineCommentAsBlock(const TSourceToken* Token) {
   // A comment of a command line is part of its text; a hint, or a comment
-  // that is code, is read as a line comment.
+  // that is code, is read as a line comment; a token kept as a comment that
+  // is none (the ';' of an empty statement) is written as it stands.
   if (Token->SqlPlusLine || Token->DBObjType == dotOracleHint) return false;
+  if (!IsLineCommentText(Token->SourceCode.View())) return false;
   if (TLzDialect::AnswersOf(Token->Vendor).IsCodeComment(*Token)) return false;
   const WideStringView text = Token->SourceCode.View();
   // The comment's own text would end the block early, or open one that never ends.

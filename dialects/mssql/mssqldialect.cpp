@@ -39,6 +39,17 @@ std::unique_ptr<TLzCustomParser> TMssqlDialect::CreateParser() const {
 
 bool TMssqlDialect::IsReservedForRetry(int32_t Code) const { return Code == kwIDENTITY; }
 
+// The scanner reads "< =", "< >", "> =", "! <", "! =" and "! >", blanks
+// between, as one comparison operator.
+bool TMssqlDialect::BlankBetweenChangesScan(WideStringView Before, WideStringView After) const {
+  if (After.empty()) return false;
+  const WideChar next = After.front();
+  if (Before == u"<") return next == u'=' || next == u'>';
+  if (Before == u">") return next == u'=';
+  if (Before == u"!") return next == u'<' || next == u'=' || next == u'>';
+  return false;
+}
+
 // The lexing pass reads a GO with another token before it on its line as a
 // name, and one that starts a line as a batch separator; one followed by a
 // period is a name wherever it stands.

@@ -18,6 +18,8 @@ class TMssqlDialect : public TLzStatementDialect {
   bool ParsesSubstitutionVariablesAsNames() const override { return false; }
   // A GO read as a name stays on the line of the token before it.
   bool NeedsTokenBeforeOnLine(const TSourceToken& Before, const TSourceToken& T) const override;
+  // "<", ">" and "!" with a comparison sign after them, blanks between, are one operator.
+  bool BlankBetweenChangesScan(WideStringView Before, WideStringView After) const override;
   // A GO that starts its line separates batches.
   bool IsLineBound(const TSourceToken& T) const override;
   int32_t SplitStatements(TLzDriverStatementModel& Model) const override;

@@ -145,6 +145,9 @@ TEST_F(CompactMode, AScriptWithASyntaxErrorKeepsItsLines) {
        "SELECT FROM t\r\nWHERE x = 1; /* -- c */\r\nSELECT 2 FROM dual;\r\n"},
       // No blank at the start of the output, where the script's first line is indented.
       {DbVOracle, u"   SELECT FROM t;\r\n   SELECT 2 FROM u;", "SELECT FROM t;\r\nSELECT 2 FROM u;\r\n"},
+      // Two tokens a blank would join ("< =" is one operator) keep a line end
+      // where the source had a tab between them.
+      {DbVMssql, u"SELECT CASE WHEN 1 <\t= 1 THEN 1 END;", "SELECT CASE WHEN 1 <\r\n= 1 THEN 1 END;\r\n"},
       {DbVMssql, u"-- x\r\n/*\r\n a\r\n*/\r\nSELECT 1 FROM;", "/* -- x */\r\n/*\r\n a\r\n*/\r\nSELECT 1 FROM;\r\n"},
   };
   for (const auto& c : cases) {
@@ -206,6 +209,8 @@ TEST_F(CompactMode, LineCommentsBecomeBlockCommentsOnlyWhereThatKeepsWhatFollows
       // A comment the command processor reads, and an optimizer hint, stay as written.
       {DbVDB2, u"--#SET TERMINATOR ;\r\nSELECT 1 FROM t;\r\nSELECT 2 FROM u;", "--#SET TERMINATOR ;\r\nSELECT 1 FROM t; SELECT 2 FROM u;\r\n"},
       {DbVOracle, u"SELECT --+ FULL(t)\r\na FROM t;", "SELECT --+ FULL(t)\r\na FROM t;\r\n"},
+      // The ';' of an empty statement, kept as a comment, is written as it stands.
+      {DbVMssql, u"SELECT 1;;\r\nSELECT 2;", "SELECT 1; ; SELECT 2;\r\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(U8(c.Sql));
