@@ -109,6 +109,10 @@ bool TOracleDialect::IsLineBound(const TSourceToken& T) const {
          TLzStatementDialect::IsLineBound(T);
 }
 
+bool TOracleDialect::IsReadAloneOnLine(const TSourceToken& T) const {
+  return (T.TokenType == ttPeriod || T.TokenType == ttSlash) && !IsLineBound(T);
+}
+
 namespace {
 
 // The format check's scan follows the SQL*Plus line rules of the lexing pass.

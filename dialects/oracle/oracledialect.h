@@ -20,6 +20,8 @@ class TOracleDialect : public TLzStatementDialect {
   std::unique_ptr<TLzScanLineRules> NewScanLineRules(const TCustomTessaro& Driver) const override;
   // Command lines, and the "/" or "." alone on its line that ends a PL/SQL unit.
   bool IsLineBound(const TSourceToken& T) const override;
+  // Any other "/" or "." (a division sign, a name's dot).
+  bool IsReadAloneOnLine(const TSourceToken& T) const override;
   int32_t SplitStatements(TLzDriverStatementModel& Model) const override;
   void BuildCmds(TLzSqlCmds& Cmds, TLzSqlCmds::TLzCmdTable Which) const override;
   TCustomSqlStatement* NewStatement(TLzSqlCmds& Cmds, TSourceToken* Token, uint8_t Vendor,
