@@ -292,7 +292,8 @@ int64_t StartLineWidth(const TSourceToken* Token, WideStringView Text, int Width
   bool breaks = false;
   if (line.Length > 0 && !samePiece) {
     breaks = line.Break || (Token != nullptr && line.Last != nullptr && KeepsLineEndBetween(Node, line.Last, Token));
-    const bool fits = StartLineWidth(Token, Text, Width) + line.Length + (line.Blank ? 1 : 0) <= GlobalFmtOpt->GetLineWidth();
+    const bool fits =
+        StartLineWidth(Token, Text, Width) + line.Length + (line.Blank ? 1 : 0) <= GlobalFmtOpt->GetLineWidth();
     if (!breaks && !fits) {
       // A line end takes the place of a blank only: where nothing stands
       // between the tokens, the line breaks at its last place that may.
