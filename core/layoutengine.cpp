@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/gettextvisitor.h"
+#include "core/lzdialect.h"
 #include "core/renderengine.h"
 #include "core/texthelpers.h"
 #include "core/u_nodes.h"
@@ -595,6 +596,52 @@ void HandBackStatementEnd(const TSourceTokenList* List, int Index, int Lower) {
   own.KeepEmptyLines = false;
 }
 
+// The token at Index starts its output line, with only comments before it there.
+bool StartsLineAfterComments(const TSourceTokenList* List, int Index) {
+  for (int i = Index;;) {
+    if (EntryAt(List, i)->Layout().LinebreaksBefore > 0) return true;
+    int j = i - 1;
+    while (j >= 0 && PassedBy(EntryAt(List, j))) --j;
+    if (j < 0) return true;
+    const TSourceToken* x = EntryAt(List, j);
+    if (x->Layout().LinebreaksAfter > 0) return true;
+    if (!x->IsComment()) return false;
+    i = j;
+  }
+}
+
+// The output line of the token at Index ends after it, with only comments
+// after it there.
+bool EndsLineBeforeComments(const TSourceTokenList* List, int Index) {
+  const int count = List->GetCount();
+  for (int i = Index;;) {
+    if (EntryAt(List, i)->Layout().LinebreaksAfter > 0) return true;
+    int j = i + 1;
+    while (j < count && PassedBy(EntryAt(List, j))) ++j;
+    if (j >= count) return true;
+    const TSourceToken* x = EntryAt(List, j);
+    if (x->Layout().LinebreaksBefore > 0) return true;
+    if (!x->IsComment()) return false;
+    i = j;
+  }
+}
+
+// A line break before the token at Index would leave a token that the
+// dialect of Vendor reads alone on its line (a line-bound element) alone
+// there: the solid token before it, comments passed by, starts its line, or
+// the token at Index is one and its line ends after it.
+bool LeavesTokenAlone(uint8_t Vendor, const TSourceTokenList* List, int Index) {
+  const TLzDialect& dialect = TLzDialect::AnswersOf(Vendor);
+  const TSourceToken* t = EntryAt(List, Index);
+  if (!t->IsComment() && dialect.IsReadAloneOnLine(*t) && EndsLineBeforeComments(List, Index)) return true;
+  for (int j = Index - 1; j >= 0; --j) {
+    const TSourceToken* x = EntryAt(List, j);
+    if (PassedBy(x) || x->IsComment()) continue;
+    return dialect.IsReadAloneOnLine(*x) && StartsLineAfterComments(List, j);
+  }
+  return false;
+}
+
 }  // namespace layoutengine_cpp
 
 void WrapLongLines(TLz_Node* Node) {
@@ -668,6 +715,12 @@ void layoutengine_cpp::WrapLongLinesOf(TLz_Node* Node, TSourceToken* start, TSou
       for (int k = si; k <= ei; ++k)
         if (!PassedBy(At(list, k)) && IsLineStart(list, k)) lineStarts->insert(k);
     }
+    // A comment that does not fit starts a line, unless a token read alone
+    // on its line would stand alone there.
+    if (t->IsComment() && marks.LinebreaksBefore == 0 && LeavesTokenAlone(Node->DbVendor, list, i)) {
+      r = marks.LinebreaksAfter > 0 ? 0 : r + w + marks.SpacesBefore + marks.SpacesAfter;
+      continue;
+    }
     TSourceToken* anchor = FindBreakAnchor(Node, t);
     if (t->IsComment()) {
       const int ac = anchor != nullptr ? GetTokenColumn(Node, anchor, false) : 0;
@@ -686,8 +739,9 @@ void layoutengine_cpp::WrapLongLinesOf(TLz_Node* Node, TSourceToken* start, TSou
     }
     TSourceToken* moved = KeepsOperandTogether(Node) ? start : FindWrapStart(t, start);
     // A break never parts two glued tokens. When the run goes on before the
-    // node's start, the walks of the nodes around it break the line.
-    if (moved == start && GluedToPrevious(start)) {
+    // node's start, the walks of the nodes around it break the line. Nor
+    // does it leave a token read alone on its line alone there.
+    if ((moved == start && GluedToPrevious(start)) || LeavesTokenAlone(Node->DbVendor, list, IndexOf(moved))) {
       r = marks.LinebreaksAfter > 0 ? 0 : r + w + marks.SpacesBefore + marks.SpacesAfter;
       continue;
     }
@@ -716,7 +770,8 @@ void layoutengine_cpp::WrapLongLinesOf(TLz_Node* Node, TSourceToken* start, TSou
       moved->EditLayout().SpacesBefore = 0;
     }
     int bi = IndexOf(b);
-    if (bi < si) {  // never break before the node's own start
+    // Never before the node's own start, nor where a token would stand alone.
+    if (bi < si || (b != moved && LeavesTokenAlone(Node->DbVendor, list, bi))) {
       b = moved;
       bi = IndexOf(moved);
       indent = GetTokenColumn(Node, moved, false);

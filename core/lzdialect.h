@@ -98,6 +98,11 @@ class TLzDialect {
   // case options leave it as written. False (the default) where it is a
   // quoted name.
   virtual bool ReadsDoubleQuotesAsString() const { return false; }
+  // T, a solid token that is not line bound, is read by its line where it
+  // stands alone on one, with only blanks and comments beside it (Oracle's
+  // "/" and "." then run the buffer or end a PL/SQL unit): a line the printer
+  // breaks never leaves it alone there. False (the default) where no token is.
+  virtual bool IsReadAloneOnLine(const TSourceToken& /*T*/) const { return false; }
   // Comment, a comment token, is code that the server or the command processor
   // reads (MySQL's "/*!" comments, DB2's "--#SET" lines). False (the default)
   // where no comment is.

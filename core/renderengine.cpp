@@ -283,6 +283,15 @@ bool KeepsLineEndBetween(TLz_Node* Node, const TSourceToken* Last, const TSource
   return joins || dialect.IsLineBound(*Last) || dialect.IsLineBound(*T);
 }
 
+// The width Token's piece Text needs on the line where it starts: Width, its
+// last line's, unless it holds a line end (a string or comment of several
+// lines), which fits by its first line.
+int64_t StartLineWidth(const TSourceToken* Token, WideStringView Text, int Width) {
+  if (!HasLineBreak(Text)) return Width;
+  const WideStringView source = Token != nullptr ? Token->SourceCode.View() : Text;
+  return static_cast<int64_t>(std::min(source.find_first_of(u"\r\n"), source.size()));
+}
+
 // EmitText in compact mode, for a piece of Token (nil for a piece of no token).
 [[gnu::noinline]] void EmitCompactText(TLz_Node* Node, const TSourceToken* Token, WideStringView Text, int Width,
                                        bool IsBreak, int Format, bool CanWrap) {
@@ -312,9 +321,12 @@ bool KeepsLineEndBetween(TLz_Node* Node, const TSourceToken* Last, const TSource
   bool breaks = false;
   if (line.Length > 0 && !samePiece) {
     breaks = line.Break || (Token != nullptr && line.Last != nullptr && KeepsLineEndBetween(Node, line.Last, Token));
-    const bool fits = int64_t{Width} + line.Length + (line.Blank ? 1 : 0) <= GlobalFmtOpt->GetLineWidth();
+    const bool fits =
+        StartLineWidth(Token, Text, Width) + line.Length + (line.Blank ? 1 : 0) <= GlobalFmtOpt->GetLineWidth();
     if (!breaks && !fits) {
-      if (CanWrap) {
+      // A line end takes the place of a blank only: where nothing stands
+      // between the tokens, the line breaks at its last place that may.
+      if (CanWrap && line.Blank) {
         breaks = true;
       } else if (line.BreakAt != WideString::npos) {
         // The line breaks at its last place that may, before this token.
@@ -403,21 +415,44 @@ bool StaysOnLineOfTokenBefore(TLz_Node* Node, const TSourceToken* Token) {
   return before != nullptr && TLzDialect::AnswersOf(Node->DbVendor).NeedsTokenBeforeOnLine(*before, *Token);
 }
 
+namespace renderengine_cpp {
+
+// Compact mode writes a line end after Token, past the comments written
+// beside it (or nothing more).
+bool KeepsLineEndAfter(TLz_Node* Node, const TSourceToken* Token) {
+  const TSourceTokenList* list = Token->Container();
+  if (list == nullptr) return true;
+  const TSourceToken* last = Token;
+  while (const TSourceToken* next = list->SolidNeighbour(last, 1, true)) {
+    if (KeepsLineEndBetween(Node, last, next)) return true;
+    if (!next->IsComment()) return false;
+    last = next;
+  }
+  return true;
+}
+
+}  // namespace renderengine_cpp
+
 bool CanBreakBefore(TLz_Node* Node, TSourceToken* Token) {
   if (Token == nullptr || IsBreakOrBlank(Token)) return true;
   // A command line ends at a line end: its words and comments stay on it.
   if (Token->SqlPlusLine) return false;
-  if (Token->IsComment()) return true;
   // The solid token before it, comments passed by.
   const TSourceToken* before =
       Token->Container() != nullptr ? Token->Container()->SolidNeighbour(Token, -1, false) : nullptr;
+  const TLzDialect* dialect = Node != nullptr ? &TLzDialect::AnswersOf(Node->DbVendor) : nullptr;
+  // A token read alone on its line keeps what follows it on its line, and
+  // starts none where its line ends after it.
+  if (dialect != nullptr && before != nullptr && dialect->IsReadAloneOnLine(*before)) return false;
+  if (Token->IsComment()) return true;
   // Not right after a minus sign, and not inside a dotted name: before or
   // after its dots. (The tokens decide, not the blanks between them in the
   // source: a name glued to an operator in the source wraps as one written
   // apart, so that the output wraps as it did when it is formatted again.)
   if (before != nullptr && (before->TokenType == ttMinus || before->TokenType == ttPeriod)) return false;
   if (Token->TokenType == ttPeriod) return false;
-  return before == nullptr || Node == nullptr || !TLzDialect::AnswersOf(Node->DbVendor).NeedsTokenBeforeOnLine(*before, *Token);
+  if (dialect != nullptr && dialect->IsReadAloneOnLine(*Token) && KeepsLineEndAfter(Node, Token)) return false;
+  return before == nullptr || dialect == nullptr || !dialect->NeedsTokenBeforeOnLine(*before, *Token);
 }
 
 namespace renderengine_cpp {

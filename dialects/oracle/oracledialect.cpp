@@ -120,6 +120,10 @@ bool TOracleDialect::IsOptimizerHint(const TSourceToken& Comment) const {
   return shaped && FollowsWordOf(Comment, {u"SELECT", u"INSERT", u"UPDATE", u"DELETE", u"MERGE"});
 }
 
+bool TOracleDialect::IsReadAloneOnLine(const TSourceToken& T) const {
+  return (T.TokenType == ttPeriod || T.TokenType == ttSlash) && !IsLineBound(T);
+}
+
 namespace {
 
 // The format check's scan follows the SQL*Plus line rules of the lexing pass.

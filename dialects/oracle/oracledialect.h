@@ -22,6 +22,8 @@ class TOracleDialect : public TLzStatementDialect {
   bool IsLineBound(const TSourceToken& T) const override;
   // The hints of SELECT, INSERT, UPDATE, DELETE and MERGE.
   bool IsOptimizerHint(const TSourceToken& Comment) const override;
+  // Any other "/" or "." (a division sign, a name's dot).
+  bool IsReadAloneOnLine(const TSourceToken& T) const override;
   int32_t SplitStatements(TLzDriverStatementModel& Model) const override;
   void BuildCmds(TLzSqlCmds& Cmds, TLzSqlCmds::TLzCmdTable Which) const override;
   TCustomSqlStatement* NewStatement(TLzSqlCmds& Cmds, TSourceToken* Token, uint8_t Vendor,

@@ -288,4 +288,34 @@ TEST_F(CompactMode, LinesKeepTheWidthAcrossStatements) {
   }
 }
 
+// A line breaks only where a blank stands: never between two tokens written
+// with nothing between them (a DB2 "name:" and ":type", MySQL's "@@" and the
+// variable's name, a parenthesis and a semicolon), the line breaking at its
+// last blank instead; never so that a "/" stands alone on a line, where
+// SQL*Plus and the splitter read it as the run command. A token of several
+// lines fits by its first line; the line after it goes on from its last.
+TEST_F(CompactMode, ALineBreaksOnlyWhereABlankStands) {
+  const struct {
+    uint8_t Vendor;
+    const char16_t* Sql;
+    int Width;
+    const char* Expected;
+  } cases[] = {
+      {DbVDB2, u"SELECT (1/PCTPAGESSAVED::DECFLOAT) * ROWS_READ AS RANK_A FROM T;", 20,
+       "SELECT\r\n(1/PCTPAGESSAVED::DECFLOAT)\r\n* ROWS_READ AS\r\nRANK_A FROM T;\r\n"},
+      {DbVMysql, u"SET @OLD_UNIQUE_CHECKS=@@UNIQUE_CHECKS, UNIQUE_CHECKS=0;", 30,
+       "SET\r\n@OLD_UNIQUE_CHECKS=@@UNIQUE_CHECKS,\r\nUNIQUE_CHECKS=0;\r\n"},
+      {DbVOracle, u"SELECT aaaaaaaaa / bbbbbbbbb FROM t;", 10, "SELECT\r\naaaaaaaaa\r\n/ bbbbbbbbb\r\nFROM t;\r\n"},
+      {DbVOracle, u"SELECT x1, 'abcdefghijklmno\r\nc' FROM dual;", 20,
+       "SELECT x1,\r\n'abcdefghijklmno\r\nc' FROM dual;\r\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(U8(c.Sql) + " width " + std::to_string(c.Width));
+    const TFormatted once = Compact(c.Vendor, c.Sql, c.Width);
+    EXPECT_EQ(U8(once.Text), c.Expected);
+    EXPECT_EQ(Reading(c.Vendor, once.Text), Reading(c.Vendor, c.Sql));
+    EXPECT_EQ(U8(Compact(c.Vendor, once.Text, c.Width).Text), U8(once.Text));
+  }
+}
+
 }  // namespace compactmodetest

@@ -144,6 +144,21 @@ TEST_F(LineWidth, FormattedTextFormatsTheSameAgain) {
        "ALTER SYMMETRIC KEY JanainaKey043 DROP\n"
        "/*x*/ ENCRYPTION BY CERTIFICATE\n"
        "Shipping04;\n"},
+      // A line break never leaves a division sign alone on a line, where
+      // SQL*Plus and the splitter read it as the run command.
+      {"division sign alone on a line", DbVOracle, 20,
+       "select f(greatest(0,nvl(100-(25*power((1-e/s), 2)),0))) from d;",
+       "SELECT F(Greatest(0,\n"
+       "Nvl(100\n"
+       "  - ( 25 *\n"
+       "Power((\n"
+       "1\n"
+       "- e /\n"
+       "s\n"
+       "),\n"
+       "2) ),\n"
+       "0)))\n"
+       "FROM   d;\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.What);
