@@ -892,7 +892,8 @@ class TLzCustomLexer {
 
   bool SqlPlusMode = false;
   // Set by a lexing pass over the text a command line writes (after PROMPT,
-  // REM, echo ...): that text runs to the line end, no block comment opens in it.
+  // REM, echo ...): that text runs to the line end, no block comment opens in
+  // it. Only OpenComment reads it (no match in place does).
   bool TextLineMode = false;
   WideString TokenText;
   int32_t StartCondition = 0;

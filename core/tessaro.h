@@ -175,9 +175,11 @@ class TCustomTessaro : public TLzComponent {
   // A client that watches every token as it is scanned gets the objects.
   // Rules that do nothing with white space (RulesReadWhiteSpace false) are
   // not handed it: it goes into its record at once. Rules that never touch
-  // the scanner (RulesLeaveScanner) let it match runs of tokens in one call;
-  // else each token is scanned on its own, so that what a rule changes in
-  // the scanner holds for the next one.
+  // the scanner, or set only a mode that rule actions read and a match in
+  // place does not (RulesLeaveScanner), let it match runs of tokens in one
+  // call, each handed over before the next is matched; else each token is
+  // scanned on its own, so that what a rule changes in the scanner holds for
+  // the next one.
   template <class TRules>
   void ScanTokens(TRules&& Rules, bool RulesReadWhiteSpace = true, bool RulesLeaveScanner = false) {
     if (OnTokenlizerToken) {

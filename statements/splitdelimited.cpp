@@ -156,7 +156,8 @@ void TLzDelimitedSplitter::Between(TSourceToken* T) {
 
 void TLzDelimitedSplitter::InCommandLine(TSourceToken* T) {
   // The text a line writes (after PROMPT, REM, echo ...) stands as written in
-  // every output, laid out or not, whatever the case options, its blanks too.
+  // every output, laid out or not, whatever the case options; its blanks are
+  // marked for compact mode, which writes them as they stand.
   if (FCommandWritesText && T->SqlPlusLine) {
     if (T->IsSolid())
       T->AddFlags(TSourceToken::tfKeepCase);

@@ -1,7 +1,6 @@
 #include "dialects/db2/db2dialect.h"
 
 #include "core/tessaro.h"
-#include "core/texthelpers.h"
 #include "dialects/db2/db2codes.h"
 #include "dialects/db2/db2sqlnodes.h"
 #include "dialects/db2/db2stmttypes.h"
@@ -109,7 +108,7 @@ class TEchoLines {
     } else {
       if (InCommand) {
         mark = lmInCommand;
-      } else if (AtLineStart && WideLowerCaseText(Token.SourceCode) == u"echo") {
+      } else if (AtLineStart && SameWideText(Token.SourceCode.View(), u"echo")) {
         InCommand = true;
         mark = lmCommandStart;
       }
@@ -145,7 +144,9 @@ void TDb2Dialect::Tokenize(TCustomTessaro& Driver) const {
   // A run that ended inside an echo line must not hand its mode on to this one.
   lexer->TextLineMode = false;
 
-  // Each token is scanned on its own: the echo lines switch the scanner's mode.
+  // The rules switch the scanner's text-line mode only, which the action of
+  // a later token reads (a match in place reads none): the scanner may still
+  // match runs of tokens, each handed over before the next is matched.
   Driver.ScanTokens([&](TSourceToken* t) {
     switch (lines.Step(*t, *lexer)) {
       case TEchoLines::lmCommandStart:
@@ -159,7 +160,7 @@ void TDb2Dialect::Tokenize(TCustomTessaro& Driver) const {
       t->TokenCode = cScriptOptions;
       t->TokenType = ttIdentifier;
     }
-  });
+  }, true, true);
 }
 
 std::unique_ptr<TLzScanLineRules> TDb2Dialect::NewScanLineRules(const TCustomTessaro& /*Driver*/) const {
