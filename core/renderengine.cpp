@@ -376,9 +376,8 @@ bool WritesLineCommentAsBlock(const TSourceToken* Token) {
   // A comment of a command line is part of its text; a hint, or a comment
   // that is code, is read as a line comment; a token kept as a comment that
   // is none (the ';' of an empty statement) is written as it stands.
-  if (Token->SqlPlusLine || Token->DBObjType == dotOracleHint) return false;
-  if (!IsLineCommentText(Token->SourceCode.View())) return false;
-  if (TLzDialect::AnswersOf(Token->Vendor).IsCodeComment(*Token)) return false;
+  if (Token->SqlPlusLine || !IsLineCommentText(Token->SourceCode.View())) return false;
+  if (TLzDialect::AnswersOf(Token->Vendor).KeepsWhenCommentsRemoved(*Token)) return false;
   const WideStringView text = Token->SourceCode.View();
   // The comment's own text would end the block early, or open one that never ends.
   return text.find(u"*/") == WideStringView::npos && text.find(u"/*") == WideStringView::npos;

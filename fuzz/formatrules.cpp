@@ -102,8 +102,9 @@ bool ServerReads(uint8_t Vendor, const TRuleToken& Comment, const TRuleToken* Be
 
 // A token of the formatted text stands for one of the script: words without
 // case, a quoted name without case when its case option changes it, a line
-// comment also wrapped as a slash-star comment.
-bool Same(const TRuleToken& Script, const TRuleToken& Formatted) {
+// comment also wrapped as a slash-star comment unless the server reads it
+// (Read).
+bool Same(const TRuleToken& Script, const TRuleToken& Formatted, bool Read) {
   if (Script.Kind != Formatted.Kind) {
     return false;
   }
@@ -118,7 +119,7 @@ bool Same(const TRuleToken& Script, const TRuleToken& Formatted) {
       const WideString script = FoldedBlanks(Script.Text);
       const WideString formatted = FoldedBlanks(Formatted.Text);
       if (script == formatted) return true;
-      return !StartsWith(script, u"/*") && formatted == u"/* " + script + u" */";
+      return !Read && !StartsWith(script, u"/*") && formatted == u"/* " + script + u" */";
     }
     default:
       return Script.Text == Formatted.Text;
@@ -221,7 +222,8 @@ std::string CheckSameTokens(uint8_t Vendor, const std::vector<TRuleToken>& Scrip
     }
   };
   while (i < Script.size()) {
-    if (k < Formatted.size() && Same(Script[i], Formatted[k])) {
+    const bool read = Script[i].Kind == TRuleToken::kComment && ServerReads(Vendor, Script[i], before);
+    if (k < Formatted.size() && Same(Script[i], Formatted[k], read)) {
       ++k;
     } else if (!mayGo(Script[i])) {
       return "token " + std::to_string(i + 1) + " " + Describe(Script, i) + " formatted as " +

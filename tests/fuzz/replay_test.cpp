@@ -204,6 +204,8 @@ TEST(SameTokensChecks, NameTheFault) {
       {DbVMysql, u"select 'a' from t where b = \"Smith\";", u"SELECT 'a' FROM t WHERE b = \"SMITH\";", false,
        "[\"Smith\"]"},
       {DbVMssql, u"select 1 -- x\r\nfrom t;", u"SELECT 1 /* -- x */ FROM t;", false, ""},
+      {DbVOracle, u"merge --+ x\r\ninto t using u on (1 = 1) when matched then update set a = 1;",
+       u"MERGE /* --+ x */ INTO t USING u ON (1 = 1) WHEN MATCHED THEN UPDATE SET a = 1;", false, "[--+ x]"},
       {DbVMssql, u"select 1 /* a\r\n   b */ from t;", u"SELECT 1 /* a\r\n b */ FROM t;", false, ""},
       {DbVMssql, u"select 1 -- x\r\nfrom t;", u"SELECT 1 FROM t;", false, "[-- x]"},
       {DbVMssql, u"select 1 -- x\r\nfrom t;", u"SELECT 1 FROM t;", true, ""},

@@ -209,6 +209,8 @@ TEST_F(CompactMode, LineCommentsBecomeBlockCommentsOnlyWhereThatKeepsWhatFollows
       // A comment the command processor reads, and an optimizer hint, stay as written.
       {DbVDB2, u"--#SET TERMINATOR ;\r\nSELECT 1 FROM t;\r\nSELECT 2 FROM u;", "--#SET TERMINATOR ;\r\nSELECT 1 FROM t; SELECT 2 FROM u;\r\n"},
       {DbVOracle, u"SELECT --+ FULL(t)\r\na FROM t;", "SELECT --+ FULL(t)\r\na FROM t;\r\n"},
+      {DbVOracle, u"MERGE --+ full(t)\r\nINTO t USING u ON (t.a = u.a) WHEN MATCHED THEN UPDATE SET t.b = u.b;",
+       "MERGE --+ full(t)\r\nINTO t USING u ON (t.a = u.a) WHEN MATCHED THEN UPDATE SET t.b = u.b;\r\n"},
       // The ';' of an empty statement, kept as a comment, is written as it stands.
       {DbVMssql, u"SELECT 1;;\r\nSELECT 2;", "SELECT 1; ; SELECT 2;\r\n"},
   };
