@@ -53,6 +53,18 @@ class CompactMode : public ::testing::Test {
     return stmttest::ScriptReading(Vendor, Sql, false);
   }
 
+  // Sql in compact mode at LineWidth 80 gives Expected (with no error where
+  // Clean), the same script, which formats to itself.
+  static void ExpectStable(uint8_t Vendor, const WideString& Sql, const char* Expected, bool Clean) {
+    const TFormatted once = Compact(Vendor, Sql, 80);
+    if (Clean) {
+      EXPECT_EQ(once.Errors, 0) << once.Messages;
+    }
+    EXPECT_EQ(U8(once.Text), Expected);
+    EXPECT_EQ(Reading(Vendor, once.Text), Reading(Vendor, Sql));
+    EXPECT_EQ(U8(Compact(Vendor, once.Text, 80).Text), U8(once.Text));
+  }
+
   // Sql in compact mode at Width gives Expected with no error; the text is
   // the same script and formats to itself; no line starts or ends with a
   // blank, and a line is longer than Width only where it cannot be broken
@@ -152,10 +164,7 @@ TEST_F(CompactMode, AScriptWithASyntaxErrorKeepsItsLines) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(U8(c.Sql));
-    const TFormatted once = Compact(c.Vendor, c.Sql, 80);
-    EXPECT_EQ(U8(once.Text), c.Expected);
-    EXPECT_EQ(Reading(c.Vendor, once.Text), Reading(c.Vendor, c.Sql));
-    EXPECT_EQ(U8(Compact(c.Vendor, once.Text, 80).Text), U8(once.Text));
+    ExpectStable(c.Vendor, c.Sql, c.Expected, false);
   }
 }
 
@@ -180,11 +189,7 @@ TEST_F(CompactMode, CommentsKeepTheirLinesAndStandApart) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(U8(c.Sql));
-    const TFormatted once = Compact(c.Vendor, c.Sql, 80);
-    EXPECT_EQ(once.Errors, 0) << once.Messages;
-    EXPECT_EQ(U8(once.Text), c.Expected);
-    EXPECT_EQ(Reading(c.Vendor, once.Text), Reading(c.Vendor, c.Sql));
-    EXPECT_EQ(U8(Compact(c.Vendor, once.Text, 80).Text), U8(once.Text));
+    ExpectStable(c.Vendor, c.Sql, c.Expected, true);
   }
 }
 
