@@ -77,8 +77,10 @@ class TLzDialect {
   }
   // A blank written between a token of text Before and the next one, of text
   // After, makes them scan to other tokens (Access reads "#", date characters
-  // and a blank as the start of a date): where the source has a line break
-  // between them, the printer keeps one. False (the default) where a blank never joins tokens so.
+  // and a blank as the start of a date, SQL Server "< =" as one operator):
+  // where the source has a line break between them, the printer keeps one,
+  // and compact mode writes one where a tab stood between them. False (the
+  // default) where a blank never joins tokens so.
   virtual bool BlankBetweenChangesScan(WideStringView /*Before*/, WideStringView /*After*/) const {
     return false;
   }
