@@ -36,10 +36,9 @@
 
 #include "benchcorpus.h"
 #include "core/lzfmtopt.h"
-#include "fuzz/formatrules.h"
 #include "core/tessaro.h"
+#include "fuzz/formatrules.h"
 #include "platform/inifile.h"
-#include "statements/sqlstatement.h"
 
 namespace {
 
@@ -172,8 +171,7 @@ std::string Resolve(TSetting& Setting, TSettingFile& File) {
 struct TInput {
   std::string Name;
   WideString Text;
-  bool Clean = false;  // Parse() answers 0 under the default options
-  std::vector<rules::TRuleToken> Tokens;  // as the dialect's driver scans it
+  rules::TScript Script;  // read under the default options
 };
 
 // A script that breaks a rule, and what shows it.
@@ -195,8 +193,8 @@ TRow Measure(uint8_t Vendor, const std::vector<TInput>& Inputs) {
   TRow row;
   for (const TInput& input : Inputs) {
     ++row.Inputs;
-    if (input.Clean) ++row.Clean;
-    const rules::TRuleBreaks breaks = rules::CheckRules(Vendor, input.Text, input.Clean, input.Tokens);
+    if (input.Script.Clean) ++row.Clean;
+    const rules::TRuleBreaks breaks = rules::CheckRules(Vendor, input.Text, input.Script);
     for (int rule = 0; rule < RuleCount; ++rule)
       if (!breaks.Detail[rule].empty()) row.Broken[rule].push_back({input.Name, breaks.Detail[rule]});
   }
@@ -332,11 +330,8 @@ int main(int argc, char** argv) {
   }
   for (const auto& path : scripts) {
     TInput input{(path.parent_path().parent_path().filename() / path.filename()).string(),
-                 benchcorpus::LoadScript(path), false, {}};
-    TCustomTessaro driver(vendor);
-    driver.SetSqlText(input.Text);
-    input.Clean = driver.Parse() == 0;
-    input.Tokens = rules::RuleTokens(*driver.SourceTokenList());
+                 benchcorpus::LoadScript(path), {}};
+    input.Script = rules::ReadScript(vendor, input.Text);
     inputs.push_back(std::move(input));
   }
 

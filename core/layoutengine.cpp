@@ -37,7 +37,7 @@ constinit thread_local TLzWrapPass* tWrapPass = nullptr;
 // An entry At gave that the layout passes by: an unmade blank, a line
 // break, white space or a comment the output leaves out.
 inline bool PassedBy(const TSourceToken* T) {
-  return T == nullptr || IsBreakOrBlank(T) || (T->IsComment() && IsRemovedComment(T));
+  return T == nullptr || IsBreakOrBlank(T) || IsRemovedComment(T);
 }
 
 // Index of T in its list, -1 off a list. The entry is read as it stands: an
@@ -596,31 +596,21 @@ void HandBackStatementEnd(const TSourceTokenList* List, int Index, int Lower) {
   own.KeepEmptyLines = false;
 }
 
-// The token at Index starts its output line, with only comments before it there.
-bool StartsLineAfterComments(const TSourceTokenList* List, int Index) {
-  for (int i = Index;;) {
-    if (EntryAt(List, i)->Layout().LinebreaksBefore > 0) return true;
-    int j = i - 1;
-    while (j >= 0 && PassedBy(EntryAt(List, j))) --j;
-    if (j < 0) return true;
-    const TSourceToken* x = EntryAt(List, j);
-    if (x->Layout().LinebreaksAfter > 0) return true;
-    if (!x->IsComment()) return false;
-    i = j;
-  }
-}
-
-// The output line of the token at Index ends after it, with only comments
-// after it there.
-bool EndsLineBeforeComments(const TSourceTokenList* List, int Index) {
+// The output line of the token at Index starts (Step -1) or ends (Step 1)
+// at it, with only comments beside it there.
+bool AtLineEdgeBesideComments(const TSourceTokenList* List, int Index, int Step) {
   const int count = List->GetCount();
+  // T's line breaks on its side Side (-1 before it, 1 after it).
+  auto breaksOn = [](const TSourceToken* T, int Side) {
+    return (Side < 0 ? T->Layout().LinebreaksBefore : T->Layout().LinebreaksAfter) > 0;
+  };
   for (int i = Index;;) {
-    if (EntryAt(List, i)->Layout().LinebreaksAfter > 0) return true;
-    int j = i + 1;
-    while (j < count && PassedBy(EntryAt(List, j))) ++j;
-    if (j >= count) return true;
+    if (breaksOn(EntryAt(List, i), Step)) return true;
+    int j = i + Step;
+    while (j >= 0 && j < count && PassedBy(EntryAt(List, j))) j += Step;
+    if (j < 0 || j >= count) return true;
     const TSourceToken* x = EntryAt(List, j);
-    if (x->Layout().LinebreaksBefore > 0) return true;
+    if (breaksOn(x, -Step)) return true;
     if (!x->IsComment()) return false;
     i = j;
   }
@@ -633,11 +623,11 @@ bool EndsLineBeforeComments(const TSourceTokenList* List, int Index) {
 bool LeavesTokenAlone(uint8_t Vendor, const TSourceTokenList* List, int Index) {
   const TLzDialect& dialect = TLzDialect::AnswersOf(Vendor);
   const TSourceToken* t = EntryAt(List, Index);
-  if (!t->IsComment() && dialect.IsReadAloneOnLine(*t) && EndsLineBeforeComments(List, Index)) return true;
+  if (!t->IsComment() && dialect.IsReadAloneOnLine(*t) && AtLineEdgeBesideComments(List, Index, 1)) return true;
   for (int j = Index - 1; j >= 0; --j) {
     const TSourceToken* x = EntryAt(List, j);
     if (PassedBy(x) || x->IsComment()) continue;
-    return dialect.IsReadAloneOnLine(*x) && StartsLineAfterComments(List, j);
+    return dialect.IsReadAloneOnLine(*x) && AtLineEdgeBesideComments(List, j, -1);
   }
   return false;
 }
@@ -704,9 +694,11 @@ void layoutengine_cpp::WrapLongLinesOf(TLz_Node* Node, TSourceToken* start, TSou
       }
     }
     int w = LastLineWidth(t->SourceCode);
+    // The token stays where it is on its line: the line goes on after it.
+    auto stays = [&] { r = marks.LinebreaksAfter > 0 ? 0 : r + w + marks.SpacesBefore + marks.SpacesAfter; };
     // A command line (a DB2 echo line) ends at its line end: no break inside it.
     if (i <= examined || t->SqlPlusLine || lineWidth >= w + r + marks.SpacesBefore) {
-      r = marks.LinebreaksAfter > 0 ? 0 : r + w + marks.SpacesBefore + marks.SpacesAfter;
+      stays();
       continue;
     }
     examined = i;
@@ -718,14 +710,14 @@ void layoutengine_cpp::WrapLongLinesOf(TLz_Node* Node, TSourceToken* start, TSou
     // A comment that does not fit starts a line, unless a token read alone
     // on its line would stand alone there.
     if (t->IsComment() && marks.LinebreaksBefore == 0 && LeavesTokenAlone(Node->DbVendor, list, i)) {
-      r = marks.LinebreaksAfter > 0 ? 0 : r + w + marks.SpacesBefore + marks.SpacesAfter;
+      stays();
       continue;
     }
     TSourceToken* anchor = FindBreakAnchor(Node, t);
     if (t->IsComment()) {
       const int ac = anchor != nullptr ? GetTokenColumn(Node, anchor, false) : 0;
       if (StaysInItsLine(t, ac, w, lineWidth)) {
-        r = marks.LinebreaksAfter > 0 ? 0 : r + w + marks.SpacesBefore + marks.SpacesAfter;
+        stays();
         continue;
       }
       if (t->Layout().LinebreaksBefore == 0) {
@@ -742,7 +734,7 @@ void layoutengine_cpp::WrapLongLinesOf(TLz_Node* Node, TSourceToken* start, TSou
     // node's start, the walks of the nodes around it break the line. Nor
     // does it leave a token read alone on its line alone there.
     if ((moved == start && GluedToPrevious(start)) || LeavesTokenAlone(Node->DbVendor, list, IndexOf(moved))) {
-      r = marks.LinebreaksAfter > 0 ? 0 : r + w + marks.SpacesBefore + marks.SpacesAfter;
+      stays();
       continue;
     }
     TSourceToken* anchor2 = anchor != nullptr ? FindBreakAnchor(Node, anchor) : nullptr;

@@ -194,14 +194,12 @@ int LineEndsIn(WideStringView Text) {
   return count;
 }
 
-bool IsOperatorChar(WideChar c) { return WideStringView(u"!#$%&*+-./:<=>?@\\^`|~").find(c) != WideStringView::npos; }
-
 // A terminator other than ';' (DB2's '@') written right after a token that ends in
 // operator characters would scan as one operator run with it: it keeps its space.
 bool JoinsOperatorRun(const TSourceToken& Last, const TSourceToken& Terminator) {
   return Terminator.TokenType == ttSemicolon && Terminator.SourceCode != u";" &&
-         !Terminator.SourceCode.empty() && IsOperatorChar(Terminator.SourceCode.front()) &&
-         !Last.SourceCode.empty() && IsOperatorChar(Last.SourceCode.back());
+         !Terminator.SourceCode.empty() && IsOperatorRunChar(Terminator.SourceCode.front()) &&
+         !Last.SourceCode.empty() && IsOperatorRunChar(Last.SourceCode.back());
 }
 
 // The passes over the whole token list after the statements' layouts, in one
@@ -556,7 +554,7 @@ namespace prettyprint_cpp {
 
 // A character that may run on into the token next to it when nothing stands
 // between them: an operator character, a comma or a dot.
-bool MayRunOn(WideChar c) { return c == u',' || IsOperatorChar(c); }
+bool MayRunOn(WideChar c) { return c == u',' || IsOperatorRunChar(c); }
 
 }  // namespace prettyprint_cpp
 

@@ -266,7 +266,7 @@ bool StandsApart(const TSourceToken* T) { return T != nullptr && T->IsComment() 
 bool RunsOnFromComment(const TSourceToken* Comment, const TSourceToken* Next) {
   if (Next == nullptr || Comment->SourceCode.View().find(u"/*", 1) == WideStringView::npos) return false;
   const WideStringView next = Next->SourceCode.View();
-  return !next.empty() && WideStringView(u"!#$%&*+-./:<=>?@\\^`|~").find(next.front()) != WideStringView::npos;
+  return !next.empty() && IsOperatorRunChar(next.front());
 }
 
 // Compact mode keeps a line end between Last and T, the tokens it writes in

@@ -628,16 +628,17 @@ namespace sourcetoken_cpp {
 // that follows T on its line (passing by the comments the output leaves out,
 // which are laid out as blanks), else T.
 TSourceToken* LineEndTaker(TSourceToken* T) {
+  // A line comment ends its line itself.
+  if (T->TokenType == ttDoubleHyphenComment) return T;
   TSourceToken* token = T;
-  for (TSourceToken* at = T; at != T || at->TokenType != ttDoubleHyphenComment;) {
+  for (TSourceToken* at = T;;) {
     TSourceToken* next = NextNonBlankToken(at);
-    if (next == nullptr || !next->IsComment() || next->Layout().LinebreaksBefore != 0) break;
+    if (next == nullptr || !next->IsComment() || next->Layout().LinebreaksBefore != 0) return token;
     at = next;
     if (IsRemovedComment(next)) continue;
     token = next;
-    if (next->TokenType == ttDoubleHyphenComment) break;
+    if (next->TokenType == ttDoubleHyphenComment) return token;
   }
-  return token;
 }
 
 }  // namespace sourcetoken_cpp

@@ -14,13 +14,8 @@ std::string RunFormatInput(const uint8_t* Data, size_t Size) {
   const WideString text = DecodeText(Data + 2, Size - 2, 1);
   GlobalFmtOpt->ApplyDefaults();
   // The rules hold for scripts that parse clean under the defaults.
-  std::vector<rules::TRuleToken> tokens;
-  {
-    TCustomTessaro driver(vendor);
-    driver.SetSqlText(text);
-    if (driver.Parse() != 0) return {};
-    tokens = rules::RuleTokens(*driver.SourceTokenList());
-  }
+  const rules::TScript script = rules::ReadScript(vendor, text);
+  if (!script.Clean) return {};
   const std::vector<rules::TSetting>& settings = rules::SweptSettings();
   const rules::TSetting none;
   const rules::TSetting& setting = Data[1] == 0 ? none : settings[(Data[1] - 1u) % settings.size()];
@@ -28,7 +23,7 @@ std::string RunFormatInput(const uint8_t* Data, size_t Size) {
   const bool narrow = GlobalFmtOpt->LineWidth < 30;
   rules::TRuleBreaks breaks;
   try {
-    breaks = rules::CheckRules(vendor, text, true, tokens);
+    breaks = rules::CheckRules(vendor, text, script);
   } catch (...) {
     GlobalFmtOpt->ApplyDefaults();
     throw;

@@ -73,10 +73,6 @@ WideString FoldedBlanks(WideStringView Text) {
   return folded;
 }
 
-bool SameWithoutCase(WideStringView A, WideStringView B) { return SameWideText(A, B); }
-
-bool StartsWith(WideStringView Text, WideStringView Start) { return Text.substr(0, Start.size()) == Start; }
-
 // A comment the server reads: an optimizer hint right after the word that
 // starts a query or a change (Oracle, MySQL), a MySQL versioned comment, a
 // DB2 command-processor line. Formatting keeps these whatever the options.
@@ -85,16 +81,16 @@ bool ServerReads(uint8_t Vendor, const TRuleToken& Comment, const TRuleToken* Be
   auto afterStatementWord = [Before] {
     if (Before == nullptr || Before->Kind != TRuleToken::kWord) return false;
     for (WideStringView word : {u"select", u"insert", u"update", u"delete", u"merge", u"replace"})
-      if (SameWithoutCase(Before->Text, word)) return true;
+      if (SameWideText(Before->Text, word)) return true;
     return false;
   };
   switch (Vendor) {
     case DbVOracle:
-      return (StartsWith(text, u"/*+") || StartsWith(text, u"--+")) && afterStatementWord();
+      return (text.starts_with(u"/*+") || text.starts_with(u"--+")) && afterStatementWord();
     case DbVMysql:
-      return StartsWith(text, u"/*!") || (StartsWith(text, u"/*+") && afterStatementWord());
+      return text.starts_with(u"/*!") || (text.starts_with(u"/*+") && afterStatementWord());
     case DbVDB2:
-      return StartsWith(text, u"--#SET");
+      return text.starts_with(u"--#SET");
     default:
       return false;
   }
@@ -110,16 +106,16 @@ bool Same(const TRuleToken& Script, const TRuleToken& Formatted, bool Read) {
   }
   switch (Script.Kind) {
     case TRuleToken::kWord:
-      return SameWithoutCase(Script.Text, Formatted.Text);
+      return SameWideText(Script.Text, Formatted.Text);
     case TRuleToken::kQuotedName:
-      return GlobalFmtOpt->case_quoted_Identifier != coNoChange ? SameWithoutCase(Script.Text, Formatted.Text)
+      return GlobalFmtOpt->case_quoted_Identifier != coNoChange ? SameWideText(Script.Text, Formatted.Text)
                                                                  : Script.Text == Formatted.Text;
     case TRuleToken::kComment: {
       if (Script.Text == Formatted.Text) return true;
       const WideString script = FoldedBlanks(Script.Text);
       const WideString formatted = FoldedBlanks(Formatted.Text);
       if (script == formatted) return true;
-      return !Read && !StartsWith(script, u"/*") && formatted == u"/* " + script + u" */";
+      return !Read && !script.starts_with(u"/*") && formatted == u"/* " + script + u" */";
     }
     default:
       return Script.Text == Formatted.Text;
@@ -137,7 +133,7 @@ std::span<const TOption> Options() { return kOptions; }
 
 const TOption* FindOption(WideStringView Key) {
   for (const TOption& option : kOptions)
-    if (SameWithoutCase(option.Key, Key)) return &option;
+    if (SameWideText(option.Key, Key)) return &option;
   return nullptr;
 }
 
@@ -182,7 +178,7 @@ std::vector<TRuleToken> RuleTokens(TSourceTokenList& List) {
     if (t == nullptr) continue;
     const WideStringView text = t->SourceCode.View();
     if (t->TokenType == ttReturn || t->TokenType == ttWhiteSpace || t->TokenCode == cLineBreak) continue;
-    if (FoldedBlanks(text).empty() && !t->IsComment()) continue;
+    if (!t->IsComment() && std::all_of(text.begin(), text.end(), IsBlank)) continue;
     TRuleToken::TKind kind = TRuleToken::kExact;
     if (text == u";") {
       kind = TRuleToken::kSemicolon;  // the splitter types the ';' of an empty statement as a comment
@@ -200,11 +196,13 @@ std::vector<TRuleToken> RuleTokens(TSourceTokenList& List) {
   return tokens;
 }
 
-std::vector<TRuleToken> ScriptTokens(uint8_t Vendor, const WideString& Text) {
+TScript ReadScript(uint8_t Vendor, const WideString& Text) {
   TCustomTessaro driver(Vendor);
   driver.SetSqlText(Text);
-  driver.Parse();
-  return RuleTokens(*driver.SourceTokenList());
+  TScript script;
+  script.Clean = driver.Parse() == 0;
+  script.Tokens = RuleTokens(*driver.SourceTokenList());
+  return script;
 }
 
 std::string CheckSameTokens(uint8_t Vendor, const std::vector<TRuleToken>& Script,
@@ -240,11 +238,11 @@ bool TRuleBreaks::Any() const {
   return std::any_of(Detail.begin(), Detail.end(), [](const std::string& d) { return !d.empty(); });
 }
 
-TRuleBreaks CheckRules(uint8_t Vendor, const WideString& Text, bool Clean, const std::vector<TRuleToken>& Tokens) {
+TRuleBreaks CheckRules(uint8_t Vendor, const WideString& Text, const TScript& Script) {
   TRuleBreaks breaks;
   TCustomTessaro first(Vendor);
   first.SetSqlText(Text);
-  if (first.PrettyPrint() != 0 && Clean) breaks.Detail[rFormatsClean] = FirstError(first);
+  if (first.PrettyPrint() != 0 && Script.Clean) breaks.Detail[rFormatsClean] = FirstError(first);
   const int statements = StatementCount(first);
   const WideString once = first.FormattedSqlText().GetText();
 
@@ -252,14 +250,14 @@ TRuleBreaks CheckRules(uint8_t Vendor, const WideString& Text, bool Clean, const
   second.SetSqlText(once);
   // An empty output (a script of comments only, comments removed) is no
   // input: its parse refuses it, and nothing is there to parse clean.
-  if (second.Parse() != 0 && Clean && !once.empty()) breaks.Detail[rParsesClean] = FirstError(second);
+  if (second.Parse() != 0 && Script.Clean && !once.empty()) breaks.Detail[rParsesClean] = FirstError(second);
   if (StatementCount(second) != statements)
     breaks.Detail[rSameStatements] = std::to_string(statements) + " statements, formatted " +
                                      std::to_string(StatementCount(second));
   // A script of blanks formats to nothing, which scans to nothing.
   const std::vector<TRuleToken> formatted =
       once.empty() ? std::vector<TRuleToken>() : RuleTokens(*second.SourceTokenList());
-  breaks.Detail[rSameTokens] = CheckSameTokens(Vendor, Tokens, formatted);
+  breaks.Detail[rSameTokens] = CheckSameTokens(Vendor, Script.Tokens, formatted);
   second.PrettyPrint();
   const WideString again = second.FormattedSqlText().GetText();
   if (again != once) breaks.Detail[rSameAgain] = FirstChange(once, again);

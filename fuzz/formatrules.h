@@ -79,8 +79,13 @@ struct TRuleToken {
 // breaks.
 std::vector<TRuleToken> RuleTokens(TSourceTokenList& List);
 
-// The script's tokens as its vendor's driver scans them.
-std::vector<TRuleToken> ScriptTokens(uint8_t Vendor, const WideString& Text);
+// A script as the rules take it: whether it parses clean under the options
+// as they stand, and its tokens as its vendor's driver scans them.
+struct TScript {
+  bool Clean = false;
+  std::vector<TRuleToken> Tokens;
+};
+TScript ReadScript(uint8_t Vendor, const WideString& Text);
 
 // What breaks R5: "" when Formatted holds Script's tokens under the options
 // as they stand, else the first token that differs.
@@ -88,13 +93,12 @@ std::string CheckSameTokens(uint8_t Vendor, const std::vector<TRuleToken>& Scrip
                             const std::vector<TRuleToken>& Formatted);
 
 // Text formatted under the options as they stand, and what breaks each rule
-// ("" where it holds). Clean: the script parses clean under the default
-// options (R1 and R2 hold only for such scripts); Tokens: ScriptTokens of it.
+// ("" where it holds). Script: Text read under the default options (R1 and
+// R2 hold only for a script that parses clean there).
 struct TRuleBreaks {
   std::array<std::string, RuleCount> Detail;
   bool Any() const;
 };
-TRuleBreaks CheckRules(uint8_t Vendor, const WideString& Text, bool Clean,
-                       const std::vector<TRuleToken>& Tokens);
+TRuleBreaks CheckRules(uint8_t Vendor, const WideString& Text, const TScript& Script);
 
 }  // namespace tessaro_format_rules

@@ -3,9 +3,9 @@
 // a line break ends it unless a trailing hyphen continues it; a "/" at the start
 // of a statement or in the first column, with the line ending after it, is a
 // command line of its own. The text a command line writes (PROMPT, REM ...)
-// opens no block comment: the scanner's text-line mode is on over it. The lexing pass follows them, and so does the format
-// check's scan of the formatted text, so that command lines scan as they did in
-// the input.
+// opens no block comment: the scanner's text-line mode is on over it. The
+// lexing pass follows them, and so does the format check's scan of the
+// formatted text, so that command lines scan as they did in the input.
 #pragma once
 
 #include <cstdint>

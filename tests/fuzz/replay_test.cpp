@@ -219,8 +219,8 @@ TEST(SameTokensChecks, NameTheFault) {
   for (const auto& c : cases) {
     SCOPED_TRACE(WideToUtf8(c.Formatted));
     GlobalFmtOpt->remove_comment = c.RemoveComments;
-    ExpectFailure(rules::CheckSameTokens(c.Vendor, rules::ScriptTokens(c.Vendor, c.Script),
-                                         rules::ScriptTokens(c.Vendor, c.Formatted)),
+    ExpectFailure(rules::CheckSameTokens(c.Vendor, rules::ReadScript(c.Vendor, c.Script).Tokens,
+                                         rules::ReadScript(c.Vendor, c.Formatted).Tokens),
                   c.Failure);
   }
   GlobalFmtOpt->ApplyDefaults();

@@ -49,6 +49,20 @@ class CompactMode : public ::testing::Test {
     return r;
   }
 
+  // A row of the tables: a script of a dialect and its compact text (at
+  // LineWidth 80, or at Width).
+  struct TCase {
+    uint8_t Vendor;
+    const char16_t* Sql;
+    const char* Expected;
+  };
+  struct TWidthCase {
+    uint8_t Vendor;
+    const char16_t* Sql;
+    int Width;
+    const char* Expected;
+  };
+
   static std::string Reading(uint8_t Vendor, const WideString& Sql) {
     return stmttest::ScriptReading(Vendor, Sql, false);
   }
@@ -88,12 +102,7 @@ class CompactMode : public ::testing::Test {
 // end a PL/SQL unit, DB2 echo lines and the script options comment. The lines
 // around them are still joined; a GO read as a name never starts a line.
 TEST_F(CompactMode, WhatIsReadByItsLineKeepsItsLines) {
-  const struct {
-    uint8_t Vendor;
-    const char16_t* Sql;
-    int Width;
-    const char* Expected;
-  } cases[] = {
+  const TWidthCase cases[] = {
       {DbVMssql, u"SELECT a FROM t\r\nGO\r\nCREATE PROCEDURE p AS SELECT 1\r\nGO\r\nEXEC p", 80,
        "SELECT a FROM t\r\nGO\r\nCREATE PROCEDURE P AS SELECT 1\r\nGO\r\nEXEC P\r\n"},
       {DbVMssql, u"SELECT a FROM [d].[e] GO", 12, "SELECT a\r\nFROM\r\n[d].[e] GO\r\n"},
@@ -123,11 +132,7 @@ TEST_F(CompactMode, WhatIsReadByItsLineKeepsItsLines) {
 // stands, its blanks too; a comment opener in it, and in DB2's echo lines, is
 // text.
 TEST_F(CompactMode, TheTextALineWritesStandsAsWritten) {
-  const struct {
-    uint8_t Vendor;
-    const char16_t* Sql;
-    const char* Expected;
-  } cases[] = {
+  const TCase cases[] = {
       {DbVOracle, u"PROMPT ******  Creating   CUSTOMERS table ....\r\nSELECT 1 FROM dual;",
        "PROMPT ******  Creating   CUSTOMERS table ....\r\nSELECT 1 FROM dual;\r\n"},
       {DbVOracle, u"REM   two  blanks\r\nSELECT 1 FROM dual;", "REM   two  blanks\r\nSELECT 1 FROM dual;\r\n"},
@@ -146,11 +151,7 @@ TEST_F(CompactMode, TheTextALineWritesStandsAsWritten) {
 // keeps its line ends and folds the blanks (a DB2 script options comment is
 // such a statement).
 TEST_F(CompactMode, AScriptWithASyntaxErrorKeepsItsLines) {
-  const struct {
-    uint8_t Vendor;
-    const char16_t* Sql;
-    const char* Expected;
-  } cases[] = {
+  const TCase cases[] = {
       {DbVDB2, u"-- ScriptOptions x\r\nSELECT 1 FROM t;\r\nSELECT 2 FROM u;",
        "-- ScriptOptions x\r\nSELECT 1 FROM t;\r\nSELECT 2 FROM u;\r\n"},
       {DbVOracle, u"SELECT FROM t\r\n    WHERE   x = 1; -- c\r\n\r\nSELECT 2 FROM dual;",
@@ -173,11 +174,7 @@ TEST_F(CompactMode, AScriptWithASyntaxErrorKeepsItsLines) {
 // apart from the tokens on its line by a blank, whether or not it stood on a
 // line of its own (but where the operators after it may be what closes it).
 TEST_F(CompactMode, CommentsKeepTheirLinesAndStandApart) {
-  const struct {
-    uint8_t Vendor;
-    const char16_t* Sql;
-    const char* Expected;
-  } cases[] = {
+  const TCase cases[] = {
       {DbVMssql, u"CREATE PROCEDURE p AS\r\nBEGIN\r\n  /*\r\n    a\r\n  */\r\n  SELECT 1\r\nEND\r\nGO\r\n",
        "CREATE PROCEDURE P AS BEGIN /*\r\n    a\r\n  */ SELECT 1 END\r\nGO\r\n"},
       {DbVMssql, u"USE MASTER\r\n/*\r\n ORDER BY name\r\n */\r\nselect a from t;",
@@ -198,11 +195,7 @@ TEST_F(CompactMode, CommentsKeepTheirLinesAndStandApart) {
 // after it. The format check takes the rewritten comment for the one it came
 // from, in every dialect.
 TEST_F(CompactMode, LineCommentsBecomeBlockCommentsOnlyWhereThatKeepsWhatFollows) {
-  const struct {
-    uint8_t Vendor;
-    const char16_t* Sql;
-    const char* Expected;
-  } cases[] = {
+  const TCase cases[] = {
       {DbVMssql, u"SELECT a -- note\r\nFROM t;", "SELECT a /* -- note */ FROM t;\r\n"},
       {DbVOracle, u"SELECT a -- note\r\nFROM t;", "SELECT a /* -- note */ FROM t;\r\n"},
       {DbVMysql, u"SELECT a -- note\r\nFROM t;", "SELECT a /* -- note */ FROM t;\r\n"},
@@ -265,12 +258,7 @@ TEST_F(CompactMode, TheFormatCheckStillReportsACommentThatSwallowedTheScript) {
 // at the width unless a token that cannot start a line would start it (after
 // a minus sign, inside a dotted name); no blank at a line's start or end.
 TEST_F(CompactMode, LinesKeepTheWidthAcrossStatements) {
-  const struct {
-    uint8_t Vendor;
-    const char16_t* Sql;
-    int Width;
-    const char* Expected;
-  } cases[] = {
+  const TWidthCase cases[] = {
       {DbVMssql,
        u"SELECT aaaaaaaaaa, bbbbbbbbbb FROM cc;\r\nSELECT dddddddddd, eeeeeeeeee FROM ff;\r\n"
        u"SELECT gggggggggg, hhhhhhhhhh FROM ii;",
@@ -302,12 +290,7 @@ TEST_F(CompactMode, LinesKeepTheWidthAcrossStatements) {
 // SQL*Plus and the splitter read it as the run command. A token of several
 // lines fits by its first line; the line after it goes on from its last.
 TEST_F(CompactMode, ALineBreaksOnlyWhereABlankStands) {
-  const struct {
-    uint8_t Vendor;
-    const char16_t* Sql;
-    int Width;
-    const char* Expected;
-  } cases[] = {
+  const TWidthCase cases[] = {
       {DbVDB2, u"SELECT (1/PCTPAGESSAVED::DECFLOAT) * ROWS_READ AS RANK_A FROM T;", 20,
        "SELECT\r\n(1/PCTPAGESSAVED::DECFLOAT)\r\n* ROWS_READ AS\r\nRANK_A FROM T;\r\n"},
       {DbVMysql, u"SET @OLD_UNIQUE_CHECKS=@@UNIQUE_CHECKS, UNIQUE_CHECKS=0;", 30,
