@@ -37,7 +37,8 @@ constinit thread_local TLzWrapPass* tWrapPass = nullptr;
 // An entry At gave that the layout passes by: an unmade blank, a line
 // break, white space or a comment the output leaves out.
 inline bool PassedBy(const TSourceToken* T) {
-  return T == nullptr || IsBreakOrBlank(T) || IsRemovedComment(T);
+  // (Asked of every entry: the comment test comes before the call.)
+  return T == nullptr || IsBreakOrBlank(T) || (T->IsComment() && IsRemovedComment(T));
 }
 
 // Index of T in its list, -1 off a list. The entry is read as it stands: an

@@ -130,8 +130,6 @@ WideString WideReplace(WideStringView Text, WideStringView Old, WideStringView N
   return result;
 }
 
-bool IsOperatorRunChar(WideChar Ch) { return WideStringView(u"!#$%&*+-./:<=>?@\\^`|~").find(Ch) != WideStringView::npos; }
-
 bool CharInArray(WideChar Ch, WideStringView Chars) {
   return Chars.find(Ch) != WideStringView::npos;
 }

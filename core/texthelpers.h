@@ -34,7 +34,9 @@ bool CharInArray(WideChar Ch, WideStringView Chars);
 // A character the scanners read into a run of operator characters (or a
 // comment opener or closer): two such characters written together may scan
 // as one token.
-bool IsOperatorRunChar(WideChar Ch);
+inline bool IsOperatorRunChar(WideChar Ch) {
+  return WideStringView(u"!#$%&*+-./:<=>?@\\^`|~").find(Ch) != WideStringView::npos;
+}
 
 // Text in the case of CaseOption (0 upper, 1 lower, 2 initial capital,
 // 3 unchanged, 4 capital at each dictionary word; above 4 unchanged). For a
