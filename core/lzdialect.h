@@ -106,8 +106,8 @@ class TLzDialect {
   // breaks never leaves it alone there. False (the default) where no token is.
   virtual bool IsReadAloneOnLine(const TSourceToken& /*T*/) const { return false; }
   // Comment, a comment token, is code that the server or the command processor
-  // reads (MySQL's "/*!" comments, DB2's "--#SET" lines). False (the default)
-  // where no comment is.
+  // reads (MySQL's "/*!" comments, DB2's "--#SET" lines, the text of an Oracle
+  // SQL*Plus command line). False (the default) where no comment is.
   virtual bool IsCodeComment(const TSourceToken& /*Comment*/) const { return false; }
   // Comment, a comment token, is an optimizer hint the server reads (Oracle's
   // "/*+" and "--+" after the first word of a SELECT, INSERT, UPDATE, DELETE

@@ -269,18 +269,38 @@ bool RunsOnFromComment(const TSourceToken* Comment, const TSourceToken* Next) {
   return !next.empty() && IsOperatorRunChar(next.front());
 }
 
+// Comment stands before a token that Dialect reads by its line, with only
+// blanks and comments between them in the source: the line that token reads
+// starts with the comment (SQL*Plus takes a command word after a comment at
+// the start of a line).
+bool OpensLineBoundLine(const TLzDialect& Dialect, const TSourceToken* Comment) {
+  const TSourceTokenList* list = Comment->Container();
+  if (list == nullptr || !Comment->IsComment() || Comment->ListIndex < 0) return false;
+  for (int i = Comment->ListIndex + 1; i < list->GetCount(); ++i) {
+    const TSourceToken* x = list->Items.TokenUnlessUnmadeBlank(static_cast<size_t>(i));
+    if (x == nullptr) {
+      if (list->Items.UnmadeBlankAt(static_cast<size_t>(i)).Type == ttWhiteSpace) continue;
+      return false;
+    }
+    if (x->TokenType == ttWhiteSpace || x->IsComment()) continue;
+    return !IsLineBreak(x) && Dialect.IsLineBound(*x);
+  }
+  return false;
+}
+
 // Compact mode keeps a line end between Last and T, the tokens it writes in
 // turn: after a line comment it writes as it stands, where the source has one
-// between them and the dialect reads one of them by its line, and where the
-// dialect scans the two otherwise with a blank between them (in the source a
-// line end or another blank, a tab, stood between them).
+// between them and the dialect reads one of them by its line (or T is a
+// comment that opens such a line), and where the dialect scans the two
+// otherwise with a blank between them (in the source a line end or another
+// blank, a tab, stood between them).
 bool KeepsLineEndBetween(TLz_Node* Node, const TSourceToken* Last, const TSourceToken* T) {
   if (EndsItsLine(Last)) return true;
   const TLzDialect& dialect = TLzDialect::AnswersOf(Node->DbVendor);
   const bool joins = dialect.BlankBetweenChangesScan(Last->SourceCode.View(), T->SourceCode.View());
   if (Last->XPosition == T->XPosition)
     return joins && T->YPosition > Last->YPosition + static_cast<int64_t>(Last->SourceCode.View().size());
-  return joins || dialect.IsLineBound(*Last) || dialect.IsLineBound(*T);
+  return joins || dialect.IsLineBound(*Last) || dialect.IsLineBound(*T) || OpensLineBoundLine(dialect, T);
 }
 
 // The width Token's piece Text needs on the line where it starts: Width, its

@@ -660,6 +660,9 @@ void TSourceToken::SetGapBefore(int n) {
   EditRareLayout().Gap = n;
   TLayout& layout = EditLayout();
   TSourceToken* prev = sourcetoken_cpp::PrevNonBlankToken(this);
+  // A comment the output leaves out holds no gap: the token before it does,
+  // as where the comment never stood.
+  while (prev != nullptr && prev->IsComment() && IsRemovedComment(prev)) prev = sourcetoken_cpp::PrevNonBlankToken(prev);
   if (layout.LinebreaksBefore <= 0 && prev != nullptr && prev->Layout().LinebreaksAfter <= 0) {
     prev->EditLayout().SpacesAfter = n;
     layout.SpacesBefore = 0;

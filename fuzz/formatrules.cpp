@@ -75,7 +75,8 @@ WideString FoldedBlanks(WideStringView Text) {
 
 // A comment the server reads: an optimizer hint right after the word that
 // starts a query or a change (Oracle, MySQL), a MySQL versioned comment, a
-// DB2 command-processor line. Formatting keeps these whatever the options.
+// DB2 command-processor line, the text of an Oracle SQL*Plus command line.
+// Formatting keeps these whatever the options.
 bool ServerReads(uint8_t Vendor, const TRuleToken& Comment, const TRuleToken* Before) {
   const WideStringView text = Comment.Text;
   auto afterStatementWord = [Before] {
@@ -86,6 +87,7 @@ bool ServerReads(uint8_t Vendor, const TRuleToken& Comment, const TRuleToken* Be
   };
   switch (Vendor) {
     case DbVOracle:
+      if (Comment.CommandLine) return true;
       return (text.starts_with(u"/*+") || text.starts_with(u"--+")) && afterStatementWord();
     case DbVMysql:
       return text.starts_with(u"/*!") || (text.starts_with(u"/*+") && afterStatementWord());
@@ -191,7 +193,7 @@ std::vector<TRuleToken> RuleTokens(TSourceTokenList& List) {
     } else if ((text.front() == u'"' && t->Vendor != DbVMysql) || text.front() == u'[' || text.front() == u'`') {
       kind = TRuleToken::kQuotedName;  // a MySQL double-quoted text is a string
     }
-    tokens.push_back({kind, WideString(text)});
+    tokens.push_back({kind, WideString(text), kind == TRuleToken::kComment && t->SqlPlusLine});
   }
   return tokens;
 }

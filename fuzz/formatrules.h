@@ -73,6 +73,7 @@ struct TRuleToken {
   enum TKind : uint8_t { kWord, kExact, kQuotedName, kComment, kSemicolon, kBracket };
   TKind Kind;
   WideString Text;
+  bool CommandLine = false;  // a comment on an Oracle SQL*Plus command line, part of its text
 };
 
 // The tokens of a scanned list that the rules compare: no blanks or line

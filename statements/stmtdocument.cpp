@@ -124,7 +124,10 @@ class TStatementRender {
     if (list == nullptr || at < 0 || at + 1 >= list->GetCount() || list->GetSourceTokens(at) != last) return count;
     TSourceToken* next = list->GetSourceTokens(at + 1);
     TCustomSqlStatement* owner = next->GetOwnerStatement();
-    if (next->Layout().LinebreaksBefore == 0 || owner == nullptr || owner->RendersSourceLayout(Format)) return count;
+    if (next->Layout().LinebreaksBefore == 0 || owner == nullptr) return count;
+    // A statement after it written as it stands starts that line too where it
+    // starts with that token (StartsTheLineLaidOut: a SQL*Plus command).
+    if (owner->RendersSourceLayout(Format) && !(owner->LaidOut && owner->GetStartToken() == next)) return count;
     // (A comment removed there goes as well.)
     while (end > 0 && (tokens[static_cast<size_t>(end) - 1]->TokenType == ttWhiteSpace ||
                        Dropped(tokens[static_cast<size_t>(end) - 1])))

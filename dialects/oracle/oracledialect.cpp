@@ -120,6 +120,8 @@ bool TOracleDialect::IsOptimizerHint(const TSourceToken& Comment) const {
   return shaped && FollowsWordOf(Comment, {u"SELECT", u"INSERT", u"UPDATE", u"DELETE", u"MERGE"});
 }
 
+bool TOracleDialect::IsCodeComment(const TSourceToken& Comment) const { return Comment.SqlPlusLine; }
+
 bool TOracleDialect::IsReadAloneOnLine(const TSourceToken& T) const {
   return (T.TokenType == ttPeriod || T.TokenType == ttSlash) && !IsLineBound(T);
 }

@@ -22,6 +22,9 @@ class TOracleDialect : public TLzStatementDialect {
   bool IsLineBound(const TSourceToken& T) const override;
   // The hints of SELECT, INSERT, UPDATE, DELETE and MERGE.
   bool IsOptimizerHint(const TSourceToken& Comment) const override;
+  // A comment after the word of a command line: SQL*Plus reads "--" as a
+  // comment only on a line of its own, elsewhere it is the command's text.
+  bool IsCodeComment(const TSourceToken& Comment) const override;
   // Any other "/" or "." (a division sign, a name's dot).
   bool IsReadAloneOnLine(const TSourceToken& T) const override;
   int32_t SplitStatements(TLzDriverStatementModel& Model) const override;

@@ -213,6 +213,10 @@ TEST(SameTokensChecks, NameTheFault) {
       {DbVOracle, u"merge /*+ x */ into t using u on (1 = 1) when matched then update set a = 1;",
        u"MERGE INTO t USING u ON (1 = 1) WHEN MATCHED THEN UPDATE SET a = 1;", true, "[/*+ x */]"},
       {DbVMysql, u"select /*+ BKA(t1) */ * from t1;", u"SELECT * FROM t1;", true, "[/*+ BKA(t1) */]"},
+      // "--" after a SQL*Plus command word is the command's text; on a line
+      // of its own it is a comment.
+      {DbVOracle, u"PROMPT a -- b\r\nselect 1 from dual;", u"PROMPT a\r\nSELECT 1 FROM dual;", true, "[-- b]"},
+      {DbVOracle, u"PROMPT a\r\n-- b\r\nselect 1 from dual;", u"PROMPT a\r\nSELECT 1 FROM dual;", true, ""},
       {DbVMssql, u"select abc from t;", u"SELECT ab\r\nc FROM t;", false, "token 2 [abc] formatted as [ab]"},
       {DbVMssql, u"exec p;;;", u"EXEC p;", false, ""},
   };

@@ -116,6 +116,11 @@ TEST_F(CompactMode, WhatIsReadByItsLineKeepsItsLines) {
        "BEGIN NULL; END;\r\n.\r\nSELECT 1 FROM dual;\r\n"},
       {DbVDB2, u"SELECT 1 FROM t;\r\necho hello world;\r\nSELECT 2 FROM u;\r\necho bye;\r\nSELECT 3 FROM v;", 80,
        "SELECT 1 FROM t;\r\necho hello world;\r\nSELECT 2 FROM u;\r\necho bye;\r\nSELECT 3 FROM v;\r\n"},
+      // A comment before the command word starts the command's line.
+      {DbVOracle, u"commit;\r\n/* x */ set define on\r\nselect 1 from dual;", 80,
+       "COMMIT;\r\n/* x */ SET define ON\r\nSELECT 1 FROM dual;\r\n"},
+      {DbVOracle, u"commit;\r\n/* x */ /* y */ PROMPT hello\r\nselect 1 from dual;", 80,
+       "COMMIT;\r\n/* x */ /* y */ PROMPT hello\r\nSELECT 1 FROM dual;\r\n"},
       // A command line longer than the width stays whole.
       {DbVOracle, u"PROMPT Loading the order table now\r\nSELECT 1 FROM dual;", 20,
        "PROMPT Loading the order table now\r\nSELECT 1 FROM dual;\r\n"},

@@ -83,6 +83,20 @@ TEST_F(FormatAgain, TheOutputFormatsToItself) {
        u"CREATE PROCEDURE p\r\n-- returns the median\r\n(OUT s DOUBLE)\r\nLANGUAGE SQL\r\nBEGIN\r\n  SET s = 1;\r\n"
        u"END\r\n",
        0, u"CREATE PROCEDURE p (OUT s DOUBLE)\r\n  LANGUAGE SQL\r\n  BEGIN\r\n    SET s = 1;\r\n  END\r\n"},
+      // The gap the layout gives before a parenthesis goes to the token
+      // before a removed comment, not to the comment.
+      {"comment removed before a closing parenthesis", DbVMssql, removeComments,
+       u"SELECT a FROM t WHERE b IN (1 /* x */);", 0, u"SELECT a\r\nFROM   t\r\nWHERE  b IN ( 1 );\r\n"},
+      {"comment removed before the parenthesis that ends a query", DbVMssql, removeComments,
+       u"WITH c AS\r\n(\r\n  SELECT a = 1\r\n  /* x */\r\n)\r\nSELECT a FROM c;", 0,
+       u"WITH c\r\n     AS (SELECT a = 1)\r\nSELECT a\r\nFROM   c;\r\n"},
+      // A comment before a SQL*Plus command word, after a command line: the
+      // command starts a line of its own with no blank left before it.
+      {"comment before a command word", DbVOracle, [] {}, u"REM a\r\n/* a */ REM x\r\n", 0,
+       u"REM a\r\n/* a */\r\nREM x\r\n"},
+      {"comment before a command word after a statement", DbVOracle, [] {},
+       u"REM a\r\n/* a */ set define on\r\nselect 1 from dual;", 0,
+       u"REM a\r\n/* a */\r\nSET define ON\r\nSELECT 1\r\nFROM   dual;\r\n"},
       // A comment after a comma stays with the comma that the layout moves to
       // the start of the next line.
       {"select list, comma first", DbVMssql, [] { GlobalFmtOpt->Select_Columnlist_Comma = lfBeforeComma; },

@@ -72,6 +72,15 @@ TEST_F(RemoveComment, KeepsTheCommentsTheDialectReadsAsCode) {
        u"/* plain */"},
       {"mysql hint in a statement with an error", DbVMysql, u"INSERT /*+ x */ INTO t /* plain */ VALUES (;", 1,
        u"/*+ x */", u"/* plain */"},
+      // After a SQL*Plus command word "--" is the command's text: PROMPT
+      // prints it, REM and REMARK hold it, SET reads it.
+      {"oracle prompt text", DbVOracle, u"-- plain\nPROMPT Loading the data -- step 1 of 3\nselect a from t;", 0,
+       u"PROMPT Loading the data -- step 1 of 3\r\n", u"-- plain"},
+      {"oracle rem text", DbVOracle, u"REM a -- b\n-- plain\nselect a from t;", 0, u"REM a -- b\r\n", u"-- plain"},
+      {"oracle remark text", DbVOracle, u"REMARK c -- d\nselect a /* plain */ from t;", 0, u"REMARK c -- d\r\n",
+       u"/* plain */"},
+      {"oracle set line", DbVOracle, u"SET define on -- x\n/* plain */ select a from t;", 0, u"-- x\r\n",
+       u"/* plain */"},
       // The same texts are ordinary comments elsewhere.
       {"mssql", DbVMssql, u"SELECT /*! STRAIGHT_JOIN */ a FROM t;", 0, u"", u"/*! STRAIGHT_JOIN */"},
       {"oracle", DbVOracle, u"--#SET TERMINATOR @\nselect a from t;", 0, u"", u"--#SET TERMINATOR @"},
@@ -80,6 +89,8 @@ TEST_F(RemoveComment, KeepsTheCommentsTheDialectReadsAsCode) {
       {"mssql hint text", DbVMssql, u"SELECT /*+ x */ a FROM t;", 0, u"", u"/*+ x */"},
       {"oracle hint text after a column", DbVOracle, u"select a /*+ full(t) */ from t where;", 1, u"", u"/*+ full(t) */"},
       {"mysql hint text after a column", DbVMysql, u"SELECT a /*+ x */ FROM t;", 0, u"", u"/*+ x */"},
+      {"oracle line after a command line", DbVOracle, u"PROMPT a\n-- b\nselect a from t;", 0, u"PROMPT a\r\n",
+       u"-- b"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Name);
