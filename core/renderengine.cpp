@@ -336,7 +336,11 @@ int64_t StartLineWidth(const TSourceToken* Token, WideStringView Text, int Width
   if (Text.empty()) return;
   // The later pieces of a token go on where its first one ended.
   const bool samePiece = Token != nullptr && Token == line.Last;
-  if (!samePiece && (StandsApart(Token) || (line.CommentLast && !RunsOnFromComment(line.Last, Token))))
+  // (No blank after a comment that the run of operator characters after it
+  // may close, a comment after it included: DB2 and MySQL read "/*/**//**/"
+  // as two comments, and with a blank between as one left open.)
+  if (!samePiece && (StandsApart(Token) || line.CommentLast) &&
+      !(line.CommentLast && RunsOnFromComment(line.Last, Token)))
     line.Blank = true;
   bool breaks = false;
   if (line.Length > 0 && !samePiece) {

@@ -186,8 +186,16 @@ TEST_F(CompactMode, CommentsKeepTheirLinesAndStandApart) {
        "USE MASTER /*\r\n ORDER BY name\r\n */ SELECT a FROM t;\r\n"},
       {DbVOracle, u"select 1\r\n/* a\r\nb */ + 2 from dual;", "SELECT 1 /* a\r\nb */ + 2 FROM dual;\r\n"},
       {DbVMssql, u"CREATE TABLE t (a INT -- x\r\n, b INT)", "CREATE TABLE t ( a INT /* -- x */ , b INT )\r\n"},
-      // No blank after a comment that the operators after it may close.
+      // No blank after a comment that the operators after it may close, a
+      // comment's opener included; a blank after any other comment, before
+      // an operator too.
       {DbVDB2, u"select 1 /*/*x*/+ 2 from t;", "SELECT 1 /*/*x*/+ 2 FROM t;\r\n"},
+      {DbVDB2, u"SELECT 1 FROM t;\r\n/*/**//**/", "SELECT 1 FROM t; /*/**//**/\r\n"},
+      {DbVMysql, u"SELECT 1 FROM t;\r\n/*/**//**/", "SELECT 1 FROM t; /*/**//**/\r\n"},
+      {DbVMysql, u"SELECT 1 /*/*x*/*/ /**/ FROM t;", "SELECT 1 /*/*x*/*/ /**/ FROM t;\r\n"},
+      {DbVMssql, u"SELECT a FROM t WHERE a = /* c */-1;", "SELECT a FROM t WHERE a = /* c */ -1;\r\n"},
+      {DbVMssql, u"SELECT t /* c */.col FROM t;", "SELECT t /* c */ .col FROM t;\r\n"},
+      {DbVMssql, u"SELECT /* c */@@rowcount;", "SELECT /* c */ @@ROWCOUNT;\r\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(U8(c.Sql));
