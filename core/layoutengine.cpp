@@ -777,6 +777,9 @@ void layoutengine_cpp::WrapLongLinesOf(TLz_Node* Node, TSourceToken* start, TSou
     while (nextSolid <= ei && PassedBy(At(list, nextSolid))) ++nextSolid;
     for (auto it = lineStarts->upper_bound(bi); it != lineStarts->end(); ++it) {
       TSourceToken* ls = At(list, *it);
+      // A comment that starts a line takes the indent of the line after it
+      // later (the comment passes): its own indent here ends no range.
+      if (ls->IsComment()) continue;
       if (ls->Layout().SpacesBefore < c) break;
       // The token right after B moves only by a break of its own.
       if (*it != nextSolid || ls->Layout().LinebreaksBefore > 0) {

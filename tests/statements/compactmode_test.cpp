@@ -311,6 +311,15 @@ TEST_F(CompactMode, ALineBreaksOnlyWhereABlankStands) {
       {DbVOracle, u"SELECT aaaaaaaaa / bbbbbbbbb FROM t;", 10, "SELECT\r\naaaaaaaaa\r\n/ bbbbbbbbb\r\nFROM t;\r\n"},
       {DbVOracle, u"SELECT x1, 'abcdefghijklmno\r\nc' FROM dual;", 20,
        "SELECT x1,\r\n'abcdefghijklmno\r\nc' FROM dual;\r\n"},
+      // Its first line ending at the width, it stays; a character longer, it moves.
+      {DbVOracle, u"SELECT x1, 'aaaaaaaa\r\nc' FROM dual;", 20, "SELECT x1, 'aaaaaaaa\r\nc' FROM dual;\r\n"},
+      {DbVOracle, u"SELECT x1, 'aaaaaaaaa\r\nc' FROM dual;", 20, "SELECT x1,\r\n'aaaaaaaaa\r\nc' FROM dual;\r\n"},
+      // Comments beside a division sign or a period keep neither alone on a
+      // line (nor with only comments beside it).
+      {DbVOracle, u"SELECT aaaaaaaaaaaaaaaaaaaaaaa / /* ccccccccc */ bbbbbbbbb FROM t;", 20,
+       "SELECT\r\naaaaaaaaaaaaaaaaaaaaaaa\r\n/ /* ccccccccc */ bbbbbbbbb\r\nFROM t;\r\n"},
+      {DbVOracle, u"select aaaaaaaaaa /* c */ . /* dddddddddddddd */ bbbbbbbbbb from t;", 20,
+       "SELECT aaaaaaaaaa\r\n/* c */ . /* dddddddddddddd */ bbbbbbbbbb\r\nFROM t;\r\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(U8(c.Sql) + " width " + std::to_string(c.Width));

@@ -144,6 +144,39 @@ TEST_F(LineWidth, FormattedTextFormatsTheSameAgain) {
        "ALTER SYMMETRIC KEY JanainaKey043 DROP\n"
        "/*x*/ ENCRYPTION BY CERTIFICATE\n"
        "Shipping04;\n"},
+      // A comment as long as the width at its anchor's column (0 here)
+      // stays in its line; one a character shorter moves to a line of its
+      // own, one longer stays.
+      {"comment a character shorter than the width", DbVMssql, 40, "SELECT a, -- cccccccccccccccccccccccccccccccccccc\n  b FROM t;\n",
+       "SELECT a,\n"
+       "       -- cccccccccccccccccccccccccccccccccccc\n"
+       "       b\n"
+       "FROM   t;\n"},
+      {"comment as long as the width", DbVMssql, 40, "SELECT a, -- ccccccccccccccccccccccccccccccccccccc\n  b FROM t;\n",
+       "SELECT a,-- ccccccccccccccccccccccccccccccccccccc\n"
+       "       b\n"
+       "FROM   t;\n"},
+      {"comment a character longer than the width", DbVMssql, 40, "SELECT a, -- cccccccccccccccccccccccccccccccccccccc\n  b FROM t;\n",
+       "SELECT a,-- cccccccccccccccccccccccccccccccccccccc\n"
+       "       b\n"
+       "FROM   t;\n"},
+      // A trailing comment moved to a line of its own goes with the lines
+      // after it as a comment that starts a line in the source does: a
+      // line the wrap moves left takes them along.
+      {"trailing comment in an argument list", DbVMssql, 40,
+       "CREATE PROCEDURE p\nAS\nBEGIN\n    EXEC Simulation.ProcessThatCreatesTheHistory\n"
+       "        @UpdateTheCustomFields = 0, -- they were done in the first load\n"
+       "        @AreTheDatesPrinted = @AreTheDatesPrinted;\nEND;\n",
+       "CREATE PROCEDURE P\n"
+       "AS\n"
+       "  BEGIN\n"
+       "EXEC\n"
+       "Simulation.Processthatcreatesthehistory\n"
+       "  @UpdateTheCustomFields = 0,\n"
+       "  -- they were done in the first load\n"
+       "  @AreTheDatesPrinted =\n"
+       "  @AreTheDatesPrinted;\n"
+       "  END;\n"},
       // A line break never leaves a division sign alone on a line, where
       // SQL*Plus and the splitter read it as the run command.
       {"division sign alone on a line", DbVOracle, 20,
