@@ -318,6 +318,8 @@ TEST_F(CompactMode, ALineBreaksOnlyWhereABlankStands) {
       // line (nor with only comments beside it).
       {DbVOracle, u"SELECT aaaaaaaaaaaaaaaaaaaaaaa / /* ccccccccc */ bbbbbbbbb FROM t;", 20,
        "SELECT\r\naaaaaaaaaaaaaaaaaaaaaaa\r\n/ /* ccccccccc */ bbbbbbbbb\r\nFROM t;\r\n"},
+      {DbVOracle, u"SELECT aaaaaaaaaaaaaaaaaaaaaaa / -- x */ y\r\nbbbbbbbbb FROM t;", 20,
+       "SELECT\r\naaaaaaaaaaaaaaaaaaaaaaa / -- x */ y\r\nbbbbbbbbb FROM t;\r\n"},
       {DbVOracle, u"select aaaaaaaaaa /* c */ . /* dddddddddddddd */ bbbbbbbbbb from t;", 20,
        "SELECT aaaaaaaaaa\r\n/* c */ . /* dddddddddddddd */ bbbbbbbbbb\r\nFROM t;\r\n"},
   };
