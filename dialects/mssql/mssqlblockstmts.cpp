@@ -7,6 +7,7 @@
 #include "core/clausekinds.h"
 #include "core/layoutengine.h"
 #include "core/lzstmttypes.h"
+#include "core/renderengine.h"
 #include "core/texthelpers.h"
 #include "nodes/constraints.h"
 #include "nodes/nameparts.h"
@@ -131,12 +132,16 @@ void LayoutParameters(TCustomSqlStatement* Routine, TLz_List* Parameters, bool C
     Layout(p, Routine, false, 0, CommaIndent(wrapped, GlobalFmtOpt->Parameters_Comma), nullptr, 0);
     TSourceToken* start = CommentLines ? p->GetStartToken() : nullptr;
     TSourceTokenList* list = start != nullptr ? start->Container() : nullptr;
+    // (A comment the output leaves out counts as none.)
     if (list != nullptr && first) {
       TSourceToken* before = list->SolidNeighbourOfIndex(start->ListIndex, -1, true);
+      while (before != nullptr && before->IsComment() && IsRemovedComment(before))
+        before = list->SolidNeighbourOfIndex(before->ListIndex, -1, true);
       commentFirst = before != nullptr && before->IsComment();
     } else if (list != nullptr) {
       const int comment = list->FindLeadingCommentStart(start);
-      if (comment >= 0 && list->GetSourceTokens(comment)->IsComment())
+      if (comment >= 0 && list->GetSourceTokens(comment)->IsComment() &&
+          !IsRemovedComment(list->GetSourceTokens(comment)))
         list->GetSourceTokens(comment)->SetLinebreaksBefore(2);
     }
     first = false;

@@ -97,6 +97,11 @@ TEST_F(FormatAgain, TheOutputFormatsToItself) {
       {"comment before a command word after a statement", DbVOracle, [] {},
        u"REM a\r\n/* a */ set define on\r\nselect 1 from dual;", 0,
        u"REM a\r\n/* a */\r\nSET define ON\r\nSELECT 1\r\nFROM   dual;\r\n"},
+      // A removed comment before the first parameter puts the list on no
+      // lines of its own.
+      {"comment removed before the first parameter", DbVMssql, removeComments,
+       u"CREATE PROCEDURE p -- c\r\n @a BIT,\r\n @b INT\r\nAS SELECT 1", 0,
+       u"CREATE PROCEDURE P @a BIT,\r\n                   @b INT\r\nAS\r\n    SELECT 1\r\n"},
       // A comment after a comma stays with the comma that the layout moves to
       // the start of the next line.
       {"select list, comma first", DbVMssql, [] { GlobalFmtOpt->Select_Columnlist_Comma = lfBeforeComma; },
