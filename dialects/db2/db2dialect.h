@@ -26,7 +26,8 @@ class TDb2Dialect : public TLzStatementDialect {
   TLzStmtClass StatementClassOfTag(uint16_t Tag) const override;
 
   // The command processor reads "--#SET" lines (the terminator, the rows
-  // fetched, ...): comment removal keeps them.
+  // fetched, ...): comment removal keeps them; and a block comment before an
+  // "echo" at a line's start, which keeps that line from being an echo command.
   bool IsCodeComment(const TSourceToken& Comment) const override;
 
   // ---- Answers to the questions of the shared nodes and statements

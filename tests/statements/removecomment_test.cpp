@@ -81,6 +81,14 @@ TEST_F(RemoveComment, KeepsTheCommentsTheDialectReadsAsCode) {
        u"/* plain */"},
       {"oracle set line", DbVOracle, u"SET define on -- x\n/* plain */ select a from t;", 0, u"-- x\r\n",
        u"/* plain */"},
+      // A block comment before "echo" keeps that line from being an echo
+      // command (a comment before it, or after it, goes).
+      {"db2 comment before echo", DbVDB2, u"select a from t;\n/* keep */ echo hi;\n-- plain\nselect b from u;", 1,
+       u"/* keep */ echo hi;", u"-- plain"},
+      {"db2 comments before echo", DbVDB2, u"select a from t;\n/* plain */ /* keep */ echo hi;", 1,
+       u"/* keep */ echo hi;", u"/* plain */"},
+      {"db2 comment after echo", DbVDB2, u"echo hi /* x */;\nselect a /* plain */ from t;", 0, u"echo hi /* x */;",
+       u"/* plain */"},
       // The same texts are ordinary comments elsewhere.
       {"mssql", DbVMssql, u"SELECT /*! STRAIGHT_JOIN */ a FROM t;", 0, u"", u"/*! STRAIGHT_JOIN */"},
       {"oracle", DbVOracle, u"--#SET TERMINATOR @\nselect a from t;", 0, u"", u"--#SET TERMINATOR @"},
