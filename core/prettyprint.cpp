@@ -400,8 +400,20 @@ void TCustomTessaro::FormatStatements(int32_t Format) {
     // A line that fits is measured once for the nodes around it. (The
     // marking of the regions made every entry but the blanks outside them.)
     TLzWrapPass wraps(&FSourceTokenList, true);
+    const TLzDialect* drops = GlobalFmtOpt->remove_comment ? FDialect : nullptr;
     for (int i = 0; i < n; ++i) {
       TLz_Node* statement = StatementNode(i);
+      // A statement after another starts a line (SeparateStatements): where
+      // nothing breaks the line before it yet (a comment stands before it on
+      // its line), the break is marked before the layout measures its lines.
+      if (i > 0 && statement != nullptr) {
+        TLzStatementLink* link = statement->AsStatementLink();
+        TSourceToken* first = link != nullptr ? link->FirstListedToken() : nullptr;
+        if (first == nullptr) first = statement->GetStartToken();
+        if (first != nullptr && first->Container() == &FSourceTokenList && first->Layout().LinebreaksBefore == 0 &&
+            BrokenBefore(FSourceTokenList, first->ListIndex, drops) == 0)
+          first->EditLayout().LinebreaksBefore = 1;
+      }
       {
         // Each node's first and last token are found once in the statement's
         // layout (and when its records are dropped).

@@ -177,6 +177,15 @@ TEST_F(LineWidth, FormattedTextFormatsTheSameAgain) {
        "  @AreTheDatesPrinted =\n"
        "  @AreTheDatesPrinted;\n"
        "  END;\n"},
+      // A statement after another starts a line, a comment before it on its
+      // line left on a line of its own: its lines are measured from there.
+      {"comment before a statement on its line", DbVMssql, 40,
+       "select 1\n/**/RAISERROR('aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa', 20)\n",
+       "SELECT 1\n"
+       "\n"
+       "/**/\n"
+       "RAISERROR('aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa',\n"
+       "20)\n"},
       // A line break never leaves a division sign alone on a line, where
       // SQL*Plus and the splitter read it as the run command.
       {"division sign alone on a line", DbVOracle, 20,
