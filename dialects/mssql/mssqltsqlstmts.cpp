@@ -766,9 +766,12 @@ TLz_Attr* TMssqlExecute::BuildBareCallName(TSourceToken* First) {
   TLz_Attr* name = BareCallName.get();
   name->relname = *at;
   TSourceToken* pendingDot = nullptr;
+  bool afterDot = false;
   for (++at; at != items.end(); ++at) {
     TSourceToken* t = *at;
-    // The name ends at the first blank, line break or comment.
+    // The name ends at the first blank, line break or comment, and where a
+    // token other than a period and a name part follows (an argument written
+    // against the name, such as a string).
     if (!t->IsSolid()) break;
     if (t->TokenType == ttPeriod) {
       if (!BareCallParts) {
@@ -778,9 +781,13 @@ TLz_Attr* TMssqlExecute::BuildBareCallName(TSourceToken* First) {
       } else {
         pendingDot = t;
       }
+      afterDot = true;
       continue;
     }
-    if (!BareCallParts) break;
+    const bool namePart = t->TokenType == ttIdentifier || t->TokenType == ttBracketedName ||
+                          t->TokenType == ttDoubleQuotedName || t->TokenCode == cIdentifier;
+    if (!BareCallParts || !afterDot || !namePart) break;
+    afterDot = false;
     BareCallParts->Add(t);
     t->EditLayout().SeparatorToken = pendingDot;
     pendingDot = nullptr;

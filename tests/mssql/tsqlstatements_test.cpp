@@ -296,6 +296,9 @@ TEST(TsqlExecute, TheCalledProcedureIsARoutineName) {
       {"dbo.p 1, 2", "dbo.p", "p", 3},
       {"[db].[dbo].[p] @a = 1", "[db].[dbo].[p]", "[p]", 3},
       {"sp_who", "sp_who", "sp_who", 3},
+      // An argument written against the name is no part of it.
+      {"k.a'Ab'", "k.a", "a", 3},
+      {"[k].[a]'Ab', 2", "[k].[a]", "[a]", 3},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Sql);
@@ -328,6 +331,11 @@ TEST(TsqlExecute, TheCalledProcedureIsARoutineName) {
   const std::string text = Utf8(d.FormattedSqlText().GetText());
   EXPECT_NE(text.find("PROCEDURE dbo.MYPROC"), std::string::npos) << text;
   EXPECT_NE(text.find("EXEC dbo.MYPROC"), std::string::npos) << text;
+  // The string of a call without EXECUTE keeps its case.
+  TCustomTessaro bare(0);
+  bare.SetSqlText(u"k.a'Ab'");
+  ASSERT_EQ(bare.PrettyPrint(), 0);
+  EXPECT_EQ(Utf8(bare.FormattedSqlText().GetText()), "k.A'Ab'\r\n");
 }
 
 // A single string argument is an executed batch whether it is named or not.
