@@ -59,6 +59,26 @@ std::vector<WideStringView> SplitLines(WideStringView text) {
   return lines;
 }
 
+// Cuts a token's text into the lines the scanner counts: a line ends at CR,
+// LF or CR LF (a U+2028 in a comment or string is a character of it).
+std::vector<WideStringView> SplitTokenLines(WideStringView text) {
+  std::vector<WideStringView> lines;
+  size_t pos = 0;
+  while (pos < text.size()) {
+    const size_t end = std::min(text.find_first_of(u"\r\n", pos), text.size());
+    lines.push_back(text.substr(pos, end - pos));
+    pos = end;
+    if (pos < text.size() && text[pos] == u'\r') ++pos;
+    if (pos < text.size() && text[pos] == u'\n' && (pos == end || text[pos - 1] == u'\r')) ++pos;
+  }
+  return lines;
+}
+
+WideString LinesBlanksToTabs(const std::vector<WideStringView>& Lines);
+
+// A blank of a line's indent: a space or a tab (a control character is text).
+bool IsIndentBlank(WideChar c) { return c == u' ' || c == u'\t'; }
+
 WideString JoinLines(const std::vector<WideString>& lines) {
   WideString result;
   for (size_t i = 0; i < lines.size(); ++i) {
@@ -361,15 +381,19 @@ WideString IndentSubsequentLines(WideStringView Text, int N) {
   }
   result.append(Text.substr(pos));
   result = TrimTrailingBlanks(result);
-  if (GlobalFmtOpt->UseTab) result = IndentBlanksToTabs(result);
+  // (A token's lines are those the scanner counts: a U+2028 in it stays.)
+  if (GlobalFmtOpt->UseTab) result = texthelpers_cpp::LinesBlanksToTabs(texthelpers_cpp::SplitTokenLines(result));
   return result;
 }
 
-WideString IndentBlanksToTabs(WideStringView Text) {
+namespace texthelpers_cpp {
+
+// IndentBlanksToTabs over the given lines of a text.
+WideString LinesBlanksToTabs(const std::vector<WideStringView>& Lines) {
   // A tab size of 0 (or less) converts nothing: the spaces stay spaces.
   const int tabSize = GlobalFmtOpt->GetTabSize() > 0 ? GlobalFmtOpt->GetTabSize() : 0;
   std::vector<WideString> lines;
-  for (WideStringView line : texthelpers_cpp::SplitLines(Text)) {
+  for (WideStringView line : Lines) {
     size_t spaces = 0;
     size_t tabs = 0;
     size_t i = 0;
@@ -391,7 +415,13 @@ WideString IndentBlanksToTabs(WideStringView Text) {
     out.append(line.substr(i));
     lines.push_back(std::move(out));
   }
-  return texthelpers_cpp::JoinLines(lines);
+  return JoinLines(lines);
+}
+
+}  // namespace texthelpers_cpp
+
+WideString IndentBlanksToTabs(WideStringView Text) {
+  return texthelpers_cpp::LinesBlanksToTabs(texthelpers_cpp::SplitLines(Text));
 }
 
 WideString ReindentTokenText(TSourceToken* Token) {
@@ -451,7 +481,7 @@ int SourceColumnOf(const TSourceToken* Token) {
 }
 
 WideString OutdentContinuationLines(WideStringView Text, int N, int TabWidth) {
-  const std::vector<WideStringView> parts = texthelpers_cpp::SplitLines(Text);
+  const std::vector<WideStringView> parts = texthelpers_cpp::SplitTokenLines(Text);
   if (parts.size() <= 1) return WideString(Text);
   std::vector<WideString> lines;
   lines.reserve(parts.size());
@@ -461,7 +491,7 @@ WideString OutdentContinuationLines(WideStringView Text, int N, int TabWidth) {
     const int64_t limit = std::max(N, 0);
     size_t cut = 0;
     int64_t columns = 0;  // the columns cut
-    while (cut < line.size() && columns < limit && texthelpers_cpp::IsBlank(line[cut])) {
+    while (cut < line.size() && columns < limit && texthelpers_cpp::IsIndentBlank(line[cut])) {
       columns += line[cut] == u'\t' && TabWidth > 1 ? TabWidth : 1;
       ++cut;
     }

@@ -213,6 +213,12 @@ TEST(TextHelpers, OutdentContinuationLines) {
       {u"", 4, u""},
       {u"a\r\n  b", 0, u"a\r\n  b"},
       {u"a\r\n  b", -1, u"a\r\n  b"},
+      // Only blanks are cut, and only the scanner's line ends part lines: a
+      // control character or a U+2028 is text of the token.
+      {u"/*\n\u0001x */", 4, u"/*\r\n\u0001x */"},
+      {u"/*\n\u0008  x */", 4, u"/*\r\n\u0008  x */"},
+      {u"/* a\u2028\n  b */", 4, u"/* a\u2028\r\nb */"},
+      {u"/* a\u2028  b\r\n  c */", 4, u"/* a\u2028  b\r\nc */"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(OutdentContinuationLines(c.text, c.n), c.expected) << Show(c.text) << " " << c.n;
@@ -481,6 +487,7 @@ TEST_F(TextHelpersOptions, IndentSubsequentLines) {
       {false, 2, u"a\r\n\r\n\nb", 2, u"a\r\n\r\n\nb"},  // also one a lone LF ends
       {true, 0, u"a\r\nb", 3, u"a\r\n   b"},         // tab size 0: no conversion
       {false, 2, u"", 4, u""},
+      {true, 2, u"a\u2028\r\nb", 3, u"a\u2028\r\n\t b"},  // a U+2028 in a token is a character of it
   };
   for (const Case& c : cases) {
     GlobalFmtOpt->UseTab = c.useTab;
