@@ -217,4 +217,33 @@ TEST_F(LineWidth, FormattedTextFormatsTheSameAgain) {
   }
 }
 
+// Trailing line comments after aliased columns: the comments and the commas
+// after them, moved to lines of their own, stay where they are when the
+// output is formatted again (the script's last line has no line end).
+TEST_F(LineWidth, TrailingCommentsOfAColumnListStayOnTheSecondFormat) {
+  GlobalFmtOpt->LineWidth = 40;
+  const WideString sql =
+      u"CREATE FUNCTION Reporting.CalendarDimensionColumnsOfDay(@Date date)\r\n"
+      u"RETURNS TABLE\r\n"
+      u"RETURN\r\n"
+      u"SELECT @Date                                             AS [Date]                             -- 2013-01-01\r\n"
+      u"     , YEAR(@Date) * 10000\r\n"
+      u"       + MONTH(@Date) * 100 + DAY(@Date)                 AS [DateKey]                          -- 20130101 (to 20131231)\r\n"
+      u"     , N'Q' + DATENAME(quarter, @Date)                   AS [Quarter]                          -- Q1 (to Q4)\r\n"
+      u"     , N'H' + CASE WHEN DATEPART(month, @Date) < 7\r\n"
+      u"                   THEN N'1'\r\n"
+      u"               END                                       AS [Half of Year]                     -- H1 (or H2)\r\n"
+      u"     , CAST(DATENAME(year, @Date) + N'-'\r\n"
+      u"           AS DATE\r\n"
+      u"           )                                             AS [Beginning of Month]               -- 2013-01-01";
+  TCustomTessaro first(DbVMssql);
+  first.SetSqlText(sql);
+  ASSERT_EQ(first.PrettyPrint(), 0) << WideToUtf8(first.ErrorMessages());
+  const WideString once = first.FormattedSqlText().GetText();
+  TCustomTessaro second(DbVMssql);
+  second.SetSqlText(once);
+  ASSERT_EQ(second.PrettyPrint(), 0) << WideToUtf8(second.ErrorMessages());
+  EXPECT_EQ(WideToUtf8(second.FormattedSqlText().GetText()), WideToUtf8(once));
+}
+
 }  // namespace linewidthtest
