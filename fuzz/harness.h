@@ -53,11 +53,25 @@ std::string RunClientInput(const uint8_t* Data, size_t Size);
 // format rules (fuzz/formatrules.h) when it parses clean under the defaults.
 // Input bytes:
 //   0  vendor (index into kVendors, modulo)
-//   1  setting: 0 the defaults, else one of the swept settings (modulo their count)
+//   1  setting, with the text's length: S = (byte 1 + bytes of text) modulo 256 is 0
+//      for the defaults, else picks swept setting number S (from 1, modulo their
+//      count). A mutation that grows or shrinks the text moves it to another setting,
+//      one that keeps the length keeps the setting; to keep a setting while cutting
+//      n bytes from the text, add n to byte 1.
 //   2- the SQL text, UTF-8
 // Formatting again is not held to give the same text below LineWidth 30: so
 // narrow a width may not reach a fixed layout in one pass.
 std::string RunFormatInput(const uint8_t* Data, size_t Size);
+
+// Set by a harness that leaves an input unchecked (the format target: a text that
+// does not parse clean under the defaults, or under two bytes); the libFuzzer entry
+// clears it before each input and keeps such inputs out of the corpus, which would
+// otherwise fill with texts that reach no format rule.
+extern bool InputUnchecked;
+
+// The setting a format input selects, as the harness names it in a failure
+// ("the defaults" or option=value,...); empty for an input of under two bytes.
+std::string FormatInputSetting(const uint8_t* Data, size_t Size);
 
 // One entry per target: its name (the folder of its saved inputs) and its harness.
 // Entry points that land later (readers of formatted output) join as further rows, each

@@ -63,11 +63,17 @@ def pieces(data, limit):
         yield piece
 
 
+def format_input(vendor, setting, text):
+    """A format target input: byte 1 plus the text's length, modulo 256, names the
+    setting (fuzz/harness.h: 0 the defaults, else a swept setting's number)."""
+    return bytes([vendor, (setting - len(text)) % 256]) + text
+
+
 def format_seeds(out, vendor, piece):
     """The format target's inputs of a piece: the defaults and a setting of its hash."""
     setting = 1 + hashlib.sha1(piece).digest()[0] % 255
-    for byte in (0, setting):
-        write(os.path.join(out, "format"), bytes([vendor, byte]) + piece)
+    for s in (0, setting):
+        write(os.path.join(out, "format"), format_input(vendor, s, piece))
 
 
 def write(folder, data):

@@ -185,6 +185,72 @@ TEST(FormatAgainChecks, NameTheFault) {
     ExpectFailure(tessaro_fuzz::CheckFormatsTheSameAgain(DbVMssql, c.Text, false, false), c.Failure);
 }
 
+// A format input names its setting by byte 1 plus the length of its text, modulo
+// 256: 0 the defaults, else swept setting S (from 1, modulo their count), whatever
+// the vendor; the same text one byte shorter keeps its setting with byte 1 one up.
+TEST(FormatInputs, SettingFollowsByteOneAndTheTextLength) {
+  namespace rules = tessaro_format_rules;
+  const std::vector<rules::TSetting>& settings = rules::SweptSettings();
+  ASSERT_LT(settings.size(), 255u);  // every setting within reach of byte 1
+  auto named = [&](size_t S) {
+    if (S == 0) return std::string("the defaults");
+    std::string name;
+    for (const auto& [option, value] : settings[(S - 1) % settings.size()])
+      name += (name.empty() ? "" : ",") + std::string(option->Name) + "=" + std::to_string(value);
+    return name;
+  };
+  const auto wrap = static_cast<uint8_t>(settings.size() + 1 - 8);  // S = count + 1
+  const struct {
+    uint8_t Vendor, Setting;
+    const char* Text;
+    size_t S;
+  } cases[] = {
+      {0, 0, "", 0},       {1, 0, "select 1", 8},  {2, 248, "select 1", 0}, {3, 249, "select 1", 1},
+      {4, 255, "ab", 1},   {0, 7, "select", 13},   {0, 8, "selec", 13},    {1, wrap, "select 1", 1},
+      {2, 200, "select 1 from t;", 216},
+  };
+  for (const auto& c : cases) {
+    std::vector<uint8_t> bytes{c.Vendor, c.Setting};
+    bytes.insert(bytes.end(), c.Text, c.Text + std::char_traits<char>::length(c.Text));
+    EXPECT_EQ(tessaro_fuzz::FormatInputSetting(bytes.data(), bytes.size()), named(c.S))
+        << int(c.Setting) << " [" << c.Text << "]";
+  }
+  const uint8_t one[] = {0};
+  EXPECT_EQ(tessaro_fuzz::FormatInputSetting(one, 1), "");
+}
+
+// Saved inputs of the format target keep the vendor and setting they were found
+// under (named in their file names), so that each goes on checking what it was saved for.
+TEST(FormatInputs, SavedInputsKeepTheirSetting) {
+  const struct {
+    const char* File;
+    uint8_t Vendor;
+    const char* Setting;
+  } cases[] = {
+      {"mssql-block-comment-indented-in-a-procedure-compact", DbVMssql, "CompactMode=1,LineWidth=80"},
+      {"mssql-bracketed-type-name-with-default-options", DbVMssql, "the defaults"},
+      {"mssql-empty-statement-compact", DbVMssql, "CompactMode=1,LineWidth=80"},
+      {"mssql-line-comment-before-a-comma-compact", DbVMssql, "CompactMode=1,LineWidth=80"},
+      {"mssql-removed-comment-in-a-values-list", DbVMssql, "remove_comment=1"},
+      {"mysql-double-quoted-string-under-the-quoted-name-case", DbVMysql, "case_quoted_Identifier=0"},
+      {"mysql-hash-comment-without-a-blank", DbVMysql, "the defaults"},
+      {"oracle-blank-before-a-comment-of-two-lines-compact", DbVOracle, "CompactMode=1,LineWidth=80"},
+      {"oracle-division-sign-at-width-20", DbVOracle, "LineWidth=20"},
+      {"oracle-hint-kept-with-comments-removed", DbVOracle, "remove_comment=1"},
+      {"oracle-hint-line-at-width-40", DbVOracle, "LineWidth=40"},
+      {"oracle-merge-hint-with-comments-removed", DbVOracle, "remove_comment=1"},
+      {"oracle-quoted-names-of-routines", DbVOracle, "the defaults"},
+      {"oracle-rem-line-with-a-comment-opener", DbVOracle, "the defaults"},
+  };
+  const std::filesystem::path dir = std::filesystem::path(TESSARO_TEST_DATA_DIR) / "fuzz" / "format";
+  for (const auto& c : cases) {
+    const std::vector<uint8_t> bytes = ReadBytes(dir / c.File);
+    ASSERT_GE(bytes.size(), 2u) << c.File;
+    EXPECT_EQ(tessaro_fuzz::InputVendor(bytes.data(), bytes.size()), c.Vendor) << c.File;
+    EXPECT_EQ(tessaro_fuzz::FormatInputSetting(bytes.data(), bytes.size()), c.Setting) << c.File;
+  }
+}
+
 // The same-tokens rule compares a script's tokens with those of its formatted
 // text: words without case, quoted names and strings exactly, a line comment
 // also as a slash-star one; with comments removed, never a hint.
