@@ -57,6 +57,13 @@ int BrokenBefore(const TSourceTokenList& List, int Index, const TLzDialect* Drop
   return -1;
 }
 
+// The first token of Statement's output: the first of its list, else its start.
+TSourceToken* FirstWrittenToken(TLz_Node* Statement) {
+  TLzStatementLink* link = Statement->AsStatementLink();
+  TSourceToken* first = link != nullptr ? link->FirstListedToken() : nullptr;
+  return first != nullptr ? first : Statement->GetStartToken();
+}
+
 // T and the comments after it on its line get no line breaks after them: the
 // line breaks the layout asked for after T went to the last such comment.
 void NoLinebreaksAfter(const TSourceTokenList& List, TSourceToken* T) {
@@ -407,9 +414,7 @@ void TCustomTessaro::FormatStatements(int32_t Format) {
       // nothing breaks the line before it yet (a comment stands before it on
       // its line), the break is marked before the layout measures its lines.
       if (i > 0 && statement != nullptr) {
-        TLzStatementLink* link = statement->AsStatementLink();
-        TSourceToken* first = link != nullptr ? link->FirstListedToken() : nullptr;
-        if (first == nullptr) first = statement->GetStartToken();
+        TSourceToken* first = FirstWrittenToken(statement);
         if (first != nullptr && first->Container() == &FSourceTokenList && first->Layout().LinebreaksBefore == 0 &&
             BrokenBefore(FSourceTokenList, first->ListIndex, drops) == 0)
           first->EditLayout().LinebreaksBefore = 1;
@@ -668,10 +673,7 @@ void TCustomTessaro::SeparateStatements(int32_t Format) {
   for (int i = 0; i < n; ++i) {
     TLz_Node* statement = StatementNode(i);
     if (statement == nullptr) continue;
-    TLzStatementLink* link = statement->AsStatementLink();
-    TSourceToken* first = link != nullptr ? link->FirstListedToken() : nullptr;
-    if (first == nullptr) first = statement->GetStartToken();
-    if (first != nullptr) {
+    if (TSourceToken* first = FirstWrittenToken(statement)) {
       first->EditLayout().LinebreaksBefore = 0;
       if (i > 0 && first->Container() == &FSourceTokenList) {
         if (BrokenBefore(FSourceTokenList, first->ListIndex, drops) == 0) first->EditLayout().LinebreaksBefore = 1;

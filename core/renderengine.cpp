@@ -277,12 +277,9 @@ bool OpensLineBoundLine(const TLzDialect& Dialect, const TSourceToken* Comment) 
   const TSourceTokenList* list = Comment->Container();
   if (list == nullptr || !Comment->IsComment() || Comment->ListIndex < 0) return false;
   for (int i = Comment->ListIndex + 1; i < list->GetCount(); ++i) {
-    const TSourceToken* x = list->Items.TokenUnlessUnmadeBlank(static_cast<size_t>(i));
-    if (x == nullptr) {
-      if (list->Items.UnmadeBlankAt(static_cast<size_t>(i)).Type == ttWhiteSpace) continue;
-      return false;
-    }
-    if (x->TokenType == ttWhiteSpace || x->IsComment()) continue;
+    const uint8_t type = list->TokenTypeAt(i);
+    if (type == ttWhiteSpace || type == ttSlashStarComment || type == ttDoubleHyphenComment) continue;
+    const TSourceToken* x = list->GetSourceTokens(i);
     return !IsLineBreak(x) && Dialect.IsLineBound(*x);
   }
   return false;

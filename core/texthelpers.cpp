@@ -38,38 +38,24 @@ WideStringView TrimBlanks(WideStringView text) {
   return text.substr(first, last - first);
 }
 
-// Cuts text into lines: a line ends at CR, LF, U+2028 or the end; the break
-// after it is one CR, then one LF, then one U+2028, each when present. A final
-// break yields no further line.
-std::vector<WideStringView> SplitLines(WideStringView text) {
+// Cuts text into lines: a line ends at CR, LF, U+2028 (with Separators) or the
+// end; the break after it is one CR, then one LF, then one U+2028, each when
+// present. A final break yields no further line. Without Separators a U+2028
+// is text: a token's lines are those the scanner counts.
+std::vector<WideStringView> SplitLines(WideStringView text, bool Separators = true) {
+  const auto separator = [Separators](WideChar c) { return Separators && c == kLineSeparator; };
   std::vector<WideStringView> lines;
   size_t pos = 0;
   while (pos < text.size()) {
     size_t end = pos;
-    while (end < text.size() && text[end] != u'\r' && text[end] != u'\n' &&
-           text[end] != kLineSeparator) {
+    while (end < text.size() && text[end] != u'\r' && text[end] != u'\n' && !separator(text[end])) {
       ++end;
     }
     lines.push_back(text.substr(pos, end - pos));
     if (end < text.size() && text[end] == u'\r') ++end;
     if (end < text.size() && text[end] == u'\n') ++end;
-    if (end < text.size() && text[end] == kLineSeparator) ++end;
+    if (end < text.size() && separator(text[end])) ++end;
     pos = end;
-  }
-  return lines;
-}
-
-// Cuts a token's text into the lines the scanner counts: a line ends at CR,
-// LF or CR LF (a U+2028 in a comment or string is a character of it).
-std::vector<WideStringView> SplitTokenLines(WideStringView text) {
-  std::vector<WideStringView> lines;
-  size_t pos = 0;
-  while (pos < text.size()) {
-    const size_t end = std::min(text.find_first_of(u"\r\n", pos), text.size());
-    lines.push_back(text.substr(pos, end - pos));
-    pos = end;
-    if (pos < text.size() && text[pos] == u'\r') ++pos;
-    if (pos < text.size() && text[pos] == u'\n' && (pos == end || text[pos - 1] == u'\r')) ++pos;
   }
   return lines;
 }
@@ -382,7 +368,7 @@ WideString IndentSubsequentLines(WideStringView Text, int N) {
   result.append(Text.substr(pos));
   result = TrimTrailingBlanks(result);
   // (A token's lines are those the scanner counts: a U+2028 in it stays.)
-  if (GlobalFmtOpt->UseTab) result = texthelpers_cpp::LinesBlanksToTabs(texthelpers_cpp::SplitTokenLines(result));
+  if (GlobalFmtOpt->UseTab) result = texthelpers_cpp::LinesBlanksToTabs(texthelpers_cpp::SplitLines(result, false));
   return result;
 }
 
@@ -481,7 +467,7 @@ int SourceColumnOf(const TSourceToken* Token) {
 }
 
 WideString OutdentContinuationLines(WideStringView Text, int N, int TabWidth) {
-  const std::vector<WideStringView> parts = texthelpers_cpp::SplitTokenLines(Text);
+  const std::vector<WideStringView> parts = texthelpers_cpp::SplitLines(Text, false);
   if (parts.size() <= 1) return WideString(Text);
   std::vector<WideString> lines;
   lines.reserve(parts.size());

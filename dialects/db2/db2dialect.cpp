@@ -24,12 +24,6 @@ void TDb2Dialect::AnalyzeClause(TLz_Node* Clause, TCustomSqlStatement* Statement
 
 namespace {
 
-// The type of the entry at Index of List, a blank whose token is not made included.
-uint8_t EntryType(const TSourceTokenList& List, int Index, const TSourceToken*& Token) {
-  Token = List.Items.TokenUnlessUnmadeBlank(static_cast<size_t>(Index));
-  return Token != nullptr ? Token->TokenType : List.Items.UnmadeBlankAt(static_cast<size_t>(Index)).Type;
-}
-
 // Comment, a block comment, is all that keeps the "echo" after it on its line
 // from starting that line: left out, it would turn the line into an echo
 // command.
@@ -37,14 +31,13 @@ bool HoldsEchoOffLineStart(const TSourceToken& Comment) {
   const TSourceTokenList* list = Comment.Container();
   if (Comment.TokenType != ttSlashStarComment || list == nullptr || Comment.ListIndex < 0) return false;
   const int count = list->GetCount();
-  const TSourceToken* t = nullptr;
   int i = Comment.ListIndex + 1;
-  while (i < count && EntryType(*list, i, t) == ttWhiteSpace) ++i;
-  if (i >= count || t == nullptr || !SameWideText(t->SourceCode.View(), u"echo")) return false;
+  while (i < count && list->TokenTypeAt(i) == ttWhiteSpace) ++i;
+  if (i >= count || !SameWideText(list->GetSourceTokens(i)->SourceCode.View(), u"echo")) return false;
   for (i = Comment.ListIndex - 1; i >= 0; --i) {
-    const uint8_t type = EntryType(*list, i, t);
+    const uint8_t type = list->TokenTypeAt(i);
     if (type == ttReturn) return true;
-    if (type != ttWhiteSpace && (t == nullptr || !t->IsComment())) return false;
+    if (type != ttWhiteSpace && type != ttSlashStarComment && type != ttDoubleHyphenComment) return false;
   }
   return true;
 }

@@ -9,6 +9,7 @@
 #include "core/lzstmttypes.h"
 #include "dialects/mssql/mssqlcmds.h"
 #include "dialects/mssql/mssqlcodes.h"
+#include "dialects/mssql/mssqldialect.h"
 #include "dialects/mssql/mssqlstmttypes.h"
 #include "dialects/mssql/lzlexmssql.h"
 #include "dialects/mssql/mssqlnodes.h"
@@ -69,10 +70,7 @@ bool TLzParserMssqlSql::IsImplicitProcedureCall(TSourceToken* First) const {
   // NULL or DEFAULT; up to ';', the end or the next statement.
   const TSourceTokenList* list = TokenList;
   if (list == nullptr || First == nullptr) return false;
-  auto isName = [](const TSourceToken* t) {
-    return t->TokenType == ttIdentifier || t->TokenType == ttBracketedName ||
-           t->TokenType == ttDoubleQuotedName || t->TokenCode == cIdentifier;
-  };
+  auto isName = [](const TSourceToken* t) { return IsProcedureNamePart(*t); };
   auto isValue = [&isName](const TSourceToken* t) {
     return isName(t) || t->TokenCode == cVariable || t->TokenType == ttSingleQuoteString ||
            t->TokenType == ttNumber || t->TokenCode == kwNULL || t->TokenCode == kwDEFAULT ||

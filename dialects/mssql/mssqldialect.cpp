@@ -375,3 +375,8 @@ TLzAlterTableForms TMssqlDialect::AlterTableForms() const {
 bool TMssqlDialect::IsBuiltinFunctionName(WideStringView Text) const { return IsMssqlBuiltinName(Text); }
 
 bool TMssqlDialect::IsSystemVariableName(WideStringView Text) const { return IsGlobalVariableName(Text); }
+
+bool IsProcedureNamePart(const TSourceToken& T) {
+  return T.TokenType == ttIdentifier || T.TokenType == ttBracketedName || T.TokenType == ttDoubleQuotedName ||
+         T.TokenCode == cIdentifier;
+}

@@ -85,3 +85,7 @@ class TMssqlDialect : public TLzStatementDialect {
 
 // The one SQL Server dialect object.
 const TMssqlDialect& MssqlDialect();
+
+// T can be a part of a procedure's dotted name: a name, bracketed or
+// double-quoted or not.
+bool IsProcedureNamePart(const TSourceToken& T);

@@ -784,9 +784,7 @@ TLz_Attr* TMssqlExecute::BuildBareCallName(TSourceToken* First) {
       afterDot = true;
       continue;
     }
-    const bool namePart = t->TokenType == ttIdentifier || t->TokenType == ttBracketedName ||
-                          t->TokenType == ttDoubleQuotedName || t->TokenCode == cIdentifier;
-    if (!BareCallParts || !afterDot || !namePart) break;
+    if (!BareCallParts || !afterDot || !IsProcedureNamePart(*t)) break;
     afterDot = false;
     BareCallParts->Add(t);
     t->EditLayout().SeparatorToken = pendingDot;
