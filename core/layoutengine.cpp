@@ -633,6 +633,16 @@ bool LeavesTokenAlone(uint8_t Vendor, const TSourceTokenList* List, int Index) {
   return false;
 }
 
+// The vendor whose dialect reads the tokens Node lays out: that of the
+// outermost node of the layout, the statement. The nodes a statement's
+// analysis makes (its field list, its joins) carry no vendor of their own, and
+// the default one reads no token alone on its line.
+uint8_t LayoutVendor(const TLz_Node* Node) {
+  const TLz_Node* top = Node;
+  for (const TLz_Node* p = LayoutParentOf(top); p != nullptr; p = LayoutParentOf(p)) top = p;
+  return top->DbVendor;
+}
+
 }  // namespace layoutengine_cpp
 
 void WrapLongLines(TLz_Node* Node) {
@@ -652,6 +662,7 @@ void layoutengine_cpp::WrapLongLinesOf(TLz_Node* Node, TSourceToken* start, TSou
   // Indexes of the node's line starts, made at the first break (most walks
   // break nothing and make no set).
   std::optional<std::set<int>> lineStarts;
+  uint8_t vendor = 0;  // the dialect's, found with the line starts
   int examined = -1;  // tokens up to here are never broken again
   int64_t r = 0;      // the line's length so far, in 64 bits as LineWidth may be any integer
   // The tails of earlier walks inside the range, by their first token: from
@@ -704,13 +715,14 @@ void layoutengine_cpp::WrapLongLinesOf(TLz_Node* Node, TSourceToken* start, TSou
     }
     examined = i;
     if (!lineStarts) {
+      vendor = LayoutVendor(Node);
       lineStarts.emplace();
       for (int k = si; k <= ei; ++k)
         if (!PassedBy(At(list, k)) && IsLineStart(list, k)) lineStarts->insert(k);
     }
     // A comment that does not fit starts a line, unless a token read alone
     // on its line would stand alone there.
-    if (t->IsComment() && marks.LinebreaksBefore == 0 && LeavesTokenAlone(Node->DbVendor, list, i)) {
+    if (t->IsComment() && marks.LinebreaksBefore == 0 && LeavesTokenAlone(vendor, list, i)) {
       stays();
       continue;
     }
@@ -734,7 +746,7 @@ void layoutengine_cpp::WrapLongLinesOf(TLz_Node* Node, TSourceToken* start, TSou
     // A break never parts two glued tokens. When the run goes on before the
     // node's start, the walks of the nodes around it break the line. Nor
     // does it leave a token read alone on its line alone there.
-    if ((moved == start && GluedToPrevious(start)) || LeavesTokenAlone(Node->DbVendor, list, IndexOf(moved))) {
+    if ((moved == start && GluedToPrevious(start)) || LeavesTokenAlone(vendor, list, IndexOf(moved))) {
       stays();
       continue;
     }
@@ -764,7 +776,7 @@ void layoutengine_cpp::WrapLongLinesOf(TLz_Node* Node, TSourceToken* start, TSou
     }
     int bi = IndexOf(b);
     // Never before the node's own start, nor where a token would stand alone.
-    if (bi < si || (b != moved && LeavesTokenAlone(Node->DbVendor, list, bi))) {
+    if (bi < si || (b != moved && LeavesTokenAlone(vendor, list, bi))) {
       b = moved;
       bi = IndexOf(moved);
       indent = GetTokenColumn(Node, moved, false);

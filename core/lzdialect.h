@@ -24,13 +24,41 @@ class TSourceTokenList;
 
 // Line rules that a scan of formatted text follows so that its lines scan as
 // the input's did in the dialect's lexing pass (which switches the scanner's
-// line mode by them).
+// line mode by them), and that tell which of its tokens the lexing pass or the
+// splitter read by their line (a command line, a delimiter on a line of its
+// own): the format check holds that reading against the input's.
 class TLzScanLineRules {
  public:
+  // How a token of the formatted text is read.
+  enum TReading : uint8_t {
+    lrAsScanned,    // by its text alone
+    lrCommandLine,  // as a part of a command line (its word, its text)
+    lrPending,      // as lrOwnLine if its line ends before the next solid token, else as scanned
+    lrOwnLine,      // as a delimiter or command on a line of its own ("/", ".", GO); settled only
+  };
+  // What a step found: the reading of the token just scanned, and that of
+  // the pending token before it where this token settled it.
+  enum TSettled : uint8_t { psOpen, psAsScanned, psByLine };
+  struct TStep {
+    TReading Token = lrAsScanned;
+    TSettled Pending = psOpen;  // psOpen: nothing pending, or still pending
+  };
+
   virtual ~TLzScanLineRules() = default;
   // Token was just scanned with Lexer; Before is the token scanned before it
-  // (nil for the first). May switch Lexer's line mode for the next token.
-  virtual void Step(const TSourceToken& Token, const TSourceToken* Before, TLzCustomLexer& Lexer) = 0;
+  // (nil for the first, and always nil where SwitchesScannerModes is false).
+  // May switch Lexer's line mode for the next token.
+  virtual TStep Step(const TSourceToken& Token, const TSourceToken* Before, TLzCustomLexer& Lexer) = 0;
+  // Step switches the scanner's modes and reads the token before: the scan
+  // then hands over one token at a time.
+  virtual bool SwitchesScannerModes() const { return true; }
+  // A token still pending after the last one is read by its line.
+  virtual bool PendingByLineAtEnd() const { return false; }
+  // In, a token of the input, and the token of the formatted text that
+  // matched it, read as Out, are read alike: the splitter takes both for the
+  // same. False where one is a part of a command line or a delimiter on a
+  // line of its own and the other is not.
+  virtual bool ReadAlike(const TSourceToken& In, TReading Out) const = 0;
 };
 
 class TLzDialect {
@@ -71,7 +99,8 @@ class TLzDialect {
   // A substitution variable the parsers read is an identifier to the grammar.
   virtual bool ParsesSubstitutionVariablesAsNames() const { return true; }
   // The line rules the format check's scan of Driver's formatted text follows;
-  // nil where the lexing pass has none (the default).
+  // nil where neither the lexing pass nor the splitter reads a token by its
+  // line (the default).
   virtual std::unique_ptr<TLzScanLineRules> NewScanLineRules(const TCustomTessaro& /*Driver*/) const {
     return nullptr;
   }

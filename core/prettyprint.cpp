@@ -850,9 +850,12 @@ class TFormattedTextCheck {
   // made first.
   // With DropComments, the input's comments that Dialect does not keep count
   // for nothing; with Compact, a line comment may come back as a slash-star one.
-  TFormattedTextCheck(const TLzTokenSlots& InputTokens, bool DropComments, bool Compact, const TLzDialect& Dialect)
+  // With Lines, a token read by its line on one side and not on the other
+  // differs as a lost token does.
+  TFormattedTextCheck(const TLzTokenSlots& InputTokens, bool DropComments, bool Compact, const TLzDialect& Dialect,
+                      const TLzScanLineRules* Lines)
       : Input(InputTokens), InputCount(InputTokens.size()), DropComments(DropComments), Compact(Compact),
-        Dialect(Dialect) {}
+        Dialect(Dialect), Lines(Lines) {}
 
   // Compares the scanned token T with the next input token; false, with the
   // input token's position in Detail, when they differ. A token that does
@@ -861,11 +864,20 @@ class TFormattedTextCheck {
   bool Scanned(const TSourceToken* T, WideString& Detail) {
     return !Counts(T, false) || Compared(T, Detail);
   }
+  // Scanned, for a scan that follows line rules: Step is what they made of T.
+  bool Scanned(const TSourceToken* T, TLzScanLineRules::TStep Step, WideString& Detail) {
+    if (Step.Pending != TLzScanLineRules::psOpen && PendingIn != nullptr &&
+        !Settled(Step.Pending == TLzScanLineRules::psByLine, Detail))
+      return false;
+    Reading = Step.Token;
+    return !Counts(T, false) || Compared(T, Detail);
+  }
 
   // After the last scanned token: 0 when the input has no token left that the
   // output lost and the output none it invented, else -1 with the position of
   // the first such token in Detail.
   int32_t Finish(WideString& Detail) {
+    if (PendingIn != nullptr && !Settled(Lines->PendingByLineAtEnd(), Detail)) return -1;
     if (Extra.empty())
       for (TSourceToken* in = NextCounted(); in != nullptr && Skippable(in); in = NextCounted()) ++Next;
     if (TSourceToken* in = Extra.empty() ? NextCounted() : nullptr) {
@@ -894,12 +906,31 @@ class TFormattedTextCheck {
     }
     if (same) {
       Matched(in);
-      return true;
+      return Lines == nullptr || ReadAlike(in, Detail);
     }
     if (in == nullptr) {
       Extra = Position(T);
       return true;
     }
+    Detail = Position(in);
+    return false;
+  }
+
+  // The input token In matched the scanned one, of the reading Reading.
+  bool ReadAlike(const TSourceToken* In, WideString& Detail) {
+    if (Reading == TLzScanLineRules::lrPending) {
+      PendingIn = In;
+      return true;
+    }
+    if (Lines->ReadAlike(*In, Reading)) return true;
+    Detail = Position(In);
+    return false;
+  }
+
+  // The pending token's line settled it: read by its line where ByLine.
+  bool Settled(bool ByLine, WideString& Detail) {
+    const TSourceToken* in = std::exchange(PendingIn, nullptr);
+    if (Lines->ReadAlike(*in, ByLine ? TLzScanLineRules::lrOwnLine : TLzScanLineRules::lrAsScanned)) return true;
     Detail = Position(in);
     return false;
   }
@@ -992,6 +1023,9 @@ class TFormattedTextCheck {
   const bool DropComments;
   const bool Compact;  // compact mode: line comments may come back as slash-star ones
   const TLzDialect& Dialect;
+  const TLzScanLineRules* const Lines;  // nil where no token is read by its line
+  TLzScanLineRules::TReading Reading = TLzScanLineRules::lrAsScanned;  // the scanned token's
+  const TSourceToken* PendingIn = nullptr;  // the input token a pending scanned token matched
   size_t Next = 0;  // the next input token to compare
   // Semicolons that may be left out (MayBeLeftOut) that a scanned token
   // matched, in the run of matched tokens of one text (RunToken's) that goes on up
@@ -1006,24 +1040,28 @@ class TFormattedTextCheck {
 };
 
 // Scans Text with Lexer, handing each token to Fn until Fn answers false
-// (then false); the dialect's line rules, when it has any, are followed. A
-// scanning fault ends the tokens where it happened. The text is read where it
-// stands: the tokens' texts are spans of it, no copy of the text or of a
-// token is made.
+// (then false); the dialect's line rules, when it has any, are followed and
+// what they made of the token handed over with it. A scanning fault ends the
+// tokens where it happened. The text is read where it stands: the tokens'
+// texts are spans of it, no copy of the text or of a token is made.
 template <class FToken>
 bool ScanEach(TLzCustomLexer& Lexer, WideStringView Text, TLzScanLineRules* Lines, FToken&& Fn) {
-  // Without line rules a token needs nothing of the one before it: the
-  // scanner's own loop hands each one over.
+  // Where a token needs nothing of the one before it and switches no mode of
+  // the scanner, the scanner's own loop hands each one over.
   struct TSink final : TLzCustomLexer::TScannedSink {
-    explicit TSink(FToken& F) : Fn(F) {}
-    bool Take(TSourceToken& Token) override { return Fn(&Token); }
+    TSink(FToken& F, TLzScanLineRules* L, TLzCustomLexer& X) : Fn(F), Lines(L), Lexer(X) {}
+    bool Take(TSourceToken& Token) override {
+      return Lines == nullptr ? Fn(&Token, TLzScanLineRules::TStep{}) : Fn(&Token, Lines->Step(Token, nullptr, Lexer));
+    }
     FToken& Fn;
+    TLzScanLineRules* Lines;
+    TLzCustomLexer& Lexer;
   };
   try {
     Lexer.UseKeptInput(Text);
     Lexer.Reset();
-    if (Lines == nullptr) {
-      TSink sink(Fn);
+    if (Lines == nullptr || !Lines->SwitchesScannerModes()) {
+      TSink sink(Fn, Lines, Lexer);
       return Lexer.ScanEach(sink);
     }
     // Two tokens in turn: the one scanned now and the one before it.
@@ -1034,9 +1072,9 @@ bool ScanEach(TLzCustomLexer& Lexer, WideStringView Text, TLzScanLineRules* Line
       TSourceToken::InitSourceToken(t, WideString(), 1, 0, 0, -1, -1);
       t->TokenCode = Lexer.NextToken(*t);
       if (t->TokenCode == 0) break;
-      Lines->Step(*t, before, Lexer);
+      const TLzScanLineRules::TStep step = Lines->Step(*t, before, Lexer);
       before = t;
-      if (!Fn(t)) return false;
+      if (!Fn(t, step)) return false;
     }
   } catch (...) {
     // the tokens end where the fault happened
@@ -1054,8 +1092,9 @@ int32_t TCustomTessaro::CheckFormattedText(WideString& Detail) {
     Detail = u"formatted sql text is empty";
     return -1;
   }
+  const std::unique_ptr<TLzScanLineRules> lines = FDialect->NewScanLineRules(*this);
   TFormattedTextCheck check(FSourceTokenList.Items, GlobalFmtOpt->remove_comment,
-                            GlobalFmtOpt->CompactMode == cpmugly, *FDialect);
+                            GlobalFmtOpt->CompactMode == cpmugly, *FDialect, lines.get());
   std::unique_ptr<TLzCustomLexer> lexer;
   try {
     lexer = FFactory->CreateLexer();
@@ -1063,7 +1102,6 @@ int32_t TCustomTessaro::CheckFormattedText(WideString& Detail) {
     // no scanner: nothing scanned
   }
   if (lexer) {
-    const std::unique_ptr<TLzScanLineRules> lines = FDialect->NewScanLineRules(*this);
     // The list's text and a line break after it: at hand, or made in one piece.
     WideString made;
     if (ScanTextAtHand == nullptr) {
@@ -1074,8 +1112,15 @@ int32_t TCustomTessaro::CheckFormattedText(WideString& Detail) {
       made += formatted;
       made += CRLF;
     }
-    const bool agreed = ScanEach(*lexer, ScanTextAtHand != nullptr ? *ScanTextAtHand : made, lines.get(),
-                                 [&](const TSourceToken* T) { return check.Scanned(T, Detail); });
+    bool agreed;
+    if (lines == nullptr)
+      agreed = prettyprint_cpp::ScanEach(*lexer, ScanTextAtHand != nullptr ? *ScanTextAtHand : made, nullptr,
+                        [&](const TSourceToken* T, TLzScanLineRules::TStep) { return check.Scanned(T, Detail); });
+    else
+      agreed = prettyprint_cpp::ScanEach(*lexer, ScanTextAtHand != nullptr ? *ScanTextAtHand : made, lines.get(),
+                        [&](const TSourceToken* T, TLzScanLineRules::TStep Step) {
+                          return check.Scanned(T, Step, Detail);
+                        });
     if (!agreed) return -1;
   }
   return check.Finish(Detail);

@@ -107,6 +107,11 @@ int32_t TDb2Dialect::SplitStatements(TLzDriverStatementModel& Model) const {
 
 namespace {
 
+// A line comment that holds the script options.
+bool IsScriptOptions(const TSourceToken& T) {
+  return T.TokenCode == cLineComment && T.SourceCode.find(u"ScriptOptions") != WideString::npos;
+}
+
 // The echo lines: a line whose first token is the word echo is a command line
 // to its end (the indentation after a line break, which the lexing pass joins
 // to the line break, and a line comment end no line start). The text the line
@@ -150,11 +155,18 @@ class TEchoLines {
 
 class TEchoScanLines final : public TLzScanLineRules {
  public:
-  void Step(const TSourceToken& Token, const TSourceToken* /*Before*/, TLzCustomLexer& Lexer) override {
-    Lines.Step(Token, Lexer);
+  explicit TEchoScanLines(const TDb2Dialect& ADialect) : Dialect(ADialect) {}
+  TStep Step(const TSourceToken& Token, const TSourceToken* /*Before*/, TLzCustomLexer& Lexer) override {
+    TStep step;
+    if (Lines.Step(Token, Lexer) != TEchoLines::lmNone || IsScriptOptions(Token)) step.Token = lrCommandLine;
+    return step;
+  }
+  bool ReadAlike(const TSourceToken& In, TReading Out) const override {
+    return Dialect.TDb2Dialect::IsLineBound(In) == (Out != lrAsScanned);
   }
 
  private:
+  const TDb2Dialect& Dialect;
   TEchoLines Lines;
 };
 
@@ -180,7 +192,7 @@ void TDb2Dialect::Tokenize(TCustomTessaro& Driver) const {
       case TEchoLines::lmInCommand: t->SqlPlusLine = true; break;
       case TEchoLines::lmNone: break;
     }
-    if (t->TokenCode == cLineComment && t->SourceCode.find(u"ScriptOptions") != WideString::npos) {
+    if (IsScriptOptions(*t)) {
       t->TokenCode = cScriptOptions;
       t->TokenType = ttIdentifier;
     }
@@ -188,7 +200,7 @@ void TDb2Dialect::Tokenize(TCustomTessaro& Driver) const {
 }
 
 std::unique_ptr<TLzScanLineRules> TDb2Dialect::NewScanLineRules(const TCustomTessaro& /*Driver*/) const {
-  return std::make_unique<TEchoScanLines>();
+  return std::make_unique<TEchoScanLines>(*this);
 }
 
 bool TDb2Dialect::IsLineBound(const TSourceToken& T) const {

@@ -281,6 +281,54 @@ void TMssqlPassRules::operator()(TSourceToken* t) {
 
 }  // namespace mssqldialect_cpp
 
+namespace {
+
+// The format check's reading of GO in the formatted text, as the lexing pass
+// reads it: a batch separator where no solid token before it stands on its
+// line and no period follows it.
+class TGoScanLines final : public TLzScanLineRules {
+ public:
+  TStep Step(const TSourceToken& Token, const TSourceToken* /*Before*/, TLzCustomLexer& /*Lexer*/) override {
+    TStep step;
+    if (!Token.IsSolid()) return step;
+    if (Go) {
+      Go = false;
+      step.Pending = Token.TokenType == ttPeriod ? psAsScanned : psByLine;
+    }
+    if (Token.TokenCode == kwGO && Token.XPosition != LastLine) {
+      Go = true;
+      step.Token = lrPending;
+    }
+    LastLine = Token.XPosition;
+    return step;
+  }
+  bool SwitchesScannerModes() const override { return false; }
+  bool PendingByLineAtEnd() const override { return true; }
+  // The input's GO is read as the lexing pass read it, whatever code a parse
+  // gave it later (a keyword retried as a name).
+  bool ReadAlike(const TSourceToken& In, TReading Out) const override {
+    return SeparatesBatches(In) == (Out != lrAsScanned);
+  }
+
+ private:
+  static bool SeparatesBatches(const TSourceToken& In) {
+    if (In.SourceCode.size() != 2 || !SameWideText(In.SourceCode, u"GO")) return false;
+    const TSourceToken* before = mssqldialect_cpp::PrevSolid(&In);
+    if (before != nullptr && before->XPosition == In.XPosition) return false;
+    const TSourceToken* next = In.NextSolidToken();
+    return next == nullptr || next->TokenType != ttPeriod;
+  }
+
+  int32_t LastLine = INT32_MIN;  // the line of the last solid token
+  bool Go = false;               // a GO that starts its line is pending
+};
+
+}  // namespace
+
+std::unique_ptr<TLzScanLineRules> TMssqlDialect::NewScanLineRules(const TCustomTessaro& /*Driver*/) const {
+  return std::make_unique<TGoScanLines>();
+}
+
 void TMssqlDialect::Tokenize(TCustomTessaro& Driver) const {
   mssqldialect_cpp::TMssqlPassRules rules;
   // No rule does anything with white space or touches the scanner.

@@ -22,6 +22,8 @@ class TMssqlDialect : public TLzStatementDialect {
   bool BlankBetweenChangesScan(WideStringView Before, WideStringView After) const override;
   // A GO that starts its line separates batches.
   bool IsLineBound(const TSourceToken& T) const override;
+  // The format check's scan reads GO as the lexing pass does.
+  std::unique_ptr<TLzScanLineRules> NewScanLineRules(const TCustomTessaro& Driver) const override;
   int32_t SplitStatements(TLzDriverStatementModel& Model) const override;
   // A successful parse must give a result; the statement's root is the node
   // inside the grammar's statement wrapper.

@@ -128,28 +128,94 @@ bool TOracleDialect::IsReadAloneOnLine(const TSourceToken& T) const {
 
 namespace {
 
-// The format check's scan follows the SQL*Plus line rules of the lexing pass.
+// The input token T lies in a PL/SQL unit: the splitter reads the lines there
+// as words, but for the "/" or "." that ends the unit.
+bool InPlsqlUnit(const TSourceToken& T) {
+  const TCustomSqlStatement* statement = T.GetOwnerStatement();
+  if (statement == nullptr) return false;
+  for (uint16_t type : kUnitTypes)
+    if (statement->SqlStatementType == type) return true;
+  return false;
+}
+
+// The format check's scan follows the SQL*Plus line rules of the lexing pass
+// (while the driver processes command lines) and tells the tokens the lexing
+// pass and the splitter read by their line: a command line's tokens, a "/"
+// that is a command line, a "." alone on its line (which ends a PL/SQL unit).
 class TSqlplusScanLines final : public TLzScanLineRules {
  public:
   TSqlplusScanLines(const TCustomTessaro& ADriver, const TOracleDialect& ADialect)
-      : Driver(ADriver), Dialect(ADialect) {}
-  void Step(const TSourceToken& Token, const TSourceToken* Before, TLzCustomLexer& Lexer) override {
-    Lines.Step(
-        Token, Lexer, [Before] { return Before; },
-        [this](WideStringView Word) { return Driver.IsSqlplusCommand(Word); },
-        [this](WideStringView Word) { return Dialect.CommandLineWritesText(Word); });
+      : Driver(ADriver), Dialect(ADialect), Sqlplus(ADriver.IsProcessSqlplusCmd) {}
+  TStep Step(const TSourceToken& Token, const TSourceToken* Before, TLzCustomLexer& Lexer) override {
+    TStep step;
+    const int32_t code = Token.TokenCode;
+    const bool blank = code == cWhiteSpace;
+    const bool lineBreak = code == cLineBreak;
+    // A "." with only blanks before it on its line, and only blanks after it
+    // up to the line end.
+    if (Period && !blank) {
+      Period = false;
+      step.Pending = lineBreak ? psByLine : psAsScanned;
+    }
+    const bool period = Token.TokenType == ttPeriod && LineBlank;
+    LineBlank = lineBreak || (LineBlank && blank);
+    TSqlplusLines::TMark mark = TSqlplusLines::lmNone;
+    if (Sqlplus)
+      mark = Lines.Step(
+          Token, Lexer, [Before] { return Before; },
+          [this](WideStringView Word) { return Driver.IsSqlplusCommand(Word); },
+          [this](WideStringView Word) { return Dialect.CommandLineWritesText(Word); });
+    switch (mark) {
+      case TSqlplusLines::lmInCommand:
+      case TSqlplusLines::lmCommandStart: step.Token = lrCommandLine; break;
+      case TSqlplusLines::lmSlash:
+        Slash = true;
+        step.Token = lrPending;
+        break;
+      case TSqlplusLines::lmSlashLine:
+        Slash = false;
+        step.Pending = psByLine;
+        break;
+      case TSqlplusLines::lmNone:
+        // A solid token after a pending "/" on its line: the "/" divides.
+        if (Slash && !blank && !lineBreak && !Token.IsComment()) {
+          Slash = false;
+          step.Pending = psAsScanned;
+        }
+        if (period) {
+          Period = true;
+          step.Token = lrPending;
+        }
+        break;
+    }
+    return step;
+  }
+  bool ReadAlike(const TSourceToken& In, TReading Out) const override {
+    // A "/" or "." on a line of its own ends what stands before it: the "."
+    // only in a PL/SQL unit, the "/" anywhere.
+    if (In.TokenType == ttSlash || In.TokenType == ttPeriod) {
+      const bool own = In.TokenStatus == tsDelimiterTaken || (In.TokenType == ttSlash && In.TokenCode == cCommandLine);
+      if (own != (Out == lrOwnLine) && (own || In.TokenType == ttSlash || InPlsqlUnit(In))) return false;
+    }
+    // The splitter reads a PL/SQL unit's lines as words: a line there that
+    // the lexing pass took for a command line is none in the input.
+    const bool command = In.SqlPlusLine || (In.TokenCode == cCommandLine && In.TokenType != ttSlash);
+    return command == (Out == lrCommandLine) || InPlsqlUnit(In);
   }
 
  private:
   const TCustomTessaro& Driver;
   const TOracleDialect& Dialect;
+  const bool Sqlplus;  // the driver processes command lines
   TSqlplusLines Lines;
+  bool LineBlank = true;  // only blanks so far on the line
+  bool Period = false;    // a "." alone on its line so far is pending
+  bool Slash = false;     // a "/" that is a command line if its line ends after it is pending
 };
 
 }  // namespace
 
 std::unique_ptr<TLzScanLineRules> TOracleDialect::NewScanLineRules(const TCustomTessaro& Driver) const {
-  if (!Driver.IsProcessSqlplusCmd) return nullptr;
   return std::make_unique<TSqlplusScanLines>(Driver, *this);
 }
 

@@ -16,7 +16,7 @@ class TOracleDialect : public TLzStatementDialect {
   bool ProcessesSqlplusLines() const override { return true; }
   void Tokenize(TCustomTessaro& Driver) const override;
   // The SQL*Plus line rules of the lexing pass, while the driver processes
-  // command lines.
+  // command lines, and the "." alone on its line that ends a PL/SQL unit.
   std::unique_ptr<TLzScanLineRules> NewScanLineRules(const TCustomTessaro& Driver) const override;
   // Command lines, and the "/" or "." alone on its line that ends a PL/SQL unit.
   bool IsLineBound(const TSourceToken& T) const override;

@@ -96,14 +96,14 @@ TEST(DriverOracle, FormatCheckScansCommandLinesAsTheInputDid) {
     EXPECT_EQ(WideToUtf8(d.ErrorMessages()).find("pp check error"), std::string::npos)
         << WideToUtf8(script) << ": " << WideToUtf8(d.ErrorMessages());
   }
-  // Only while the driver processes command lines, and only Oracle's.
-  TCustomTessaro oracle(DbVOracle);
-  EXPECT_NE(oracle.Dialect().NewScanLineRules(oracle), nullptr);
-  oracle.IsProcessSqlplusCmd = false;
-  EXPECT_EQ(oracle.Dialect().NewScanLineRules(oracle), nullptr);
-  TCustomTessaro mssql(DbVMssql);
-  mssql.IsProcessSqlplusCmd = true;
-  EXPECT_EQ(mssql.Dialect().NewScanLineRules(mssql), nullptr);
+  // Only while the driver processes command lines: otherwise the quote opens
+  // a string in the input, and so it does in the output.
+  TCustomTessaro plain(DbVOracle);
+  plain.IsProcessSqlplusCmd = false;
+  plain.SetSqlText(u"prompt it's done\r\nselect 'a' from dual;");
+  plain.PrettyPrint();
+  EXPECT_EQ(WideToUtf8(plain.ErrorMessages()).find("pp check error"), std::string::npos)
+      << WideToUtf8(plain.ErrorMessages());
 }
 
 TEST(DriverOracle, SqlplusCommandLines) {

@@ -4,10 +4,12 @@
 // comment the second time.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "core/lzfmtopt.h"
 #include "core/tessaro.h"
+#include "statements/sqlstatement.h"
 
 namespace linewidthtest {
 
@@ -201,6 +203,37 @@ TEST_F(LineWidth, FormattedTextFormatsTheSameAgain) {
        "2) ),\n"
        "0)))\n"
        "FROM   d;\n"},
+      // The same where the walk of a select list breaks the line: the list
+      // is made by the statement's analysis, not by the parser, and the
+      // dialect that reads the tokens is the statement's.
+      {"division sign broken by a select list", DbVOracle, 22,
+       "select x from (select mid, case when count(rk) > 3 then ( sum(val) + ( max(n) - max(rk) ) * max(val) - "
+       "(max(n) - min(rk) + 1) * min(val) ) / (count(rk)-1) else to_number(null) end as mu from t)",
+       "SELECT x\n"
+       "FROM   (SELECT mid,\n"
+       "               CASE\n"
+       "       WHEN\n"
+       "COUNT(rk) > 3\n"
+       "   THEN\n"
+       "       (\n"
+       "       SUM(val) +\n"
+       "               (\n"
+       "               MAX(n)\n"
+       "       -\n"
+       "               MAX(rk)\n"
+       "       ) *\n"
+       "MAX(val) -\n"
+       "(\n"
+       "MAX(n) - MIN(rk) +\n"
+       "1\n"
+       ") * MIN(val) ) /\n"
+       "(\n"
+       "COUNT(rk) - 1\n"
+       ")\n"
+       "  ELSE\n"
+       "To_number(NULL)\n"
+       "END AS mu\n"
+       "FROM   t)\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.What);
@@ -244,6 +277,50 @@ TEST_F(LineWidth, TrailingCommentsOfAColumnListStayOnTheSecondFormat) {
   second.SetSqlText(once);
   ASSERT_EQ(second.PrettyPrint(), 0) << WideToUtf8(second.ErrorMessages());
   EXPECT_EQ(WideToUtf8(second.FormattedSqlText().GetText()), WideToUtf8(once));
+}
+
+// A deep query whose lines the wrap breaks in several walks and moves left:
+// no line holds a division sign alone (at column 0 SQL*Plus and the splitter
+// read it as the run command, and the one statement became three), and the
+// output is the same statement, formatted the same again.
+TEST_F(LineWidth, ADeepQueryLeavesNoDivisionSignAlone) {
+  const std::string sql =
+      "/* c */ with raw_rows\nas\n(\n"
+      "\t/* c */ select /*+ leading(sn di md sh ot) cardinality(ot 1000) */\n"
+      "\tsh.value as val\n\tfrom\n\ttable(:b1 ) ot\n)\n"
+      "(\n/* c */ select\n\t(\n\t\tln(10000) * slope + icept\n\t)\n\tfrom\n\t(\n"
+      "\t\t/* c */ select mid ,bid ,tg ,mu as slope ,mu * ln(alpha) + x_m as icept ,to_number(null) as fitq ,\n"
+      "\t\tesc ,n as scount ,average ,minimum ,maximum ,sdev ,p25 ,p50 ,p75 ,p90 ,p95 ,p99\n"
+      "\t\tfrom\n\t\t(\n"
+      "\t\t\t/* c */ select mid ,bid ,tg ,max(n) as n ,count(rk) as esc ,\n"
+      "\t\t\tcase when count(rk) > 3 then ( sum(val) + ( max(n) - max(rk) ) * max(val) - (max(n) - min(rk) + 1) * "
+      "min(val) ) / (count(rk)-1)\n"
+      "\t\t\telse to_number(null) end as mu ,\n"
+      "\t\t\tmax(p75) as p75 ,max(p90) as p90 ,max(p95) as p95 ,max(p99) as p99\n"
+      "\t\t\tfrom\n\t\t\t(\n"
+      "\t\t\t\t/* c */ select mid ,bid ,tg ,val as val,\n"
+      "\t\t\t\tpercentile_cont(0.99) within group (order by val asc) over (partition by mid, bid, tg) as p99\n"
+      "\t\t\t\tfrom raw_rows d\n"
+      "\t\t\t) x\n\t\t)\n\t)\n)\n";
+  for (int width : {66, 50}) {
+    SCOPED_TRACE(width);
+    GlobalFmtOpt->LineWidth = width;
+    TCustomTessaro first(DbVOracle);
+    first.SetSqlText(Utf8ToWide(sql));
+    ASSERT_EQ(first.PrettyPrint(), 0) << WideToUtf8(first.ErrorMessages());
+    ASSERT_EQ(first.SqlStatements()->Count(), 1);
+    const TWideStringList& lines = first.FormattedSqlText();
+    for (int i = 0; i < lines.Count(); ++i) {
+      const std::string line = WideToUtf8(lines[i]);
+      EXPECT_NE(line.substr(std::min(line.find_first_not_of(' '), line.size())), "/") << "line " << i + 1;
+    }
+    const WideString once = lines.GetText();
+    TCustomTessaro second(DbVOracle);
+    second.SetSqlText(once);
+    EXPECT_EQ(second.PrettyPrint(), 0) << WideToUtf8(second.ErrorMessages());
+    EXPECT_EQ(second.SqlStatements()->Count(), 1);
+    EXPECT_EQ(WideToUtf8(second.FormattedSqlText().GetText()), WideToUtf8(once));
+  }
 }
 
 }  // namespace linewidthtest
