@@ -597,7 +597,10 @@ void TCustomTessaro::KeepTokensApart() {
     if (before == nullptr || noLexer) continue;
     const TSourceToken::TLayout& a = before->Layout();
     const TSourceToken::TLayout& b = t->Layout();
-    if (a.SpacesAfter != 0 || a.LinebreaksAfter != 0 || b.SpacesBefore != 0 || b.LinebreaksBefore != 0) continue;
+    const bool apart = a.SpacesAfter != 0 || a.LinebreaksAfter != 0 || b.SpacesBefore != 0 || b.LinebreaksBefore != 0;
+    // Tokens apart in the layout are looked at only where they stand glued in
+    // the source and the one before is a run of several characters.
+    if (apart && (t->ListIndex != before->ListIndex + 1 || before->SourceCode.size() < 2)) continue;
     if (!MayRunOn(before->SourceCode.View().back()) || !MayRunOn(t->SourceCode.View().front())) continue;
     if (!lexer) {
       try {
@@ -612,8 +615,19 @@ void TCustomTessaro::KeepTokensApart() {
     // Read alone, the token before is what it is; read with this one after
     // it, is it still?
     const WideString alone = WideString(before->SourceCode.View()) + u" ";
-    const WideString joined = WideString(before->SourceCode.View()) + WideString(t->SourceCode.View()) + u" ";
     const size_t length = firstLength(alone);
+    if (apart) {
+      // An operator run that the scanner cut before the character this
+      // token starts with (SQL Server "*+" before "@a", MySQL "@+") scans
+      // otherwise with a blank after it: the two stay glued as in the source.
+      if (length == before->SourceCode.size()) continue;
+      TSourceToken::TLayout& glued = before->EditLayout();
+      glued.SpacesAfter = glued.LinebreaksAfter = 0;
+      TSourceToken::TLayout& next = t->EditLayout();
+      next.SpacesBefore = next.LinebreaksBefore = 0;
+      continue;
+    }
+    const WideString joined = WideString(before->SourceCode.View()) + WideString(t->SourceCode.View()) + u" ";
     if (length == before->SourceCode.size() && firstLength(joined) != length) t->EditLayout().SpacesBefore = 1;
   }
 }

@@ -337,7 +337,9 @@ class TCustomTessaro : public TLzComponent {
   bool MarkNoFormatRegions();
   // Two tokens the layout writes with nothing between them that the scanner
   // would read as other tokens (an operator run: "=?", "-?", DB2's "*,")
-  // get a blank between them.
+  // get a blank between them; two glued in the source that the layout writes
+  // apart, where the first read alone is another token (an operator run cut
+  // before the next token's first character), stay glued.
   void KeepTokensApart();
   // A block comment that ends only because the operator characters right
   // after its "*/" belong to the same run (a run holding "*/" closes every

@@ -106,6 +106,20 @@ void TOracleDialect::Tokenize(TCustomTessaro& Driver) const {
   if (remembered && remembered->TokenCode == kwINNER) remembered->TokenCode = cIdentifier;
 }
 
+bool TOracleDialect::BlankBetweenChangesScan(WideStringView Before, WideStringView After) const {
+  if (Before != u":" || After.empty()) return false;
+  auto nameChar = [](WideChar c) {
+    return (c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || c == u'_' ||
+           c == u'#';
+  };
+  if (nameChar(After.front())) return true;
+  // A quoted name of those characters (and line ends).
+  if (After.size() < 3 || After.front() != u'"' || After.back() != u'"') return false;
+  for (WideChar c : After.substr(1, After.size() - 2))
+    if (!nameChar(c) && c != u'\r' && c != u'\n') return false;
+  return true;
+}
+
 bool TOracleDialect::IsLineBound(const TSourceToken& T) const {
   return ((T.TokenType == ttPeriod || T.TokenType == ttSlash) && T.TokenStatus == tsDelimiterTaken) ||
          TLzStatementDialect::IsLineBound(T);

@@ -20,6 +20,8 @@ class TOracleDialect : public TLzStatementDialect {
   std::unique_ptr<TLzScanLineRules> NewScanLineRules(const TCustomTessaro& Driver) const override;
   // Command lines, and the "/" or "." alone on its line that ends a PL/SQL unit.
   bool IsLineBound(const TSourceToken& T) const override;
+  // A colon, blanks and a name scan as one bind variable.
+  bool BlankBetweenChangesScan(WideStringView Before, WideStringView After) const override;
   // The hints of SELECT, INSERT, UPDATE, DELETE and MERGE.
   bool IsOptimizerHint(const TSourceToken& Comment) const override;
   // A comment after the word of a command line: SQL*Plus reads "--" as a

@@ -135,6 +135,15 @@ TEST_F(FormatAgain, TheOutputFormatsToItself) {
       {"block comment after another on its last line", DbVMssql, [] {},
        u"SELECT a /* one\r\n  two */ /* three\r\n  four */\r\nFROM t;", 0,
        u"SELECT a /* one\r\n         two */ /* three\r\n                four */\r\nFROM   t;\r\n"},
+      // An operator run that the scanner cut before the next token's first
+      // character reads otherwise with a blank after it: the two stay glued.
+      {"operator run cut before a variable", DbVMysql, [] {}, u"select @+@a;", 0, u"SELECT @+@a;\r\n"},
+      {"operator run cut before a variable, SQL Server", DbVMssql, [] {}, u"select 1*+@a from t;", 0,
+       u"SELECT 1 *+@a\r\nFROM   t;\r\n"},
+      // A colon, blanks and a name scan as one bind variable: the line end
+      // between the colon and the next word stays.
+      {"colon before a line end", DbVOracle, [] {}, u"TRUNCATE TABLE test PRESERVE:\n\nTRUNCATE TABLE test PURGE;",
+       0, u"TRUNCATE TABLE test PRESERVE:\r\nTRUNCATE TABLE test PURGE;\r\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Name);
