@@ -643,6 +643,35 @@ uint8_t LayoutVendor(const TLz_Node* Node) {
   return top->DbVendor;
 }
 
+// The column the comment at Index, which no node lays out, takes on a line of
+// its own: where the line ends after it, the comment pass aligns it with the
+// line after it (up to Upper), unless it goes with the next statement; else 0.
+int AlignedColumn(TLz_Node* Node, const TSourceTokenList* List, int Index, int Upper) {
+  const TSourceToken* comment = EntryAt(List, Index);
+  if (comment->Layout().KeepEmptyLines) return 0;
+  int next = Index + 1;
+  while (next <= Upper && PassedBy(EntryAt(List, next))) ++next;
+  if (next > Upper || !AtLineEdgeBesideComments(List, Index, 1)) return 0;
+  for (int k = next; k <= Upper; ++k) {
+    TSourceToken* x = EntryAt(List, k);
+    if (PassedBy(x) || x->IsComment()) continue;
+    return IsLineStart(List, k) ? GetTokenColumn(Node, x, false) : 0;
+  }
+  return 0;
+}
+
+// The column of the line that the token at Index stood on before the walk
+// over Lower.. broke it (Made: the line starts the walk made); -1 where that
+// line starts before Lower.
+int SourceLineColumn(TLz_Node* Node, const TSourceTokenList* List, const std::set<int>& LineStarts,
+                     const std::vector<int>& Made, int Lower, int Index) {
+  for (auto k = LineStarts.lower_bound(Index); k != LineStarts.begin();) {
+    if (*--k < Lower) break;
+    if (std::find(Made.begin(), Made.end(), *k) == Made.end()) return GetTokenColumn(Node, At(List, *k), false);
+  }
+  return -1;
+}
+
 }  // namespace layoutengine_cpp
 
 void WrapLongLines(TLz_Node* Node) {
@@ -662,6 +691,7 @@ void layoutengine_cpp::WrapLongLinesOf(TLz_Node* Node, TSourceToken* start, TSou
   // Indexes of the node's line starts, made at the first break (most walks
   // break nothing and make no set).
   std::optional<std::set<int>> lineStarts;
+  std::vector<int> made;  // the line starts this walk made
   uint8_t vendor = 0;  // the dialect's, found with the line starts
   int examined = -1;  // tokens up to here are never broken again
   int64_t r = 0;      // the line's length so far, in 64 bits as LineWidth may be any integer
@@ -729,7 +759,7 @@ void layoutengine_cpp::WrapLongLinesOf(TLz_Node* Node, TSourceToken* start, TSou
     TSourceToken* anchor = FindBreakAnchor(Node, t);
     if (t->IsComment()) {
       const int ac = anchor != nullptr ? GetTokenColumn(Node, anchor, false) : 0;
-      if (StaysInItsLine(t, ac, w, lineWidth)) {
+      if (StaysInItsLine(t, anchor != nullptr ? ac : AlignedColumn(Node, list, i, ei), w, lineWidth)) {
         stays();
         continue;
       }
@@ -738,7 +768,16 @@ void layoutengine_cpp::WrapLongLinesOf(TLz_Node* Node, TSourceToken* start, TSou
         HandBackStatementEnd(list, i, si);
       }
       lineStarts->insert(i);
-      if (anchor != nullptr && int64_t{ac} + w < lineWidth) t->EditLayout().SpacesBefore = ac;
+      made.push_back(i);
+      if (anchor != nullptr && int64_t{ac} + w < lineWidth) {
+        t->EditLayout().SpacesBefore = ac;
+      } else if (anchor == nullptr) {
+        // No node lays the comment out: it takes the column of the line it
+        // stood on, which the same comment starting a line in the source is
+        // given there.
+        const int lc = SourceLineColumn(Node, list, lineStarts.value(), made, si, i);
+        if (lc >= 0 && int64_t{lc} + w < lineWidth) t->EditLayout().SpacesBefore = lc;
+      }
       r = LineAfterComment(t, w);
       continue;
     }
@@ -807,6 +846,7 @@ void layoutengine_cpp::WrapLongLinesOf(TLz_Node* Node, TSourceToken* start, TSou
     for (size_t k = firstTail; k < tails; ++k)
       if (pass->Tails[k].From <= lastShifted && pass->Tails[k].To > bi) pass->Tails[k].Changed = true;
     lineStarts->insert(bi);
+    made.push_back(bi);
     int mi = IndexOf(moved);
     r = int64_t{GetTokenColumn(Node, moved, false)} + mw + moved->Layout().SpacesAfter;
     if (moved->Layout().LinebreaksAfter > 0) r = 0;

@@ -464,6 +464,14 @@ bool CanBreakBefore(TLz_Node* Node, TSourceToken* Token) {
   // A token read alone on its line keeps what follows it on its line, and
   // starts none where its line ends after it.
   if (dialect != nullptr && before != nullptr && dialect->IsReadAloneOnLine(*before)) return false;
+  // A comment that opens the line of a token read by its line stays on that
+  // line: on a line of its own, the output formatted again joins it to the
+  // line before.
+  if (dialect != nullptr &&
+      (dialect->IsLineBound(*Token) || (Token->IsComment() && OpensLineBoundLine(*dialect, Token)))) {
+    const TSourceToken* last = Token->Container() != nullptr ? Token->Container()->SolidNeighbour(Token, -1, true) : nullptr;
+    if (last != nullptr && last->IsComment() && OpensLineBoundLine(*dialect, last)) return false;
+  }
   if (Token->IsComment()) return true;
   // Not right after a minus sign, and not inside a dotted name: before or
   // after its dots. (The tokens decide, not the blanks between them in the

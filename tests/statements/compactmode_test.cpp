@@ -102,6 +102,8 @@ class CompactMode : public ::testing::Test {
 // end a PL/SQL unit, DB2 echo lines and the script options comment. The lines
 // around them are still joined; a GO read as a name never starts a line.
 TEST_F(CompactMode, WhatIsReadByItsLineKeepsItsLines) {
+  const WideString remSql = u"SELECT 1 FROM dual;\n/* c */ REM " + WideString(74, u'*');
+  const std::string remLines = "SELECT 1 FROM dual;\r\n/* c */ REM " + std::string(74, '*') + "\r\n";
   const TWidthCase cases[] = {
       {DbVMssql, u"SELECT a FROM t\r\nGO\r\nCREATE PROCEDURE p AS SELECT 1\r\nGO\r\nEXEC p", 80,
        "SELECT a FROM t\r\nGO\r\nCREATE PROCEDURE P AS SELECT 1\r\nGO\r\nEXEC P\r\n"},
@@ -121,6 +123,11 @@ TEST_F(CompactMode, WhatIsReadByItsLineKeepsItsLines) {
        "COMMIT;\r\n/* x */ SET define ON\r\nSELECT 1 FROM dual;\r\n"},
       {DbVOracle, u"commit;\r\n/* x */ /* y */ PROMPT hello\r\nselect 1 from dual;", 80,
        "COMMIT;\r\n/* x */ /* y */ PROMPT hello\r\nSELECT 1 FROM dual;\r\n"},
+      // ... and stays on it where the line runs past the width: on a line of
+      // its own it would join the line before when formatted again.
+      {DbVOracle, remSql.c_str(), 80, remLines.c_str()},
+      {DbVOracle, u"SELECT 1 FROM dual;\n/* a */ /* b */ set define off", 20,
+       "SELECT 1 FROM dual;\r\n/* a */ /* b */ SET define OFF\r\n"},
       // A command line longer than the width stays whole.
       {DbVOracle, u"PROMPT Loading the order table now\r\nSELECT 1 FROM dual;", 20,
        "PROMPT Loading the order table now\r\nSELECT 1 FROM dual;\r\n"},

@@ -188,6 +188,33 @@ TEST_F(LineWidth, FormattedTextFormatsTheSameAgain) {
        "/**/\n"
        "RAISERROR('aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa',\n"
        "20)\n"},
+      // A line of two comments after a wrapped argument: the comment pass
+      // leaves it where the wrap put it, at the column of the line it stood
+      // on, which it has when it starts a line in the source. Without a node
+      // that lays it out (an EXEC argument) as with one (a select list).
+      {"two comments after a wrapped EXEC argument", DbVMssql, 80,
+       "EXECUTE p @a = 1,\n  @b = N'aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa',/* c */ -- c\n  @c = 2",
+       "EXECUTE P\n"
+       "  @a = 1,\n"
+       "  @b =\n"
+       "N'aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa',\n"
+       "  /* c */ -- c\n"
+       "@c = 2\n"},
+      {"two comments after a wrapped select list item", DbVMssql, 80,
+       "SELECT 1,\n  N'aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa',/* c */ -- c\n  2",
+       "SELECT 1,\n"
+       "N'aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa',\n"
+       "       /* c */ -- c\n"
+       "2\n"},
+      // A trailing comment that no node lays out stays on its line where, on
+      // a line of its own, it would be too long as well at the column the
+      // comment pass gives it (that of the parameter after it).
+      {"trailing comment of a procedure's parameter", DbVMssql, 40,
+       "CREATE PROCEDURE p\n@a int, -- cccccccccccccccccccccccccccccccccccc\n@b int\nAS\nSELECT 1",
+       "CREATE PROCEDURE P @a INT,-- cccccccccccccccccccccccccccccccccccc\n"
+       "                   @b INT\n"
+       "AS\n"
+       "    SELECT 1\n"},
       // A line break never leaves a division sign alone on a line, where
       // SQL*Plus and the splitter read it as the run command.
       {"division sign alone on a line", DbVOracle, 20,
