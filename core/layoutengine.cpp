@@ -691,7 +691,7 @@ void layoutengine_cpp::WrapLongLinesOf(TLz_Node* Node, TSourceToken* start, TSou
   // Indexes of the node's line starts, made at the first break (most walks
   // break nothing and make no set).
   std::optional<std::set<int>> lineStarts;
-  std::vector<int> made;  // the line starts this walk made
+  std::optional<std::vector<int>> made;  // the line starts this walk made, with the set
   uint8_t vendor = 0;  // the dialect's, found with the line starts
   int examined = -1;  // tokens up to here are never broken again
   int64_t r = 0;      // the line's length so far, in 64 bits as LineWidth may be any integer
@@ -746,6 +746,7 @@ void layoutengine_cpp::WrapLongLinesOf(TLz_Node* Node, TSourceToken* start, TSou
     examined = i;
     if (!lineStarts) {
       vendor = LayoutVendor(Node);
+      made.emplace();
       lineStarts.emplace();
       for (int k = si; k <= ei; ++k)
         if (!PassedBy(At(list, k)) && IsLineStart(list, k)) lineStarts->insert(k);
@@ -768,14 +769,14 @@ void layoutengine_cpp::WrapLongLinesOf(TLz_Node* Node, TSourceToken* start, TSou
         HandBackStatementEnd(list, i, si);
       }
       lineStarts->insert(i);
-      made.push_back(i);
+      made->push_back(i);
       if (anchor != nullptr && int64_t{ac} + w < lineWidth) {
         t->EditLayout().SpacesBefore = ac;
       } else if (anchor == nullptr) {
         // No node lays the comment out: it takes the column of the line it
         // stood on, which the same comment starting a line in the source is
         // given there.
-        const int lc = SourceLineColumn(Node, list, lineStarts.value(), made, si, i);
+        const int lc = SourceLineColumn(Node, list, *lineStarts, *made, si, i);
         if (lc >= 0 && int64_t{lc} + w < lineWidth) t->EditLayout().SpacesBefore = lc;
       }
       r = LineAfterComment(t, w);
@@ -846,7 +847,7 @@ void layoutengine_cpp::WrapLongLinesOf(TLz_Node* Node, TSourceToken* start, TSou
     for (size_t k = firstTail; k < tails; ++k)
       if (pass->Tails[k].From <= lastShifted && pass->Tails[k].To > bi) pass->Tails[k].Changed = true;
     lineStarts->insert(bi);
-    made.push_back(bi);
+    made->push_back(bi);
     int mi = IndexOf(moved);
     r = int64_t{GetTokenColumn(Node, moved, false)} + mw + moved->Layout().SpacesAfter;
     if (moved->Layout().LinebreaksAfter > 0) r = 0;

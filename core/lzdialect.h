@@ -7,6 +7,7 @@
 // factory through the dialect list (dialects/dialectlist.cpp).
 #pragma once
 
+#include <climits>
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
@@ -42,6 +43,10 @@ class TLzScanLineRules {
   struct TStep {
     TReading Token = lrAsScanned;
     TSettled Pending = psOpen;  // psOpen: nothing pending, or still pending
+    // The token is read by its text wherever it stands, and so is an input
+    // token of its text that neither the lexing pass nor the splitter marked
+    // (as a command line's, as a delimiter taken): ReadAlike need not be asked.
+    bool Plain = false;
   };
 
   virtual ~TLzScanLineRules() = default;
@@ -50,8 +55,14 @@ class TLzScanLineRules {
   // May switch Lexer's line mode for the next token.
   virtual TStep Step(const TSourceToken& Token, const TSourceToken* Before, TLzCustomLexer& Lexer) = 0;
   // Step switches the scanner's modes and reads the token before: the scan
-  // then hands over one token at a time.
+  // then hands over one token at a time. Rules that do neither are asked of
+  // a solid token only where its code is Watched or Waiting is set; any other
+  // token is read as scanned, and a solid one leaves its line in
+  // LastSolidLine.
   virtual bool SwitchesScannerModes() const { return true; }
+  int32_t Watched = 0;                  // the code of the one word such rules read
+  bool Waiting = false;                 // such rules wait for the next solid token
+  int32_t LastSolidLine = INT32_MIN;    // the line of the last solid token read as scanned
   // A token still pending after the last one is read by its line.
   virtual bool PendingByLineAtEnd() const { return false; }
   // In, a token of the input, and the token of the formatted text that

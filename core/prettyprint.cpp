@@ -884,6 +884,7 @@ class TFormattedTextCheck {
         !Settled(Step.Pending == TLzScanLineRules::psByLine, Detail))
       return false;
     Reading = Step.Token;
+    Plain = Step.Plain && Step.Token == TLzScanLineRules::lrAsScanned;
     return !Counts(T, false) || Compared(T, Detail);
   }
 
@@ -932,6 +933,7 @@ class TFormattedTextCheck {
 
   // The input token In matched the scanned one, of the reading Reading.
   bool ReadAlike(const TSourceToken* In, WideString& Detail) {
+    if (Plain && !In->SqlPlusLine && In->TokenCode != cCommandLine && In->TokenStatus != tsDelimiterTaken) return true;
     if (Reading == TLzScanLineRules::lrPending) {
       PendingIn = In;
       return true;
@@ -1039,6 +1041,7 @@ class TFormattedTextCheck {
   const TLzDialect& Dialect;
   const TLzScanLineRules* const Lines;  // nil where no token is read by its line
   TLzScanLineRules::TReading Reading = TLzScanLineRules::lrAsScanned;  // the scanned token's
+  bool Plain = false;  // the scanned token and an unmarked input token of its text are read alike
   const TSourceToken* PendingIn = nullptr;  // the input token a pending scanned token matched
   size_t Next = 0;  // the next input token to compare
   // Semicolons that may be left out (MayBeLeftOut) that a scanned token
@@ -1063,19 +1066,34 @@ bool ScanEach(TLzCustomLexer& Lexer, WideStringView Text, TLzScanLineRules* Line
   // Where a token needs nothing of the one before it and switches no mode of
   // the scanner, the scanner's own loop hands each one over.
   struct TSink final : TLzCustomLexer::TScannedSink {
-    TSink(FToken& F, TLzScanLineRules* L, TLzCustomLexer& X) : Fn(F), Lines(L), Lexer(X) {}
+    explicit TSink(FToken& F) : Fn(F) {}
+    bool Take(TSourceToken& Token) override { return Fn(&Token, TLzScanLineRules::TStep{}); }
+    FToken& Fn;
+  };
+  // Rules that switch no mode read the watched word and the solid token after it only.
+  struct TWatchSink final : TLzCustomLexer::TScannedSink {
+    TWatchSink(FToken& F, TLzScanLineRules& L, TLzCustomLexer& X) : Fn(F), Lines(L), Lexer(X) {}
     bool Take(TSourceToken& Token) override {
-      return Lines == nullptr ? Fn(&Token, TLzScanLineRules::TStep{}) : Fn(&Token, Lines->Step(Token, nullptr, Lexer));
+      if (!Token.IsSolid()) return Fn(&Token, TLzScanLineRules::TStep{.Plain = true});
+      if (Token.TokenCode != Lines.Watched && !Lines.Waiting) [[likely]] {
+        Lines.LastSolidLine = Token.XPosition;
+        return Fn(&Token, TLzScanLineRules::TStep{.Plain = true});
+      }
+      return Fn(&Token, Lines.Step(Token, nullptr, Lexer));
     }
     FToken& Fn;
-    TLzScanLineRules* Lines;
+    TLzScanLineRules& Lines;
     TLzCustomLexer& Lexer;
   };
   try {
     Lexer.UseKeptInput(Text);
     Lexer.Reset();
-    if (Lines == nullptr || !Lines->SwitchesScannerModes()) {
-      TSink sink(Fn, Lines, Lexer);
+    if (Lines == nullptr) {
+      TSink sink(Fn);
+      return Lexer.ScanEach(sink);
+    }
+    if (!Lines->SwitchesScannerModes()) {
+      TWatchSink sink(Fn, *Lines, Lexer);
       return Lexer.ScanEach(sink);
     }
     // Two tokens in turn: the one scanned now and the one before it.

@@ -159,6 +159,7 @@ class TEchoScanLines final : public TLzScanLineRules {
   TStep Step(const TSourceToken& Token, const TSourceToken* /*Before*/, TLzCustomLexer& Lexer) override {
     TStep step;
     if (Lines.Step(Token, Lexer) != TEchoLines::lmNone || IsScriptOptions(Token)) step.Token = lrCommandLine;
+    step.Plain = Token.TokenCode != cLineComment;
     return step;
   }
   bool ReadAlike(const TSourceToken& In, TReading Out) const override {

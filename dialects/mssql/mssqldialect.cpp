@@ -288,18 +288,20 @@ namespace {
 // line and no period follows it.
 class TGoScanLines final : public TLzScanLineRules {
  public:
+  TGoScanLines() { Watched = kwGO; }
+  // Asked of a GO and of the solid token after one.
   TStep Step(const TSourceToken& Token, const TSourceToken* /*Before*/, TLzCustomLexer& /*Lexer*/) override {
     TStep step;
-    if (!Token.IsSolid()) return step;
-    if (Go) {
-      Go = false;
+    step.Plain = Token.TokenCode != kwGO;
+    if (Waiting) {
+      Waiting = false;
       step.Pending = Token.TokenType == ttPeriod ? psAsScanned : psByLine;
     }
-    if (Token.TokenCode == kwGO && Token.XPosition != LastLine) {
-      Go = true;
+    if (Token.TokenCode == kwGO && Token.XPosition != LastSolidLine) {
+      Waiting = true;
       step.Token = lrPending;
     }
-    LastLine = Token.XPosition;
+    LastSolidLine = Token.XPosition;
     return step;
   }
   bool SwitchesScannerModes() const override { return false; }
@@ -318,9 +320,6 @@ class TGoScanLines final : public TLzScanLineRules {
     const TSourceToken* next = In.NextSolidToken();
     return next == nullptr || next->TokenType != ttPeriod;
   }
-
-  int32_t LastLine = INT32_MIN;  // the line of the last solid token
-  bool Go = false;               // a GO that starts its line is pending
 };
 
 }  // namespace

@@ -162,24 +162,29 @@ class TSqlplusScanLines final : public TLzScanLineRules {
       : Driver(ADriver), Dialect(ADialect), Sqlplus(ADriver.IsProcessSqlplusCmd) {}
   TStep Step(const TSourceToken& Token, const TSourceToken* Before, TLzCustomLexer& Lexer) override {
     TStep step;
+    const uint8_t type = Token.TokenType;
     const int32_t code = Token.TokenCode;
-    const bool blank = code == cWhiteSpace;
-    const bool lineBreak = code == cLineBreak;
     // A "." with only blanks before it on its line, and only blanks after it
     // up to the line end.
-    if (Period && !blank) {
+    bool period = false;
+    if (code == cLineBreak) {
+      if (Period) step.Pending = psByLine;
       Period = false;
-      step.Pending = lineBreak ? psByLine : psAsScanned;
+      LineBlank = true;
+    } else if (code != cWhiteSpace) {
+      if (Period) step.Pending = psAsScanned;
+      period = type == ttPeriod && LineBlank;
+      Period = LineBlank = false;
     }
-    const bool period = Token.TokenType == ttPeriod && LineBlank;
-    LineBlank = lineBreak || (LineBlank && blank);
-    TSqlplusLines::TMark mark = TSqlplusLines::lmNone;
-    if (Sqlplus)
-      mark = Lines.Step(
-          Token, Lexer, [Before] { return Before; },
-          [this](WideStringView Word) { return Driver.IsSqlplusCommand(Word); },
-          [this](WideStringView Word) { return Dialect.CommandLineWritesText(Word); });
-    switch (mark) {
+    step.Plain = type != ttPeriod && type != ttSlash;
+    if (!Sqlplus) {
+      if (period) Period = true, step.Token = lrPending;
+      return step;
+    }
+    switch (Lines.Step(
+        Token, Lexer, [Before] { return Before; },
+        [this](WideStringView Word) { return Driver.IsSqlplusCommand(Word); },
+        [this](WideStringView Word) { return Dialect.CommandLineWritesText(Word); })) {
       case TSqlplusLines::lmInCommand:
       case TSqlplusLines::lmCommandStart: step.Token = lrCommandLine; break;
       case TSqlplusLines::lmSlash:
@@ -192,14 +197,11 @@ class TSqlplusScanLines final : public TLzScanLineRules {
         break;
       case TSqlplusLines::lmNone:
         // A solid token after a pending "/" on its line: the "/" divides.
-        if (Slash && !blank && !lineBreak && !Token.IsComment()) {
+        if (Slash && Token.IsSolid()) {
           Slash = false;
           step.Pending = psAsScanned;
         }
-        if (period) {
-          Period = true;
-          step.Token = lrPending;
-        }
+        if (period) Period = true, step.Token = lrPending;
         break;
     }
     return step;
