@@ -648,11 +648,8 @@ uint8_t LayoutVendor(const TLz_Node* Node) {
 // line after it (up to Upper), unless it goes with the next statement; else 0.
 int AlignedColumn(TLz_Node* Node, const TSourceTokenList* List, int Index, int Upper) {
   const TSourceToken* comment = EntryAt(List, Index);
-  if (comment->Layout().KeepEmptyLines) return 0;
-  int next = Index + 1;
-  while (next <= Upper && PassedBy(EntryAt(List, next))) ++next;
-  if (next > Upper || !AtLineEdgeBesideComments(List, Index, 1)) return 0;
-  for (int k = next; k <= Upper; ++k) {
+  if (comment->Layout().KeepEmptyLines || !AtLineEdgeBesideComments(List, Index, 1)) return 0;
+  for (int k = Index + 1; k <= Upper; ++k) {
     TSourceToken* x = EntryAt(List, k);
     if (PassedBy(x) || x->IsComment()) continue;
     return IsLineStart(List, k) ? GetTokenColumn(Node, x, false) : 0;

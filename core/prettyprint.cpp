@@ -1144,15 +1144,17 @@ int32_t TCustomTessaro::CheckFormattedText(WideString& Detail) {
       made += formatted;
       made += CRLF;
     }
-    bool agreed;
-    if (lines == nullptr)
-      agreed = prettyprint_cpp::ScanEach(*lexer, ScanTextAtHand != nullptr ? *ScanTextAtHand : made, nullptr,
-                        [&](const TSourceToken* T, TLzScanLineRules::TStep) { return check.Scanned(T, Detail); });
-    else
-      agreed = prettyprint_cpp::ScanEach(*lexer, ScanTextAtHand != nullptr ? *ScanTextAtHand : made, lines.get(),
-                        [&](const TSourceToken* T, TLzScanLineRules::TStep Step) {
-                          return check.Scanned(T, Step, Detail);
-                        });
+    const WideStringView text = ScanTextAtHand != nullptr ? *ScanTextAtHand : made;
+    // Without line rules the scan takes the plain comparison, step by step as before.
+    const bool agreed =
+        lines == nullptr
+            ? prettyprint_cpp::ScanEach(*lexer, text, nullptr,
+                                        [&](const TSourceToken* T, TLzScanLineRules::TStep) {
+                                          return check.Scanned(T, Detail);
+                                        })
+            : prettyprint_cpp::ScanEach(*lexer, text, lines.get(), [&](const TSourceToken* T, TLzScanLineRules::TStep Step) {
+                return check.Scanned(T, Step, Detail);
+              });
     if (!agreed) return -1;
   }
   return check.Finish(Detail);
