@@ -278,10 +278,13 @@ class TLineEndPass {
  private:
   // Last and Next, solid tokens with a line break between them in the source,
   // that the layout writes on one line: they get a line break where a blank
-  // between them would scan otherwise.
+  // between them would scan otherwise, and where the dialect reads one of
+  // them by its line (a DB2 echo line inside a statement without its
+  // delimiter would otherwise join the statement's line).
   void KeepLineBreak(TSourceToken* Last, const TSourceToken* Next) const {
     if (Last->Layout().LinebreaksAfter > 0 || Next->Layout().LinebreaksBefore > 0) return;
-    if (Scan->BlankBetweenChangesScan(Last->SourceCode.View(), Next->SourceCode.View()))
+    if (Scan->BlankBetweenChangesScan(Last->SourceCode.View(), Next->SourceCode.View()) || Scan->IsLineBound(*Last) ||
+        Scan->IsLineBound(*Next))
       Last->EditLayout().LinebreaksAfter = 1;
   }
 

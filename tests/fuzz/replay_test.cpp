@@ -227,6 +227,7 @@ TEST(FormatInputs, SavedInputsKeepTheirSetting) {
     uint8_t Vendor;
     const char* Setting;
   } cases[] = {
+      {"db2-echo-line-after-a-statement-without-its-delimiter", DbVDB2, "Select_Columnlist_Comma=2"},
       {"mssql-block-comment-indented-in-a-procedure-compact", DbVMssql, "CompactMode=1,LineWidth=80"},
       {"mssql-bracketed-type-name-with-default-options", DbVMssql, "the defaults"},
       {"mssql-empty-statement-compact", DbVMssql, "CompactMode=1,LineWidth=80"},

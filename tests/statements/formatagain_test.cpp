@@ -140,6 +140,11 @@ TEST_F(FormatAgain, TheOutputFormatsToItself) {
       {"operator run cut before a variable", DbVMysql, [] {}, u"select @+@a;", 0, u"SELECT @+@a;\r\n"},
       {"operator run cut before a variable, SQL Server", DbVMssql, [] {}, u"select 1*+@a from t;", 0,
        u"SELECT 1 *+@a\r\nFROM   t;\r\n"},
+      // A DB2 echo line after a statement without its delimiter belongs to
+      // the statement but keeps its line, as the lexing pass read it.
+      {"echo line after a statement without its delimiter", DbVDB2, [] {}, u"SELECT 1 FROM t\necho@", 0,
+       u"SELECT 1\r\nFROM   t\r\necho@\r\n"},
+      {"echo line after an operator run", DbVDB2, [] {}, u"DROP x.@\necho@", 0, u"DROP x.@\r\necho@\r\n"},
       // A colon, blanks and a name scan as one bind variable: the line end
       // between the colon and the next word stays.
       {"colon before a line end", DbVOracle, [] {}, u"TRUNCATE TABLE test PRESERVE:\n\nTRUNCATE TABLE test PURGE;",
